@@ -1,0 +1,55 @@
+# Helpers shared by the folder builds.
+
+# orvane_library(<target> <folder sources dir> LINKS <libs...>)
+# A static library of every .cpp directly in the folder (main.cpp excluded: it belongs to
+# an executable). Globbing keeps each folder's file list in one place: the folder itself.
+function(orvane_library target)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT _src)
+        # A folder whose subsystem has no sources yet still offers its library.
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "// no sources yet\n")
+        set(_src ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+    endif()
+    add_library(${target} STATIC ${_src})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# orvane_tests(LINKS <libs...>)
+# Every tests/tst_<unit>.cpp of the folder becomes one QtTest executable registered with
+# ctest under the offscreen platform. Tests find the build's program folder and the source
+# tree through the environment; each test makes its own temporary program folder from them.
+function(orvane_tests)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp)
+    file(GLOB _helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+    foreach(_t ${_tests})
+        get_filename_component(_name ${_t} NAME_WE)
+        add_executable(${_name} ${_t} ${_helpers})
+        target_link_libraries(${_name} PRIVATE ${ARG_LINKS} orvane_testsupport Qt6::Test)
+        target_compile_definitions(${_name} PRIVATE
+            ORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+            ORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+            ORVANE_BUILD_APP_DIR="${ORVANE_APP_DIR}")
+        add_test(NAME ${_name} COMMAND ${_name})
+        set_tests_properties(${_name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+            TIMEOUT 600)
+    endforeach()
+endfunction()
+
+# orvane_executable(<target> <main source> LINKS <libs...> INTERNAL_NAME <name> DESCRIPTION <text>)
+# A program placed in the program folder, carrying its version block.
+function(orvane_executable target main)
+    cmake_parse_arguments(ARG "" "INTERNAL_NAME;DESCRIPTION" "LINKS" ${ARGN})
+    set(ORVANE_INTERNAL_NAME ${ARG_INTERNAL_NAME})
+    set(ORVANE_FILE_DESCRIPTION ${ARG_DESCRIPTION})
+    configure_file(${CMAKE_SOURCE_DIR}/platform/versionblock.cpp.in
+                   ${CMAKE_CURRENT_BINARY_DIR}/${target}_versionblock.cpp @ONLY)
+    add_executable(${target} ${main} ${CMAKE_CURRENT_BINARY_DIR}/${target}_versionblock.cpp)
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_APP_DIR})
+endfunction()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object of both programs. No exception may leave an event handler into
+// the event loop: notify() catches it, shows its message in the error box ("Chyba") and
+// the program goes on.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The application title ("Orvane"); also the application display name.
+    QString Title() const { return m_title; }
+    void SetTitle(const QString &title);
+
+    // Shows an error in the application's error box.
+    static void ShowException(const QString &message);
+
+    // Handles the events that are waiting, as the original's message pump did.
+    static void ProcessMessages();
+
+private:
+    QString m_title;
+};

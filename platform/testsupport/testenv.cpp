@@ -1,0 +1,85 @@
+#include "testenv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString rel = QDir(from).relativeFilePath(src);
+        if (rel == QLatin1String("CMakeLists.txt"))
+            continue;
+        const QString dst = to + QLatin1Char('/') + rel;
+        QDir().mkpath(QFileInfo(dst).path());
+        QFile::copy(src, dst);
+        QFile(dst).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
+} // namespace
+
+TestEnv::TestEnv(bool copyData)
+{
+    const QString r = m_dir.path();
+    for (const char *d : {"app", "registry", "runtime", "config", "datahome"})
+        QDir().mkpath(r + QLatin1Char('/') + QLatin1String(d));
+    QFile::setPermissions(r + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (copyData)
+        copyTree(QStringLiteral(ORVANE_SOURCE_DIR "/data"), r + QStringLiteral("/app"));
+
+    const QList<QPair<const char *, QString>> vars = {
+        {"ORVANE_APPDIR", appDir()},
+        {"ORVANE_REGISTRY", registryDir()},
+        {"XDG_RUNTIME_DIR", runtimeDir()},
+        {"XDG_CONFIG_HOME", configDir()},
+        {"XDG_DATA_HOME", dataHomeDir()},
+    };
+    for (const auto &[name, value] : vars) {
+        if (qEnvironmentVariableIsSet(name))
+            m_saved.append({name, qgetenv(name)});
+        else
+            m_unset.append(name);
+        qputenv(name, QFile::encodeName(value));
+    }
+}
+
+TestEnv::~TestEnv()
+{
+    for (const auto &[name, value] : m_saved)
+        qputenv(name.constData(), value);
+    for (const QByteArray &name : m_unset)
+        qunsetenv(name.constData());
+}
+
+QString TestEnv::appDir() const { return m_dir.path() + QStringLiteral("/app/"); }
+QString TestEnv::registryDir() const { return m_dir.path() + QStringLiteral("/registry/"); }
+QString TestEnv::runtimeDir() const { return m_dir.path() + QStringLiteral("/runtime/"); }
+QString TestEnv::configDir() const { return m_dir.path() + QStringLiteral("/config/"); }
+QString TestEnv::dataHomeDir() const { return m_dir.path() + QStringLiteral("/datahome/"); }
+
+QString TestEnv::buildAppDir()
+{
+    return QStringLiteral(ORVANE_BUILD_APP_DIR "/");
+}
+
+QString TestEnv::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+    return QFileInfo(path).absoluteFilePath();
+}
+
+QByteArray TestEnv::readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

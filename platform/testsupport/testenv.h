@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh, isolated world for one test: a program folder holding a copy of data/, a
+// registry folder, a runtime folder and XDG config/data folders, all below one temporary
+// folder and named in the environment (ORVANE_APPDIR, ORVANE_REGISTRY, XDG_RUNTIME_DIR,
+// XDG_CONFIG_HOME, XDG_DATA_HOME), so no test touches the user's real configuration.
+// The previous environment comes back when the object dies.
+class TestEnv
+{
+public:
+    // copyData: copy the shipped data files into the program folder.
+    explicit TestEnv(bool copyData = true);
+    ~TestEnv();
+
+    TestEnv(const TestEnv &) = delete;
+    TestEnv &operator=(const TestEnv &) = delete;
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString root() const { return m_dir.path(); }
+    // Each ends in "/".
+    QString appDir() const;
+    QString registryDir() const;
+    QString runtimeDir() const;
+    QString configDir() const;
+    QString dataHomeDir() const;
+
+#ifdef ORVANE_TEST_DATA_DIR
+    // Path of a test's own data file (tests/data of the test's folder).
+    static QString testData(const QString &name) { return QStringLiteral(ORVANE_TEST_DATA_DIR "/") + name; }
+#endif
+    // The build's program folder (executables, engine module).
+    static QString buildAppDir();
+
+    // Writes bytes to a file, creating its folders; returns the absolute path.
+    static QString writeFile(const QString &path, const QByteArray &bytes);
+    static QByteArray readFile(const QString &path);
+
+private:
+    QTemporaryDir m_dir;
+    QList<QPair<QByteArray, QByteArray>> m_saved;
+    QList<QByteArray> m_unset;
+};

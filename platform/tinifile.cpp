@@ -1,0 +1,429 @@
+#include "tinifile.h"
+
+#include "appdir.h"
+#include "codepage.h"
+#include "exception.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kMaxValueLength = 2047;
+
+struct IniLine {
+    QString text;  // the line as in the file (for key lines rebuilt on write)
+    QString key;   // trimmed key name; empty for comments, blank and other lines
+    bool isKey = false;
+};
+
+struct IniSection {
+    QString name;       // first spelling, trimmed
+    QString header;     // the header line as in the file
+    QList<IniLine> lines;
+};
+
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 mtimeNs = 0;
+    quint64 inode = 0;
+    bool operator==(const FileStamp &o) const
+    {
+        return exists == o.exists && size == o.size && mtimeNs == o.mtimeNs && inode == o.inode;
+    }
+};
+
+FileStamp stampOf(const QString &path)
+{
+    FileStamp s;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        s.exists = true;
+        s.size = st.st_size;
+        s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        s.inode = st.st_ino;
+    }
+    return s;
+}
+
+QString trimBlanks(const QString &s)
+{
+    // Blanks and tabs, as the profile functions remove them.
+    qsizetype b = 0, e = s.size();
+    while (b < e && (s[b] == QLatin1Char(' ') || s[b] == QLatin1Char('\t')))
+        ++b;
+    while (e > b && (s[e - 1] == QLatin1Char(' ') || s[e - 1] == QLatin1Char('\t')))
+        --e;
+    return s.mid(b, e - b);
+}
+
+} // namespace
+
+struct IniDocument {
+    QString path;
+    FileStamp stamp;
+    QList<IniLine> preamble;  // lines before the first section
+    QList<IniSection> sections;
+    int batchDepth = 0;
+    bool dirty = false;
+
+    void parse(const QByteArray &bytes)
+    {
+        preamble.clear();
+        sections.clear();
+        const QString text = CodePage::decode(bytes, 1250);
+        QStringList lines = text.split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        for (QString line : lines) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            const QString t = trimBlanks(line);
+            if (t.startsWith(QLatin1Char('[')) && t.indexOf(QLatin1Char(']')) > 0) {
+                IniSection sec;
+                sec.name = trimBlanks(t.mid(1, t.indexOf(QLatin1Char(']')) - 1));
+                sec.header = line;
+                sections.append(sec);
+                continue;
+            }
+            IniLine l;
+            l.text = line;
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq >= 0 && !t.startsWith(QLatin1Char(';'))) {
+                l.key = trimBlanks(line.left(eq));
+                l.isKey = !l.key.isEmpty();
+            }
+            if (sections.isEmpty())
+                preamble.append(l);
+            else
+                sections.last().lines.append(l);
+        }
+    }
+
+    QByteArray serialize() const
+    {
+        QString out;
+        auto put = [&out](const QString &line) {
+            out += line;
+            out += QLatin1String("\r\n");
+        };
+        for (const IniLine &l : preamble)
+            put(l.text);
+        for (const IniSection &s : sections) {
+            put(s.header);
+            for (const IniLine &l : s.lines)
+                put(l.text);
+        }
+        return CodePage::encode(out, 1250);
+    }
+
+    void reloadIfChanged()
+    {
+        if (batchDepth > 0)
+            return;  // a batch holds unwritten changes; the file is read again after it
+        const FileStamp now = stampOf(path);
+        if (now == stamp)
+            return;
+        stamp = now;
+        QFile f(path);
+        if (now.exists && f.open(QIODevice::ReadOnly))
+            parse(f.readAll());
+        else
+            parse(QByteArray());
+    }
+
+    int sectionIndex(const QString &name) const
+    {
+        const QString n = trimBlanks(name);
+        for (int i = 0; i < sections.size(); ++i)
+            if (sections[i].name.compare(n, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+
+    static int keyIndex(const IniSection &sec, const QString &key)
+    {
+        const QString k = trimBlanks(key);
+        for (int i = 0; i < sec.lines.size(); ++i)
+            if (sec.lines[i].isKey && sec.lines[i].key.compare(k, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+
+    const IniLine *find(const QString &section, const QString &key) const
+    {
+        const int s = sectionIndex(section);
+        if (s < 0)
+            return nullptr;
+        const int k = keyIndex(sections[s], key);
+        return k < 0 ? nullptr : &sections[s].lines[k];
+    }
+
+    static QString rawValue(const IniLine &line)
+    {
+        return line.text.mid(line.text.indexOf(QLatin1Char('=')) + 1);
+    }
+
+    void setValue(const QString &section, const QString &key, const QString &value)
+    {
+        int s = sectionIndex(section);
+        if (s < 0) {
+            IniSection sec;
+            sec.name = trimBlanks(section);
+            sec.header = QLatin1Char('[') + sec.name + QLatin1Char(']');
+            sections.append(sec);
+            s = sections.size() - 1;
+        }
+        IniSection &sec = sections[s];
+        const int k = keyIndex(sec, key);
+        if (k >= 0) {
+            sec.lines[k].text = sec.lines[k].key + QLatin1Char('=') + value;
+            return;
+        }
+        IniLine l;
+        l.key = trimBlanks(key);
+        l.isKey = true;
+        l.text = l.key + QLatin1Char('=') + value;
+        // After the last non-blank line of the section, so blank separators stay last.
+        int at = sec.lines.size();
+        while (at > 0 && trimBlanks(sec.lines[at - 1].text).isEmpty())
+            --at;
+        sec.lines.insert(at, l);
+    }
+
+    // Writes the document; on failure the file is left as it was and the in-memory copy is
+    // read again from it, so no refused change lingers.
+    void commit()
+    {
+        if (batchDepth > 0) {
+            dirty = true;
+            return;
+        }
+        dirty = false;
+        QSaveFile f(path);
+        f.setDirectWriteFallback(true);
+        bool ok = f.open(QIODevice::WriteOnly);
+        if (ok) {
+            const QByteArray bytes = serialize();
+            ok = f.write(bytes) == bytes.size();
+            ok = f.commit() && ok;
+        }
+        if (!ok) {
+            stamp = FileStamp{true, -1, -1, 0};  // force a re-read
+            reloadIfChanged();
+            throw EIniFileException(QStringLiteral("Unable to write to %1").arg(path));
+        }
+        stamp = stampOf(path);
+    }
+};
+
+namespace {
+
+QMutex g_cacheMutex;
+QHash<QString, std::weak_ptr<IniDocument>> g_cache;
+
+std::shared_ptr<IniDocument> documentFor(const QString &path)
+{
+    QMutexLocker lock(&g_cacheMutex);
+    auto it = g_cache.find(path);
+    if (it != g_cache.end()) {
+        if (auto doc = it->lock())
+            return doc;
+    }
+    auto doc = std::make_shared<IniDocument>();
+    doc->path = path;
+    doc->stamp = FileStamp{false, -1, -1, 0};
+    g_cache.insert(path, doc);
+    return doc;
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString &fileName)
+{
+    QString path = fileName;
+    if (!QFileInfo(path).isAbsolute())
+        path = AppDir::windowsDir() + path;
+    m_fileName = path;
+    m_doc = documentFor(QFileInfo(path).absoluteFilePath());
+}
+
+TIniFile::~TIniFile() = default;
+
+QString TIniFile::ReadStringRaw(const QString &section, const QString &ident, const QString &def) const
+{
+    m_doc->reloadIfChanged();
+    const IniLine *l = m_doc->find(section, ident);
+    if (!l)
+        return def;
+    return IniDocument::rawValue(*l).left(kMaxValueLength);
+}
+
+QString TIniFile::ReadString(const QString &section, const QString &ident, const QString &def) const
+{
+    m_doc->reloadIfChanged();
+    const IniLine *l = m_doc->find(section, ident);
+    if (!l)
+        return def;
+    return trimBlanks(IniDocument::rawValue(*l)).left(kMaxValueLength);
+}
+
+bool TIniFile::parseInteger(const QString &text, int &value)
+{
+    QString t = text.trimmed();
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negative = t[0] == QLatin1Char('-');
+        t.remove(0, 1);
+    }
+    int base = 10;
+    if (t.startsWith(QLatin1Char('$'))) {
+        base = 16;
+        t.remove(0, 1);
+    } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        t.remove(0, 2);
+    }
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t) {
+        if (base == 10 ? !c.isDigit() || c.unicode() > 127 : !isxdigit(c.unicode() < 128 ? c.unicode() : 'g'))
+            return false;
+    }
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok, base);
+    if (!ok)
+        return false;
+    if (base == 16) {
+        // Hexadecimal texts name the 32 bits ("$FFFFFFFF" is -1).
+        if (v > 0xFFFFFFFFLL)
+            return false;
+        value = int(quint32(v));
+        if (negative)
+            value = -value;
+        return true;
+    }
+    const qlonglong s = negative ? -v : v;
+    if (s < INT_MIN || s > INT_MAX)
+        return false;
+    value = int(s);
+    return true;
+}
+
+int TIniFile::ReadInteger(const QString &section, const QString &ident, int def) const
+{
+    int v = def;
+    if (!parseInteger(ReadString(section, ident, QString()), v))
+        return def;
+    return v;
+}
+
+bool TIniFile::ReadBool(const QString &section, const QString &ident, bool def) const
+{
+    return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value)
+{
+    m_doc->reloadIfChanged();
+    m_doc->setValue(section, ident, value);
+    m_doc->commit();
+}
+
+void TIniFile::WriteInteger(const QString &section, const QString &ident, int value)
+{
+    WriteString(section, ident, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString &section, const QString &ident, bool value)
+{
+    WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QStringList TIniFile::ReadSection(const QString &section) const
+{
+    m_doc->reloadIfChanged();
+    QStringList keys;
+    const int s = m_doc->sectionIndex(section);
+    if (s < 0)
+        return keys;
+    for (const IniLine &l : m_doc->sections[s].lines)
+        if (l.isKey)
+            keys.append(l.key);
+    return keys;
+}
+
+QStringList TIniFile::ReadSections() const
+{
+    m_doc->reloadIfChanged();
+    QStringList names;
+    for (const IniSection &s : m_doc->sections)
+        names.append(s.name);
+    return names;
+}
+
+QStringList TIniFile::ReadSectionValues(const QString &section) const
+{
+    QStringList out;
+    for (const QString &key : ReadSection(section))
+        out.append(key + QLatin1Char('=') + ReadString(section, key, QString()));
+    return out;
+}
+
+void TIniFile::EraseSection(const QString &section)
+{
+    m_doc->reloadIfChanged();
+    bool changed = false;
+    for (int s; (s = m_doc->sectionIndex(section)) >= 0;) {
+        m_doc->sections.removeAt(s);
+        changed = true;
+    }
+    if (changed)
+        m_doc->commit();
+}
+
+void TIniFile::DeleteKey(const QString &section, const QString &ident)
+{
+    m_doc->reloadIfChanged();
+    const int s = m_doc->sectionIndex(section);
+    if (s < 0)
+        return;
+    const int k = IniDocument::keyIndex(m_doc->sections[s], ident);
+    if (k < 0)
+        return;
+    m_doc->sections[s].lines.removeAt(k);
+    m_doc->commit();
+}
+
+bool TIniFile::SectionExists(const QString &section) const
+{
+    m_doc->reloadIfChanged();
+    return m_doc->sectionIndex(section) >= 0;
+}
+
+bool TIniFile::ValueExists(const QString &section, const QString &ident) const
+{
+    m_doc->reloadIfChanged();
+    return m_doc->find(section, ident) != nullptr;
+}
+
+void TIniFile::BeginBatch()
+{
+    m_doc->reloadIfChanged();
+    ++m_doc->batchDepth;
+}
+
+void TIniFile::EndBatch()
+{
+    if (m_doc->batchDepth == 0)
+        return;
+    if (--m_doc->batchDepth == 0 && m_doc->dirty)
+        m_doc->commit();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <memory>
+
+struct IniDocument;
+
+// An INI file with the semantics of the Windows profile functions:
+// - sections and keys are matched without regard to case; the first spelling is kept;
+// - a value is the text after the first "="; reads remove leading and trailing blanks and
+//   return at most 2047 characters;
+// - sections and keys keep their file order; comments and other lines survive writes;
+// - every write reaches the file at once (inside a batch scope: at the end of the scope),
+//   replacing it through a new file beside it, so a refused write leaves the old file whole
+//   and raises EIniFileException("Unable to write to <file>");
+// - the text is windows-1250 with CR LF lines; lines ending in LF alone read as well;
+// - a file name that is not an absolute path lies in the per-user Windows folder.
+// All TIniFile objects of one process that name the same file share one parsed copy, and a
+// change made by another process is noticed (size, time, inode) before the next access.
+class TIniFile
+{
+public:
+    explicit TIniFile(const QString &fileName);
+    ~TIniFile();
+
+    TIniFile(const TIniFile &) = delete;
+    TIniFile &operator=(const TIniFile &) = delete;
+
+    QString FileName() const { return m_fileName; }
+
+    QString ReadString(const QString &section, const QString &ident, const QString &def) const;
+    // The value as written after the "=", with no blanks removed.
+    QString ReadStringRaw(const QString &section, const QString &ident, const QString &def) const;
+    // Decimal, or hexadecimal with a "$" or "0x" prefix; anything else gives def.
+    int ReadInteger(const QString &section, const QString &ident, int def) const;
+    // An integer read: any non-zero value is true.
+    bool ReadBool(const QString &section, const QString &ident, bool def) const;
+
+    void WriteString(const QString &section, const QString &ident, const QString &value);
+    void WriteInteger(const QString &section, const QString &ident, int value);
+    void WriteBool(const QString &section, const QString &ident, bool value);
+
+    // Key names of a section, in file order.
+    QStringList ReadSection(const QString &section) const;
+    // Section names, in file order.
+    QStringList ReadSections() const;
+    // "key=value" for every key of the section, values read as by ReadString.
+    QStringList ReadSectionValues(const QString &section) const;
+
+    void EraseSection(const QString &section);
+    void DeleteKey(const QString &section, const QString &ident);
+    bool SectionExists(const QString &section) const;
+    bool ValueExists(const QString &section, const QString &ident) const;
+
+    // Writes inside a batch scope are kept in memory and written once when the outermost
+    // scope ends (EndBatch raises like any write). Scopes nest.
+    void BeginBatch();
+    void EndBatch();
+
+    // Parses an integer the way ReadInteger does; false when the text is no integer.
+    static bool parseInteger(const QString &text, int &value);
+
+private:
+    QString m_fileName;
+    std::shared_ptr<IniDocument> m_doc;
+};
+
+// Ends a batch scope when it leaves the block, also on an exception.
+class TIniBatch
+{
+public:
+    explicit TIniBatch(TIniFile &ini) : m_ini(ini), m_exceptions(std::uncaught_exceptions()) { m_ini.BeginBatch(); }
+    // Raises a write failure, unless the scope is left by another exception already.
+    ~TIniBatch() noexcept(false)
+    {
+        if (std::uncaught_exceptions() > m_exceptions) {
+            try {
+                m_ini.EndBatch();
+            } catch (...) {
+            }
+        } else {
+            m_ini.EndBatch();
+        }
+    }
+
+private:
+    TIniFile &m_ini;
+    int m_exceptions;
+};

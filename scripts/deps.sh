@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build and the tests need, but only those that are
+# missing: a warm machine never touches the network. Sourced or run by orvane.sh and test.sh.
+set -euo pipefail
+
+ORVANE_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-webengine-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    libhunspell-dev hunspell-cs hunspell-en-us
+    libjpeg-dev libsodium-dev libx11-dev
+    proftpd-core
+    shared-mime-info desktop-file-utils poppler-utils
+)
+
+missing=()
+for p in "${ORVANE_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update
+    # proftpd must not be started as a system service: the tests start their own server.
+    $SUDO env DEBIAN_FRONTEND=noninteractive RUNLEVEL=1 apt-get install -y --no-install-recommends "${missing[@]}"
+fi
