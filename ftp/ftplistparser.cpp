@@ -1,0 +1,177 @@
+#include "ftplistparser.h"
+
+namespace {
+
+constexpr QChar Blank = u' ';
+
+// The text with every run of blanks collapsed to one blank.
+QString collapseBlanks(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool previousBlank = false;
+    for (const QChar c : text) {
+        if (c == Blank) {
+            if (previousBlank)
+                continue;
+            previousBlank = true;
+        } else {
+            previousBlank = false;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+bool parseUnixStyle(const QString &line, QString &name, QString &size, QString &date, bool &isFolder)
+{
+    if (line.isEmpty())
+        return false;
+    name = ExtractUnixName(line);
+    switch (line.at(0).unicode()) {
+    case u'-':
+    case u'f':
+        isFolder = false;
+        break;
+    case u'd':
+    case u'l':
+        isFolder = true;
+        break;
+    default:
+        return false; // the "total" line and anything that is not an entry
+    }
+    const QString field1 = GetField(line, 1);
+    if (field1.isEmpty() || name.isEmpty())
+        return false; // fewer than three fields, or nothing before a "->"
+
+    if (field1.startsWith(u'[')) {
+        // A rights field such as "[RWCEAFMS]" stands where the link count stands, and no
+        // group column follows the owner.
+        size = GetField(line, 3);
+        date = GetField(line, 4) + Blank + GetField(line, 5) + Blank + GetField(line, 6);
+    } else {
+        size = GetField(line, 4);
+        date = GetField(line, 5) + Blank + GetField(line, 6) + Blank + GetField(line, 7);
+    }
+    return true;
+}
+
+bool parseVms(const QString &input, QString &name, QString &size, QString &date, bool &isFolder,
+              QString &keptLine)
+{
+    QString line = input;
+    const bool continued = !keptLine.isEmpty();
+    if (continued) {
+        line.prepend(keptLine);
+        keptLine.clear();
+    }
+    if (!line.contains(u';'))
+        return false;
+    name = GetField(line, 0);
+    if (name.isEmpty()) {
+        // A name too long for its column stands alone on the line; its data follow on the
+        // next line. An entry wraps onto two lines at most: a continued line that still
+        // yields no name is dropped instead of kept again, so one odd line cannot swallow
+        // the rest of the listing (nor make the kept text grow with every line).
+        if (!continued)
+            keptLine = line;
+        return false;
+    }
+    const qsizetype semicolon = name.indexOf(u';');
+    if (semicolon < 0)
+        return false; // the ";" stands later in the line: not a file name with a version
+    name.truncate(semicolon);
+    const qsizetype dir = name.indexOf(QLatin1String(".DIR"));
+    isFolder = dir >= 0;
+    if (isFolder)
+        name.truncate(dir);
+    if (name.isEmpty())
+        return false; // ";1" or ".DIR;1" alone names nothing
+    size = GetField(line, 1);
+    date = GetField(line, 2) + Blank + GetField(line, 3);
+    return true;
+}
+
+bool parseVm(const QString &line, QString &name, QString &size, QString &date, bool &isFolder)
+{
+    name = GetField(line, 0) + u'.' + GetField(line, 1);
+    size = GetField(line, 3);
+    date = GetField(line, 6) + Blank + GetField(line, 7);
+    isFolder = false;
+    return true;
+}
+
+bool parseVmVps(const QString &line, QString &name, QString &size, QString &date, bool &isFolder)
+{
+    if (line.contains(u'=') || line.contains(QLatin1String("totals:"))
+        || line.contains(QLatin1String(" rf trks")) || line.contains(QLatin1String("track limit")))
+        return false;
+    // Name and type, as under VM.
+    name = GetField(line, 0) + u'.' + GetField(line, 1);
+    size = GetField(line, 2);
+    date = GetField(line, 7) + Blank + GetField(line, 6);
+    isFolder = false;
+    return true;
+}
+
+} // namespace
+
+QString GetField(const QString &text, int n)
+{
+    const QString collapsed = collapseBlanks(text);
+    qsizetype start = 0;
+    for (int i = 0; i < n; ++i) {
+        const qsizetype blank = collapsed.indexOf(Blank, start);
+        if (blank < 0)
+            return QString();
+        start = blank + 1;
+    }
+    const qsizetype end = collapsed.indexOf(Blank, start);
+    if (end < 0)
+        return QString();
+    return collapsed.mid(start, end - start);
+}
+
+QString ExtractUnixName(const QString &line)
+{
+    constexpr qsizetype MaxNameLength = 999;
+    QString text = line;
+    const qsizetype arrow = text.indexOf(QLatin1String("->"));
+    if (arrow >= 0)
+        text.truncate(arrow);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == Blank)
+        --end;
+    text.truncate(end);
+    const qsizetype blank = text.lastIndexOf(Blank);
+    return text.mid(blank + 1, MaxNameLength);
+}
+
+bool ParseListLine(TFTPServerType serverType, const QString &line, QString &name, QString &size,
+                   QString &date, bool &isFolder, QString &keptLine)
+{
+    switch (serverType) {
+    case ftpstDefault:
+    case ftpstUNIX:
+    case ftpstULTRIX:
+    case ftpstU5000:
+    case ftpstSINTFTPD:
+        return parseUnixStyle(line, name, size, date, isFolder);
+    case ftpstVmsMultinet:
+    case ftpstVmsUcx:
+        return parseVms(line, name, size, date, isFolder, keptLine);
+    case ftpstVM:
+        return parseVm(line, name, size, date, isFolder);
+    case ftpstVMVPS:
+        return parseVmVps(line, name, size, date, isFolder);
+    case ftpstAutoDetect:
+    case ftpstMVS:
+    case ftpstMacFtpd:
+    case ftpstClix:
+    case ftpstQVT:
+    case ftpstNCSA:
+    case ftpstChameleon:
+        break;
+    }
+    return false; // no format known for this system (or a value outside the enumeration)
+}
