@@ -36,7 +36,7 @@ QString windowsDir()
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.local/share");
-    const QString dir = base + QStringLiteral("/orvane/windows");
+    const QString dir = QDir::cleanPath(base + QStringLiteral("/orvane/windows"));
     if (!QFileInfo::exists(dir)) {
         QDir().mkpath(dir);
         ::chmod(QFile::encodeName(dir).constData(), 0700);

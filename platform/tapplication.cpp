@@ -3,7 +3,29 @@
 #include "exception.h"
 #include "msgbox.h"
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// The write end of the pipe the signal handler writes to; the GUI thread reads the other.
+int g_signalFds[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(g_signalFds[0], &byte, 1);
+}
+
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installTerminationHandler();
+}
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
@@ -28,6 +50,28 @@ void TApplication::SetTitle(const QString &title)
 void TApplication::ShowException(const QString &message)
 {
     MsgBox::error(message);
+}
+
+void TApplication::installTerminationHandler()
+{
+    if (m_signalNotifier || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalFds) != 0)
+        return;
+    m_signalNotifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, this);
+    connect(m_signalNotifier, &QSocketNotifier::activated, this, &TApplication::onTerminationSignal);
+    struct sigaction sa = {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+void TApplication::onTerminationSignal()
+{
+    char byte;
+    [[maybe_unused]] const auto n = ::read(g_signalFds[1], &byte, 1);
+    closeAllWindows();
+    quit();
 }
 
 void TApplication::ProcessMessages()

@@ -23,6 +23,14 @@ public:
     // Handles the events that are waiting, as the original's message pump did.
     static void ProcessMessages();
 
+    // SIGTERM and SIGINT end the session as a desktop log-out does: every top-level window
+    // is asked to close (so documents and settings are handled as on a normal close), then
+    // the event loop ends.
+    void installTerminationHandler();
+
 private:
+    void onTerminationSignal();
+
     QString m_title;
+    class QSocketNotifier *m_signalNotifier = nullptr;
 };

@@ -3,13 +3,14 @@
 #include "appdir.h"
 #include "codepage.h"
 #include "exception.h"
+#include "safewrite.h"
+#include "sysutils.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -207,14 +208,7 @@ struct IniDocument {
             return;
         }
         dirty = false;
-        QSaveFile f(path);
-        f.setDirectWriteFallback(true);
-        bool ok = f.open(QIODevice::WriteOnly);
-        if (ok) {
-            const QByteArray bytes = serialize();
-            ok = f.write(bytes) == bytes.size();
-            ok = f.commit() && ok;
-        }
+        const bool ok = writeFileSafely(path, serialize());
         if (!ok) {
             stamp = FileStamp{true, -1, -1, 0};  // force a re-read
             reloadIfChanged();
@@ -277,44 +271,7 @@ QString TIniFile::ReadString(const QString &section, const QString &ident, const
 
 bool TIniFile::parseInteger(const QString &text, int &value)
 {
-    QString t = text.trimmed();
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        negative = t[0] == QLatin1Char('-');
-        t.remove(0, 1);
-    }
-    int base = 10;
-    if (t.startsWith(QLatin1Char('$'))) {
-        base = 16;
-        t.remove(0, 1);
-    } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        base = 16;
-        t.remove(0, 2);
-    }
-    if (t.isEmpty())
-        return false;
-    for (QChar c : t) {
-        if (base == 10 ? !c.isDigit() || c.unicode() > 127 : !isxdigit(c.unicode() < 128 ? c.unicode() : 'g'))
-            return false;
-    }
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok, base);
-    if (!ok)
-        return false;
-    if (base == 16) {
-        // Hexadecimal texts name the 32 bits ("$FFFFFFFF" is -1).
-        if (v > 0xFFFFFFFFLL)
-            return false;
-        value = int(quint32(v));
-        if (negative)
-            value = -value;
-        return true;
-    }
-    const qlonglong s = negative ? -v : v;
-    if (s < INT_MIN || s > INT_MAX)
-        return false;
-    value = int(s);
-    return true;
+    return TryStrToInt(text, value);
 }
 
 int TIniFile::ReadInteger(const QString &section, const QString &ident, int def) const

@@ -1,12 +1,12 @@
 #include "tregistry.h"
 
 #include "exception.h"
+#include "safewrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -210,14 +210,7 @@ Hive loadHive(HKEY root)
 void saveHive(HKEY root, const Hive &h)
 {
     const QString path = hivePath(root);
-    QSaveFile f(path);
-    f.setDirectWriteFallback(true);
-    bool ok = f.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = h.serialize();
-        ok = f.write(bytes) == bytes.size();
-        ok = f.commit() && ok;
-    }
+    const bool ok = writeFileSafely(path, h.serialize());
     if (!ok)
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(path));
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "colortable.h"
+
+#include <QString>
+
+// Program-wide routines of the HTML editor, reachable without the main window.
+
+// The program folder, ending in "/".
+QString GetAppDir();
+
+// The product version text of the running program (its version block's "ProductVersion",
+// else "major.minor.release.build").
+QString GetProductVersion();
+// The same for any program file; empty when it holds no version block.
+QString GetProductVersionOf(const QString &programFile);
+
+// "#" and two upper-case hexadecimal digits each for red, green and blue; the high byte is
+// ignored (clRed gives "#FF0000").
+QString ColorToHTML(TColor color);
+// "#rrggbb" (fewer digits where the text is shorter), else a colour name without its "cl"
+// ("White", "navy"). Raises EConvertError ("'%s' is not a valid integer value") when the
+// text is no colour.
+TColor HTMLToColor(const QString &text);
+// A colour as the forms store it ("clAqua", "$00FF8000") in the form written into HTML:
+// with the hexadecimal-colours option exactly "TRUE" always "#rrggbb"; else a name starting
+// with "cl" loses those two letters and anything else becomes "#rrggbb". Raises EConvertError
+// when the text is no colour.
+QString ColorNameToHTML(const QString &colorText, const QString &hexColorsOption);
+
+// True while the key is held down.
+bool IsCtrlDown();
+bool IsShiftDown();
+bool IsAltDown();
+
+// Eight digits and ".htm", never starting with 0 or 2.
+QString RandomHtmName();
+// Ten digits, never starting with 0 or 2.
+QString RandomName();
+
+// The notice for commands that are not implemented ("Chyba" box).
+void ShowNotImplemented();

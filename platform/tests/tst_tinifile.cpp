@@ -1,0 +1,146 @@
+#include "codepage.h"
+#include "exception.h"
+#include "testenv.h"
+#include "tinifile.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+class tst_TIniFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsWithoutRegardToCaseAndTrims()
+    {
+        TestEnv env;
+        const QString path = TestEnv::writeFile(env.root() + "/a.ini",
+            CodePage::encode(QStringLiteral("; comment\r\n[Global]\r\n  Width = 640  \r\nName=  Příliš \r\n"
+                                             "Hex=$1F\nHex2=0x10\nBad=12a\nEmpty=\n[Options.memo_Lines]\nItem0=  <b>  \r\n")));
+        TIniFile ini(path);
+        QCOMPARE(ini.ReadString("GLOBAL", "width", "x"), QStringLiteral("640"));
+        QCOMPARE(ini.ReadInteger("global", "WIDTH", 0), 640);
+        QCOMPARE(ini.ReadString("Global", "name", ""), QStringLiteral("Příliš"));
+        QCOMPARE(ini.ReadInteger("Global", "Hex", 0), 31);
+        QCOMPARE(ini.ReadInteger("Global", "Hex2", 0), 16);
+        QCOMPARE(ini.ReadInteger("Global", "Bad", 7), 7);
+        QCOMPARE(ini.ReadInteger("Global", "Empty", 5), 5);
+        QCOMPARE(ini.ReadString("Global", "Missing", "def"), QStringLiteral("def"));
+        QCOMPARE(ini.ReadString("Nope", "Width", "def"), QStringLiteral("def"));
+        QCOMPARE(ini.ReadStringRaw("options.MEMO_lines", "item0", ""), QStringLiteral("  <b>  "));
+        QCOMPARE(ini.ReadSection("Global"), QStringList({"Width", "Name", "Hex", "Hex2", "Bad", "Empty"}));
+        QCOMPARE(ini.ReadSections(), QStringList({"Global", "Options.memo_Lines"}));
+        QVERIFY(ini.SectionExists("OPTIONS.MEMO_LINES"));
+        QVERIFY(ini.ValueExists("global", "empty"));
+        QVERIFY(!ini.ValueExists("global", "nothing"));
+    }
+
+    void valuesAreCutAt2047Characters()
+    {
+        TestEnv env;
+        TIniFile ini(env.root() + "/long.ini");
+        ini.WriteString("S", "K", QString(3000, QLatin1Char('x')));
+        QCOMPARE(ini.ReadString("S", "K", "").size(), 2047);
+    }
+
+    void writesKeepOtherLinesAndReachTheFileAtOnce()
+    {
+        TestEnv env;
+        const QString path = TestEnv::writeFile(env.root() + "/b.ini",
+            "; keep me\r\n[First]\r\nA=1\r\n\r\n[Second]\r\nB=2\r\n");
+        TIniFile one(path);
+        one.WriteString("first", "a", "changed");   // existing key: spelling kept
+        one.WriteString("First", "New", "n");        // new key: after the section's last key
+        one.WriteString("Third", "C", "3");          // new section at the end
+        QCOMPARE(TestEnv::readFile(path),
+                 QByteArray("; keep me\r\n[First]\r\nA=changed\r\nNew=n\r\n\r\n[Second]\r\nB=2\r\n[Third]\r\nC=3\r\n"));
+
+        // A second object on the same file sees every write at once, also one made behind its
+        // back by another program.
+        TIniFile two(path);
+        QCOMPARE(two.ReadString("THIRD", "c", ""), QStringLiteral("3"));
+        one.DeleteKey("Second", "B");
+        QVERIFY(!two.ValueExists("Second", "B"));
+        QTest::qWait(5);
+        TestEnv::writeFile(path, "[Other]\r\nX=from outside\r\n");
+        QCOMPARE(two.ReadString("Other", "X", ""), QStringLiteral("from outside"));
+        one.EraseSection("Other");
+        QCOMPARE(TestEnv::readFile(path), QByteArray());
+    }
+
+    void batchWritesOnceAtTheEnd()
+    {
+        TestEnv env;
+        const QString path = env.root() + "/batch.ini";
+        TIniFile ini(path);
+        {
+            TIniBatch batch(ini);
+            ini.WriteString("S", "A", "1");
+            ini.WriteBool("S", "B", true);
+            QVERIFY(!QFile::exists(path));
+            QCOMPARE(ini.ReadString("S", "A", ""), QStringLiteral("1"));
+        }
+        QCOMPARE(TestEnv::readFile(path), QByteArray("[S]\r\nA=1\r\nB=1\r\n"));
+        QVERIFY(ini.ReadBool("S", "B", false));
+    }
+
+    void bareNameLiesInTheWindowsFolder()
+    {
+        TestEnv env;
+        TIniFile ini("tisk.INI");
+        ini.WriteString("TfrmTisk", "K", "v");
+        QCOMPARE(ini.FileName(), env.dataHomeDir() + "orvane/windows/tisk.INI");
+        QVERIFY(QFile::exists(ini.FileName()));
+        QCOMPARE(QFile(env.dataHomeDir() + "orvane/windows").permissions() & 0x0077, QFileDevice::Permissions());
+    }
+
+    void refusedWriteRaisesAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("parentIsFile");
+        QTest::newRow("parent is a regular file") << true;
+        QTest::newRow("file size limit") << false;
+    }
+    void refusedWriteRaisesAndKeepsTheOldFile()
+    {
+        QFETCH(bool, parentIsFile);
+        TestEnv env;
+        QString path;
+        QByteArray old;
+        if (parentIsFile) {
+            TestEnv::writeFile(env.root() + "/notadir", "x");
+            path = env.root() + "/notadir/orvane.ini";
+        } else {
+            old = "[Global]\r\nA=1\r\n";
+            path = TestEnv::writeFile(env.root() + "/orvane.ini", old);
+        }
+        TIniFile ini(path);
+        struct rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (!parentIsFile) {
+            struct rlimit small = saved;
+            small.rlim_cur = 20;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        QString message;
+        try {
+            ini.WriteString("Global", "B", QString(100, QLatin1Char('y')));
+        } catch (const EIniFileException &e) {
+            message = e.Message;
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(message, QStringLiteral("Unable to write to %1").arg(path));
+        if (!parentIsFile) {
+            QCOMPARE(TestEnv::readFile(path), old);
+            // The refused change is not kept in memory either.
+            QVERIFY(!ini.ValueExists("Global", "B"));
+            QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList({"orvane.ini"}));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TIniFile)
+#include "tst_tinifile.moc"

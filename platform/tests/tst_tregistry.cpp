@@ -1,0 +1,71 @@
+#include "exception.h"
+#include "testenv.h"
+#include "tregistry.h"
+
+#include <QTest>
+
+class tst_TRegistry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void createReadDeleteAcrossInstances()
+    {
+        TestEnv env;
+        TRegistry writer(HKEY_CURRENT_USER);
+        QVERIFY(!writer.OpenKey("\\Software\\orvlumo\\Options", false));
+        QVERIFY(writer.OpenKey("\\Software\\orvlumo\\Options", true));
+        writer.WriteString("StartDir", "/home/pepa/Dokumenty");
+        writer.WriteInteger("Count", 42);
+        writer.WriteString("Quote\"and\nbreak", "a\\b\"c\r\nd");
+
+        TRegistry reader(HKEY_CURRENT_USER);
+        QVERIFY(reader.OpenKeyReadOnly("software\\ORVLUMO\\options"));
+        QCOMPARE(reader.CurrentPath(), QStringLiteral("Software\\orvlumo\\Options"));
+        QCOMPARE(reader.ReadString("startdir"), QStringLiteral("/home/pepa/Dokumenty"));
+        QCOMPARE(reader.ReadInteger("COUNT"), 42);
+        QCOMPARE(reader.ReadString("Count"), QStringLiteral("42"));
+        QCOMPARE(reader.ReadString("quote\"AND\nbreak"), QStringLiteral("a\\b\"c\r\nd"));
+        QCOMPARE(reader.ReadString("missing"), QString());
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reader.ReadInteger("StartDir"));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reader.WriteString("x", "read only"));
+
+        QVERIFY(reader.OpenKey("\\Software", false));
+        QCOMPARE(reader.GetKeyNames(), QStringList({"orvlumo"}));
+
+        // Hives are separate.
+        TRegistry machine(HKEY_LOCAL_MACHINE);
+        QVERIFY(!machine.KeyExists("\\Software\\orvlumo"));
+
+        QVERIFY(writer.DeleteValue("COUNT"));
+        QVERIFY(!reader.OpenKey("\\Software\\orvlumo\\Options", false) || !reader.ValueExists("Count"));
+        QVERIFY(writer.DeleteKey("\\Software\\orvlumo"));
+        TRegistry third;
+        QVERIFY(!third.KeyExists("\\Software\\orvlumo\\Options"));
+        QVERIFY(third.KeyExists("\\Software"));
+    }
+
+    void valueNamesWithSlashesAndBackslashes()
+    {
+        TestEnv env;
+        const QString byPath = QStringLiteral("/opt/orvane/orvane");
+        const QString byWindowsPath = QStringLiteral("C:\\Program Files\\Orvane\\orvane.exe");
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey("Software\\Borland\\Locales", true));
+            reg.WriteString(byPath, "CSY");
+            reg.WriteString(byWindowsPath, "ENU");
+        }
+        TRegistry reg;
+        QVERIFY(reg.OpenKey("\\Software\\Borland\\Locales", false));
+        QCOMPARE(reg.ReadString(byPath), QStringLiteral("CSY"));
+        QCOMPARE(reg.ReadString(byWindowsPath.toUpper()), QStringLiteral("ENU"));
+        QCOMPARE(reg.GetValueNames(), QStringList({byPath, byWindowsPath}));
+        // The relative form opens below the open key.
+        QVERIFY(reg.OpenKey("\\Software", false));
+        QVERIFY(reg.OpenKey("Borland", false));
+        QCOMPARE(reg.CurrentPath(), QStringLiteral("Software\\Borland"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TRegistry)
+#include "tst_tregistry.moc"
