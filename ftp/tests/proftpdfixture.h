@@ -24,6 +24,7 @@
 // - stop() (also run by the destructor) ends the server by its PID: SIGTERM to the
 //   process group that the server leads, so login sessions still open go with it; SIGKILL
 //   after a grace period. When it returns no process of that server is left.
+// - Should the test process die without stopping it, the server gets SIGTERM.
 // - Needs a QCoreApplication (the readiness probe uses a socket); not thread-safe.
 
 #include <QDir>
@@ -43,6 +44,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 class ProftpdFixture
@@ -294,7 +296,12 @@ private:
         m_process = std::make_unique<QProcess>();
         // Its own process group, led by the server: stopping the group by the server's PID
         // also ends the login sessions it forked, which outlive the master otherwise.
-        m_process->setChildProcessModifier([] { ::setsid(); });
+        // Should the test process die without stopping it (a crash, a ctest time-out), the
+        // server is told to end as well; its sessions end with their closed connections.
+        m_process->setChildProcessModifier([] {
+            ::setsid();
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        });
         m_process->setStandardInputFile(QProcess::nullDevice());
         m_process->setStandardOutputFile(m_dir.filePath(QStringLiteral("proftpd.out")));
         m_process->setStandardErrorFile(m_dir.filePath(QStringLiteral("proftpd.out")), QIODevice::Append);
