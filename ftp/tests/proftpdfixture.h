@@ -41,6 +41,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <memory>
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>

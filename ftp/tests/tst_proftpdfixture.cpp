@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <cctype>
 #include <cerrno>
 #include <signal.h>
 #include <unistd.h>
