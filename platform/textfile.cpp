@@ -1,0 +1,130 @@
+#include "textfile.h"
+
+#include "codepage.h"
+#include "safewrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace TextFile {
+
+Decoded decode(const QByteArray &bytes, int codePage)
+{
+    Decoded d;
+    // Scan the bytes once: count CR LF pairs, lone CRs and lone LFs.
+    qsizetype crlf = 0, loneCr = 0, loneLf = 0;
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == '\r') {
+            if (i + 1 < n && p[i + 1] == '\n') {
+                ++crlf;
+                ++i;
+            } else {
+                ++loneCr;
+            }
+        } else if (p[i] == '\n') {
+            ++loneLf;
+        }
+    }
+    d.breaks = (loneLf > 0 && crlf == 0 && loneCr == 0) ? LineBreak::Lf : LineBreak::CrLf;
+    QString text = CodePage::decode(bytes, codePage);
+    if (crlf > 0 || loneCr > 0)
+        text = normalizeBreaks(text);
+    d.text = std::move(text);
+    return d;
+}
+
+QString normalizeBreaks(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    const QChar *s = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (s[i] == QLatin1Char('\r')) {
+            out.append(QLatin1Char('\n'));
+            if (i + 1 < n && s[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else {
+            out.append(s[i]);
+        }
+    }
+    return out;
+}
+
+QByteArray encode(QStringView text, LineBreak breaks, int codePage)
+{
+    QByteArray bytes = CodePage::encode(text, codePage);
+    // The code pages map CR and LF to themselves, so the breaks can be fixed on the bytes.
+    if (breaks == LineBreak::Lf) {
+        if (bytes.contains('\r')) {
+            QByteArray out;
+            out.reserve(bytes.size());
+            for (qsizetype i = 0; i < bytes.size(); ++i) {
+                if (bytes[i] == '\r') {
+                    out.append('\n');
+                    if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                        ++i;
+                } else {
+                    out.append(bytes[i]);
+                }
+            }
+            bytes = std::move(out);
+        }
+        return bytes;
+    }
+    qsizetype extra = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            ++extra;
+    if (extra == 0 && !bytes.contains('\r'))
+        return bytes;
+    QByteArray out;
+    out.reserve(bytes.size() + extra);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r') {
+            out.append("\r\n", 2);
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            out.append("\r\n", 2);
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+bool readFile(const QString &fileName, Decoded &out, QString *errorText, int codePage)
+{
+    if (QFileInfo(fileName).isDir()) {
+        if (errorText)
+            *errorText = QStringLiteral("Is a directory");
+        return false;
+    }
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = f.errorString();
+        return false;
+    }
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (errorText)
+            *errorText = f.errorString();
+        return false;
+    }
+    out = decode(bytes, codePage);
+    return true;
+}
+
+bool writeBytes(const QString &fileName, const QByteArray &bytes, QString *errorText)
+{
+    return writeFileSafely(fileName, bytes, errorText);
+}
+
+} // namespace TextFile

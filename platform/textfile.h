@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Documents on disk: 8-bit windows-1250 text with CR LF or LF line breaks. In memory a
+// document's text holds "\n" alone for every break (one position per break), so the
+// editor's positions and the text's indexes agree.
+namespace TextFile {
+
+enum class LineBreak { CrLf, Lf };
+
+struct Decoded {
+    QString text;             // breaks as "\n"
+    LineBreak breaks = LineBreak::CrLf;
+};
+
+// Bytes of a file to text. A file whose breaks are all LF alone (and that has at least one)
+// keeps LF for writing back; any other file (CR LF, a lone CR, mixed, or no break at all)
+// is written back with CR LF. A lone CR counts as one break, as the editor shows it.
+Decoded decode(const QByteArray &bytes, int codePage = 1250);
+
+// Text (breaks as "\n"; "\r\n" and a lone "\r" are taken as one break each) to bytes with
+// the given breaks. A character outside the code page is written as "?".
+QByteArray encode(QStringView text, LineBreak breaks, int codePage = 1250);
+
+// Turns "\r\n" and lone "\r" into "\n".
+QString normalizeBreaks(const QString &text);
+
+// Reads a whole file. False with a reason when it cannot be read; `out` is then untouched.
+bool readFile(const QString &fileName, Decoded &out, QString *errorText = nullptr, int codePage = 1250);
+
+// Writes bytes safely (writeFileSafely): false with a reason on any failure, and a failed
+// write never leaves a damaged file.
+bool writeBytes(const QString &fileName, const QByteArray &bytes, QString *errorText = nullptr);
+
+} // namespace TextFile

@@ -1,0 +1,698 @@
+#include "trxrichedit.h"
+
+#include "codepage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// The program-wide insert/overwrite toggle (the platform kept one Insert toggle per session).
+bool g_overwrite = false;
+
+QString rawText(const QTextDocument *doc)
+{
+    // The raw text holds a separator between blocks (not after the last one) and keeps
+    // no-break spaces, which toPlainText would turn into blanks.
+    QString t = doc->toRawText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return t;
+}
+
+bool isUrlStop(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('<')
+        || c == QLatin1Char('>') || c == QLatin1Char('(') || c == QLatin1Char(')');
+}
+
+// Restores the kind of edit the next undo step gets, also when the edit raises.
+class PendingKind
+{
+public:
+    PendingKind(int &slot, int kind) : m_slot(slot), m_old(slot) { m_slot = kind; }
+    ~PendingKind() { m_slot = m_old; }
+
+private:
+    int &m_slot;
+    int m_old;
+};
+
+} // namespace
+
+TRxRichEdit::TRxRichEdit(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(false);
+    connect(document(), &QTextDocument::undoCommandAdded, this, &TRxRichEdit::onUndoCommandAdded);
+    connect(this, &QPlainTextEdit::textChanged, this, &TRxRichEdit::Change);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TRxRichEdit::SelectionChange);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &TRxRichEdit::SelectionChange);
+    applySelectionPalette(false);
+}
+
+// Text -------------------------------------------------------------------------------------
+
+QString TRxRichEdit::Text() const
+{
+    return rawText(document());
+}
+
+void TRxRichEdit::SetText(const QString &text)
+{
+    setPlainText(TextFile::normalizeBreaks(text));
+    m_undoKinds.clear();
+    m_redoKinds.clear();
+}
+
+QStringList TRxRichEdit::Lines() const
+{
+    QStringList lines;
+    lines.reserve(document()->blockCount());
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        lines.append(b.text());
+    return lines;
+}
+
+QString TRxRichEdit::LinesCrLf() const
+{
+    QString out;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        out.append(b.text());
+        out.append(QLatin1String("\r\n"));
+    }
+    return out;
+}
+
+int TRxRichEdit::LineCount() const
+{
+    return document()->blockCount();
+}
+
+int TRxRichEdit::LineFromChar(int pos) const
+{
+    const QTextBlock b = document()->findBlock(qBound(0, pos, TextLength()));
+    return b.isValid() ? b.blockNumber() : 0;
+}
+
+int TRxRichEdit::LineIndex(int line) const
+{
+    const QTextBlock b = document()->findBlockByNumber(line);
+    return b.isValid() ? b.position() : -1;
+}
+
+int TRxRichEdit::TextLength() const
+{
+    // The document counts one more position: the separator after the last block.
+    return document()->characterCount() - 1;
+}
+
+// Selection --------------------------------------------------------------------------------
+
+int TRxRichEdit::SelStart() const
+{
+    return textCursor().selectionStart();
+}
+
+int TRxRichEdit::SelLength() const
+{
+    const QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void TRxRichEdit::SetSelStart(int pos)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(qBound(0, pos, TextLength()));
+    setTextCursor(c);
+}
+
+void TRxRichEdit::SetSelLength(int len)
+{
+    Select(SelStart(), len);
+}
+
+void TRxRichEdit::Select(int start, int length)
+{
+    const int total = TextLength();
+    start = qBound(0, start, total);
+    const int end = qBound(start, start + qMax(0, length), total);
+    QTextCursor c = textCursor();
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString TRxRichEdit::SelText() const
+{
+    QString t = textCursor().selectedText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return t;
+}
+
+void TRxRichEdit::SetSelText(const QString &text)
+{
+    const QString inserted = TextFile::normalizeBreaks(text);
+    QTextCursor c = textCursor();
+    const int start = c.selectionStart();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    c.insertText(inserted);
+    c.endEditBlock();
+    c.setPosition(start);
+    c.setPosition(start + int(inserted.size()), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+// Modified flag and undo -------------------------------------------------------------------
+
+bool TRxRichEdit::Modified() const
+{
+    return document()->isModified();
+}
+
+void TRxRichEdit::SetModified(bool modified)
+{
+    document()->setModified(modified);
+}
+
+void TRxRichEdit::onUndoCommandAdded()
+{
+    // A new step drops the redo steps.
+    m_undoKinds.push_back(m_pendingKind);
+    m_redoKinds.clear();
+}
+
+int TRxRichEdit::UndoType() const
+{
+    if (!document()->isUndoAvailable() || m_undoKinds.empty())
+        return utUnknown;
+    return m_undoKinds.back();
+}
+
+int TRxRichEdit::RedoType() const
+{
+    if (!document()->isRedoAvailable() || m_redoKinds.empty())
+        return utUnknown;
+    return m_redoKinds.back();
+}
+
+void TRxRichEdit::Undo()
+{
+    if (!document()->isUndoAvailable())
+        return;
+    undo();
+    if (!m_undoKinds.empty()) {
+        m_redoKinds.push_back(m_undoKinds.back());
+        m_undoKinds.pop_back();
+    }
+}
+
+void TRxRichEdit::Redo()
+{
+    if (!document()->isRedoAvailable())
+        return;
+    redo();
+    if (!m_redoKinds.empty()) {
+        m_undoKinds.push_back(m_redoKinds.back());
+        m_redoKinds.pop_back();
+    }
+}
+
+bool TRxRichEdit::CanUndo() const
+{
+    return document()->isUndoAvailable();
+}
+
+bool TRxRichEdit::CanRedo() const
+{
+    return document()->isRedoAvailable();
+}
+
+void TRxRichEdit::ClearUndo()
+{
+    document()->clearUndoRedoStacks();
+    m_undoKinds.clear();
+    m_redoKinds.clear();
+}
+
+void TRxRichEdit::SetUndoLimit(int limit)
+{
+    // The document keeps its steps without a bound; a limit of 0 switches undo off.
+    m_undoLimit = limit;
+    setUndoRedoEnabled(limit > 0);
+    if (limit <= 0) {
+        m_undoKinds.clear();
+        m_redoKinds.clear();
+    }
+}
+
+void TRxRichEdit::CutToClipboard()
+{
+    PendingKind kind(m_pendingKind, utCut);
+    QTextCursor c = textCursor();
+    if (!c.hasSelection())
+        return;
+    c.beginEditBlock();
+    cut();
+    c.endEditBlock();
+}
+
+void TRxRichEdit::CopyToClipboard()
+{
+    copy();
+}
+
+void TRxRichEdit::PasteFromClipboard()
+{
+    PendingKind kind(m_pendingKind, utPaste);
+    paste();
+}
+
+// Settings ---------------------------------------------------------------------------------
+
+bool TRxRichEdit::WordWrap() const
+{
+    return lineWrapMode() != QPlainTextEdit::NoWrap;
+}
+
+void TRxRichEdit::SetWordWrap(bool wrap)
+{
+    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TRxRichEdit::SetWantTabs(bool want)
+{
+    m_wantTabs = want;
+    setTabChangesFocus(!want);
+}
+
+void TRxRichEdit::SetHideSelection(bool hide)
+{
+    m_hideSelection = hide;
+    applySelectionPalette(hasFocus());
+}
+
+void TRxRichEdit::SetScrollBars(TScrollStyle style)
+{
+    m_scrollBars = style;
+    const bool h = style == ssHorizontal || style == ssBoth;
+    const bool v = style == ssVertical || style == ssBoth;
+    setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+QColor TRxRichEdit::Color() const
+{
+    return palette().color(QPalette::Base);
+}
+
+void TRxRichEdit::SetColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::Base, color);
+    p.setColor(QPalette::Inactive, QPalette::Base, color);
+    setPalette(p);
+    applySelectionPalette(hasFocus());
+}
+
+void TRxRichEdit::applySelectionPalette(bool focused)
+{
+    // A hidden selection is drawn in the background colours while the editor has no focus.
+    QPalette p = palette();
+    const QPalette app = QApplication::palette(this);
+    if (m_hideSelection && !focused) {
+        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Inactive, QPalette::Base));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Inactive, QPalette::Text));
+    } else {
+        p.setColor(QPalette::Inactive, QPalette::Highlight, app.color(QPalette::Active, QPalette::Highlight));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText, app.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    setPalette(p);
+}
+
+void TRxRichEdit::AssignSettings(const TRxRichEdit &from)
+{
+    SetUndoLimit(from.UndoLimit());
+    SetScrollBars(from.ScrollBars());
+    SetWordWrap(from.WordWrap());
+    SetWantReturns(from.WantReturns());
+    SetWantTabs(from.WantTabs());
+    SetShowHint(from.ShowHint());
+    SetPlainText(from.PlainText());
+    setFont(from.font());
+    SetColor(from.Color());
+    SetHideSelection(from.HideSelection());
+    SetMenuKeys(from.MenuKeys());
+}
+
+void TRxRichEdit::AssignDragHooks(const TRxRichEdit &from)
+{
+    OnDragOver = from.OnDragOver;
+    OnDragDrop = from.OnDragDrop;
+}
+
+void TRxRichEdit::AssignKeyHooks(const TRxRichEdit &from)
+{
+    OnKeyDown = from.OnKeyDown;
+    OnKeyPress = from.OnKeyPress;
+}
+
+// Find -------------------------------------------------------------------------------------
+
+int TRxRichEdit::FindText(const QString &text, int start, int length, int options) const
+{
+    if (text.isEmpty())
+        return -1;
+    const int total = TextLength();
+    start = qBound(0, start, total);
+    const int end = length < 0 ? total : qBound(start, start + length, total);
+    QTextDocument::FindFlags flags;
+    if (options & stMatchCase)
+        flags |= QTextDocument::FindCaseSensitively;
+    if (options & stWholeWord)
+        flags |= QTextDocument::FindWholeWords;
+    QTextCursor found;
+    if (options & stBackward) {
+        QTextCursor from(document());
+        from.setPosition(end);
+        found = document()->find(text, from, flags | QTextDocument::FindBackward);
+    } else {
+        found = document()->find(text, start, flags);
+    }
+    if (found.isNull() || found.selectionStart() < start || found.selectionEnd() > end)
+        return -1;
+    return found.selectionStart();
+}
+
+bool TRxRichEdit::FindNext(const QString &text, int options)
+{
+    const QTextCursor c = textCursor();
+    int pos;
+    if (options & stBackward)
+        pos = FindText(text, 0, c.selectionStart(), options);
+    else
+        pos = FindText(text, c.selectionEnd(), -1, options);
+    if (pos < 0) {
+        emit TextNotFound(text);
+        return false;
+    }
+    Select(pos, int(text.size()));
+    ensureCursorVisible();
+    return true;
+}
+
+// Files ------------------------------------------------------------------------------------
+
+bool TRxRichEdit::LoadFromFile(const QString &fileName, QString *errorText)
+{
+    TextFile::Decoded decoded;
+    if (!TextFile::readFile(fileName, decoded, errorText))
+        return false;
+    const bool wasModified = Modified();
+    setUpdatesEnabled(false);
+    SetText(decoded.text);
+    setUpdatesEnabled(true);
+    m_breaks = decoded.breaks;
+    SetModified(wasModified);
+    return true;
+}
+
+bool TRxRichEdit::SaveToFile(const QString &fileName, QString *errorText) const
+{
+    return TextFile::writeBytes(fileName, TextFile::encode(Text(), m_breaks), errorText);
+}
+
+bool TRxRichEdit::CanEncode() const
+{
+    return CodePage::canEncode(Text());
+}
+
+bool TRxRichEdit::Overwriting()
+{
+    return g_overwrite;
+}
+
+void TRxRichEdit::SetOverwriting(bool overwrite)
+{
+    g_overwrite = overwrite;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *e = qobject_cast<TRxRichEdit *>(w))
+            e->applyOverwrite();
+}
+
+void TRxRichEdit::applyOverwrite()
+{
+    if (overwriteMode() != g_overwrite)
+        setOverwriteMode(g_overwrite);
+}
+
+// Events -----------------------------------------------------------------------------------
+
+bool TRxRichEdit::isMenuKey(const QKeyEvent *e) const
+{
+    if (m_menuKeys.isEmpty())
+        return false;
+    const QKeySequence pressed(e->keyCombination());
+    for (const QKeySequence &k : m_menuKeys)
+        if (k.matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    return false;
+}
+
+bool TRxRichEdit::event(QEvent *e)
+{
+    if (e->type() == QEvent::ShortcutOverride && isMenuKey(static_cast<QKeyEvent *>(e))) {
+        // Leave the key to the window's command.
+        e->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void TRxRichEdit::keyPressEvent(QKeyEvent *e)
+{
+    if (OnKeyDown) {
+        int key = e->key();
+        OnKeyDown(this, key, e->modifiers());
+        if (key == 0) {
+            e->accept();
+            return;
+        }
+    }
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_Insert && mods == Qt::NoModifier) {
+        SetOverwriting(!g_overwrite);
+        e->accept();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !m_wantReturns && mods == Qt::NoModifier) {
+        e->ignore();
+        return;
+    }
+    if (e->key() == Qt::Key_Tab && !m_wantTabs) {
+        e->ignore();
+        return;
+    }
+    QString typed = e->text();
+    if (OnKeyPress && !typed.isEmpty() && typed.at(0).isPrint()) {
+        QChar ch = typed.at(0);
+        OnKeyPress(this, ch);
+        if (ch.isNull()) {
+            e->accept();
+            return;
+        }
+        if (ch != typed.at(0)) {
+            PendingKind kind(m_pendingKind, utTyping);
+            insertPlainText(QString(ch));
+            return;
+        }
+    }
+    applyOverwrite();
+    if (e->matches(QKeySequence::Undo)) {
+        Undo();
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Redo)) {
+        Redo();
+        e->accept();
+        return;
+    }
+    int kind = utUnknown;
+    if (e->matches(QKeySequence::Cut))
+        kind = utCut;
+    else if (e->matches(QKeySequence::Paste))
+        kind = utPaste;
+    else if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->matches(QKeySequence::DeleteEndOfWord)
+             || e->matches(QKeySequence::DeleteStartOfWord))
+        kind = utDelete;
+    else if (!typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\t') || typed.at(0) == QLatin1Char('\r')))
+        kind = utTyping;
+    PendingKind pending(m_pendingKind, kind);
+    if (kind == utCut) {
+        CutToClipboard();
+        e->accept();
+        return;
+    }
+    if (kind == utPaste) {
+        PasteFromClipboard();
+        e->accept();
+        return;
+    }
+    // The document merges an insertion into the step before it, also into a paste or a
+    // program edit. The first key of a typing run opens a step of its own, so its undo
+    // name is "typing"; the following keys merge into it.
+    const bool newStep = (kind == utTyping || kind == utDelete) && UndoType() != kind;
+    QTextCursor block = textCursor();
+    if (newStep)
+        block.beginEditBlock();
+    QPlainTextEdit::keyPressEvent(e);
+    if (newStep)
+        block.endEditBlock();
+}
+
+void TRxRichEdit::focusInEvent(QFocusEvent *e)
+{
+    applyOverwrite();
+    applySelectionPalette(true);
+    QPlainTextEdit::focusInEvent(e);
+}
+
+void TRxRichEdit::focusOutEvent(QFocusEvent *e)
+{
+    applySelectionPalette(false);
+    QPlainTextEdit::focusOutEvent(e);
+}
+
+QString TRxRichEdit::urlAt(int pos) const
+{
+    const QTextBlock b = document()->findBlock(pos);
+    if (!b.isValid())
+        return {};
+    const QString line = b.text();
+    int i = pos - b.position();
+    if (i < 0 || i >= line.size() || isUrlStop(line.at(i)))
+        return {};
+    int from = i, to = i;
+    while (from > 0 && !isUrlStop(line.at(from - 1)))
+        --from;
+    while (to < line.size() && !isUrlStop(line.at(to)))
+        ++to;
+    QString word = line.mid(from, to - from);
+    while (!word.isEmpty() && QStringLiteral(".,;:!?").contains(word.back()))
+        word.chop(1);
+    static const char *const prefixes[] = {"http://", "https://", "ftp://", "mailto:", "file://", "www."};
+    for (const char *p : prefixes)
+        if (word.startsWith(QLatin1String(p), Qt::CaseInsensitive) && word.size() > int(qstrlen(p)))
+            return word;
+    return {};
+}
+
+void TRxRichEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (m_popupMenu) {
+        m_popupMenu->popup(e->globalPos());
+        return;
+    }
+    // The standard menu, with undo and redo going through this class so that the undo
+    // names stay right.
+    QMenu *menu = createStandardContextMenu(e->pos());
+    for (QAction *a : menu->actions()) {
+        if (a->objectName() == QLatin1String("edit-undo")) {
+            a->disconnect();
+            connect(a, &QAction::triggered, this, &TRxRichEdit::Undo);
+        } else if (a->objectName() == QLatin1String("edit-redo")) {
+            a->disconnect();
+            connect(a, &QAction::triggered, this, &TRxRichEdit::Redo);
+        } else if (a->objectName() == QLatin1String("edit-cut")) {
+            a->disconnect();
+            connect(a, &QAction::triggered, this, &TRxRichEdit::CutToClipboard);
+        } else if (a->objectName() == QLatin1String("edit-paste")) {
+            a->disconnect();
+            connect(a, &QAction::triggered, this, &TRxRichEdit::PasteFromClipboard);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+void TRxRichEdit::mousePressEvent(QMouseEvent *e)
+{
+    m_pressPos = e->position().toPoint();
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void TRxRichEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    QPlainTextEdit::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton || (e->position().toPoint() - m_pressPos).manhattanLength() > 2
+        || textCursor().hasSelection())
+        return;
+    const QString url = urlAt(cursorForPosition(e->position().toPoint()).position());
+    if (!url.isEmpty())
+        emit URLClick(url);
+}
+
+bool TRxRichEdit::hookAccepts(const QMimeData *data, QPoint pos)
+{
+    if (!OnDragOver)
+        return false;
+    bool accept = false;
+    OnDragOver(this, data, pos, accept);
+    return accept;
+}
+
+void TRxRichEdit::dragEnterEvent(QDragEnterEvent *e)
+{
+    m_dropIsOurs = hookAccepts(e->mimeData(), e->position().toPoint());
+    if (m_dropIsOurs) {
+        e->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dragEnterEvent(e);
+}
+
+void TRxRichEdit::dragMoveEvent(QDragMoveEvent *e)
+{
+    m_dropIsOurs = hookAccepts(e->mimeData(), e->position().toPoint());
+    if (m_dropIsOurs) {
+        e->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dragMoveEvent(e);
+}
+
+void TRxRichEdit::dropEvent(QDropEvent *e)
+{
+    if (m_dropIsOurs && OnDragDrop) {
+        m_dropIsOurs = false;
+        e->acceptProposedAction();
+        OnDragDrop(this, e->mimeData(), e->position().toPoint());
+        return;
+    }
+    PendingKind kind(m_pendingKind, utDragDrop);
+    QPlainTextEdit::dropEvent(e);
+}
+
+void TRxRichEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return;
+    // Pasted and dropped text is one undo step of its own, with its breaks made single.
+    PendingKind kind(m_pendingKind, m_pendingKind == utDragDrop ? utDragDrop : utPaste);
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.insertText(TextFile::normalizeBreaks(source->text()));
+    c.endEditBlock();
+    setTextCursor(c);
+    ensureCursorVisible();
+}
