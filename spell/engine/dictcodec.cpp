@@ -14,10 +14,8 @@ std::string iconvName(std::string name)
     for (char &c : name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (name.rfind("MICROSOFT-", 0) == 0)
-        name = name.substr(10);
-    if (name == "TIS620-2533")
-        name = "TIS-620";
-    return name;
+        name.erase(0, 10);
+    return name == "TIS620-2533" ? std::string("TIS-620") : name;
 }
 
 } // namespace
