@@ -1,0 +1,478 @@
+#include "tformstorage.h"
+
+#include "exception.h"
+#include "msgbox.h"
+#include "tinifile.h"
+#include "tregistry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+class IniTarget : public TStorageTarget
+{
+public:
+    IniTarget(const QString &file, const QString &section) : m_ini(file), m_section(section) {}
+    TIniFile &ini() { return m_ini; }
+
+    QString read(const QString &key, const QString &def) const override { return m_ini.ReadString(m_section, key, def); }
+    QString readRaw(const QString &key, const QString &def) const override
+    {
+        return m_ini.ReadStringRaw(m_section, key, def);
+    }
+    bool exists(const QString &key) const override { return m_ini.ValueExists(m_section, key); }
+    void write(const QString &key, const QString &value) override { m_ini.WriteString(m_section, key, value); }
+
+    QStringList readList(const QString &name, bool &present) const override
+    {
+        const QString section = m_section + QLatin1Char('.') + name;
+        const int count = m_ini.ReadInteger(section, QStringLiteral("Count"), 0);
+        present = count > 0;
+        QStringList items;
+        for (int i = 0; i < count; ++i)
+            items << m_ini.ReadStringRaw(section, QStringLiteral("Item%1").arg(i), QString());
+        return items;
+    }
+    void writeList(const QString &name, const QStringList &items) override
+    {
+        const QString section = m_section + QLatin1Char('.') + name;
+        m_ini.EraseSection(section);
+        m_ini.WriteInteger(section, QStringLiteral("Count"), int(items.size()));
+        for (int i = 0; i < items.size(); ++i)
+            m_ini.WriteString(section, QStringLiteral("Item%1").arg(i), items[i]);
+    }
+
+private:
+    TIniFile m_ini;
+    QString m_section;
+};
+
+class RegistryTarget : public TStorageTarget
+{
+public:
+    explicit RegistryTarget(const QString &key) : m_key(key) {}
+
+    QString read(const QString &name, const QString &def) const override
+    {
+        TRegistry reg;
+        if (!reg.OpenKeyReadOnly(m_key) || !reg.ValueExists(name))
+            return def;
+        return reg.ReadString(name).trimmed();
+    }
+    bool exists(const QString &name) const override
+    {
+        TRegistry reg;
+        return reg.OpenKeyReadOnly(m_key) && reg.ValueExists(name);
+    }
+    void write(const QString &name, const QString &value) override
+    {
+        TRegistry reg;
+        if (reg.OpenKey(m_key, true))
+            reg.WriteString(name, value);
+    }
+    QStringList readList(const QString &name, bool &present) const override
+    {
+        TRegistry reg;
+        QStringList items;
+        present = false;
+        if (!reg.OpenKeyReadOnly(m_key + QLatin1Char('.') + name))
+            return items;
+        bool ok = false;
+        const int count = reg.ReadString(QStringLiteral("Count")).toInt(&ok);
+        present = ok && count > 0;
+        for (int i = 0; ok && i < count; ++i)
+            items << reg.ReadString(QStringLiteral("Item%1").arg(i));
+        return items;
+    }
+    void writeList(const QString &name, const QStringList &items) override
+    {
+        TRegistry reg;
+        reg.DeleteKey(m_key + QLatin1Char('.') + name);
+        if (!reg.OpenKey(m_key + QLatin1Char('.') + name, true))
+            return;
+        reg.WriteString(QStringLiteral("Count"), QString::number(items.size()));
+        for (int i = 0; i < items.size(); ++i)
+            reg.WriteString(QStringLiteral("Item%1").arg(i), items[i]);
+    }
+
+private:
+    QString m_key;
+};
+
+QList<int> fourInts(const QString &text, bool &ok)
+{
+    QList<int> v;
+    const QStringList parts = text.split(QLatin1Char(','));
+    ok = parts.size() == 4;
+    for (const QString &p : parts) {
+        bool one = false;
+        v << p.trimmed().toInt(&one);
+        ok = ok && one;
+    }
+    return v;
+}
+
+} // namespace
+
+QString BoolToStr(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool StrToBoolDef(const QString &text, bool def)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok ? n != 0 : def;
+}
+
+// ---------------------------------------------------------------------------------------
+
+TFormPlacement::TFormPlacement(QWidget *form) : QObject(form), m_form(form)
+{
+    if (form) {
+        form->installEventFilter(this);
+        FormClassName = QString::fromLatin1(form->metaObject()->className());
+        // A dialog ended by OK or Storno is hidden without a close event.
+        if (auto *dialog = qobject_cast<QDialog *>(form))
+            connect(dialog, &QDialog::finished, this, &TFormPlacement::onDialogFinished);
+    }
+}
+
+TFormPlacement::~TFormPlacement() = default;
+
+std::unique_ptr<TStorageTarget> TFormPlacement::openTarget() const
+{
+    if (UseRegistry)
+        return std::make_unique<RegistryTarget>(RegistryKey);
+    return std::make_unique<IniTarget>(IniFileName, IniSection);
+}
+
+bool TFormPlacement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_form || !Active || event->spontaneous())
+        return QObject::eventFilter(watched, event);
+    try {
+        switch (event->type()) {
+        case QEvent::Show:
+            m_closing = false;
+            m_savedSinceShow = false;
+            if (!ReadOnFirstShowOnly || !m_loaded)
+                Load();
+            break;
+        case QEvent::Close:
+            // The hide that follows an accepted close is the moment to write; a refused close
+            // is followed by none. A hide without a close (to the tray, or by a destructor,
+            // when the form's members are gone) writes nothing.
+            m_closing = true;
+            break;
+        case QEvent::Hide:
+            if (m_closing && m_loaded && !m_savedSinceShow)
+                save(false);
+            m_closing = false;
+            break;
+        default:
+            break;
+        }
+    } catch (const Exception &e) {
+        // The form shows and closes all the same; the user learns that nothing was kept.
+        MsgBox::error(e.Message);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TFormPlacement::onDialogFinished()
+{
+    if (!Active || !m_loaded || m_savedSinceShow)
+        return;
+    try {
+        save(false);
+    } catch (const Exception &e) {
+        MsgBox::error(e.Message);
+    }
+}
+
+void TFormPlacement::RestoreFormPlacement()
+{
+    if (!m_form)
+        return;
+    const auto target = openTarget();
+    bool ok = false;
+    const QList<int> norm = fourInts(target->read(QStringLiteral("NormPos"), QString()), ok);
+    if (ok && norm[2] > norm[0] && norm[3] > norm[1]) {
+        m_form->move(norm[0], norm[1]);
+        m_form->resize(norm[2] - norm[0], norm[3] - norm[1]);
+    }
+    bool okCmd = false;
+    const int showCmd = target->read(QStringLiteral("ShowCmd"), QString()).toInt(&okCmd);
+    if (okCmd && showCmd == 3)
+        m_form->setWindowState(m_form->windowState() | Qt::WindowMaximized);
+}
+
+void TFormPlacement::SaveFormPlacement()
+{
+    if (!m_form)
+        return;
+    const auto target = openTarget();
+    const QRect normal = m_form->isMaximized() || m_form->isMinimized() ? m_form->normalGeometry() : m_form->geometry();
+    const QPoint pos = m_form->isMaximized() || m_form->isMinimized() ? normal.topLeft() : m_form->pos();
+    int showCmd = 1;
+    if (m_form->isMinimized())
+        showCmd = 2;
+    else if (m_form->isMaximized())
+        showCmd = 3;
+    target->write(QStringLiteral("Flags"), QStringLiteral("0"));
+    target->write(QStringLiteral("ShowCmd"), QString::number(showCmd));
+    target->write(QStringLiteral("PixelsPerInch"), QString::number(m_form->logicalDpiY()));
+    target->write(QStringLiteral("MinMaxPos"), QStringLiteral("-1,-1,-1,-1"));
+    target->write(QStringLiteral("NormPos"), QStringLiteral("%1,%2,%3,%4")
+                                                 .arg(pos.x())
+                                                 .arg(pos.y())
+                                                 .arg(pos.x() + normal.width())
+                                                 .arg(pos.y() + normal.height()));
+}
+
+void TFormPlacement::Load()
+{
+    m_loaded = true;
+    RestoreFormPlacement();
+    auto target = openTarget();
+    if (!UseRegistry) {
+        auto *ini = static_cast<IniTarget *>(target.get());
+        for (TLinkedStorage *l : m_linked)
+            l->LoadFrom(ini->ini(), IniSection + QLatin1Char('\\') + FormClassName + l->sectionSuffix());
+    }
+    loadProperties(*target);
+}
+
+void TFormPlacement::Save()
+{
+    save(false);
+}
+
+void TFormPlacement::SaveOnDestroy()
+{
+    if (Active && m_loaded)
+        save(true);
+}
+
+void TFormPlacement::save(bool destroying)
+{
+    m_savedSinceShow = true;
+    if (UseRegistry) {
+        SaveFormPlacement();
+        RegistryTarget(RegistryKey).write(QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0"));
+        auto target = openTarget();
+        saveProperties(*target);
+        return;
+    }
+    TIniFile ini(IniFileName);
+    TIniBatch batch(ini);
+    SaveFormPlacement();
+    IniTarget target(IniFileName, IniSection);
+    target.write(QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0"));
+    for (TLinkedStorage *l : m_linked)
+        l->SaveTo(ini, IniSection + QLatin1Char('\\') + FormClassName + l->sectionSuffix());
+    saveProperties(target);
+}
+
+// ---------------------------------------------------------------------------------------
+
+void TFormStorage::loadProperties(TStorageTarget &target)
+{
+    for (const Item &item : m_items)
+        item.load(target);
+}
+
+void TFormStorage::saveProperties(TStorageTarget &target)
+{
+    for (const Item &item : m_items)
+        item.save(target);
+}
+
+void TFormStorage::addBoolean(const QString &key, BoolGet get, BoolSet set)
+{
+    m_items.append({key,
+                    [key, set](TStorageTarget &t) {
+                        if (t.exists(key))
+                            set(StrToBoolDef(t.read(key, QString()), false));
+                    },
+                    [key, get](TStorageTarget &t) { t.write(key, BoolToStr(get())); }});
+}
+
+void TFormStorage::addInteger(const QString &key, IntGet get, IntSet set)
+{
+    m_items.append({key,
+                    [key, set](TStorageTarget &t) {
+                        bool ok = false;
+                        const int v = t.read(key, QString()).toInt(&ok);
+                        if (ok)
+                            set(v);
+                    },
+                    [key, get](TStorageTarget &t) { t.write(key, QString::number(get())); }});
+}
+
+void TFormStorage::addString(const QString &key, StrGet get, StrSet set)
+{
+    m_items.append({key,
+                    [key, set](TStorageTarget &t) {
+                        if (t.exists(key))
+                            set(t.read(key, QString()));
+                    },
+                    [key, get](TStorageTarget &t) { t.write(key, get().trimmed()); }});
+}
+
+void TFormStorage::addStrings(const QString &key, ListGet get, ListSet set)
+{
+    m_items.append({key,
+                    [key, set](TStorageTarget &t) {
+                        bool present = false;
+                        const QStringList items = t.readList(key, present);
+                        if (present)
+                            set(items);
+                    },
+                    [key, get](TStorageTarget &t) { t.writeList(key, get()); }});
+}
+
+void TFormStorage::addFont(const QString &key, FontGet get, FontSet set)
+{
+    m_items.append({key,
+                    [key, get, set](TStorageTarget &t) {
+                        // Each key present replaces its part of the current font.
+                        TFontRecord r = get();
+                        bool any = false;
+                        auto num = [&](const char *suffix, int &field) {
+                            bool ok = false;
+                            const int v = t.read(key + QLatin1String(suffix), QString()).toInt(&ok);
+                            if (ok) {
+                                field = v;
+                                any = true;
+                            }
+                        };
+                        auto text = [&](const char *suffix, QString &field) {
+                            if (t.exists(key + QLatin1String(suffix))) {
+                                field = t.read(key + QLatin1String(suffix), QString());
+                                any = true;
+                            }
+                        };
+                        num("Charset", r.Charset);
+                        num("Color", r.Color);
+                        num("Height", r.Height);
+                        text("Name", r.Name);
+                        text("Pitch", r.Pitch);
+                        num("Size", r.Size);
+                        text("Style", r.Style);
+                        if (any)
+                            set(r);
+                    },
+                    [key, get](TStorageTarget &t) {
+                        const TFontRecord r = get();
+                        t.write(key + QLatin1String("Charset"), QString::number(r.Charset));
+                        t.write(key + QLatin1String("Color"), QString::number(r.Color));
+                        t.write(key + QLatin1String("Height"), QString::number(r.Height));
+                        t.write(key + QLatin1String("Name"), r.Name);
+                        t.write(key + QLatin1String("Pitch"), r.Pitch);
+                        t.write(key + QLatin1String("Size"), QString::number(r.Size));
+                        t.write(key + QLatin1String("Style"), r.Style);
+                    }});
+}
+
+void TFormStorage::addChecked(QAbstractButton *button, std::function<void()> onClick)
+{
+    QPointer<QAbstractButton> b(button);
+    addBoolean(button->objectName() + QStringLiteral("_Checked"),
+               [b] { return b && b->isChecked(); },
+               [b, onClick](bool v) {
+                   if (!b)
+                       return;
+                   b->setChecked(v);
+                   if (onClick)
+                       onClick();
+               });
+}
+
+void TFormStorage::addActionChecked(QAction *action)
+{
+    QPointer<QAction> a(action);
+    addBoolean(action->objectName() + QStringLiteral("_Checked"),
+               [a] { return a && a->isChecked(); },
+               [a](bool v) {
+                   if (a)
+                       a->setChecked(v);
+               });
+}
+
+void TFormStorage::addText(QLineEdit *edit, std::function<void()> onChange)
+{
+    QPointer<QLineEdit> e(edit);
+    addString(edit->objectName() + QStringLiteral("_Text"),
+              [e] { return e ? e->text() : QString(); },
+              [e, onChange](const QString &v) {
+                  if (!e)
+                      return;
+                  e->setText(v);
+                  if (onChange)
+                      onChange();
+              });
+}
+
+void TFormStorage::addComboText(QComboBox *combo, std::function<void()> onChange)
+{
+    QPointer<QComboBox> c(combo);
+    addString(combo->objectName() + QStringLiteral("_Text"),
+              [c] { return c ? c->currentText() : QString(); },
+              [c, onChange](const QString &v) {
+                  if (!c)
+                      return;
+                  if (c->isEditable())
+                      c->setEditText(v);
+                  else
+                      c->setCurrentIndex(c->findText(v));
+                  if (onChange)
+                      onChange();
+              });
+}
+
+void TFormStorage::addVisible(QWidget *widget)
+{
+    QPointer<QWidget> w(widget);
+    addBoolean(widget->objectName() + QStringLiteral("_Visible"),
+               [w] { return w && !w->isHidden(); },
+               [w](bool v) {
+                   if (w)
+                       w->setVisible(v);
+               });
+}
+
+void TFormStorage::addWidth(QWidget *widget)
+{
+    QPointer<QWidget> w(widget);
+    addInteger(widget->objectName() + QStringLiteral("_Width"),
+               [w] { return w ? w->width() : 0; },
+               [w](int v) {
+                   if (w && v > 0)
+                       w->resize(v, w->height());
+               });
+}
+
+void TFormStorage::addHeight(QWidget *widget)
+{
+    QPointer<QWidget> w(widget);
+    addInteger(widget->objectName() + QStringLiteral("_Height"),
+               [w] { return w ? w->height() : 0; },
+               [w](int v) {
+                   if (w && v > 0)
+                       w->resize(w->width(), v);
+               });
+}

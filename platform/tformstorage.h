@@ -1,0 +1,155 @@
+#pragma once
+
+#include "vclvalues.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+class TIniFile;
+
+// Where a form storage keeps its keys: a section of an INI file, or a registry key.
+class TStorageTarget
+{
+public:
+    virtual ~TStorageTarget() = default;
+    virtual QString read(const QString &key, const QString &def) const = 0;
+    // Read as written, with no blanks removed (string-list items).
+    virtual QString readRaw(const QString &key, const QString &def) const { return read(key, def); }
+    virtual bool exists(const QString &key) const = 0;
+    virtual void write(const QString &key, const QString &value) = 0;
+    // A string list of its own: the INI form uses section "<section>.<name>".
+    virtual QStringList readList(const QString &name, bool &present) const = 0;
+    virtual void writeList(const QString &name, const QStringList &items) = 0;
+};
+
+// A component that stores itself through a form's storage (recent files, tool bar layout),
+// in a section named "<storage section>\<form class name><suffix>".
+class TLinkedStorage
+{
+public:
+    virtual ~TLinkedStorage() = default;
+    virtual QString sectionSuffix() const = 0;
+    virtual void LoadFrom(TIniFile &ini, const QString &section) = 0;
+    virtual void SaveTo(TIniFile &ini, const QString &section) = 0;
+};
+
+// Keeps a form's window placement in its section: Flags, ShowCmd, PixelsPerInch,
+// MinMaxPos, NormPos and Visible. Reads each time the form is shown (before the form's own
+// show handler); writes when the form closes (after its close question has let it close, or
+// when a dialog ends with OK or Storno) and, if the form's destructor asks for it with
+// SaveOnDestroy, when it is destroyed. It writes only after it has read at least once.
+class TFormPlacement : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TFormPlacement(QWidget *form);
+    ~TFormPlacement() override;
+
+    QString IniFileName;
+    QString IniSection;
+    bool Active = true;
+    // Keep the keys as values of a registry key (HKEY_CURRENT_USER) instead of a file.
+    bool UseRegistry = false;
+    QString RegistryKey;
+    // Read on the first show only (a window coming back from hiding keeps this run's state).
+    bool ReadOnFirstShowOnly = false;
+    // The form's class name, used for linked sections ("TMainForm").
+    QString FormClassName;
+
+    void addLinked(TLinkedStorage *linked) { m_linked.append(linked); }
+
+    void RestoreFormPlacement();
+    void SaveFormPlacement();
+    // Reads (writes) the whole section now.
+    virtual void Load();
+    virtual void Save();
+    // For a form's destructor: writes with Visible "1" when the section was read before.
+    void SaveOnDestroy();
+
+    bool hasLoaded() const { return m_loaded; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    std::unique_ptr<TStorageTarget> openTarget() const;
+    virtual void loadProperties(TStorageTarget &) {}
+    virtual void saveProperties(TStorageTarget &) {}
+
+    QPointer<QWidget> m_form;
+
+private:
+    void save(bool destroying);
+    void onDialogFinished();
+
+    QList<TLinkedStorage *> m_linked;
+    bool m_loaded = false;
+    bool m_closing = false;
+    bool m_savedSinceShow = false;
+};
+
+// Form storage: the placement plus a fixed list of control properties, stored under the key
+// "<control>_<property>" in the order they are added. Restoring a value does what setting the
+// property did on the original platform: check boxes and radio buttons run their click
+// handler, edits and combo boxes their change handler; menu check marks, visibility, sizes
+// and tab settings are only set (their click handlers toggle and would undo the value).
+class TFormStorage : public TFormPlacement
+{
+    Q_OBJECT
+public:
+    using TFormPlacement::TFormPlacement;
+
+    using BoolGet = std::function<bool()>;
+    using BoolSet = std::function<void(bool)>;
+    using IntGet = std::function<int()>;
+    using IntSet = std::function<void(int)>;
+    using StrGet = std::function<QString()>;
+    using StrSet = std::function<void(const QString &)>;
+    using ListGet = std::function<QStringList()>;
+    using ListSet = std::function<void(const QStringList &)>;
+    using FontGet = std::function<TFontRecord()>;
+    using FontSet = std::function<void(const TFontRecord &)>;
+
+    // Generic properties; the setter does all that restoring must do.
+    void addBoolean(const QString &key, BoolGet get, BoolSet set);
+    void addInteger(const QString &key, IntGet get, IntSet set);
+    // Texts are written with leading and trailing blanks removed.
+    void addString(const QString &key, StrGet get, StrSet set);
+    // A string list in its own section; restored only when it holds at least one item.
+    void addStrings(const QString &key, ListGet get, ListSet set);
+    // Seven keys: key + Charset, Color, Height, Name, Pitch, Size, Style.
+    void addFont(const QString &key, FontGet get, FontSet set);
+
+    // Conveniences for controls, keyed by the control's object name.
+    void addChecked(QAbstractButton *button, std::function<void()> onClick = {});
+    void addActionChecked(QAction *action);
+    void addText(QLineEdit *edit, std::function<void()> onChange = {});
+    void addComboText(QComboBox *combo, std::function<void()> onChange = {});
+    void addVisible(QWidget *widget);
+    void addWidth(QWidget *widget);
+    void addHeight(QWidget *widget);
+
+protected:
+    void loadProperties(TStorageTarget &target) override;
+    void saveProperties(TStorageTarget &target) override;
+
+private:
+    struct Item {
+        QString key;
+        std::function<void(TStorageTarget &)> load;
+        std::function<void(TStorageTarget &)> save;
+    };
+    QList<Item> m_items;
+};
+
+// "True"/"False" as the settings store Booleans; reading accepts any letter case.
+QString BoolToStr(bool value);
+bool StrToBoolDef(const QString &text, bool def);
