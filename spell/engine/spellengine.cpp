@@ -159,7 +159,9 @@ public:
     int codePage() const { return m_main.empty() ? SystemCodePage : m_main.front()->codePage; }
 
     // One word part without joiners: known to a dictionary or passed by an option.
-    bool knownPart(const QString &part) const
+    // dotAfter: a "." follows in the text, so an abbreviation listed with its dot
+    // ("např.", "atd.") is known too.
+    bool knownPart(const QString &part, bool dotAfter = false) const
     {
         bool digits = false;
         bool allDigits = true;
@@ -191,11 +193,17 @@ public:
             if (m->codec.encode(part, encoded) && m->hunspell->spell(encoded))
                 return true;
         }
+        if (dotAfter) {
+            for (const MainDict *m : m_main) {
+                if (m->codec.encode(part + u'.', encoded) && m->hunspell->spell(encoded))
+                    return true;
+            }
+        }
         return false;
     }
 
     // Status of one word; replacement filled for statuses 2 and 3.
-    int checkWord(const QString &word, QString &replacement)
+    int checkWord(const QString &word, bool dotAfter, QString &replacement)
     {
         if (m_engine.ignoreAlways.contains(word))
             return SPL_STATUS_NO_ERRORS;
@@ -207,14 +215,14 @@ public:
             replacement = pair->second;
             return SPL_STATUS_CHANGE_ONCE;
         }
-        if (knownPart(word))
+        if (knownPart(word, dotAfter))
             return SPL_STATUS_NO_ERRORS;
         // A compound Hunspell does not know whole passes when each part is known.
         if (word.size() > 1 && (word.contains(u'-'))) {
             const QStringList parts = word.split(u'-', Qt::SkipEmptyParts);
             bool all = parts.size() > 1;
-            for (const QString &p : parts)
-                all = all && knownPart(p);
+            for (qsizetype k = 0; k < parts.size(); ++k)
+                all = all && knownPart(parts[k], dotAfter && k == parts.size() - 1);
             if (all)
                 return SPL_STATUS_NO_ERRORS;
         }
@@ -242,7 +250,8 @@ public:
                 break;
             }
             QString replacement;
-            const int status = checkWord(text.mid(start, i - start), replacement);
+            const bool dotAfter = i < n && text[i] == u'.';
+            const int status = checkWord(text.mid(start, i - start), dotAfter, replacement);
             if (status != SPL_STATUS_NO_ERRORS) {
                 result.status = static_cast<uint16_t>(status);
                 result.errorStart = static_cast<uint16_t>(start);

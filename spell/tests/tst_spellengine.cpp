@@ -52,6 +52,10 @@ private slots:
 
         QTest::newRow("accents") << 1029 << QStringLiteral("příliš žluťoučký kůň") << 0 << QString() << QString() << false;
         QTest::newRow("hyphenated compound") << 1029 << QStringLiteral("Rakousko-Uhersko") << 0 << QString() << QString() << false;
+        QTest::newRow("abbreviations with their dot") << 1029 << QStringLiteral("např. ovoce, zelenina atd. Viz str. 5")
+                                                      << 0 << QString() << QString() << false;
+        QTest::newRow("abbreviation needs its dot") << 1029 << QStringLiteral("např ovoce") << 1 << QStringLiteral("např")
+                                                    << QString() << false;
         QTest::newRow("all caps") << 1029 << QStringLiteral("HTML") << 0 << QString() << QString() << false;
         QTest::newRow("roman numeral") << 1029 << QStringLiteral("Ludvík XIV") << 0 << QString() << QString() << false;
         QTest::newRow("mixed digits") << 1029 << QStringLiteral("model X3b z roku 2024") << 0 << QString() << QString() << false;
