@@ -1,0 +1,131 @@
+#include "exception.h"
+#include "startupconfig.h"
+#include "testenv.h"
+
+#include <QTest>
+
+class tst_StartupConfig : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstRunWritesExactlyTheTemplate()
+    {
+        TestEnv env;
+        const QString ini = env.appDir() + "orvane.ini";
+        TStartupConfig c;
+        ReadStartupConfig(ini, "1.0", c);
+        QVERIFY(c.FFirstRun);
+        QCOMPARE(TestEnv::readFile(ini),
+                 QByteArray("[Options.memoHlava_Lines]\r\nCount=8\r\nItem0=<html>\r\nItem1=<head>\r\n"
+                            "Item2=<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
+                            "Item3=<meta name=\"GENERATOR\" content=\"Orvane 1.0\">\r\n"
+                            "Item4=<title>!!! doplnit titulek !!!</title>\r\nItem5=</head>\r\n"
+                            "Item6=<body bgcolor=\"White\" text=\"Black\">\r\nItem7=\r\n"
+                            "[Options.memoPata_Lines]\r\nCount=4\r\nItem0=\r\nItem1=\r\nItem2=</body>\r\nItem3=</html>\r\n"));
+        QVERIFY(c.FTemplateHead.startsWith("<html>\r\n<head>\r\n"));
+        QVERIFY(c.FTemplateHead.endsWith("<body bgcolor=\"White\" text=\"Black\">\r\n\r\n"));
+        QCOMPARE(c.FTemplateFoot, QStringLiteral("\r\n\r\n</body>\r\n</html>"));
+        QCOMPARE(c.FOpenFolder, QString());
+        QCOMPARE(c.FUpperTags, QStringLiteral("FALSE"));
+        QCOMPARE(c.FSaveBeforePreview, QStringLiteral("TRUE"));
+        QCOMPARE(c.NewFromTemplate, QStringLiteral("true"));
+
+        // The second run rebuilds the template from the items: the foot now ends in a break.
+        TStartupConfig second;
+        ReadStartupConfig(ini, "1.0", second);
+        QVERIFY(!second.FFirstRun);
+        QCOMPARE(second.FTemplateHead, c.FTemplateHead);
+        QCOMPARE(second.FTemplateFoot, QStringLiteral("\r\n\r\n</body>\r\n</html>\r\n"));
+    }
+
+    void indentedTemplateLineKeepsItsBlanksAndMissingSectionGivesEmptyHead()
+    {
+        TestEnv env;
+        const QString ini = TestEnv::writeFile(env.appDir() + "orvane.ini",
+            "[Options.memoPata_Lines]\r\nCount=2\r\nItem0=  <p>indented</p>\r\nItem1=</html>\r\n"
+            "[Options]\r\nedtOpenSlozka_Text= /home/pepa/web \r\n");
+        TStartupConfig c;
+        ReadStartupConfig(ini, "1.0", c);
+        QVERIFY(!c.FFirstRun);
+        QCOMPARE(c.FTemplateHead, QString());
+        QCOMPARE(c.FTemplateFoot, QStringLiteral("  <p>indented</p>\r\n</html>\r\n"));
+        QCOMPARE(c.FOpenFolder, QStringLiteral("/home/pepa/web"));
+    }
+
+    void options_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("indent");
+        QTest::addColumn<QString>("fromTemplate");
+        QTest::addColumn<int>("hotKey");
+        QTest::newRow("missing keys") << QByteArray() << "FALSE" << "\t" << "true" << 32856;
+        QTest::newRow("True") << QByteArray("chkUPPER_Checked=True\r\n") << "TRUE" << "\t" << "true" << 32856;
+        QTest::newRow("true") << QByteArray("chkUPPER_Checked=true\r\n") << "TRUE" << "\t" << "true" << 32856;
+        QTest::newRow("False kept as read") << QByteArray("chkPodleHTML_Checked=False\r\n") << "FALSE" << "\t"
+                                            << "False" << 32856;
+        QTest::newRow("blanks, step 0") << QByteArray("rgBLOKY_ItemIndex=1\r\nEdit2_Text=0\r\n") << "FALSE" << ""
+                                        << "true" << 32856;
+        QTest::newRow("blanks, step abc") << QByteArray("rgBLOKY_ItemIndex=1\r\nEdit2_Text=abc\r\n") << "FALSE"
+                                          << "   " << "true" << 32856;
+        QTest::newRow("blanks, step 5") << QByteArray("rgBLOKY_ItemIndex=1\r\nEdit2_Text=5\r\n") << "FALSE"
+                                        << "     " << "true" << 32856;
+        QTest::newRow("hot key 0") << QByteArray("HotKey1_HotKey=0\r\n") << "FALSE" << "\t" << "true" << 0;
+    }
+    void options()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(QString, upper);
+        QFETCH(QString, indent);
+        QFETCH(QString, fromTemplate);
+        QFETCH(int, hotKey);
+        TestEnv env;
+        const QString ini = TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\n" + options);
+        TStartupConfig c;
+        ReadStartupConfig(ini, "1.0", c);
+        QCOMPARE(c.FUpperTags, upper);
+        QCOMPARE(c.FIndentText, indent);
+        QCOMPARE(c.NewFromTemplate, fromTemplate);
+        QCOMPARE(c.TrayHotKey, hotKey);
+    }
+
+    void browsersOfUnequalLengthAndUserTags()
+    {
+        TestEnv env;
+        const QString ini = TestEnv::writeFile(env.appDir() + "orvane.ini",
+            "[Options.lstBrowsers_Items]\r\nCount=3\r\nItem0=Firefox\r\nItem1=Chromium\r\nItem2=Lynx\r\n"
+            "[Options.lstCesty_Items]\r\nCount=2\r\nItem0=/usr/bin/firefox\r\nItem1=/usr/bin/chromium\r\n"
+            "[ShortCuts.lstZNACKY_Items]\r\nCount=1\r\nItem0=Podpis\r\n"
+            "[ShortCuts.StrHOTKEYS_Strings]\r\nCount=1\r\nItem0=Ctrl+Shift+P\r\n");
+        TStartupConfig c;
+        ReadStartupConfig(ini, "1.0", c);
+        QCOMPARE(c.Browsers.size(), 3);
+        QCOMPARE(c.Browsers[1].name, QStringLiteral("Chromium"));
+        QCOMPARE(c.Browsers[1].program, QStringLiteral("/usr/bin/chromium"));
+        QCOMPARE(c.Browsers[2].name, QStringLiteral("Lynx"));
+        QCOMPARE(c.Browsers[2].program, QString());
+        QCOMPARE(c.UserTags.size(), 1);
+        QCOMPARE(c.UserTags[0].caption, QStringLiteral("Podpis"));
+        QCOMPARE(c.UserTags[0].shortcutText, QStringLiteral("Ctrl+Shift+P"));
+    }
+
+    void refusedFirstRunWriteRaisesWithTheTemplateSet()
+    {
+        TestEnv env;
+        TestEnv::writeFile(env.root() + "/file", "x");
+        const QString ini = env.root() + "/file/orvane.ini";
+        TStartupConfig c;
+        QString message;
+        try {
+            ReadStartupConfig(ini, "1.0", c);
+        } catch (const EIniFileException &e) {
+            message = e.Message;
+        }
+        QCOMPARE(message, QStringLiteral("Unable to write to %1").arg(ini));
+        QVERIFY(c.FFirstRun);
+        QVERIFY(!c.FTemplateHead.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StartupConfig)
+#include "tst_startupconfig.moc"
