@@ -1,4 +1,5 @@
 // orvlumo: the companion plain-text editor.
+#include "proofingtools.h"
 #include "tapplication.h"
 
 #include <QMainWindow>
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("Orvane Lumo"));
+    RegisterProofingTools();
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Orvane Lumo"));
     window.show();

@@ -1,7 +1,8 @@
 #include "userdict.h"
 
+#include "safewrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -38,8 +39,7 @@ bool UserDict::open(const QString &path, bool create)
     }
     if (!create)
         return false;
-    QSaveFile f(path);
-    m_readOnly = !(f.open(QIODevice::WriteOnly) && f.commit());
+    m_readOnly = !writeFileSafely(path, QByteArray());
     return true;
 }
 
@@ -74,8 +74,7 @@ void UserDict::write(const std::function<void(QStringList &)> &change)
     QByteArray bytes;
     for (const QString &w : std::as_const(onDisk))
         bytes += w.toUtf8() + '\n';
-    QSaveFile f(m_path);
-    if (!(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())) {
+    if (!writeFileSafely(m_path, bytes)) {
         m_readOnly = true; // keep answering from memory
         return;
     }
