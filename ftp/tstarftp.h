@@ -1,0 +1,220 @@
+#pragma once
+
+#include "ftpservertype.h"
+#include "tstarsocket.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+enum TTransferType { BinaryTransfer, AsciiTransfer };
+
+enum TFtpInfoNeeded { ftpNeedServer = 0, ftpNeedUser = 1, ftpNeedPassword = 2, ftpNeedAccount = 3 };
+
+enum FtpInfo : int {
+    ftpInfoConnected = 0,
+    ftpInfoDisconnected = 1,
+    ftpInfoResolving = 2,
+    ftpInfoResolved = 3,
+    ftpInfoReply = 4,
+    ftpInfoCommand = 5,
+    ftpInfoBusy = 6,
+    ftpInfoProgress = 7,
+    ftpInfoTransferDone = 9,
+    ftpInfoListingReady = 10,
+    ftpInfoLoggedIn = 11,
+    ftpInfoTransferSize = 12,
+    ftpInfoCommandFailed = 13,
+    ftpInfoListLine = 14,
+};
+
+enum FtpError : int {
+    ftpErrNone = 0,
+    ftpErrWinsockNotInitialized = 1,
+    ftpErrNetworkDown = 2,
+    ftpErrInvalidAddress = 3,
+    ftpErrInternal = 4,
+    ftpErrGeneralWinsock = 5,
+    ftpErrConnectionAborted = 6,
+    ftpErrConnectionReset = 7,
+    ftpErrTimeout = 8,
+    ftpErrOutOfSockets = 9,
+    ftpErrNetworkUnreachable = 10,
+    ftpErrAddressNotAvailable = 11,
+    ftpErrConnectionRefused = 12,
+    ftpErrCommandFailed = 13,
+    ftpErrUnknown = 15,
+    ftpErrAddressResolution = 16,
+    ftpErrHostUnreachable = 18,
+    ftpErrNoServer = 19,
+    ftpErrNoLocalFile = 21,
+    ftpErrWriteFailed = 22,
+    ftpErrReadFailed = 23,
+    ftpErrNoRemoteFile = 24,
+    ftpErrGreetingRefused = 26,
+    ftpErrLoginFailed = 27,
+    ftpErrDataConnection = 28,
+};
+
+// The server system named by a SYST reply (the whole reply line, code included).
+TFTPServerType ServerTypeFromSyst(const QString &reply);
+// The FTP error code for a Windows Sockets number.
+FtpError FtpErrorFromSocketError(int socketError);
+// The PORT argument for a dotted IPv4 address and a port: "10,0,0,7,4,1" for 10.0.0.7:1025.
+QString MakePortArgument(const QString &dottedAddress, quint16 port);
+
+// The FTP client. The object is itself the control connection; it owns the data listener and
+// the data connection of active-mode transfers. An operation sends its first command and
+// returns at once; server replies drive a reply state machine; everything is reported through
+// the events below (information codes, error codes, one completion event per operation kind,
+// fired from a message the client posts to itself). Nothing raises and nothing blocks, but
+// the client pumps the application's messages while a command or an upload block is sent,
+// so handlers (and user commands) can run inside an operation call.
+//
+// Text on the wire is 8-bit windows-1250: every byte of a name taken from a listing goes back
+// unchanged. A value with CR or LF is refused before anything is sent (it would end the command
+// and inject another one). Passwords and accounts never appear in an information report.
+class TStarFtp : public TStarSocket
+{
+    Q_OBJECT
+public:
+    using TFtpInfoNeededEvent = std::function<void(TStarFtp *Sender, TFtpInfoNeeded need, QString &value)>;
+
+    explicit TStarFtp(QObject *owner = nullptr);
+    ~TStarFtp() override;
+
+    // Properties.
+    QString FtpServer() const { return serverText(); }
+    void setFtpServer(const QString &server) { setServerText(server); }
+    quint16 FtpPort = 21;
+    QString UserName;
+    QString UserPassword;
+    QString UserAccount;
+    QString LocalFile;
+    QString RemoteFile;
+    TTransferType TransferMode = BinaryTransfer;
+    QString InitialDirectory;
+    TFTPServerType ServerType = ftpstDefault;
+    bool WinsockStarted() const { return isStarted(); }
+    void setWinsockStarted(bool start);
+    QString Version() const { return QStringLiteral("TFtp 1.4.2"); }
+    bool Success() const { return m_success; }
+
+    // Public state callers read.
+    bool Connected = false;
+    int BytesTransferred = 0;
+    QStringList ListingLines;
+    QStringList FileList;
+    QStringList DirList;
+
+    // Asked for a login value that is empty (the server, the user name, the password, the
+    // account); the answer is stored. Unset: nothing is asked.
+    TFtpInfoNeededEvent OnFtpNeedInfo;
+
+    // Operations: each returns at once.
+    void Connect();
+    void ChangeDir(const QString &dir);
+    void RemoveDir(const QString &dir);
+    void DeleteFile(const QString &name);
+    void List();
+    void Download();
+    void Upload();
+    void Quit();
+    void Abort();
+
+    bool isBusy() const { return m_busy; }
+    int replyState() const { return m_state; }
+
+signals:
+    void OnFtpInfo(QObject *Sender, int info, const QString &addinfo);
+    void OnFtpError(QObject *Sender, int error, const QString &addinfo);
+    void OnFtpReady(QObject *Sender);
+    void OnLoggedIn(QObject *Sender);
+    void OnDirectoryChanged(QObject *Sender);
+    void OnDirectoryCreated(QObject *Sender);
+    void OnDirectoryDeleted(QObject *Sender);
+    void OnFileDeleted(QObject *Sender);
+    void OnFileReceived(QObject *Sender);
+    void OnFileStored(QObject *Sender);
+    void OnListingDone(QObject *Sender);
+    void OnFileRenamed(QObject *Sender);
+    void OnFtpQuit(QObject *Sender);
+
+protected:
+    void DoLookupDone() override;
+
+private:
+    static constexpr int WM_FTP_END = WM_USER + 2;
+    static constexpr int WM_FTP_DONE = WM_USER + 4;
+    static constexpr int BlockSize = 2048;
+
+    enum class DataKind { None, Listing, Download, Upload };
+
+    void info(int code, const QString &text = QString());
+    void SetError(int code);
+    void Fail(int code);
+    void Shutdown();
+    bool CheckWinsockError();
+    void PostDone();
+    void FtpMessage(int msg);
+    void SendCommand(const QString &command);
+    void Command(const QString &command, int nextState);
+    bool sendRaw(const char *bytes, int count, bool outOfBand);
+    QByteArray ReadText(TStarSocket *socket, int maxBytes);
+    void ControlConnected();
+    void ControlRead();
+    void ControlClosed();
+    void TimeoutExpired();
+    void ProcessReply(const QString &line);
+    void dispatchReply(const QString &line);
+    bool askIfEmpty(TFtpInfoNeeded need, QString &value);
+    bool operationGuards(int kind, bool setKindFirst);
+
+    // Data channel.
+    QString MakePortCommand();
+    void bindDataHandlers(DataKind kind);
+    void afterTransferCommand();
+    bool acceptDataConnection();
+    void DataAccepted();
+    void ListingRead();
+    void ListingClosed();
+    void FileDataRead();
+    void FileDataClosed();
+    void UploadData();
+    void reportTransferSize(const QString &reply);
+    void closeLocalFile();
+    void finishDownloadFile();
+    void closeDataSockets();
+    bool openTransferFiles(bool download);
+    void transferReply(const QString &line, int nextStateAfterPositive);
+
+    bool m_success = true;
+    bool m_busy = false;
+    int m_pending = 0;
+    int m_state = 100;
+    bool m_multiLine = false;
+    QString m_replyCode;
+    QByteArray m_partial;
+    bool m_replyGuard = false;
+    bool m_closing = false;
+    bool m_abort = false;
+
+    TStarSocket *m_dataListener = nullptr;
+    TStarSocket *m_dataConnection = nullptr;
+    DataKind m_dataKind = DataKind::None;
+    // A download is written beside its target and replaces it only when it completed whole.
+    std::unique_ptr<QSaveFile> m_downloadFile;
+    std::unique_ptr<QFile> m_uploadFile;
+    bool m_fileOpen = false;
+    bool m_dataEnded = false;
+    bool m_finalReply = false;
+    bool m_uploading = false;
+    QByteArray m_listingPartial;
+    // The first half of a VMS entry wrapped onto two lines; emptied when a listing starts.
+    QString m_keptLine;
+    // The control connection's peer: the only host whose data connection is accepted.
+    quint32 m_controlPeer = 0;
+};
