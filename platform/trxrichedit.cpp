@@ -209,22 +209,23 @@ void TRxRichEdit::Undo()
 {
     if (!document()->isUndoAvailable())
         return;
-    undo();
+    // The kinds move first: the change event of the undo already reads the new names.
     if (!m_undoKinds.empty()) {
         m_redoKinds.push_back(m_undoKinds.back());
         m_undoKinds.pop_back();
     }
+    undo();
 }
 
 void TRxRichEdit::Redo()
 {
     if (!document()->isRedoAvailable())
         return;
-    redo();
     if (!m_redoKinds.empty()) {
         m_undoKinds.push_back(m_redoKinds.back());
         m_redoKinds.pop_back();
     }
+    redo();
 }
 
 bool TRxRichEdit::CanUndo() const

@@ -1,0 +1,197 @@
+#include "commandtable.h"
+
+#include "tmainform.h"
+
+#include <QtGlobal>
+
+namespace {
+
+#define T(text) QT_TRANSLATE_NOOP("TMainForm", text)
+using K = CommandKind;
+using M = TMainForm;
+
+// Menu bar, then pop-up menus, then the tool bar, each in the order the user sees it.
+const CommandDef kCommands[] = {
+    // "Soubor"
+    {"mmFile", nullptr, K::Menu, T("&Soubor"), nullptr, nullptr, cfNone, nullptr, 18},
+    {"mmNew", "mmFile", K::Item, T("&Nový..."), "Ctrl+N", nullptr},
+    {"mmOpen", "mmFile", K::Item, T("&Otevřít..."), "Ctrl+O", nullptr},
+    {"ZnovuItem", "mmFile", K::Menu, T("Znovu otevřít"), nullptr, nullptr, cfDisabled},
+    {"mmZNOVUNACIST", "mmFile", K::Item, T("Znovu načíst"), nullptr, &M::mmZNOVUNACISTClick},
+    {"mmSave", "mmFile", K::Item, T("&Uložit"), "Ctrl+S", nullptr},
+    {"mmSaveAs", "mmFile", K::Item, T("Uložit j&ako..."), "Ctrl+Shift+S", nullptr},
+    {"mmSAVEBLOCK", "mmFile", K::Item, T("Uložit označ&ené..."), nullptr, nullptr},
+    {"mmSaveAll", "mmFile", K::Item, T("U&ložit vše"), nullptr, nullptr},
+    {"mmClose", "mmFile", K::Item, T("&Zavřít"), "Ctrl+F4", nullptr},
+    {"mmCloseAll", "mmFile", K::Item, T("Zavřít vš&e"), nullptr, nullptr},
+    {"N4", "mmFile", K::Separator, nullptr, nullptr, nullptr},
+    {"mmPrint", "mmFile", K::Item, T("&Tisk..."), "Ctrl+P", nullptr},
+    {"mmPrinterSetup", "mmFile", K::Item, T("Nastavení t&iskárny..."), nullptr, nullptr},
+    {"N3", "mmFile", K::Separator, nullptr, nullptr, nullptr},
+    {"mmENDTRAY", "mmFile", K::Item, T("Čekací režim - tray ikona"), "Alt+X", &M::mmENDTRAYClick},
+    {"mmExit", "mmFile", K::Item, T("&Konec"), nullptr, &M::ExitButtonClick},
+
+    // "Úpravy"
+    {"mmEdit", nullptr, K::Menu, T("Úpr&avy"), nullptr, nullptr, cfNone, nullptr, 19},
+    {"mmUndo", "mmEdit", K::Item, T("&Zpět"), "Ctrl+Z", nullptr},
+    {"mmRedo", "mmEdit", K::Item, T("V&rátit"), nullptr, nullptr},
+    {"N8", "mmEdit", K::Separator, nullptr, nullptr, nullptr},
+    {"mmCut", "mmEdit", K::Item, T("&Vyjmout"), "Ctrl+X", nullptr},
+    {"mmCopy", "mmEdit", K::Item, T("&Kopírovat"), "Ctrl+C", nullptr},
+    {"mmPaste", "mmEdit", K::Item, T("V&ložit"), "Ctrl+V", nullptr},
+    {"N10", "mmEdit", K::Separator, nullptr, nullptr, nullptr},
+    {"mmFind", "mmEdit", K::Item, T("&Najít..."), "Ctrl+F", nullptr},
+    {"mmFindAgain", "mmEdit", K::Item, T("Hle&dat další"), "F3", nullptr},
+    {"mmReplace", "mmEdit", K::Item, T("Zaměn&it..."), "Ctrl+H", nullptr},
+    {"GotoItem1", "mmEdit", K::Item, T("Př&ejít na..."), "Ctrl+G", nullptr},
+    {"UpperItem1", "mmEdit", K::Item, T("&Velká písmena"), "Ctrl+Shift+V", nullptr, cfNone, nullptr, 130},
+    {"LowerItem1", "mmEdit", K::Item, T("&Malá písmena"), "Ctrl+Shift+M", nullptr, cfNone, nullptr, 131},
+    {"InvertItem1", "mmEdit", K::Item, T("&Inverze"), nullptr, nullptr},
+    {"DateTimeItem1", "mmEdit", K::Item, T("Vl&ožit datum a čas"), "Ctrl+D", nullptr, cfNone, nullptr, 32},
+    {"N11", "mmEdit", K::Separator, nullptr, nullptr, nullptr},
+    {"mmSelectAll", "mmEdit", K::Item, T("Vybr&at vše"), "Ctrl+A", nullptr},
+    {"WrapItem1", "mmEdit", K::Item, T("Zalo&mit řádky"), "Ctrl+W", nullptr, cfCheckable, nullptr, 132},
+
+    // "Zobrazit"
+    {"ViewMenu1", nullptr, K::Menu, T("&Zobrazit"), nullptr, nullptr, cfNone, nullptr, 20},
+    {"ToolBarItem", "ViewMenu1", K::Item, T("&Panel nástrojů"), nullptr, &M::ToolBarItemClick, cfCheckable | cfChecked},
+    {"mmStatusBar", "ViewMenu1", K::Item, T("&Stavový řádek"), nullptr, &M::mmStatusBarClick, cfCheckable | cfChecked},
+    {"FilerItem", "ViewMenu1", K::Item, T("SpeedP&anel"), "F9", nullptr, cfCheckable | cfChecked},
+    {"HTMLpanel1", "ViewMenu1", K::Item, T("&HTML panel"), "Ctrl+F9", &M::HTMLpanel1Click, cfCheckable | cfChecked},
+    {"itemSPEC", "ViewMenu1", K::Item, T("Sp&eciální znaky"), "Ctrl+Shift+X", nullptr, cfCheckable},
+    {"FullItem", "ViewMenu1", K::Item, T("&Celá obrazovka"), "Ctrl+F10", &M::FullItemClick, cfCheckable, nullptr, 34},
+
+    // "HTML"
+    {"HTMLItem1", nullptr, K::Menu, T("&HTML"), nullptr, nullptr, cfNone, nullptr, 143},
+    {"Pomocnci1", "HTMLItem1", K::Menu, T("&Pomocníci"), nullptr, nullptr},
+    {"delHTMLItem1", "Pomocnci1", K::Item, T("O&dstranit HTML značky"), "Ctrl+Shift+T", nullptr, cfNone, nullptr, 33},
+    {"KonvHTMLItem1", "Pomocnci1", K::Item, T("Převést na &HTML"), nullptr, nullptr, cfNone, nullptr, 141},
+
+    // "Nástroje"
+    {"NastavMenu1", nullptr, K::Menu, T("&Nástroje"), nullptr, nullptr, cfNone, nullptr, 21},
+    {"KonverzeItem1", "NastavMenu1", K::Item, T("&Konverze..."), nullptr, nullptr, cfNone, nullptr, 25},
+    {"Pravopis1", "NastavMenu1", K::Item, T("&Pravopis..."), "F7", nullptr},
+    {"Statistika1", "NastavMenu1", K::Item, T("St&atistika"), nullptr, nullptr},
+    {"mmJAZYK", "NastavMenu1", K::Menu, T("&Jazykový verze"), nullptr, nullptr},
+    {"N22", "NastavMenu1", K::Separator, nullptr, nullptr, nullptr},
+    {"MoznostiItem1", "NastavMenu1", K::Item, T("&Možnosti..."), "F8", nullptr, cfNone, nullptr, 134},
+    {"Upravitpanelnstroj1", "NastavMenu1", K::Item, T("Upravit panel &nástrojů..."), nullptr, &M::ToolBarDblClick},
+
+    // "Zkratky"
+    {"mmUziv", nullptr, K::Menu, T("Z&kratky"), nullptr, nullptr},
+    {"mmUSPORADAT", "mmUziv", K::Item, T("&Uspořádat..."), nullptr, nullptr},
+    {"N21", "mmUziv", K::Separator, nullptr, nullptr, nullptr},
+
+    // "Záložky"
+    {"Zloky1", nullptr, K::Menu, T("Zál&ožky"), nullptr, nullptr},
+    {"DalzlokaSpeedPanelu2", "Zloky1", K::Item, T("Další záložka SpeedPanelu"), "Ctrl+F5", &M::DalzlokaSpeedPanelu2Click},
+    {"PedchozzlokaSpeedPanelu2", "Zloky1", K::Item, T("Předchozí záložka SpeedPanelu"), "Ctrl+Shift+F5", &M::PedchozzlokaSpeedPanelu2Click},
+    {"Dalsouborovzloka2", "Zloky1", K::Item, T("Další souborová záložka"), "Ctrl+F6", &M::Dalsouborovzloka2Click},
+    {"Pedchozsouborovzloka2", "Zloky1", K::Item, T("Předchozí souborová záložka"), "Ctrl+Shift+F6", &M::Pedchozsouborovzloka2Click},
+    {"DalzlokaHTML2", "Zloky1", K::Item, T("Další záložka HTML"), "Ctrl+F7", &M::DalzlokaHTML2Click},
+    {"PedchozzlokaHTML2", "Zloky1", K::Item, T("Předchozí záložka HTML"), "Ctrl+Shift+F7", &M::PedchozzlokaHTML2Click},
+
+    // "Nápověda"
+    {"InfoMenu1", nullptr, K::Menu, T("Nápo&věda"), nullptr, nullptr, cfNone, nullptr, 22},
+    {"temataItem1", "InfoMenu1", K::Item, T("&Témata"), "F1", &M::temataItem1Click},
+    {"N18", "InfoMenu1", K::Separator, nullptr, nullptr, nullptr},
+    {"PopisItem1", "InfoMenu1", K::Item, T("&Popis programu"), nullptr, &M::PopisItem1Click},
+    {"WhatsNewItem1", "InfoMenu1", K::Item, T("Co je &nového"), nullptr, &M::WhatsNewItem1Click},
+    {"mmWEB", "InfoMenu1", K::Menu, T("Orvane na &Webu"), nullptr, nullptr},
+    {"mmVSEOB", "mmWEB", K::Item, T("&Všeobecné informace"), nullptr, &M::mmVSEOBClick},
+    {"mmUSERS", "mmWEB", K::Item, T("&Uživatelé"), nullptr, &M::mmUSERSClick},
+    {"N19", "InfoMenu1", K::Separator, nullptr, nullptr, nullptr},
+    {"AboutItem1", "InfoMenu1", K::Item, T("O pro&gramu..."), nullptr, nullptr},
+
+    // Pop-up menu of every document tab
+    {"pmActivePage", nullptr, K::Popup, nullptr, nullptr, nullptr},
+    {"pmaClosePage", "pmActivePage", K::Item, T("Zavřít"), nullptr, nullptr},
+    {"N6", "pmActivePage", K::Separator, nullptr, nullptr, nullptr},
+    {"Soubor1", "pmActivePage", K::Menu, T("Soubor"), nullptr, nullptr},
+    {"pmaNew", "Soubor1", K::Item, T("Nový"), nullptr, &M::mmNewClick},
+    {"itmCUT", "pmActivePage", K::Item, T("Vyjmout"), nullptr, nullptr},
+    {"itmCOPY", "pmActivePage", K::Item, T("Kopírovat"), nullptr, nullptr},
+    {"itmPASTE", "pmActivePage", K::Item, T("Vložit"), nullptr, nullptr},
+    {"N16", "pmActivePage", K::Separator, nullptr, nullptr, nullptr},
+    {"pmaFind", "pmActivePage", K::Item, T("Najít..."), nullptr, nullptr},
+    {"pmaReplace", "pmActivePage", K::Item, T("Zaměnit..."), nullptr, nullptr},
+    {"N7", "pmActivePage", K::Separator, nullptr, nullptr, nullptr},
+    {"pmaExit", "pmActivePage", K::Item, T("Konec"), nullptr, &M::ExitButtonClick},
+
+    // Pop-up menu of the window
+    {"popCentral", nullptr, K::Popup, nullptr, nullptr, nullptr},
+    {"DalzlokaSpeedPanelu1", "popCentral", K::Item, T("Další záložka SpeedPanelu"), nullptr, &M::DalzlokaSpeedPanelu1Click},
+    {"PedchozzlokaSpeedPanelu1", "popCentral", K::Item, T("Předchozí záložka SpeedPanelu"), nullptr, &M::PedchozzlokaSpeedPanelu1Click},
+    {"Dalsouborovzloka1", "popCentral", K::Item, T("Další souborová záložka"), nullptr, &M::Dalsouborovzloka1Click},
+    {"Pedchozsouborovzloka1", "popCentral", K::Item, T("Předchozí souborová záložka"), nullptr, &M::Pedchozsouborovzloka1Click},
+    {"DalzlokaHTML1", "popCentral", K::Item, T("Další záložka HTML"), nullptr, &M::DalzlokaHTML1Click},
+    {"PedchozzlokaHTML1", "popCentral", K::Item, T("Předchozí záložka HTML"), nullptr, &M::PedchozzlokaHTML1Click},
+
+    // Pop-up menu of the tray icon
+    {"popTRAY", nullptr, K::Popup, nullptr, nullptr, nullptr},
+    {"Obnovit1", "popTRAY", K::Item, T("Obnovit"), nullptr, &M::Obnovit1Click},
+    {"Oprogramu1", "popTRAY", K::Item, T("O programu..."), nullptr, nullptr},
+    {"N20", "popTRAY", K::Separator, nullptr, nullptr, nullptr},
+    {"Konec1", "popTRAY", K::Item, T("Konec"), nullptr, &M::ExitButtonClick},
+
+    // Drop-down menu of the browser button
+    {"popBrowsery", nullptr, K::Popup, nullptr, nullptr, nullptr},
+    {"interni", "popBrowsery", K::Item, T("interní"), nullptr, nullptr, cfCheckable},
+    {"N14", "popBrowsery", K::Separator, nullptr, nullptr, nullptr},
+
+    // Tool bar, by section
+    {"NewButton", "Soubor", K::Tool, T("Nový"), nullptr, &M::mmNewClick, cfOnBar, "document-new.png"},
+    {"OpenButton", "Soubor", K::Tool, T("Otevřít"), nullptr, nullptr, cfOnBar, "document-open.png"},
+    {"SaveButton", "Soubor", K::Tool, T("Uložit"), nullptr, nullptr, cfOnBar, "document-save.png"},
+    {"SpeedItem4", "Soubor", K::Tool, T("Uložit jako"), nullptr, nullptr, cfNone, "document-save-as.png"},
+    {"SpeedItem5", "Soubor", K::Tool, T("Uložit vše"), nullptr, nullptr, cfNone, "document-save.png"},
+    {"SpeedItem6", "Soubor", K::Tool, T("Zavřít"), nullptr, nullptr, cfNone, "window-close.png"},
+    {"SpeedItem7", "Soubor", K::Tool, T("Zavřít vše"), nullptr, nullptr, cfNone, "window-close.png"},
+    {"PrintButton", "Soubor", K::Tool, T("Tisk"), nullptr, nullptr, cfOnBar, "document-print.png"},
+    {"SpeedItem9", "Soubor", K::Tool, T("Nastavení tiskárny"), nullptr, nullptr, cfNone, "document-page-setup.png"},
+    {"BrowserButton", "Soubor", K::Tool, T("Zobrazit v HTML prohlížeči"), nullptr, nullptr, cfNone, "web-browser.png"},
+    {"ExitButton", "Soubor", K::Tool, T("ExitButton"), nullptr, &M::ExitButtonClick, cfOnBar, "application-exit.png"},
+    {"UndoButton", "Úpravy", K::Tool, T("Zpět"), nullptr, nullptr, cfOnBar, "edit-undo.png"},
+    {"SpeedItem3", "Úpravy", K::Tool, T("Vrátit"), nullptr, nullptr, cfNone, "edit-redo.png"},
+    {"CutButton", "Úpravy", K::Tool, T("Vyjmout"), nullptr, nullptr, cfNone, "edit-cut.png"},
+    {"CopyButton", "Úpravy", K::Tool, T("Kopírovat"), nullptr, nullptr, cfNone, "edit-copy.png"},
+    {"PasteButton", "Úpravy", K::Tool, T("Vložit"), nullptr, nullptr, cfNone, "edit-paste.png"},
+    {"FindButton", "Úpravy", K::Tool, T("Najít"), nullptr, nullptr, cfOnBar, "edit-find.png"},
+    {"SpeedItem18", "Úpravy", K::Tool, T("Hledat další"), nullptr, nullptr, cfNone, "edit-find.png"},
+    {"ReplaceButton", "Úpravy", K::Tool, T("Zaměnit"), nullptr, nullptr, cfOnBar, "edit-find-replace.png"},
+    {"GotoButton", "Úpravy", K::Tool, T("Přejít na"), nullptr, nullptr, cfNone, "go-jump.png"},
+    {"SpeedItem21", "Úpravy", K::Tool, T("Vložit datum a čas"), nullptr, nullptr},
+    {"VelkeButton", "Úpravy", K::Tool, T("Velká písmena"), nullptr, nullptr},
+    {"MaleButton", "Úpravy", K::Tool, T("Malá písmena"), nullptr, nullptr},
+    {"InvertButton", "Úpravy", K::Tool, T("Inverze"), nullptr, nullptr},
+    {"ZpetOdsadButton", "Úpravy", K::Tool, T("Zrušit odsazení"), nullptr, nullptr, cfNone, "format-indent-less.png"},
+    {"SpeedItem25", "Úpravy", K::Tool, T("Vybrat vše"), nullptr, nullptr, cfNone, "edit-select-all.png"},
+    {"WrapButton", "Úpravy", K::Tool, T("Zalomit řádky"), nullptr, nullptr, cfCheckable, "format-justify-fill.png"},
+    {"SpeedItem1", "Úpravy", K::Tool, T("Rozšířené hledání"), nullptr, nullptr, cfNone, "edit-find.png"},
+    {"SpeedItem2", "Úpravy", K::Tool, T("Rozšířená záměna"), nullptr, nullptr, cfDisabled, "edit-find-replace.png"},
+    {"SpeedItem27", "Zobrazit", K::Tool, T("Panel nástrojů"), nullptr, &M::ToolBarItemClick},
+    {"SpeedItem28", "Zobrazit", K::Tool, T("Stavový řádek"), nullptr, &M::mmStatusBarClick, cfCheckable | cfChecked},
+    {"PanelButton", "Zobrazit", K::Tool, T("SpeedPanel"), nullptr, nullptr, cfCheckable | cfChecked},
+    {"SpeedItem30", "Zobrazit", K::Tool, T("Celá obrazovka"), nullptr, &M::FullItemClick, cfNone, "view-fullscreen.png"},
+    {"specButton", "Zobrazit", K::Tool, T("Speciální znaky"), nullptr, nullptr, cfNone, "accessories-character-map.png"},
+    {"btnSeznamHTML", "HTML", K::Tool, T("Seznam HTML značek"), nullptr, nullptr, cfNone, "format-text-bold.png"},
+    {"SpeedItem8", "HTML", K::Tool, T("Odstranit HTML značky"), nullptr, nullptr},
+    {"SpeedItem10", "HTML", K::Tool, T("Převést na HTML"), nullptr, nullptr},
+    {"KonvTabButton", "HTML", K::Tool, T("Převést text na tabulku"), nullptr, nullptr},
+    {"SpeedItem31", "Nástroje", K::Tool, T("Konverze"), nullptr, nullptr},
+    {"SpellButton", "Nástroje", K::Tool, T("Pravopis"), nullptr, nullptr, cfNone, "tools-check-spelling.png"},
+    {"ProperButton", "Nástroje", K::Tool, T("Možnosti"), nullptr, nullptr, cfNone, "preferences-system.png"},
+    {"HelpButton", "Nápověda", K::Tool, T("Témata"), nullptr, &M::temataItem1Click, cfNone, "help-contents.png"},
+    {"spdPOPIS", "Nápověda", K::Tool, T("Popis programu"), nullptr, &M::PopisItem1Click, cfNone, "help-browser.png"},
+    {"spdWHATSNEW", "Nápověda", K::Tool, T("Co je nového"), nullptr, &M::WhatsNewItem1Click, cfNone, "help-browser.png"},
+    {"SpeedItem40", "Nápověda", K::Tool, T("O programu"), nullptr, nullptr, cfNone, "help-about.png"},
+};
+
+#undef T
+
+} // namespace
+
+std::span<const CommandDef> mainFormCommands()
+{
+    return kCommands;
+}

@@ -1,0 +1,900 @@
+#include "tmainform.h"
+
+#include "appdir.h"
+#include "commandtable.h"
+#include "exception.h"
+#include "keystate.h"
+#include "mainroutines.h"
+#include "msgbox.h"
+#include "thelp.h"
+#include "trxtrayicon.h"
+#include "tspeedbar.h"
+#include "tstatusbar.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QStatusTipEvent>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
+
+TMainForm *MainForm = nullptr;
+QString CmdLineFileName;
+QString PreviewFileName;
+QString NewFromTemplate = QStringLiteral("true");
+QString WindowsDir;
+QString ProgramName;
+
+namespace {
+
+// Status bar panels.
+enum { pnlPos = 0, pnlWrap = 1, pnlIns = 2, pnlCaps = 3, pnlNum = 4, pnlHint = 5 };
+
+// The 35 commands that need at least one document, in the order they are switched.
+const char *const kDocumentCommands[] = {
+    "mmEdit",      "mmClose",       "mmCloseAll",    "mmNew",       "mmOpen",        "ZnovuItem",
+    "NewButton",   "OpenButton",    "mmUziv",        "Zloky1",      "mmSAVEBLOCK",   "itemSPEC",
+    "mmPrint",     "PrintButton",   "mmSave",        "mmSaveAll",   "mmSaveAs",      "SaveButton",
+    "pmaFind",     "pmaReplace",    "Pravopis1",     "MoznostiItem1", "UndoButton",  "FindButton",
+    "ReplaceButton", "WrapButton",  "SpellButton",   "PopisItem1",  "WhatsNewItem1", "spdWHATSNEW",
+    "spdPOPIS",    "BrowserButton", "KonverzeItem1", "HTMLItem1",   "ProperButton",
+};
+
+// Commands that work on a selection.
+const char *const kSelectionCommands[] = {"VelkeButton", "MaleButton", "InvertButton", "ZpetOdsadButton", "KonvTabButton"};
+
+QString longHint(const QString &hint)
+{
+    const int bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+QString shortHint(const QString &hint)
+{
+    const int bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QIcon appIcon(const QString &file)
+{
+    const QString path = AppDir::dataFile(QStringLiteral("icons/") + file);
+    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+}
+
+} // namespace
+
+QString UndoName(int kind)
+{
+    static const char *const names[] = {"", QT_TRANSLATE_NOOP("TMainForm", "psát"),
+                                        QT_TRANSLATE_NOOP("TMainForm", "smazat"),
+                                        QT_TRANSLATE_NOOP("TMainForm", "drag and drop"),
+                                        QT_TRANSLATE_NOOP("TMainForm", "vyjmout"),
+                                        QT_TRANSLATE_NOOP("TMainForm", "vložit")};
+    if (kind <= 0 || kind >= int(std::size(names)))
+        return QString();
+    return QCoreApplication::translate("TMainForm", names[kind]);
+}
+
+TMainForm::TMainForm(const QStringList &args, QWidget *parent) : QMainWindow(parent), m_args(args)
+{
+    MainForm = this;
+    setObjectName(QStringLiteral("MainForm"));
+    buildFrame();
+    buildCommands();
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+// Frame ------------------------------------------------------------------------------------
+
+void TMainForm::buildFrame()
+{
+    resize(800, 600);
+
+    ToolBar = new TSpeedBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    for (const char *s : {"Soubor", "Úpravy", "Zobrazit", "HTML", "Nástroje", "Nápověda"})
+        ToolBar->AddSection(QString::fromUtf8(s));
+    addToolBar(Qt::TopToolBarArea, ToolBar);
+    connect(ToolBar, &TSpeedBar::DblClick, this, &TMainForm::ToolBarDblClick);
+
+    StatusBar = new TStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->AddPanel(80, Qt::AlignHCenter);
+    StatusBar->AddPanel(80, Qt::AlignHCenter);
+    StatusBar->AddPanel(35, Qt::AlignHCenter);
+    StatusBar->AddPanel(35, Qt::AlignHCenter);
+    StatusBar->AddPanel(35, Qt::AlignHCenter);
+    StatusBar->AddPanel(50, Qt::AlignLeft);
+    setStatusBar(StatusBar);
+
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    setCentralWidget(Splitter1);
+
+    // Side panel
+    pnlLevy = new QWidget(Splitter1);
+    pnlLevy->setObjectName(QStringLiteral("pnlLevy"));
+    auto *levy = new QVBoxLayout(pnlLevy);
+    levy->setContentsMargins(0, 0, 0, 0);
+    levy->setSpacing(1);
+    auto *buttons = new QHBoxLayout;
+    auto makeButton = [this, buttons](QToolButton *&b, const char *name, const char *hint) {
+        b = new QToolButton(pnlLevy);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoRaise(true);
+        const QString h = tr(hint);
+        b->setToolTip(shortHint(h));
+        b->setStatusTip(longHint(h));
+        buttons->addWidget(b);
+    };
+    makeButton(RxSpeedButton1, "RxSpeedButton1", QT_TR_NOOP("Vypnout SpeedPanel"));
+    makeButton(RxSpeedButton2, "RxSpeedButton2", QT_TR_NOOP("Pozice záložek"));
+    makeButton(RxSpeedButton4, "RxSpeedButton4", QT_TR_NOOP("Víceřádkový režim"));
+    RxSpeedButton1->setIcon(appIcon(QStringLiteral("window-close.png")));
+    buttons->addStretch(1);
+    levy->addLayout(buttons);
+    tblFiler = new TPageControl(pnlLevy);
+    tblFiler->setObjectName(QStringLiteral("tblFiler"));
+    tblFiler->SetTabPosition(TPageControl::tpBottom);
+    tblFiler->SetMultiLine(true);
+    tblFiler->setProperty("helpContext", 31);
+    tabSoubory = new TTabSheet;
+    tabSoubory->setObjectName(QStringLiteral("tabSoubory"));
+    tabSoubory->SetCaption(tr("Soubory"));
+    tblFiler->AddPage(tabSoubory);
+    tabProjekty = new TTabSheet;
+    tabProjekty->setObjectName(QStringLiteral("tabProjekty"));
+    tabProjekty->SetCaption(tr("Projekty"));
+    tblFiler->AddPage(tabProjekty);
+    levy->addWidget(tblFiler, 1);
+
+    // Main pages
+    pgMAIN = new TPageControl(Splitter1);
+    pgMAIN->setObjectName(QStringLiteral("pgMAIN"));
+    pgMAIN->SetTabsVisible(false);
+    pgMAIN->setDocumentMode(true);
+    tabHTML = new TTabSheet;
+    tabHTML->setObjectName(QStringLiteral("tabHTML"));
+    pgMAIN->AddPage(tabHTML);
+    tabNAHLED = new TTabSheet;
+    tabNAHLED->setObjectName(QStringLiteral("tabNAHLED"));
+    tabNAHLED->SetCaption(tr("Náhled"));
+    pgMAIN->AddPage(tabNAHLED);
+    tabFTP = new TTabSheet;
+    tabFTP->setObjectName(QStringLiteral("tabFTP"));
+    tabFTP->SetCaption(tr("FTP"));
+    pgMAIN->AddPage(tabFTP);
+    pgMAIN->SetActivePage(tabHTML);
+
+    Splitter1->addWidget(pnlLevy);
+    Splitter1->addWidget(pgMAIN);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({140, 660});
+
+    // Tag tool panel
+    auto *html = new QWidget;
+    auto *htmlLayout = new QVBoxLayout(html);
+    htmlLayout->setContentsMargins(0, 0, 0, 0);
+    htmlLayout->setSpacing(0);
+    pnlZalozky = new QWidget(html);
+    pnlZalozky->setObjectName(QStringLiteral("pnlZalozky"));
+    pnlZalozky->setFixedHeight(75);
+    auto *zal = new QVBoxLayout(pnlZalozky);
+    zal->setContentsMargins(0, 0, 0, 0);
+    zal->setSpacing(0);
+    PageHTML = new TPageControl(pnlZalozky);
+    PageHTML->setObjectName(QStringLiteral("PageHTML"));
+    static const char *const tagPages[][2] = {
+        {"tabZakladni", QT_TR_NOOP("Základní")}, {"tabFonty", QT_TR_NOOP("Fonty")},
+        {"tabTabulky", QT_TR_NOOP("Tabulky")},   {"tabFormulare", QT_TR_NOOP("Formuláře")},
+        {"tabSeznamy", QT_TR_NOOP("Seznamy")},   {"tabRamy", QT_TR_NOOP("Rámy")},
+        {"tabASP", QT_TR_NOOP("ASP")},           {"tabDHTML", QT_TR_NOOP("DHTML")},
+    };
+    for (const auto &p : tagPages) {
+        auto *page = new TTabSheet;
+        page->setObjectName(QString::fromLatin1(p[0]));
+        page->SetCaption(tr(p[1]));
+        PageHTML->AddPage(page);
+    }
+    zal->addWidget(PageHTML, 1);
+    pnlBarvy = new QWidget(pnlZalozky);
+    pnlBarvy->setObjectName(QStringLiteral("pnlBarvy"));
+    auto *barvy = new QHBoxLayout(pnlBarvy);
+    barvy->setContentsMargins(2, 1, 2, 1);
+    barvy->addStretch(1);
+    lblQuickFind = new QLabel(tr("Rychlé hledání:"), pnlBarvy);
+    lblQuickFind->setObjectName(QStringLiteral("lblQuickFind"));
+    edtQuickFind = new QLineEdit(pnlBarvy);
+    edtQuickFind->setObjectName(QStringLiteral("edtQuickFind"));
+    edtQuickFind->setFixedWidth(150);
+    lblQuickFind->setBuddy(edtQuickFind);
+    barvy->addWidget(lblQuickFind);
+    barvy->addWidget(edtQuickFind);
+    zal->addWidget(pnlBarvy);
+    htmlLayout->addWidget(pnlZalozky);
+
+    PageControl1 = new TPageControl(html);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->SetTabPosition(TPageControl::tpBottom);
+    PageControl1->SetMultiLine(true);
+    QFont tabFont = PageControl1->font();
+    tabFont.setPointSize(qMax(6, tabFont.pointSize() - 1));
+    PageControl1->tabBar()->setFont(tabFont);
+    connect(PageControl1, &TPageControl::Change, this, &TMainForm::PageControl1Change);
+    htmlLayout->addWidget(PageControl1, 1);
+
+    scrbSPEC = new QScrollArea(html);
+    scrbSPEC->setObjectName(QStringLiteral("scrbSPEC"));
+    scrbSPEC->setVisible(false);
+    htmlLayout->addWidget(scrbSPEC);
+    tabHTML->SetControl(html);
+
+    // Hidden controls
+    editvzor2 = new TRxRichEdit(this);
+    editvzor2->setObjectName(QStringLiteral("editvzor2"));
+    editvzor2->hide();
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPixelSize(11);
+    editvzor2->setFont(courier);
+    editvzor2->SetHideSelection(false);
+    editvzor2->SetPlainText(true);
+    editvzor2->SetWantTabs(true);
+    editvzor2->SetWantReturns(false);
+    editvzor2->SetScrollBars(TRxRichEdit::ssBoth);
+    editvzor2->SetUndoLimit(100);
+    editvzor2->SetWordWrap(true);
+    editvzor2->SetShowHint(false);
+
+    lv_1 = new QListWidget(this);
+    lv_1->setObjectName(QStringLiteral("lv_1"));
+    lv_1->hide();
+    TreeVzor = new QTreeWidget(this);
+    TreeVzor->setObjectName(QStringLiteral("TreeVzor"));
+    TreeVzor->hide();
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->hide();
+    lblDateMask = new QLabel(this);
+    lblDateMask->setObjectName(QStringLiteral("lblDateMask"));
+    lblDateMask->hide();
+    lblIndent = new QLabel(QStringLiteral("1"), this);
+    lblIndent->setObjectName(QStringLiteral("lblIndent"));
+    lblIndent->hide();
+
+    TryIcon = new TRxTrayIcon(this);
+    TryIcon->setObjectName(QStringLiteral("TryIcon"));
+    connect(TryIcon, &TRxTrayIcon::Click, this, &TMainForm::TryIconClick);
+    connect(TryIcon, &TRxTrayIcon::DblClick, this, &TMainForm::TryIconDblClick);
+}
+
+void TMainForm::buildCommands()
+{
+    for (const CommandDef &c : mainFormCommands()) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString parentName = c.parent ? QString::fromUtf8(c.parent) : QString();
+        QMenu *parentMenu = m_menus.value(parentName);
+        switch (c.kind) {
+        case CommandKind::Popup: {
+            auto *menu = new QMenu(this);
+            menu->setObjectName(name);
+            m_menus.insert(name, menu);
+            continue;
+        }
+        case CommandKind::Menu: {
+            QMenu *menu = parentMenu ? parentMenu->addMenu(tr(c.caption)) : menuBar()->addMenu(tr(c.caption));
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            menu->menuAction()->setEnabled(!(c.flags & cfDisabled));
+            if (c.helpContext)
+                menu->menuAction()->setProperty("helpContext", c.helpContext);
+            menu->installEventFilter(this);
+            m_menus.insert(name, menu);
+            m_commands.insert(name, menu->menuAction());
+            continue;
+        }
+        case CommandKind::Separator: {
+            if (parentMenu)
+                parentMenu->addSeparator()->setObjectName(name);
+            continue;
+        }
+        case CommandKind::Item:
+        case CommandKind::Tool:
+            break;
+        }
+        auto *a = new QAction(tr(c.caption), this);
+        a->setObjectName(name);
+        if (c.shortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
+        a->setCheckable(c.flags & cfCheckable);
+        a->setChecked(c.flags & cfChecked);
+        a->setEnabled(!(c.flags & cfDisabled));
+        a->setVisible(!(c.flags & cfHidden));
+        if (c.helpContext)
+            a->setProperty("helpContext", c.helpContext);
+        if (c.handler) {
+            const CommandHandler h = c.handler;
+            connect(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
+        }
+        if (c.kind == CommandKind::Tool) {
+            a->setIcon(appIcon(c.icon ? QString::fromLatin1(c.icon) : QStringLiteral("document-properties.png")));
+            // A tool-bar item's hint is its caption and "|" until a hint of its own is set.
+            a->setProperty("hint", a->text() + QLatin1Char('|'));
+            a->setToolTip(a->text());
+            a->setStatusTip(QString());
+            ToolBar->AddItem(QString::fromUtf8(c.parent), a, c.flags & cfOnBar);
+        } else if (parentMenu) {
+            parentMenu->addAction(a);
+        }
+        // Shortcuts work while the menu is closed, too.
+        if (!a->shortcut().isEmpty())
+            addAction(a);
+        m_commands.insert(name, a);
+    }
+    if (QAction *a = Command(QStringLiteral("BrowserButton")))
+        a->setMenu(Menu(QStringLiteral("popBrowsery")));
+    TryIcon->SetPopupMenu(Menu(QStringLiteral("popTRAY")));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { Menu(QStringLiteral("popCentral"))->popup(mapToGlobal(pos)); });
+
+    // The document editors leave these keys to the commands.
+    QList<QKeySequence> keys;
+    for (QAction *a : std::as_const(m_commands))
+        if (!a->shortcut().isEmpty() && a->shortcut()[0].keyboardModifiers() == Qt::NoModifier)
+            keys.append(a->shortcut());
+    editvzor2->SetMenuKeys(keys);
+}
+
+QAction *TMainForm::Command(const QString &name) const
+{
+    return m_commands.value(name);
+}
+
+QMenu *TMainForm::Menu(const QString &name) const
+{
+    return m_menus.value(name);
+}
+
+// Creation, show, destruction ---------------------------------------------------------------
+
+void TMainForm::runStep(void (TMainForm::*step)())
+{
+    try {
+        (this->*step)();
+    } catch (const Exception &e) {
+        MsgBox::error(e.Message, this);
+    } catch (const std::exception &e) {
+        MsgBox::error(QString::fromUtf8(e.what()), this);
+    }
+}
+
+void TMainForm::FormCreate()
+{
+    runStep(&TMainForm::ShowSplash);
+    FShowNewOnStart = true;
+    runStep(&TMainForm::ChoosePreviewFileName);
+    runStep(&TMainForm::SetupFilePanel);
+    runStep(&TMainForm::BindFormStorage);
+    runStep(&TMainForm::BuildLanguageMenu);
+    FTemplateHead.clear();
+    FTemplateFoot.clear();
+    runStep(&TMainForm::ReadConfiguration);
+    runStep(&TMainForm::AddBrowserItems);
+    runStep(&TMainForm::AddUserTagItems);
+    FFullEditorMode = false;
+    runStep(&TMainForm::SetupFileDialogs);
+    runStep(&TMainForm::ListFilePanel);
+    runStep(&TMainForm::LoadSpecialChars);
+    runStep(&TMainForm::SetCommandHints);
+    runStep(&TMainForm::BuildTemplatePanels);
+    runStep(&TMainForm::FillProjectList);
+    setWindowIcon(appIcon(QStringLiteral("orvane.png")));
+    TryIcon->SetIcon(windowIcon());
+    runStep(&TMainForm::UpdateMenus);
+    // Hints and idle moments: the status tips of commands reach event(); every input event
+    // restarts a zero timer that fires once the queue is empty.
+    qApp->installEventFilter(this);
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(0);
+    connect(&m_idleTimer, &QTimer::timeout, this, &TMainForm::AppIdle);
+    runStep(&TMainForm::LoadImages);
+    runStep(&TMainForm::SetToolBarFont);
+    runStep(&TMainForm::SetProgramNames);
+    runStep(&TMainForm::LoadAliases);
+    runStep(&TMainForm::CreateProjectFolder);
+}
+
+void TMainForm::ChoosePreviewFileName()
+{
+    // The name has no folder: it lies in the current folder, where it must not exist yet.
+    do {
+        PreviewFileName = RandomHtmName();
+    } while (QFileInfo::exists(PreviewFileName));
+}
+
+QString TMainForm::INIFileName()
+{
+    return GetAppDir() + QStringLiteral("orvane.ini");
+}
+
+QString TMainForm::FirstRunTemplateHead()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("<html>") + crlf + QStringLiteral("<head>") + crlf
+        + QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">") + crlf
+        + QStringLiteral("<meta name=\"GENERATOR\" content=\"Orvane ") + GetProductVersion() + QStringLiteral("\">") + crlf
+        + QStringLiteral("<title>!!! doplnit titulek !!!</title>") + crlf + QStringLiteral("</head>") + crlf
+        + QStringLiteral("<body bgcolor=\"White\" text=\"Black\">") + crlf + crlf;
+}
+
+QString TMainForm::FirstRunTemplateFoot()
+{
+    return QStringLiteral("\r\n\r\n</body>\r\n</html>");
+}
+
+void TMainForm::ReadConfiguration()
+{
+    // The configuration area reads the options, the template and the tray shortcut from
+    // the file (and writes the template on the first run); until then the defaults hold.
+    FFirstRun = !QFileInfo::exists(INIFileName());
+    if (FFirstRun) {
+        FTemplateHead = FirstRunTemplateHead();
+        FTemplateFoot = FirstRunTemplateFoot();
+    }
+}
+
+void TMainForm::LoadImages()
+{
+    ImageList1.clear();
+    for (const CommandDef &c : mainFormCommands())
+        if (c.kind == CommandKind::Tool && c.icon)
+            ImageList1.append(appIcon(QString::fromLatin1(c.icon)));
+    ImageList4 = {appIcon(QStringLiteral("document-save.png"))};
+    PageControl1->SetImages(ImageList4);
+}
+
+void TMainForm::SetToolBarFont()
+{
+    ToolBar->setFont(QApplication::font("QMenu"));
+}
+
+void TMainForm::SetProgramNames()
+{
+    WindowsDir = AppDir::windowsDir();
+    ProgramName = QStringLiteral("Orvane");
+}
+
+void TMainForm::CreateProjectFolder()
+{
+    // A folder that cannot be made is no error here; the projects area reports its own.
+    QDir().mkpath(GetAppDir() + QStringLiteral("PROJEKT"));
+}
+
+void TMainForm::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TMainForm::FormShow()
+{
+    if (!m_args.isEmpty() || m_firstShowDone)
+        return;
+    m_firstShowDone = true;
+    if (FFirstRun) {
+        WhatsNewItem1Click();
+    } else if (FShowNewOnStart) {
+        mmNewClick();
+        FShowNewOnStart = false;
+    }
+}
+
+void TMainForm::FormDestroy()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    m_idleTimer.stop();
+}
+
+void TMainForm::OpenCommandLine(const QStringList &args)
+{
+    for (const QString &arg : args) {
+        if (!QFileInfo::exists(arg)) {
+            // An empty file for a name that does not exist yet; when it cannot be made,
+            // opening reports the missing file and start-up goes on.
+            QFile f(arg);
+            if (f.open(QIODevice::WriteOnly))
+                f.close();
+        }
+        CmdLineFileName = QFileInfo(arg).absoluteFilePath();
+        const QString path = QDir::cleanPath(CmdLineFileName);
+        AddRecentFile(path);
+        OpenFile(path);
+    }
+}
+
+// Command states and hints -----------------------------------------------------------------
+
+void TMainForm::UpdateMenus()
+{
+    const bool any = PageControl1->PageCount() > 0;
+    for (const char *name : kDocumentCommands)
+        if (QAction *a = Command(QString::fromLatin1(name)))
+            a->setEnabled(any);
+    pnlZalozky->setEnabled(any);
+    if (!any)
+        return;
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    Command(QStringLiteral("SaveButton"))->setEnabled(editor->Modified());
+    const bool wraps = editor->WordWrap();
+    Command(QStringLiteral("WrapButton"))->setChecked(wraps);
+    Command(QStringLiteral("WrapItem1"))->setChecked(wraps);
+    StatusBar->SetPanelText(pnlWrap, wraps ? tr("Zalamování") : QString());
+    const QString path = EditorPath(editor);
+    if (!path.isEmpty()) {
+        // A folder that no longer exists is skipped quietly.
+        const QString folder = QFileInfo(path).absolutePath();
+        if (QFileInfo(folder).isDir())
+            SetFilePanelFolder(folder);
+    }
+    setWindowTitle(QStringLiteral("Orvane - ") + path);
+    const bool selected = editor->SelLength() > 0;
+    for (const char *name : kSelectionCommands)
+        Command(QString::fromLatin1(name))->setEnabled(selected);
+    focusEditor(editor);
+    TryIcon->SetHint(windowTitle());
+}
+
+void TMainForm::setCommandHint(const QString &name, const QString &hint)
+{
+    QAction *a = Command(name);
+    if (!a)
+        return;
+    a->setProperty("hint", hint);
+    a->setToolTip(shortHint(hint));
+    a->setStatusTip(longHint(hint));
+}
+
+void TMainForm::SetCommandHints()
+{
+    // Tool-bar item first, then the menu item that shares its hint.
+    static const char *const pairs[][3] = {
+        {"NewButton", "mmNew", QT_TR_NOOP("Nový|Vytvoří nový dokument")},
+        {"OpenButton", "mmOpen", QT_TR_NOOP("Otevřít|Otevře existující dokument")},
+        {"SaveButton", "mmSave", QT_TR_NOOP("Uložit|Uloží aktivní dokument")},
+        {"UndoButton", "mmUndo", QT_TR_NOOP("Zpět|Obnoví stav před minulou akcí")},
+        {"PrintButton", "mmPrint", QT_TR_NOOP("Tisk|Vytiskne aktivní dokument")},
+        {"FindButton", "mmFind", QT_TR_NOOP("Najít|Najde zadaný text")},
+        {"ReplaceButton", "mmReplace", QT_TR_NOOP("Zaměnit|Nahradí zadaný text jiným textem")},
+        {"VelkeButton", "UpperItem1", QT_TR_NOOP("Velká písmena|Převede označený text na velká písmena")},
+        {"MaleButton", "LowerItem1", QT_TR_NOOP("Malá písmena|Převede označený text na malá písmena")},
+        {"WrapButton", "WrapItem1", QT_TR_NOOP("Zalomit řádky|Zapne/vypne zalamování řádků")},
+        {"PanelButton", "FilerItem", QT_TR_NOOP("SpeedPanel|Zapne/vypne SpeedPanel")},
+        {"ProperButton", "MoznostiItem1", QT_TR_NOOP("Možnosti|Změní nastavení různých kategorií")},
+        {"BrowserButton", nullptr,
+         QT_TR_NOOP("Zobrazit v HTML prohlížeči|Zobrazí aktuální dokument v interním HTML prohlížeči")},
+        {"HelpButton", "temataItem1", QT_TR_NOOP("Nápověda|Zobrazí témata nápovědy")},
+        {"ZnovuItem", nullptr, QT_TR_NOOP("Seznam naposledy otevřených souborů")},
+        {"mmSaveAs", nullptr, QT_TR_NOOP("Uložit jako|Uloží aktivní dokument pod novým názvem")},
+        {"mmClose", nullptr, QT_TR_NOOP("Zavřít|Zavře aktivní dokument")},
+        {"mmPrinterSetup", nullptr,
+         QT_TR_NOOP("Nastavení tiskárny|Zobrazí dialogové okno pro nastavení vlastností tisku")},
+        {"mmExit", nullptr, QT_TR_NOOP("Konec|Ukončí Orvane s případným dotazem na uložení dokumentů")},
+        {"mmCut", nullptr, QT_TR_NOOP("Vyjmout|Přesune označený text do schránky")},
+        {"mmCopy", nullptr, QT_TR_NOOP("Kopírovat|Zkopíruje označený text do schránky")},
+        {"mmPaste", nullptr, QT_TR_NOOP("Vložit|Vloží text ze schránky na pozici kurzoru")},
+        {"mmFindAgain", nullptr, QT_TR_NOOP("Hledat další|Zopakuje příkaz Hledat")},
+        {"GotoItem1", nullptr, QT_TR_NOOP("Přejít na|Přesune kurzor na zadaný řádek")},
+        {"DateTimeItem1", nullptr, QT_TR_NOOP("Vložit datum a čas|Vloži aktuální datum a čas na pozici kurzoru")},
+        {"InvertItem1", nullptr, QT_TR_NOOP("Inverze|V označeném textu prohodí velká a malá písmena")},
+        {"mmSelectAll", nullptr, QT_TR_NOOP("Vybrat vše|Označí celý text")},
+        {"ToolBarItem", nullptr, QT_TR_NOOP("Panel nástrojů|Zapne/vypne panel nástrojů")},
+        {"mmStatusBar", nullptr, QT_TR_NOOP("Stavový řádek|Zapne/vypne stavový řádek")},
+        {"FullItem", nullptr, QT_TR_NOOP("Celá obrazovka|Zapne/vypne celoobrazovkový režim")},
+        {"KonverzeItem1", nullptr,
+         QT_TR_NOOP("Konverze|Otevře dialogové okno pro konverzi souboru mezi kódovými stránkami")},
+        {"delHTMLItem1", nullptr, QT_TR_NOOP("Odtranit HTML tagy|Odstraní z aktivního dokumentu všechny HTML značky")},
+        {"KonvHTMLItem1", nullptr, QT_TR_NOOP("Převést na HTML|Převede aktivní dokument do formátu HTML")},
+        {"PopisItem1", nullptr, QT_TR_NOOP("Popis programu|Načte dokument s popisem programu")},
+        {"WhatsNewItem1", nullptr, QT_TR_NOOP("Co je nového|Načte dokument s popisem změn v aktuální verzi")},
+        {"AboutItem1", nullptr, QT_TR_NOOP("O programu|Zobrazí informace o programu")},
+    };
+    for (const auto &p : pairs) {
+        const QString hint = tr(p[2]);
+        setCommandHint(QString::fromLatin1(p[0]), hint);
+        if (p[1])
+            setCommandHint(QString::fromLatin1(p[1]), hint);
+    }
+}
+
+void TMainForm::ShowAppHint(const QString &hint)
+{
+    StatusBar->SetPanelText(pnlHint, hint);
+}
+
+void TMainForm::UpdateKeyStatus()
+{
+    // The insert panel waits while a modifier is held (Shift+Insert pastes, it does not
+    // toggle), and catches up at the next key or idle moment.
+    if (!IsShiftDown() && !IsAltDown() && !IsCtrlDown())
+        StatusBar->SetPanelText(pnlIns, TRxRichEdit::Overwriting() ? QString() : QStringLiteral("INS"));
+    StatusBar->SetPanelText(pnlCaps, KeyState::capsLock() ? QStringLiteral("CAPS") : QString());
+    StatusBar->SetPanelText(pnlNum, KeyState::numLock() ? QStringLiteral("NUM") : QString());
+}
+
+void TMainForm::CheckStatus()
+{
+    UpdateKeyStatus();
+}
+
+void TMainForm::FormKeyDown()
+{
+    CheckStatus();
+}
+
+void TMainForm::AppIdle()
+{
+    CheckStatus();
+}
+
+bool TMainForm::event(QEvent *e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        ShowAppHint(static_cast<QStatusTipEvent *>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        auto *w = qobject_cast<QWidget *>(watched);
+        auto *menu = qobject_cast<QMenu *>(watched);
+        // F1 on an open menu shows the help page of the highlighted item (or of the menu).
+        if (menu && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1 && m_menus.value(menu->objectName()) == menu) {
+            QAction *a = menu->activeAction();
+            int ctx = a ? a->property("helpContext").toInt() : 0;
+            if (!ctx)
+                ctx = menu->menuAction()->property("helpContext").toInt();
+            menu->close();
+            WinHelp::showContext(ctx);
+            return true;
+        }
+        if (w && w->window() == this && e->spontaneous())
+            FormKeyDown();
+        m_idleTimer.start();
+        break;
+    }
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::FocusIn:
+    case QEvent::WindowActivate:
+        m_idleTimer.start();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TMainForm::NastavMenu1Click()
+{
+    const bool any = PageControl1->ActivePage() != nullptr;
+    for (const char *name : {"KonverzeItem1", "Pravopis1", "Statistika1"})
+        Command(QString::fromLatin1(name))->setEnabled(any);
+}
+
+void TMainForm::PageControl1Change()
+{
+    UpdateMenus();
+}
+
+// View -------------------------------------------------------------------------------------
+
+void TMainForm::ToolBarItemClick()
+{
+    QAction *item = Command(QStringLiteral("ToolBarItem"));
+    item->setChecked(!item->isChecked());
+    ToolBar->setVisible(item->isChecked());
+}
+
+void TMainForm::mmStatusBarClick()
+{
+    QAction *item = Command(QStringLiteral("mmStatusBar"));
+    item->setChecked(!item->isChecked());
+    StatusBar->setVisible(item->isChecked());
+    Command(QStringLiteral("SpeedItem28"))->setChecked(item->isChecked());
+}
+
+void TMainForm::HTMLpanel1Click()
+{
+    pnlZalozky->setVisible(!pnlZalozky->isVisible());
+    Command(QStringLiteral("HTMLpanel1"))->setChecked(pnlZalozky->isVisible());
+}
+
+void TMainForm::ToolBarDblClick()
+{
+    // The tool bar's customisation window belongs to the configuration area.
+}
+
+void TMainForm::FullItemClick()
+{
+    QAction *full = Command(QStringLiteral("FullItem"));
+    if (!FFullEditorMode) {
+        FSavedToolBarVisible = !ToolBar->isHidden();
+        FSavedStatusBarVisible = !StatusBar->isHidden();
+        FSavedLeftPanelVisible = !pnlLevy->isHidden();
+        FFullEditorMode = true;
+        full->setChecked(true);
+        ToolBar->hide();
+        StatusBar->hide();
+        pnlLevy->hide();
+        Command(QStringLiteral("PanelButton"))->setChecked(false);
+        for (const char *name : {"ToolBarItem", "mmStatusBar", "FilerItem"})
+            Command(QString::fromLatin1(name))->setEnabled(false);
+        pnlZalozky->hide();
+        Command(QStringLiteral("HTMLpanel1"))->setEnabled(false);
+        FSavedWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        showMaximized();
+    } else {
+        ToolBar->setVisible(FSavedToolBarVisible);
+        StatusBar->setVisible(FSavedStatusBarVisible);
+        pnlLevy->setVisible(FSavedLeftPanelVisible);
+        FFullEditorMode = false;
+        full->setChecked(false);
+        Command(QStringLiteral("HTMLpanel1"))->setEnabled(true);
+        Command(QStringLiteral("PanelButton"))->setChecked(true);
+        for (const char *name : {"ToolBarItem", "mmStatusBar", "FilerItem"})
+            Command(QString::fromLatin1(name))->setEnabled(true);
+        if (FSavedWindowState == 1)
+            showMinimized();
+        else if (FSavedWindowState == 2)
+            showMaximized();
+        else
+            showNormal();
+    }
+    if (TRxRichEdit *e = ActiveEditor())
+        e->viewport()->update();
+}
+
+// Tab navigation ---------------------------------------------------------------------------
+
+void TMainForm::DalzlokaSpeedPanelu2Click()
+{
+    tblFiler->SelectNextPage(true);
+}
+
+void TMainForm::PedchozzlokaSpeedPanelu2Click()
+{
+    tblFiler->SelectNextPage(false);
+}
+
+void TMainForm::Dalsouborovzloka2Click()
+{
+    PageControl1->SelectNextPage(true);
+}
+
+void TMainForm::Pedchozsouborovzloka2Click()
+{
+    PageControl1->SelectNextPage(false);
+}
+
+void TMainForm::DalzlokaHTML2Click()
+{
+    PageHTML->SelectNextPage(true);
+}
+
+void TMainForm::PedchozzlokaHTML2Click()
+{
+    PageHTML->SelectNextPage(false);
+}
+
+// Tray -------------------------------------------------------------------------------------
+
+void TMainForm::mmENDTRAYClick()
+{
+    TryIcon->SetActive(true);
+    // Without a tray on the desktop the window cannot come back from hiding: minimise it.
+    if (TRxTrayIcon::Available())
+        hide();
+    else
+        showMinimized();
+}
+
+void TMainForm::Obnovit1Click()
+{
+    TryIcon->SetActive(false);
+    show();
+    if (isMinimized())
+        showNormal();
+    bringToFront();
+}
+
+void TMainForm::TryIconClick()
+{
+    if (QMenu *m = TryIcon->PopupMenu())
+        m->popup(QCursor::pos());
+}
+
+void TMainForm::ExitButtonClick()
+{
+    close();
+}
+
+void TMainForm::bringToFront()
+{
+    raise();
+    activateWindow();
+}
+
+// Help -------------------------------------------------------------------------------------
+
+void TMainForm::temataItem1Click()
+{
+    WinHelp::showContents();
+}
+
+void TMainForm::mmVSEOBClick()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(AppDir::dataFile(QStringLiteral("HELP/orvane.htm"))));
+}
+
+void TMainForm::mmUSERSClick()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(AppDir::dataFile(QStringLiteral("HELP/uzivatele.htm"))));
+}
+
+void TMainForm::PopisItem1Click()
+{
+    pgMAIN->SetActivePage(tabHTML);
+    const QString path = AppDir::dataFile(QStringLiteral("README.TXT"));
+    if (QFileInfo::exists(path))
+        OpenFile(path);
+    else
+        MsgBox::error(tr("Soubor %1 neexistuje.").arg(path), this);
+}
+
+void TMainForm::WhatsNewItem1Click()
+{
+    pgMAIN->SetActivePage(tabHTML);
+    const QString path = AppDir::dataFile(QStringLiteral("WHATSNEW.TXT"));
+    if (QFileInfo::exists(path))
+        OpenFile(path);
+    else
+        MsgBox::error(tr("Soubor %1 neexistuje.").arg(path), this);
+}
+
+QString TMainForm::TagCase(const QString &text) const
+{
+    const bool upper = FUpperTags == QLatin1String("TRUE");
+    QString out = text;
+    for (QChar &c : out) {
+        const char16_t u = c.unicode();
+        if (upper && u >= 'a' && u <= 'z')
+            c = QChar(u - 32);
+        else if (!upper && u >= 'A' && u <= 'Z')
+            c = QChar(u + 32);
+    }
+    return out;
+}

@@ -1,0 +1,240 @@
+#pragma once
+
+#include "tpagecontrol.h"
+#include "trxrichedit.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QSplitter>
+#include <QStringList>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+class QScrollArea;
+class TRxTrayIcon;
+class TSpeedBar;
+class TStatusBar;
+
+// The main window of the HTML editor. It builds the frame (menus, tool bar, status bar, side
+// panel, tag tool panel, the three main pages), keeps the documents as tabs of PageControl1
+// and offers the program-wide routines the other areas call through MainForm: OpenFile,
+// ReloadFile, mmNewClick, UpdateMenus, ActiveEditor, TagCase, INIFileName and the options.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `args` are the command-line arguments (without the program name): with any, the first
+    // show opens no start document. The caller opens them after showing the window
+    // (OpenCommandLine).
+    explicit TMainForm(const QStringList &args = {}, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // Program start, after the window has been shown: each argument is created empty when
+    // no such file exists, added to the recent files and opened as a document.
+    void OpenCommandLine(const QStringList &args);
+
+    // Documents ----------------------------------------------------------------------------
+    // Creates a new untitled document ("Bez názvu" + number), from the page template when
+    // NewFromTemplate is "TRUE" in any letter case.
+    void mmNewClick();
+    // Opens a file in a new last tab; a missing file gives a deferred notice and no tab; a
+    // file that cannot be read gives "Soubor ... se nepodařilo otevřít." and no tab.
+    void OpenFile(const QString &fileName);
+    // Reloads the active editor from the file (asking first when `ask`). The text is
+    // replaced only when the file could be read; a failure is reported in the error box.
+    void ReloadFile(const QString &fileName, bool ask);
+    void mmZNOVUNACISTClick();
+    // The editor of the active document tab, or nullptr when there is none.
+    TRxRichEdit *ActiveEditor() const;
+    TTabSheet *ActiveDocument() const;
+    // The path of a document (its editor's hint): empty for an untitled document.
+    static QString EditorPath(const TRxRichEdit *editor);
+
+    // Refreshes command states after any change of documents.
+    void UpdateMenus();
+    void NewRichEditChange(TRxRichEdit *sender);
+    void NewRichEditSelectionChange(TRxRichEdit *sender);
+
+    // Options and shared routines -----------------------------------------------------------
+    // Generated markup passes through here: ASCII letters upper-cased when FUpperTags is
+    // exactly "TRUE", else lower-cased.
+    QString TagCase(const QString &text) const;
+    // The configuration file in the program folder.
+    static QString INIFileName();
+    // A command by its control name (menu item, pop-up item, tool-bar item or menu).
+    QAction *Command(const QString &name) const;
+    QMenu *Menu(const QString &name) const;
+
+    // Frame handlers -------------------------------------------------------------------------
+    void SetCommandHints();
+    void UpdateKeyStatus();
+    void CheckStatus();
+    void ShowAppHint(const QString &hint);
+    void AppIdle();
+    void NastavMenu1Click();
+    void PageControl1Change();
+    void ToolBarItemClick();
+    void mmStatusBarClick();
+    void HTMLpanel1Click();
+    void ToolBarDblClick();
+    void FullItemClick();
+    void DalzlokaSpeedPanelu2Click();
+    void PedchozzlokaSpeedPanelu2Click();
+    void Dalsouborovzloka2Click();
+    void Pedchozsouborovzloka2Click();
+    void DalzlokaHTML2Click();
+    void PedchozzlokaHTML2Click();
+    void DalzlokaSpeedPanelu1Click() { DalzlokaSpeedPanelu2Click(); }
+    void PedchozzlokaSpeedPanelu1Click() { PedchozzlokaSpeedPanelu2Click(); }
+    void Dalsouborovzloka1Click() { Dalsouborovzloka2Click(); }
+    void Pedchozsouborovzloka1Click() { Pedchozsouborovzloka2Click(); }
+    void DalzlokaHTML1Click() { DalzlokaHTML2Click(); }
+    void PedchozzlokaHTML1Click() { PedchozzlokaHTML2Click(); }
+    void mmENDTRAYClick();
+    void Obnovit1Click();
+    void TryIconDblClick() { Obnovit1Click(); }
+    void TryIconClick();
+    void ExitButtonClick();
+    void temataItem1Click();
+    void mmVSEOBClick();
+    void mmUSERSClick();
+    void PopisItem1Click();
+    void WhatsNewItem1Click();
+
+    // Controls (names as the other areas know them) ----------------------------------------
+    TSpeedBar *ToolBar = nullptr;
+    TStatusBar *StatusBar = nullptr;
+    QWidget *pnlLevy = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QToolButton *RxSpeedButton1 = nullptr;
+    QToolButton *RxSpeedButton2 = nullptr;
+    QToolButton *RxSpeedButton4 = nullptr;
+    TPageControl *tblFiler = nullptr;
+    TTabSheet *tabSoubory = nullptr;
+    TTabSheet *tabProjekty = nullptr;
+    TPageControl *pgMAIN = nullptr;
+    TTabSheet *tabHTML = nullptr;
+    TTabSheet *tabNAHLED = nullptr;
+    TTabSheet *tabFTP = nullptr;
+    QWidget *pnlZalozky = nullptr;
+    TPageControl *PageHTML = nullptr;
+    QWidget *pnlBarvy = nullptr;
+    QLabel *lblQuickFind = nullptr;
+    QLineEdit *edtQuickFind = nullptr;
+    TPageControl *PageControl1 = nullptr;
+    QScrollArea *scrbSPEC = nullptr;
+    TRxRichEdit *editvzor2 = nullptr;
+    QListWidget *lv_1 = nullptr;
+    QTreeWidget *TreeVzor = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *lblDateMask = nullptr;
+    QLabel *lblIndent = nullptr;
+    TRxTrayIcon *TryIcon = nullptr;
+    // Image lists: ImageList1 the small command images, ImageList4 the document tab marks
+    // (image 0: modified).
+    QList<QIcon> ImageList1;
+    QList<QIcon> ImageList4;
+
+    // Document fields -------------------------------------------------------------------------
+    TTabSheet *FNewPage = nullptr;
+    TRxRichEdit *FNewEditor = nullptr; // the editor created last; never cleared
+    int FUntitledCount = 0;
+    QString FTemplateHead; // each line followed by CR LF
+    QString FTemplateFoot;
+
+    // Frame state -------------------------------------------------------------------------------
+    bool FShowNewOnStart = false;
+    bool FFirstRun = false;
+    bool FFullEditorMode = false;
+    bool FSavedToolBarVisible = true;
+    bool FSavedStatusBarVisible = true;
+    bool FSavedLeftPanelVisible = true;
+    int FSavedWindowState = 0; // 0 normal, 1 minimised, 2 maximised
+
+    // Options ("TRUE"/"FALSE" strings as the readers compare them) ----------------------------
+    QString FUpperTags = QStringLiteral("FALSE");
+    QString FHexColors = QStringLiteral("FALSE");
+    int FAlignTagKind = 0;
+    QString FUseCenterTag = QStringLiteral("TRUE");
+    QString FCloseParagraphs = QStringLiteral("TRUE");
+    QString FSaveBeforePreview = QStringLiteral("TRUE");
+    QString FIndentText = QStringLiteral("\t");
+    QString FLinkSlash = QStringLiteral("/");
+    QString FOpenFolder;
+
+    // The page template written into a configuration file on the first run.
+    static QString FirstRunTemplateHead();
+    static QString FirstRunTemplateFoot();
+
+protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void FormKeyDown();
+
+    // Creation steps. Each runs on its own: a step that fails is reported and the next
+    // one still runs. Empty steps are filled by the areas that own them.
+    void runStep(void (TMainForm::*step)());
+    void ShowSplash() {}               // splash screen
+    void ChoosePreviewFileName();
+    void SetupFilePanel() {}           // local file panel: image lists and columns
+    void BindFormStorage() {}          // form storage of section "Global"
+    void BuildLanguageMenu() {}        // language menu under mmJAZYK
+    void ReadConfiguration();          // first run, template, options, tray shortcut
+    void AddBrowserItems() {}          // external browsers of the browser menus
+    void AddUserTagItems() {}          // user tags of the "Zkratky" menu
+    void SetupFileDialogs() {}         // initial folder and filters of the file dialogs
+    void ListFilePanel() {}            // file panel: folder listing with the mask of Label1
+    void LoadSpecialChars() {}         // special characters grid
+    void BuildTemplatePanels() {}      // template side panels
+    void FillProjectList() {}          // project list
+    void LoadImages();
+    void SetToolBarFont();
+    void SetProgramNames();
+    void LoadAliases() {}              // alias list
+    void CreateProjectFolder();
+    // Moves the file panel to a folder (filled by the file panel area).
+    void SetFilePanelFolder(const QString &folder) { Q_UNUSED(folder); }
+    // Adds a path to the recent-files list (filled by the recent-files manager).
+    void AddRecentFile(const QString &path) { Q_UNUSED(path); }
+
+    void buildFrame();
+    void buildCommands();
+    QTabWidget *pageControlOf(TRxRichEdit *editor) const;
+    void SetupEditor(TRxRichEdit *editor);
+    void connectEditor(TRxRichEdit *editor);
+    void ShowFileMissing(const QString &fileName);
+    void focusEditor(TRxRichEdit *editor);
+    void setCommandHint(const QString &name, const QString &hint);
+    void bringToFront();
+
+    QStringList m_args;
+    bool m_firstShowDone = false;
+    QHash<QString, QAction *> m_commands;
+    QHash<QString, QMenu *> m_menus;
+    QTimer m_idleTimer;
+};
+
+// The main window; set before its creation handler runs.
+extern TMainForm *MainForm;
+
+// Program-wide variables of the editor.
+extern QString CmdLineFileName;  // the command-line file being opened
+extern QString PreviewFileName;  // the preview's temporary file: eight digits + ".htm"
+extern QString NewFromTemplate;  // as read; compared upper-cased with "TRUE"
+extern QString WindowsDir;       // the per-user Windows folder, ending in "/"
+extern QString ProgramName;      // "Orvane"
+
+// The undo names of the editor's undo kinds; a kind outside the table gives "".
+QString UndoName(int kind);

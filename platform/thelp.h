@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The help of the programs: HTML pages in the folder "HELP" of the program folder, shown in
+// a help window. "index.htm" is the contents page; a help context n is the page
+// "ctx<n>.htm". A missing page is reported in the help window itself.
+namespace WinHelp {
+
+QString helpFolder();
+QString contentsPage();
+QString contextPage(int context);
+
+void showContents();
+void showContext(int context);
+// The page that the help window shows, or empty when it is not open (for tests).
+QString shownPage();
+
+} // namespace WinHelp
