@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QWebEngineView;
+class ViewerPage;
+
+// The HTML viewer of the preview page, over the web engine. It shows local files only: it
+// never navigates by itself. A click on a link is reported with the link text exactly as the
+// page writes it (OnHotSpotClick), and the handler decides what to load; a submitted form is
+// reported with its fields (OnFormSubmit) and goes nowhere. Both come from a script injected
+// into every page in a world of its own, which page scripts cannot see or imitate.
+//
+// Creating the first viewer starts the engine (a second or so): create it when it is first
+// shown, never at start-up. Before that first creation the default locale becomes Czech, so
+// a page without a charset declaration is read as windows-1250; a declared charset wins.
+class THTMLViewer : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int HistoryMaxCount = 10;
+
+    explicit THTMLViewer(QWidget *parent = nullptr);
+    ~THTMLViewer() override;
+
+    // Shows a file: a name relative to the current folder or absolute, optionally followed by
+    // "#anchor" (the file is shown scrolled to the anchor); "#anchor" alone scrolls in the
+    // shown file. Raises Exception ("Can't locate file: <name>") when no such file exists, and
+    // then shows what it showed before. A new file becomes the newest history entry (entries
+    // newer than the current position are dropped, at most HistoryMaxCount are kept); showing
+    // the current file again reloads it and leaves the history alone.
+    void LoadFromFile(const QString &fileName);
+    // The absolute path of the shown file; empty before the first load.
+    QString CurrentFile() const { return m_currentFile; }
+    // Shown files, newest first (entry 0), absolute paths.
+    QStringList History() const { return m_history; }
+    int HistoryIndex() const { return m_historyIndex; }
+    // Moves to an entry and shows it; a position outside the history is ignored.
+    void SetHistoryIndex(int index);
+    // Shows the current file again from disk.
+    void Reload();
+
+    // The link text under the pointer ("" when the pointer leaves a link).
+    std::function<void(const QString &linkText)> OnHotSpotCovered;
+    // A link was clicked. Setting `handled` stops the viewer's own handling, which otherwise
+    // only scrolls to an in-page anchor ("#name"); the viewer loads nothing by itself.
+    std::function<void(const QString &linkText, bool &handled)> OnHotSpotClick;
+    // A form was submitted: its action, target, encoding type and method as the page writes
+    // them (method upper-cased, "GET" when missing) and one "name=value" line per field sent.
+    std::function<void(const QString &action, const QString &target, const QString &encType,
+                       const QString &method, const QStringList &results)>
+        OnFormSubmit;
+
+    // The engine's view (focus, screenshots, the pop-up menu).
+    QWebEngineView *View() const { return m_view; }
+
+signals:
+    // A load has finished (ok false when the engine could not show the file).
+    void LoadFinished(bool ok);
+
+private:
+    friend class ViewerPage;
+    void showFile(const QString &path, const QString &anchor);
+    void scrollToAnchor(const QString &anchor);
+    void scriptMessage(const QString &kind, const QString &json);
+    void loadFinished(bool ok);
+
+    QWebEngineView *m_view = nullptr;
+    ViewerPage *m_page = nullptr;
+    QString m_currentFile;
+    QString m_pendingAnchor;
+    QStringList m_history;
+    int m_historyIndex = -1;
+};
