@@ -145,6 +145,8 @@ void TMainForm::buildFrame()
     makeButton(RxSpeedButton2, "RxSpeedButton2", QT_TR_NOOP("Pozice záložek"));
     makeButton(RxSpeedButton4, "RxSpeedButton4", QT_TR_NOOP("Víceřádkový režim"));
     RxSpeedButton1->setIcon(appIcon(QStringLiteral("window-close.png")));
+    RxSpeedButton2->setIcon(appIcon(QStringLiteral("go-jump.png")));
+    RxSpeedButton4->setIcon(appIcon(QStringLiteral("format-justify-fill.png")));
     buttons->addStretch(1);
     levy->addLayout(buttons);
     tblFiler = new TPageControl(pnlLevy);
@@ -348,15 +350,18 @@ void TMainForm::buildCommands()
     if (QAction *a = Command(QStringLiteral("BrowserButton")))
         a->setMenu(Menu(QStringLiteral("popBrowsery")));
     TryIcon->SetPopupMenu(Menu(QStringLiteral("popTRAY")));
+    Menu(QStringLiteral("popTRAY"))->setDefaultAction(Command(QStringLiteral("Obnovit1")));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { Menu(QStringLiteral("popCentral"))->popup(mapToGlobal(pos)); });
 
-    // The document editors leave these keys to the commands.
+    // The document editors leave the keys of the commands that have a handler to those
+    // commands (Tab, Enter, Ctrl+V ... once their rows carry one); keys of commands without
+    // a handler yet keep their usual meaning in the editor.
     QList<QKeySequence> keys;
-    for (QAction *a : std::as_const(m_commands))
-        if (!a->shortcut().isEmpty() && a->shortcut()[0].keyboardModifiers() == Qt::NoModifier)
-            keys.append(a->shortcut());
+    for (const CommandDef &c : mainFormCommands())
+        if (c.handler && c.shortcut)
+            keys.append(QKeySequence(QString::fromLatin1(c.shortcut)));
     editvzor2->SetMenuKeys(keys);
 }
 

@@ -138,11 +138,10 @@ void TPageControl::SetTabPosition(TTabPosition position)
 
 void TPageControl::SetMultiLine(bool multiLine)
 {
+    // Qt's tab bar has a single row: tabs that do not fit scroll in either mode.
     m_multiLine = multiLine;
-    // Qt's tab bar has one row; without multi-line the tabs scroll, with it they shrink
-    // their text so more of them fit.
     setUsesScrollButtons(true);
-    setElideMode(multiLine ? Qt::ElideRight : Qt::ElideNone);
+    setElideMode(Qt::ElideNone);
 }
 
 void TPageControl::refreshTab(TTabSheet *sheet)

@@ -76,7 +76,7 @@ public:
     void SetTabsVisible(bool visible) { tabBar()->setVisible(visible); }
     TTabPosition TabPosition() const { return tabPosition() == QTabWidget::South ? tpBottom : tpTop; }
     void SetTabPosition(TTabPosition position);
-    // Tabs in several rows where the style can; otherwise the tab bar scrolls.
+    // Kept for the settings; the tab bar has one row and scrolls.
     bool MultiLine() const { return m_multiLine; }
     void SetMultiLine(bool multiLine);
 
