@@ -726,7 +726,7 @@ bool TStarFtp::openTransferFiles(bool download)
         // transfer completes whole: a refused or failed download leaves the old file intact.
         auto file = std::make_unique<QSaveFile>(LocalFile);
         file->setDirectWriteFallback(true);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (!file->open(QIODevice::WriteOnly)) {
             SetError(ftpErrNoLocalFile);
             PostDone();
             return false;
@@ -1036,6 +1036,9 @@ void TStarFtp::finishDownloadFile()
             SetError(ftpErrWriteFailed);
     } else {
         file->cancelWriting();
+        // An aborted download kept nothing: it must not read as a success.
+        if (m_abort)
+            m_success = false;
     }
 }
 

@@ -421,7 +421,16 @@ int TStarSocket::Receive(char *buffer, int count)
         return 0;
     const ssize_t n = ::recv(m_fd, buffer, size_t(count), 0);
     const int err = errno;
-    rearmRead();
+    if (n == count && m_mode == Mode::Stream && m_readNotifier && !m_readEventOutstanding && !m_closePosted) {
+        // The buffer was filled, so more is most likely waiting: the next read event is
+        // posted at once, without a round through the notifier (a stale one is dropped on
+        // delivery when nothing is left).
+        m_readNotifier->setEnabled(false);
+        m_readEventOutstanding = true;
+        postSocketEvent(FdRead, 0);
+    } else {
+        rearmRead();
+    }
     if (n > 0) {
         SocketError = 0;
         return int(n);

@@ -39,7 +39,13 @@ inline void pumpFor(int ms)
 //   "R"       wait for one command line from the client and record it (without CR LF)
 //   "W:ms"    pause
 //   "C"       close the connection
-//   "X:name"  run the hook registered under name (a test's own step, e.g. connect for data)
+//   "X:name"  run the hook registered under name
+// Data channel (active mode: the server connects to the address of the last PORT line):
+//   "O"       open the data connection and wait until it is up
+//   "I"       an intruder: connect to the same address from 127.0.0.2 (not waited for)
+//   "D:bytes" send bytes on the data connection (Latin-1: each character is one byte)
+//   "Z"       close the data connection after its bytes are out
+//   "Q"       wait until the client closes the data connection (an upload's end)
 // Lines the client sends after the script has ended are recorded as well.
 class ScriptServer : public QObject
 {
@@ -82,6 +88,11 @@ public:
     // Raw bytes received after the last full line (Telnet bytes of an abort, say).
     QByteArray rawIn() const { return m_in; }
     QTcpSocket *connection() const { return m_conn; }
+    // Bytes that arrived on the data connection (uploads).
+    QByteArray dataIn;
+    bool intruderClosed = false;
+    bool intruderConnected = false;
+    int dataConnections = 0;
 
     void run()
     {
@@ -108,6 +119,29 @@ public:
             } else if (action.startsWith(QLatin1String("X:"))) {
                 if (auto hook = m_hooks.value(action.mid(2)))
                     hook();
+            } else if (action == QLatin1String("O")) {
+                if (!m_data) {
+                    openData();
+                    break;
+                }
+                if (m_data->state() != QAbstractSocket::ConnectedState)
+                    break;
+            } else if (action == QLatin1String("I")) {
+                openIntruder();
+            } else if (action.startsWith(QLatin1String("D:"))) {
+                if (m_data) {
+                    m_data->write(action.mid(2).toLatin1());
+                    m_data->flush();
+                }
+            } else if (action == QLatin1String("Z")) {
+                if (m_data) {
+                    m_data->disconnectFromHost();
+                    m_data = nullptr;
+                }
+            } else if (action == QLatin1String("Q")) {
+                if (m_data && m_data->state() != QAbstractSocket::UnconnectedState)
+                    break;
+                m_data = nullptr;
             }
             ++m_pos;
         }
@@ -119,6 +153,53 @@ public:
     }
 
 private:
+    // Address and port of the last PORT command received.
+    bool portTarget(QHostAddress &host, quint16 &port) const
+    {
+        for (qsizetype i = received.size() - 1; i >= 0; --i) {
+            if (!received.at(i).startsWith(QLatin1String("PORT ")))
+                continue;
+            const QStringList p = received.at(i).mid(5).split(u',');
+            if (p.size() != 6)
+                return false;
+            host = QHostAddress(p.mid(0, 4).join(u'.'));
+            port = quint16(p.at(4).toInt() * 256 + p.at(5).toInt());
+            return true;
+        }
+        return false;
+    }
+
+    void openData()
+    {
+        QHostAddress host;
+        quint16 port = 0;
+        m_data = new QTcpSocket(this);
+        ++dataConnections;
+        QTcpSocket *data = m_data;
+        QObject::connect(data, &QTcpSocket::connected, this, [this] { run(); });
+        QObject::connect(data, &QTcpSocket::readyRead, this, [this, data] { dataIn += data->readAll(); });
+        QObject::connect(data, &QTcpSocket::disconnected, this, [this, data] {
+            dataIn += data->readAll();
+            run();
+        });
+        if (portTarget(host, port))
+            data->connectToHost(host, port);
+    }
+
+    void openIntruder()
+    {
+        QHostAddress host;
+        quint16 port = 0;
+        if (!portTarget(host, port))
+            return;
+        auto *intruder = new QTcpSocket(this);
+        intruder->bind(QHostAddress(QStringLiteral("127.0.0.2")), 0);
+        QObject::connect(intruder, &QTcpSocket::connected, this, [this] { intruderConnected = true; });
+        QObject::connect(intruder, &QTcpSocket::disconnected, this, [this] { intruderClosed = true; });
+        QObject::connect(intruder, &QTcpSocket::errorOccurred, this, [this] { intruderClosed = true; });
+        intruder->connectToHost(host, port);
+    }
+
     void takeLines()
     {
         qsizetype end;
@@ -134,6 +215,7 @@ private:
 
     QTcpServer m_server;
     QTcpSocket *m_conn = nullptr;
+    QTcpSocket *m_data = nullptr;
     QStringList m_script;
     qsizetype m_pos = 0;
     QByteArray m_in;

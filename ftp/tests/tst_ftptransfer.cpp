@@ -1,0 +1,405 @@
+// Listings, downloads and uploads of the FTP client against a scripted server, with exact
+// transcripts of the commands and events.
+
+#include "ftpscriptserver.h"
+#include "tstarftp.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString Password = QStringLiteral("pw-Transfer7");
+
+QStringList loginScript()
+{
+    return {QStringLiteral("S:220 Hello\r\n"), QStringLiteral("R"), QStringLiteral("S:331 Password\r\n"),
+            QStringLiteral("R"), QStringLiteral("S:230 Welcome\r\n"), QStringLiteral("R"),
+            QStringLiteral("S:215 UNIX Type: L8\r\n")};
+}
+
+// A client logged in to a scripted server; the test appends the rest of the script.
+struct Session
+{
+    ScriptServer server;
+    TStarFtp ftp;
+    FtpRecorder rec{ftp};
+
+    bool logIn()
+    {
+        server.setScript(loginScript());
+        ftp.setFtpServer(QStringLiteral("127.0.0.1"));
+        ftp.FtpPort = server.port();
+        ftp.UserName = QStringLiteral("bob");
+        ftp.UserPassword = Password;
+        ftp.TimeOutConnect = 10;
+        ftp.Connect();
+        const bool ok = waitUntil([&] { return rec.has(QStringLiteral("loggedin")) || rec.has(QStringLiteral("quit")); }, 5000)
+            && rec.has(QStringLiteral("loggedin"));
+        rec.events.clear();
+        server.received.clear();
+        return ok;
+    }
+
+    // Commands received, with the PORT argument (a port chosen by the system) shown as "*".
+    QStringList commands() const
+    {
+        QStringList out;
+        for (const QString &c : server.received)
+            out << (c.startsWith(QLatin1String("PORT ")) ? QStringLiteral("PORT *") : c);
+        return out;
+    }
+
+    // Events without the reply chunks (their cut depends on timing), PORT shown as "*".
+    QStringList events() const
+    {
+        QStringList out;
+        for (const QString &e : rec.without({QStringLiteral("4:*")}))
+            out << (e.startsWith(QLatin1String("5:PORT ")) ? QStringLiteral("5:PORT *|") : e);
+        return out;
+    }
+
+    bool waitFor(const QString &event, int ms = 10000)
+    {
+        const bool ok = waitUntil([&] { return rec.has(event) || rec.has(QStringLiteral("quit")); }, ms);
+        pumpFor(150); // nothing may follow
+        return ok && rec.has(event);
+    }
+};
+
+QStringList listingScript(const QStringList &data, bool replyFirst)
+{
+    QStringList s{"R", "S:257 \"/www\" is the current directory\r\n", "R", "S:200 Type set to A\r\n",
+                  "R", "S:200 PORT command successful\r\n", "R", "S:150 Opening ASCII mode data connection\r\n",
+                  "O"};
+    for (const QString &d : data)
+        s << QStringLiteral("D:") + d << QStringLiteral("W:30");
+    if (replyFirst)
+        s << "S:226 Transfer complete\r\n" << "W:50" << "Z";
+    else
+        s << "Z" << "W:50" << "S:226 Transfer complete\r\n";
+    return s;
+}
+
+QString tempPath(const QTemporaryDir &dir, const QString &name)
+{
+    return dir.filePath(name);
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 31 + 7) & 0xff);
+    return b;
+}
+
+} // namespace
+
+class TestFtpTransfer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void portArgument();
+    void listing_data();
+    void listing();
+    void secondPositiveReplyIgnored();
+    void download_data();
+    void download();
+    void downloadRefusedKeepsOldFile_data();
+    void downloadRefusedKeepsOldFile();
+    void downloadWriteFailure();
+    void downloadChecks_data();
+    void downloadChecks();
+    void upload_data();
+    void upload();
+};
+
+void TestFtpTransfer::portArgument()
+{
+    QCOMPARE(MakePortArgument(QStringLiteral("10.0.0.7"), 1025), QStringLiteral("10,0,0,7,4,1"));
+    QCOMPARE(MakePortArgument(QStringLiteral("192.168.1.5"), 1034), QStringLiteral("192,168,1,5,4,10"));
+}
+
+void TestFtpTransfer::listing_data()
+{
+    QTest::addColumn<bool>("replyFirst");
+    QTest::newRow("226 after the data close") << false;
+    QTest::newRow("226 before the data close") << true;
+}
+
+void TestFtpTransfer::listing()
+{
+    QFETCH(bool, replyFirst);
+    Session s;
+    QVERIFY(s.logIn());
+
+    QStringList lines{QStringLiteral("total 12")};
+    for (int i = 0; i < 30; ++i)
+        lines << QStringLiteral("-rw-r--r--    1 102      105          %1 Dec 14 17:01 file%2.htm").arg(1000 + i).arg(i);
+    lines << QStringLiteral("drwxr-xr-x    2 web      users         512 Jan 10  1999 images")
+          << QStringLiteral("lrwxrwxrwx    1 web      users          11 Jan 10 12:00 www -> public_html");
+    QByteArray text = lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+    QVERIFY(text.size() > 2048);
+    text += "-rw-r--r--    1 web users 5 Jan 1 2000 no-line-end.htm"; // never a line
+    // Two writes, the cut in the middle of a line.
+    const QString first = QString::fromLatin1(text.left(1500));
+    const QString second = QString::fromLatin1(text.mid(1500));
+    s.server.append(listingScript({first, second}, replyFirst));
+    s.ftp.List();
+    QVERIFY(s.waitFor(QStringLiteral("listed")));
+
+    QStringList expected{"5:PWD|", "5:TYPE A|", "5:PORT *|", "5:LIST|"};
+    for (const QString &line : lines)
+        expected << QStringLiteral("7:") + line << QStringLiteral("14:") + line;
+    expected << "10:Listing ready" << "9:Transfer done" << "ready" << "listed";
+    QCOMPARE(s.events(), expected);
+    QCOMPARE(s.commands(), (QStringList{"PWD", "TYPE A", "PORT *", "LIST"}));
+    QCOMPARE(s.ftp.ListingLines, lines);
+    QCOMPARE(s.ftp.DirList, (QStringList{"images", "www"}));
+    QCOMPARE(s.ftp.FileList.size(), 30);
+    QCOMPARE(s.ftp.FileList.first(), QStringLiteral("file0.htm"));
+    QCOMPARE(s.ftp.InitialDirectory, QStringLiteral("/www"));
+    QCOMPARE(s.ftp.BytesTransferred, int(text.size()));
+    QCOMPARE(s.rec.count(QStringLiteral("ready")), 1);
+    QVERIFY(!s.ftp.isBusy());
+}
+
+void TestFtpTransfer::secondPositiveReplyIgnored()
+{
+    // "226" and a late "225" in one read: the second positive reply must neither post a
+    // second completion nor end the next operation before its own reply.
+    Session s;
+    QVERIFY(s.logIn());
+    QStringList script = listingScript({QStringLiteral("-rw-r--r-- 1 a b 1 Jan 1 2000 a.htm\r\n")}, false);
+    script.last() = QStringLiteral("S:226 Transfer complete\r\n225 No transfer to ABOR\r\n");
+    s.server.append(script);
+    s.ftp.List();
+    QVERIFY(s.waitFor(QStringLiteral("listed")));
+    pumpFor(200);
+    QCOMPARE(s.rec.count(QStringLiteral("ready")), 1);
+
+    s.server.append({"R", "W:300", "S:250 CWD done\r\n"});
+    s.ftp.ChangeDir(QStringLiteral("sub"));
+    QVERIFY(s.waitFor(QStringLiteral("dirchanged")));
+    const QStringList all = s.rec.events;
+    QCOMPARE(s.rec.count(QStringLiteral("ready")), 2);
+    QVERIFY(all.indexOf(QStringLiteral("dirchanged")) > all.indexOf(QStringLiteral("4:250 CWD done|")));
+    QVERIFY(s.ftp.Success());
+}
+
+void TestFtpTransfer::download_data()
+{
+    QTest::addColumn<QStringList>("beforeData");
+    QTest::addColumn<QStringList>("sizeEvents");
+    QTest::addColumn<bool>("intruderSeen");
+    const QStringList normal{"R", "S:200 Type set to I\r\n", "R", "S:200 PORT command successful\r\n", "R"};
+    QTest::newRow("size announced")
+        << normal + QStringList{"S:150 Opening BINARY mode data connection for big.bin (5000 bytes).\r\n", "O"}
+        << QStringList{"12:5000"} << false;
+    QTest::newRow("no size")
+        << normal + QStringList{"S:125 Data connection already open; transfer starting.\r\n", "O"}
+        << QStringList{} << false;
+    QTest::newRow("server connects during PORT")
+        << QStringList{"R", "S:200 Type set to I\r\n", "R", "O", "W:100", "S:200 PORT command successful\r\n",
+                       "R", "S:150 Opening (5000 bytes)\r\n"}
+        << QStringList{"12:5000"} << false;
+    QTest::newRow("intruder before the PORT reply")
+        << QStringList{"R", "S:200 Type set to I\r\n", "R", "I", "W:100", "S:200 PORT command successful\r\n",
+                       "R", "S:150 Opening\r\n", "W:100", "O"}
+        << QStringList{} << true;
+    QTest::newRow("intruder after the PORT reply")
+        << normal + QStringList{"S:150 Opening\r\n", "I", "W:100", "O"} << QStringList{} << true;
+}
+
+void TestFtpTransfer::download()
+{
+    QFETCH(QStringList, beforeData);
+    QFETCH(QStringList, sizeEvents);
+    QFETCH(bool, intruderSeen);
+    Session s;
+    QVERIFY(s.logIn());
+    QTemporaryDir dir;
+    const QByteArray content = pattern(5000);
+    QStringList script = beforeData;
+    script << QStringLiteral("D:") + QString::fromLatin1(content.left(3000)) << "W:30"
+           << QStringLiteral("D:") + QString::fromLatin1(content.mid(3000)) << "Z" << "W:50"
+           << "S:226 Transfer complete\r\n";
+    s.server.append(script);
+    s.ftp.RemoteFile = QStringLiteral("big.bin");
+    s.ftp.LocalFile = tempPath(dir, QStringLiteral("big.bin"));
+    s.ftp.Download();
+    QVERIFY(s.waitFor(QStringLiteral("received")));
+    QCOMPARE(s.commands(), (QStringList{"TYPE I", "PORT *", "RETR big.bin"}));
+    const QStringList events = s.rec.without({QStringLiteral("4:*"), QStringLiteral("7:")});
+    QStringList expected{"5:TYPE I|", "5:PORT *|", "5:RETR big.bin|"};
+    expected += sizeEvents;
+    expected << "9:Transfer done" << "ready" << "received";
+    QStringList normalised;
+    for (const QString &e : events)
+        normalised << (e.startsWith(QLatin1String("5:PORT ")) ? QStringLiteral("5:PORT *|") : e);
+    QCOMPARE(normalised, expected);
+    QVERIFY(s.rec.count(QStringLiteral("7:")) >= 3); // one per block received (2048 at most)
+    QVERIFY(s.ftp.Success());
+    QCOMPARE(s.ftp.BytesTransferred, 5000);
+    QFile file(s.ftp.LocalFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == content);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"big.bin"}); // no leftovers
+    if (intruderSeen) {
+        QVERIFY(s.server.intruderConnected);
+        QVERIFY(waitUntil([&] { return s.server.intruderClosed; }, 2000));
+    }
+    QCOMPARE(s.server.dataConnections, 1);
+}
+
+void TestFtpTransfer::downloadRefusedKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("550") << "550 No such file";
+    // Without an abort a "426" is a refusal like any other: the transfer completes.
+    QTest::newRow("bare 426") << "426 Connection closed; transfer aborted";
+}
+
+void TestFtpTransfer::downloadRefusedKeepsOldFile()
+{
+    QFETCH(QString, reply);
+    Session s;
+    QVERIFY(s.logIn());
+    QTemporaryDir dir;
+    const QString local = tempPath(dir, QStringLiteral("index.htm"));
+    {
+        QFile old(local);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+    }
+    s.server.append({"R", "S:200 Type set to I\r\n", "R", "S:200 PORT command successful\r\n", "R",
+                     QStringLiteral("S:") + reply + QStringLiteral("\r\n")});
+    s.ftp.RemoteFile = QStringLiteral("index.htm");
+    s.ftp.LocalFile = local;
+    s.ftp.Download();
+    QVERIFY(s.waitFor(QStringLiteral("received")));
+    QCOMPARE(s.events().mid(3), (QStringList{"13:", "ready", "received"}));
+    QVERIFY(!s.ftp.Success());
+    QVERIFY(s.ftp.Connected);
+    QCOMPARE(s.ftp.replyState(), 100);
+    QFile old(local);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old content"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"index.htm"});
+}
+
+void TestFtpTransfer::downloadWriteFailure()
+{
+    Session s;
+    QVERIFY(s.logIn());
+    QTemporaryDir dir;
+    const QString local = tempPath(dir, QStringLiteral("big.bin"));
+    {
+        QFile old(local);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+    }
+    const QByteArray content = pattern(20000);
+    s.server.append({"R", "S:200 Type set to I\r\n", "R", "S:200 PORT command successful\r\n", "R",
+                     "S:150 Opening (20000 bytes)\r\n", "O", QStringLiteral("D:") + QString::fromLatin1(content),
+                     "Z", "W:50", "S:226 Transfer complete\r\n"});
+    s.ftp.RemoteFile = QStringLiteral("big.bin");
+    s.ftp.LocalFile = local;
+
+    // Files may not grow beyond 4096 bytes; the failed write must not kill the process.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    s.ftp.Download();
+    const bool done = s.waitFor(QStringLiteral("received"));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(done);
+
+    QCOMPARE(s.rec.count(QStringLiteral("E22")), 1);
+    QVERIFY(!s.ftp.Success());
+    QCOMPARE(s.ftp.BytesTransferred, 20000); // the rest was received, not written
+    QVERIFY(s.ftp.Connected);
+    QFile old(local);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old content"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"big.bin"});
+}
+
+void TestFtpTransfer::downloadChecks_data()
+{
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<QString>("localName");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no remote name") << "" << "a.htm" << "E24";
+    QTest::newRow("no local name") << "a.htm" << "" << "E21";
+    QTest::newRow("missing local folder") << "a.htm" << "missing/a.htm" << "E21";
+}
+
+void TestFtpTransfer::downloadChecks()
+{
+    QFETCH(QString, remote);
+    QFETCH(QString, localName);
+    QFETCH(QString, error);
+    Session s;
+    QVERIFY(s.logIn());
+    QTemporaryDir dir;
+    s.ftp.RemoteFile = remote;
+    s.ftp.LocalFile = localName.isEmpty() ? QString() : tempPath(dir, localName);
+    s.ftp.Download();
+    QVERIFY(s.waitFor(QStringLiteral("received")));
+    QCOMPARE(s.rec.events, (QStringList{error, "ready", "received"}));
+    QVERIFY(s.server.received.isEmpty());
+    QVERIFY(!s.ftp.isBusy());
+    QVERIFY(!s.ftp.Success());
+}
+
+void TestFtpTransfer::upload_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("one block") << 2048 << 1;
+    QTest::newRow("one byte more") << 2049 << 2;
+    QTest::newRow("larger") << 300000 << 147;
+}
+
+void TestFtpTransfer::upload()
+{
+    QFETCH(int, size);
+    QFETCH(int, blocks);
+    Session s;
+    QVERIFY(s.logIn());
+    QTemporaryDir dir;
+    const QByteArray content = pattern(size);
+    const QString local = tempPath(dir, QStringLiteral("up.bin"));
+    {
+        QFile f(local);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    s.server.append({"R", "S:200 Type set to I\r\n", "R", "S:200 PORT command successful\r\n", "R",
+                     "S:150 Opening BINARY mode data connection\r\n", "O", "Q", "S:226 Transfer complete\r\n"});
+    s.ftp.LocalFile = local;
+    s.ftp.RemoteFile = QStringLiteral("up.bin");
+    s.ftp.Upload();
+    QVERIFY(s.waitFor(QStringLiteral("stored"), 20000));
+    QCOMPARE(s.commands(), (QStringList{"TYPE I", "PORT *", "STOR up.bin"}));
+    QStringList expected{"5:TYPE I|", "5:PORT *|", "5:STOR up.bin|", QStringLiteral("12:%1").arg(size)};
+    for (int i = 0; i < blocks; ++i)
+        expected << QStringLiteral("7:");
+    expected << "9:Transfer done" << "ready" << "stored";
+    QCOMPARE(s.events(), expected);
+    QVERIFY(s.server.dataIn == content);
+    QCOMPARE(s.ftp.BytesTransferred, size);
+    QVERIFY(s.ftp.Success());
+}
+
+QTEST_GUILESS_MAIN(TestFtpTransfer)
+#include "tst_ftptransfer.moc"
