@@ -30,6 +30,8 @@ class QMimeData;
 class TRxRichEdit : public QPlainTextEdit
 {
     Q_OBJECT
+    // The spell checker checks it as a plain-text memo (no per-character language).
+    Q_CLASSINFO("EditClass", "TCustomMemo")
 public:
     enum UndoKind { utUnknown = 0, utTyping = 1, utDelete = 2, utDragDrop = 3, utCut = 4, utPaste = 5 };
     enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };

@@ -1,0 +1,595 @@
+#include "tspellchecker.h"
+
+#include "codepage.h"
+#include "langs.h"
+#include "msgbox.h"
+#include "spellres.h"
+#include "trxrichedit.h"
+#include "tspellerdialog2.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMetaClassInfo>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace {
+
+struct EditClassEntry {
+    QString name;
+    bool wide;
+    bool perCharLanguage;
+};
+
+QList<EditClassEntry> &editClasses()
+{
+    static QList<EditClassEntry> list{
+        {QStringLiteral("TCustomMemo"), false, false},
+        {QStringLiteral("TCustomRichEdit"), false, false},
+        {QStringLiteral("TCustomRichEdit98"), true, true},
+    };
+    return list;
+}
+
+const EditClassEntry *findRegistered(const char *name)
+{
+    if (!name)
+        return nullptr;
+    const QString n = QString::fromLatin1(name);
+    for (const EditClassEntry &e : editClasses())
+        if (e.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// The document behind a text control, or nullptr.
+QTextDocument *documentOf(QWidget *control)
+{
+    if (auto *p = qobject_cast<QPlainTextEdit *>(control))
+        return p->document();
+    if (auto *t = qobject_cast<QTextEdit *>(control))
+        return t->document();
+    return nullptr;
+}
+
+QString plainTextOf(QWidget *control)
+{
+    if (auto *rx = qobject_cast<TRxRichEdit *>(control))
+        return rx->Text();
+    if (QTextDocument *doc = documentOf(control))
+        return doc->toPlainText();
+    return QString();
+}
+
+void setControlCursor(QWidget *control, const QTextCursor &cursor)
+{
+    if (auto *p = qobject_cast<QPlainTextEdit *>(control))
+        p->setTextCursor(cursor);
+    else if (auto *t = qobject_cast<QTextEdit *>(control))
+        t->setTextCursor(cursor);
+}
+
+QTextCursor controlCursor(QWidget *control)
+{
+    if (auto *p = qobject_cast<QPlainTextEdit *>(control))
+        return p->textCursor();
+    if (auto *t = qobject_cast<QTextEdit *>(control))
+        return t->textCursor();
+    return QTextCursor();
+}
+
+// The language a per-character-language control stores in a character's format.
+constexpr int LanguageProperty = QTextFormat::UserProperty + 0x5C;
+
+} // namespace
+
+void RegisterSpellEdit(const QString &ClassName, bool WideInterface, bool PerCharLanguage)
+{
+    editClasses().append({ClassName, WideInterface, PerCharLanguage});
+}
+
+QString CollapseTrailingSpaces(const QString &Text)
+{
+    if (Text.isEmpty())
+        return Text;
+    const QChar last = Text.back();
+    qsizetype end = Text.size() - 1;
+    while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] == u'\t'))
+        --end;
+    return Text.left(end) + last;
+}
+
+TSpellChecker::TSpellChecker(QObject *owner)
+    : QObject(owner), Language(SystemLanguage()),
+      Options{spoSuggestFromUserDict, spoIgnoreAllCaps, spoIgnoreMixedDigits, spoIgnoreRomanNumerals}
+{
+}
+
+TSpellChecker::~TSpellChecker()
+{
+    disconnect(m_destroyedConnection);
+    // A dialog that no widget owns belongs to the checker.
+    if (m_dialog && !m_dialog->parent())
+        delete m_dialog.data();
+    else if (m_dialog)
+        m_dialog->DetachChecker();
+    // Spellers go from the last to the first.
+    while (!m_spellers.empty())
+        m_spellers.pop_back();
+}
+
+void TSpellChecker::DoGetDictionary(TLanguage Lang, const QString &Dict)
+{
+    emit OnGetDictionary(this, Lang, Dict);
+}
+
+void TSpellChecker::Check(QWidget *Control)
+{
+    if (!Control)
+        return;
+    // A check that was waiting starts over.
+    disconnect(m_destroyedConnection);
+    m_control = Control;
+    if (!m_dialog) {
+        m_dialog = new TSpellerDialog2(this, qobject_cast<QWidget *>(parent()));
+    }
+    Init();
+    Continue();
+}
+
+TSpellChecker::EditClass TSpellChecker::findEditClass(QWidget *control) const
+{
+    for (const QMetaObject *mo = control->metaObject(); mo; mo = mo->superClass()) {
+        if (mo == &QPlainTextEdit::staticMetaObject || mo == &QTextEdit::staticMetaObject)
+            break;
+        const EditClassEntry *entry = findRegistered(mo->className());
+        if (!entry) {
+            // Only class info the class declares itself: an ancestor's is seen at its turn.
+            for (int i = mo->classInfoOffset(); i < mo->classInfoCount() && !entry; ++i)
+                if (qstrcmp(mo->classInfo(i).name(), "EditClass") == 0)
+                    entry = findRegistered(mo->classInfo(i).value());
+        }
+        if (entry)
+            return EditClass{entry->wide, entry->perCharLanguage};
+    }
+    throw ESpellError(QCoreApplication::translate("TSpellChecker", "You can't spell check %1.")
+                          .arg(control->objectName()));
+}
+
+void TSpellChecker::Init()
+{
+    QWidget *control = m_control;
+    m_editClass = findEditClass(control);
+    if (!documentOf(control))
+        throw ESpellError(QCoreApplication::translate("TSpellChecker", "You can't spell check %1.")
+                              .arg(control->objectName()));
+
+    // The twin belongs to the checker, never to the control's owner, so closing the
+    // document cannot free it under a waiting check.
+    m_twin = plainTextOf(control);
+    m_checking = true;
+    m_destroyedConnection = connect(control, &QObject::destroyed, this, &TSpellChecker::controlDestroyed);
+
+    const QTextCursor cur = controlCursor(control);
+    const int textLen = static_cast<int>(m_twin.size());
+    if (cur.hasSelection()) {
+        m_rangeStart = qBound(0, cur.selectionStart(), textLen);
+        m_rangeEnd = qBound(0, cur.selectionEnd(), textLen);
+    } else {
+        m_rangeStart = qBound(0, cur.position(), textLen);
+        m_rangeEnd = textLen;
+    }
+    m_rangeStart = wordStartAt(m_rangeStart);
+
+    if (HTMLSupport) {
+        // A start inside a tag moves to the tag's end.
+        int p = static_cast<int>(m_twin.indexOf(u'<'));
+        while (p >= 0 && p <= m_rangeStart) {
+            const int end = p + SkipHtmlTag(p);
+            if (end > m_rangeStart) {
+                m_rangeStart = qMin(end, m_rangeEnd);
+                break;
+            }
+            p = static_cast<int>(m_twin.indexOf(u'<', qMax(end, p + 1)));
+        }
+    }
+    m_errorPos = m_rangeStart;
+    m_errorLen = 0;
+    m_currentSpeller = nullptr;
+    m_currentWord.clear();
+    m_lastStatus = srNoErrors;
+}
+
+int TSpellChecker::wordStartAt(int pos) const
+{
+    // A start that falls inside a word moves to the word's start (the first word's start
+    // is 0); a start between words stays.
+    if (pos <= 0 || pos >= m_twin.size())
+        return qMax(pos, 0);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, m_twin);
+    finder.setPosition(pos);
+    if (finder.isAtBoundary())
+        return pos;
+    const qsizetype prev = finder.toPreviousBoundary();
+    return prev < 0 ? 0 : static_cast<int>(prev);
+}
+
+int TSpellChecker::SkipHtmlTag(int p) const
+{
+    const QStringView text = QStringView(m_twin).mid(p, qMax(0, m_rangeEnd - p));
+    QString endMarker;
+    bool nests = true;
+    if (text.startsWith(u"<!--"))
+        endMarker = QStringLiteral("-->");
+    else if (text.startsWith(u"<%")) {
+        endMarker = QStringLiteral("%>");
+        nests = false;
+    } else
+        endMarker = QStringLiteral(">");
+    qsizetype from = 1;
+    for (;;) {
+        const qsizetype markerAt = text.indexOf(endMarker, from);
+        if (markerAt < 0)
+            return static_cast<int>(text.size());
+        const qsizetype end = markerAt + endMarker.size();
+        if (nests) {
+            const qsizetype nested = text.indexOf(u'<', from);
+            if (nested >= 1 && nested < end) {
+                // A tag inside this one (say in an attribute value) goes first; the end
+                // marker is searched again after it.
+                from = nested + SkipHtmlTag(p + static_cast<int>(nested));
+                if (from >= text.size())
+                    return static_cast<int>(text.size());
+                continue;
+            }
+        }
+        return static_cast<int>(end);
+    }
+}
+
+TLanguage TSpellChecker::GetSelectionLanguage() const
+{
+    return Language;
+}
+
+void TSpellChecker::FindRun(int p, int &runStart, int &runEnd)
+{
+    while (p < m_rangeEnd) {
+        const QChar c = m_twin[p];
+        if (isLineBreak(c))
+            ++p;
+        else if (HTMLSupport && c == u'<')
+            p += qMax(1, SkipHtmlTag(p));
+        else
+            break;
+    }
+    if (p >= m_rangeEnd) {
+        runStart = runEnd = m_rangeEnd;
+        return;
+    }
+    runStart = p;
+    int end = m_rangeEnd;
+    for (int i = p; i < m_rangeEnd; ++i) {
+        const QChar c = m_twin[i];
+        if (isLineBreak(c) || (HTMLSupport && c == u'<')) {
+            end = i;
+            break;
+        }
+    }
+    if (m_editClass.perCharLanguage) {
+        // Runs also end where the characters' language changes.
+        if (QTextDocument *doc = documentOf(m_control)) {
+            const auto langAt = [&](int pos) {
+                const QTextBlock block = doc->findBlock(pos);
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment f = it.fragment();
+                    if (pos >= f.position() && pos < f.position() + f.length())
+                        return f.charFormat().hasProperty(LanguageProperty)
+                                   ? static_cast<TLanguage>(f.charFormat().intProperty(LanguageProperty))
+                                   : Language;
+                }
+                return Language;
+            };
+            const TLanguage first = langAt(p);
+            for (int i = p + 1; i < end; ++i)
+                if (langAt(i) != first) {
+                    end = i;
+                    break;
+                }
+        }
+    }
+    runEnd = end;
+    m_startsSentence = p == 0 || isLineBreak(m_twin[p - 1]);
+}
+
+QByteArray TSpellChecker::GetTextRange(int start, int end, int codePage) const
+{
+    return CodePage::encode(QStringView(m_twin).mid(start, qMax(0, end - start)), codePage);
+}
+
+void TSpellChecker::Continue()
+{
+    if (!m_checking)
+        return;
+    if (!m_control) {
+        Finish();
+        return;
+    }
+    for (;;) {
+        int runStart = 0, runEnd = 0;
+        FindRun(m_errorPos + m_errorLen, runStart, runEnd);
+        if (runStart >= runEnd) {
+            Finish();
+            return;
+        }
+        TLanguage lang = Language;
+        if (m_editClass.perCharLanguage) {
+            if (QTextDocument *doc = documentOf(m_control)) {
+                QTextCursor c(doc);
+                c.setPosition(runStart);
+                c.setPosition(runStart + 1, QTextCursor::KeepAnchor);
+                const QTextCharFormat f = c.charFormat();
+                if (f.hasProperty(LanguageProperty))
+                    lang = static_cast<TLanguage>(f.intProperty(LanguageProperty));
+            }
+        } else {
+            lang = GetSelectionLanguage();
+        }
+        m_currentSpeller = GetSpeller(lang);
+        const QByteArray text = GetTextRange(runStart, runEnd, GetLanguageCodePage(lang));
+        int pos = 0, len = 0;
+        const TSpellReturnCode status =
+            m_startsSentence ? m_currentSpeller->CheckText(text.constData(), static_cast<int>(text.size()), pos, len)
+                             : m_currentSpeller->CheckTextContinued(text.constData(), static_cast<int>(text.size()), pos, len);
+        m_lastStatus = status;
+        if (status != srNoErrors) {
+            m_errorPos = runStart + qBound(0, pos, runEnd - runStart);
+            m_errorLen = qBound(0, len, runEnd - m_errorPos);
+            if (status == srExtraSpaces && m_errorLen > 0)
+                m_errorLen -= 1;
+            selectError();
+            m_currentWord = m_currentSpeller->GetMisspelledWord();
+        } else {
+            m_errorPos = runEnd;
+            m_errorLen = 0;
+        }
+        if (status == srChangeAlways)
+            ReplaceWord(m_currentSpeller->GetChangeWord());
+        if (status != srNoErrors && status != srChangeAlways)
+            break;
+    }
+    displayError();
+}
+
+void TSpellChecker::displayError()
+{
+    TSpellerDialog2 *dlg = m_dialog;
+    if (!dlg)
+        return;
+    QString caption = Caption;
+    caption.replace(QStringLiteral("%s"), GetLanguageName(m_currentSpeller ? m_currentSpeller->Language : Language));
+    dlg->setWindowTitle(caption);
+    switch (m_lastStatus) {
+    case srUnknownWord:
+        dlg->ShowError(SpellRes::UnknownWord());
+        break;
+    case srChangeOnce:
+        dlg->ShowError(SpellRes::UnknownWord());
+        dlg->PutChangeWordOnTop(m_currentSpeller->GetChangeWord());
+        break;
+    case srBadHyphenation:
+        dlg->ShowError(SpellRes::BadHyphenation());
+        break;
+    case srCapitalization:
+        dlg->ShowError(SpellRes::CapitalizationError());
+        break;
+    case srAbbreviation:
+        dlg->ShowError(SpellRes::PossibleAbbreviation());
+        break;
+    case srSentenceCapital:
+        dlg->ShowError(SpellRes::SentenceCapitalization());
+        break;
+    case srRepeatedWord:
+        dlg->ShowRepeatedWord();
+        break;
+    case srExtraSpaces:
+        dlg->ShowError(SpellRes::ExtraSpaces());
+        break;
+    case srMissingSpace:
+        dlg->ShowNoSuggestion(SpellRes::MissingSpace());
+        break;
+    case srInitialNumeral:
+        dlg->ShowNoSuggestion(SpellRes::InitialNumerals());
+        break;
+    default:
+        // A status without a display: the dialog only comes up with its new caption.
+        dlg->ShowIfHidden();
+        break;
+    }
+}
+
+void TSpellChecker::selectError()
+{
+    QWidget *control = m_control;
+    QTextDocument *doc = documentOf(control);
+    if (!doc)
+        return;
+    const int docLen = qMax(0, doc->characterCount() - 1);
+    QTextCursor c(doc);
+    c.setPosition(qBound(0, m_errorPos, docLen));
+    c.setPosition(qBound(0, m_errorPos + m_errorLen, docLen), QTextCursor::KeepAnchor);
+    setControlCursor(control, c);
+}
+
+void TSpellChecker::replaceRange(int pos, int len, const QString &text)
+{
+    QWidget *control = m_control;
+    if (!control)
+        return;
+    // The control takes the text with its line breaks as the twin counts them.
+    if (auto *rx = qobject_cast<TRxRichEdit *>(control)) {
+        rx->Select(pos, len);
+        rx->SetSelText(text);
+    } else if (QTextDocument *doc = documentOf(control)) {
+        const int docLen = qMax(0, doc->characterCount() - 1);
+        QTextCursor c(doc);
+        c.setPosition(qBound(0, pos, docLen));
+        c.setPosition(qBound(0, pos + len, docLen), QTextCursor::KeepAnchor);
+        c.insertText(text);
+        setControlCursor(control, c);
+    }
+    m_twin.replace(qBound(0, pos, int(m_twin.size())), len, text);
+}
+
+void TSpellChecker::shiftRange(int delta)
+{
+    m_rangeEnd = qBound(0, m_rangeEnd + delta, int(m_twin.size()));
+}
+
+void TSpellChecker::ReplaceWord(const QString &NewWord)
+{
+    if (!m_checking || !m_control)
+        return;
+    const int oldLen = m_errorLen;
+    replaceRange(m_errorPos, oldLen, NewWord);
+    emit OnChangeText(this, m_errorPos, oldLen, NewWord);
+    const int d = static_cast<int>(NewWord.size()) - oldLen;
+    shiftRange(d);
+    m_errorLen += d;
+    if (m_lastStatus == srExtraSpaces)
+        m_errorLen = 0;
+}
+
+void TSpellChecker::ChangeOnce(const QString &NewWord)
+{
+    if (!m_checking || !m_control || !m_currentSpeller)
+        return;
+    m_currentSpeller->AddChangeOnce(m_currentSpeller->GetMisspelledWord(), NewWord);
+    const TSpellReturnCode status = m_lastStatus;
+    m_lastStatus = srNoErrors; // the status-12 rule belongs to ReplaceWord alone
+    ReplaceWord(NewWord);
+    m_lastStatus = status;
+}
+
+void TSpellChecker::ChangeAlways(const QString &NewWord)
+{
+    if (!m_checking || !m_control || !m_currentSpeller)
+        return;
+    m_currentSpeller->AddChangeAlways(m_currentSpeller->GetMisspelledWord(), NewWord);
+    const TSpellReturnCode status = m_lastStatus;
+    m_lastStatus = srNoErrors;
+    ReplaceWord(NewWord);
+    m_lastStatus = status;
+}
+
+void TSpellChecker::DeleteRepeatedWord()
+{
+    if (!m_checking || !m_control)
+        return;
+    const int len = qMin(m_errorLen + 1, int(m_twin.size()) - m_errorPos);
+    m_errorLen = len;
+    selectError();
+    replaceRange(m_errorPos, len, QString());
+    emit OnChangeText(this, m_errorPos, len, QString());
+    shiftRange(-len);
+    m_errorLen = 0;
+}
+
+void TSpellChecker::AddWordToCustomDict()
+{
+    if (!m_checking || !m_currentSpeller)
+        return;
+    m_currentSpeller->AddToCustomDict(m_currentSpeller->GetMisspelledWord());
+    m_errorLen = 0;
+}
+
+void TSpellChecker::IgnoreWordAll()
+{
+    if (!m_checking || !m_currentSpeller)
+        return;
+    m_currentSpeller->IgnoreAll(m_currentSpeller->GetMisspelledWord());
+}
+
+void TSpellChecker::Finish()
+{
+    disconnect(m_destroyedConnection);
+    const bool wasChecking = m_checking;
+    m_checking = false;
+    if (m_dialog)
+        m_dialog->hide();
+    m_twin.clear();
+    m_control = nullptr;
+    if (wasChecking && ShowFinishMessage && !FinishMessage.isEmpty()) {
+        MsgBox::Request r;
+        r.text = FinishMessage;
+        r.caption = SpellRes::FinishCaption();
+        r.icon = MsgBox::Icon::Information;
+        MsgBox::show(r, qobject_cast<QWidget *>(parent()));
+    }
+}
+
+void TSpellChecker::controlDestroyed()
+{
+    // The checked document went away while the check waited: end it as Cancel does,
+    // without touching the control.
+    m_control = nullptr;
+    if (m_checking)
+        Finish();
+}
+
+void TSpellChecker::GetSuggestions(const QString &Word, QStringList &List, TLanguage Lang)
+{
+    List.clear();
+    GetSpeller(Lang)->GetSuggestions(Word, List);
+}
+
+void TSpellChecker::GetContextLine(int Pos, int &LineStart, QString &Line) const
+{
+    const int len = static_cast<int>(m_twin.size());
+    Pos = qBound(0, Pos, len);
+    int start = Pos;
+    while (start > 0 && !isLineBreak(m_twin[start - 1]))
+        --start;
+    int end = Pos;
+    while (end < len && !isLineBreak(m_twin[end]))
+        ++end;
+    LineStart = start;
+    Line = m_twin.mid(start, end - start);
+}
+
+QString TSpellChecker::CapitalizeFirst(const QString &Word) const
+{
+    if (Word.isEmpty())
+        return Word;
+    return Word.front().toUpper() + Word.mid(1);
+}
+
+TLanguage TSpellChecker::CurrentLanguage() const
+{
+    return m_currentSpeller ? m_currentSpeller->Language : 0;
+}
+
+TAbstractSpeller *TSpellChecker::GetSpeller(TLanguage Lang)
+{
+    for (const auto &s : m_spellers)
+        if (s->Language == Lang)
+            return s.get();
+    try {
+        m_spellers.push_back(std::make_unique<TCSAPISpeller>(Lang, Options, this));
+    } catch (const ESpellError &) {
+        // Nothing is added: the next check tries again.
+        Finish();
+        throw;
+    }
+    return m_spellers.back().get();
+}

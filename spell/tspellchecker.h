@@ -1,0 +1,150 @@
+#pragma once
+
+#include "spellers.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TSpellerDialog2;
+
+// Adds a checkable edit class. A control is checkable when its class, or one of its
+// ancestors below the base edit classes (QPlainTextEdit, QTextEdit), is registered by its
+// class name or by the value of its "EditClass" class info; names are compared without
+// regard to case. The unit registers "TCustomMemo", "TCustomRichEdit" and
+// "TCustomRichEdit98" itself.
+void RegisterSpellEdit(const QString &ClassName, bool WideInterface, bool PerCharLanguage);
+
+// The text up to the last non-blank character before the run of blanks that precedes the
+// final character, followed by that final character: "a   b" -> "ab", "a   " -> "a ".
+QString CollapseTrailingSpaces(const QString &Text);
+
+// The spell checker component: started with a text control (Check), it cuts the range to
+// check into runs (pieces of one line, outside HTML markup when HTMLSupport is on), hands
+// each run to the speller of the run's language, and stops at the first problem, which it
+// selects in the control and shows in its dialog. The dialog's buttons call back into the
+// component, which changes the control as asked and goes on until the range is done.
+//
+// The checker keeps a plain-text twin of the control's text; every change it makes is
+// applied to both, so positions keep agreeing while the check waits. Positions count one
+// per character and one per line break ('\n' and U+2029 are line breaks).
+//
+// The checked control is held weakly: when it is destroyed while a check waits (its
+// document tab was closed), the check ends as Cancel ends it.
+class TSpellChecker : public QObject, public TSpellCheckerLink
+{
+    Q_OBJECT
+public:
+    // The owner becomes the dialog's owner as well (a widget; the dialog is then a window
+    // of it).
+    explicit TSpellChecker(QObject *owner = nullptr);
+    ~TSpellChecker() override;
+
+    // Published properties ------------------------------------------------------------------
+    // Language of text whose control has no per-character language (default: the user's
+    // locale).
+    TLanguage Language;
+    // Options given to every speller created afterwards (default: the first four options).
+    TSpellOptions Options;
+    // Format of the dialog's caption while it shows an error; its "%s" takes the language
+    // name. Empty gives an empty caption.
+    QString Caption;
+    bool ModalDialog = false;
+    // Skip HTML tags, comments "<!-- -->" and server-script blocks "<% %>".
+    bool HTMLSupport = false;
+    // Custom dictionary path for all spellers; empty: the one the registry names.
+    QString CustomDict;
+    QString FinishMessage;
+    bool ShowFinishMessage = false;
+
+    // The entry point: starts a check of the control. Raises ESpellError "You can't spell
+    // check %s." for a control that is no checkable edit class, and whatever building a
+    // speller raises.
+    void Check(QWidget *Control);
+
+    // Called by the dialog ------------------------------------------------------------------
+    // Shows the next problem, or ends the check when the range is done.
+    void Continue();
+    void ReplaceWord(const QString &NewWord);
+    void ChangeOnce(const QString &NewWord);
+    void ChangeAlways(const QString &NewWord);
+    void DeleteRepeatedWord();
+    void AddWordToCustomDict();
+    void IgnoreWordAll();
+    // Ends the check: hides the dialog, forgets the twin, shows the finish message when asked.
+    void Finish();
+    void GetSuggestions(const QString &Word, QStringList &List, TLanguage Lang);
+    // The line of the twin's text that holds Pos, and where it starts.
+    void GetContextLine(int Pos, int &LineStart, QString &Line) const;
+    QString CapitalizeFirst(const QString &Word) const;
+    TLanguage CurrentLanguage() const;
+    TAbstractSpeller *GetSpeller(TLanguage Lang);
+
+    // State read by the dialog.
+    QWidget *Control() const { return m_control; }
+    bool Checking() const { return m_checking; }
+    int ErrorPos() const { return m_errorPos; }
+    int ErrorLen() const { return m_errorLen; }
+    QString CurrentWord() const { return m_currentWord; }
+    TSpellReturnCode LastStatus() const { return m_lastStatus; }
+    TAbstractSpeller *CurrentSpeller() const { return m_currentSpeller; }
+    TSpellerDialog2 *Dialog() const { return m_dialog; }
+    // The range being checked: [RangeStart, RangeEnd).
+    int RangeStart() const { return m_rangeStart; }
+    int RangeEnd() const { return m_rangeEnd; }
+    // The twin's text.
+    QString TwinText() const { return m_twin; }
+
+    // TSpellCheckerLink
+    QString GetCustomDict() const override { return CustomDict; }
+    void DoGetDictionary(TLanguage Lang, const QString &Dict) override;
+
+signals:
+    // After each change the checker makes in the control: position and old length of the
+    // replaced text, and its replacement.
+    void OnChangeText(TSpellChecker *Sender, int BufPos, int Len, const QString &NewWord);
+    // While a speller is built, with the custom dictionary path found so far.
+    void OnGetDictionary(TSpellChecker *Sender, TLanguage Language, const QString &Dict);
+
+private:
+    struct EditClass {
+        bool wide = false;
+        bool perCharLanguage = false;
+    };
+
+    void Init();
+    EditClass findEditClass(QWidget *control) const;
+    // The run from p: sets runStart/runEnd (both at the range end when nothing is left).
+    void FindRun(int p, int &runStart, int &runEnd);
+    int SkipHtmlTag(int p) const;
+    TLanguage GetSelectionLanguage() const;
+    QByteArray GetTextRange(int start, int end, int codePage) const;
+    int wordStartAt(int pos) const;
+    void selectError();
+    // Replaces [pos, pos + len) in the control and the twin.
+    void replaceRange(int pos, int len, const QString &text);
+    void shiftRange(int delta);
+    void displayError();
+    void controlDestroyed();
+
+    QPointer<QWidget> m_control;
+    QString m_twin;
+    bool m_checking = false;
+    QPointer<TSpellerDialog2> m_dialog;
+    std::vector<std::unique_ptr<TAbstractSpeller>> m_spellers;
+    bool m_startsSentence = false;
+    int m_rangeStart = 0;
+    int m_rangeEnd = 0;
+    TAbstractSpeller *m_currentSpeller = nullptr;
+    int m_errorPos = 0;
+    int m_errorLen = 0;
+    QString m_currentWord;
+    EditClass m_editClass;
+    TSpellReturnCode m_lastStatus = srNoErrors;
+    QMetaObject::Connection m_destroyedConnection;
+};
