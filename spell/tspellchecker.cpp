@@ -137,6 +137,8 @@ void TSpellChecker::Check(QWidget *Control)
 {
     if (!Control)
         return;
+    // An uncheckable control leaves a waiting check as it is.
+    m_editClass = findEditClass(Control);
     // A check that was waiting starts over.
     disconnect(m_destroyedConnection);
     m_control = Control;
@@ -159,7 +161,7 @@ TSpellChecker::EditClass TSpellChecker::findEditClass(QWidget *control) const
                 if (qstrcmp(mo->classInfo(i).name(), "EditClass") == 0)
                     entry = findRegistered(mo->classInfo(i).value());
         }
-        if (entry)
+        if (entry && documentOf(control))
             return EditClass{entry->wide, entry->perCharLanguage};
     }
     throw ESpellError(QCoreApplication::translate("TSpellChecker", "You can't spell check %1.")
@@ -169,10 +171,6 @@ TSpellChecker::EditClass TSpellChecker::findEditClass(QWidget *control) const
 void TSpellChecker::Init()
 {
     QWidget *control = m_control;
-    m_editClass = findEditClass(control);
-    if (!documentOf(control))
-        throw ESpellError(QCoreApplication::translate("TSpellChecker", "You can't spell check %1.")
-                              .arg(control->objectName()));
 
     // The twin belongs to the checker, never to the control's owner, so closing the
     // document cannot free it under a waiting check.

@@ -261,7 +261,9 @@ private slots:
 
     void uncheckableControls()
     {
-        f->useFake("");
+        // A waiting check stays as it is.
+        f->useFake("error\t1\tslovo\n");
+        f->check(QStringLiteral("Tady slovo je."));
         QLineEdit line(f->window.get());
         line.setObjectName(QStringLiteral("jmeno"));
         QPlainTextEdit plain(f->window.get());
@@ -273,9 +275,12 @@ private slots:
             } catch (const ESpellError &e) {
                 QCOMPARE(e.Message, QStringLiteral("You can't spell check %1.").arg(w->objectName()));
             }
-            QVERIFY(!f->checker->Checking());
+            QVERIFY(f->checker->Checking());
+            QCOMPARE(f->checker->Control(), static_cast<QWidget *>(f->edit));
         }
-        QVERIFY(f->checkedTexts().isEmpty());
+        QCOMPARE(f->checkedTexts().size(), 1);
+        f->dialog()->SkipButtonClick();
+        QVERIFY(!f->checker->Checking());
     }
 
     void spellerThatCannotBeBuilt()
