@@ -20,6 +20,7 @@ class QScrollArea;
 class TRxTrayIcon;
 class TSpeedBar;
 class TStatusBar;
+class TFilePanel;
 
 // The main window of the HTML editor. It builds the frame (menus, tool bar, status bar, side
 // panel, tag tool panel, the three main pages), keeps the documents as tabs of PageControl1
@@ -105,6 +106,10 @@ public:
     void mmVSEOBClick();
     void mmUSERSClick();
     void PopisItem1Click();
+    // Side panel: shown or hidden, tab position, tabs on several lines.
+    void FilerItemClick();
+    void RxSpeedButton2Click();
+    void RxSpeedButton4Click();
     void WhatsNewItem1Click();
 
     // Controls (names as the other areas know them) ----------------------------------------
@@ -117,6 +122,7 @@ public:
     QToolButton *RxSpeedButton4 = nullptr;
     TPageControl *tblFiler = nullptr;
     TTabSheet *tabSoubory = nullptr;
+    TFilePanel *FilePanel = nullptr; // the "Soubory" page: DirectoryListBox1, lstSoubory, FilterCombo1
     TTabSheet *tabProjekty = nullptr;
     TPageControl *pgMAIN = nullptr;
     TTabSheet *tabHTML = nullptr;
@@ -188,14 +194,14 @@ private:
     void runStep(void (TMainForm::*step)());
     void ShowSplash() {}               // splash screen
     void ChoosePreviewFileName();
-    void SetupFilePanel() {}           // local file panel: image lists and columns
+    void SetupFilePanel();             // local file panel: the page, its hooks and buttons
     void BindFormStorage() {}          // form storage of section "Global"
     void BuildLanguageMenu() {}        // language menu under mmJAZYK
     void ReadConfiguration();          // first run, template, options, tray shortcut
     void AddBrowserItems() {}          // external browsers of the browser menus
     void AddUserTagItems() {}          // user tags of the "Zkratky" menu
     void SetupFileDialogs() {}         // initial folder and filters of the file dialogs
-    void ListFilePanel() {}            // file panel: folder listing with the mask of Label1
+    void ListFilePanel();              // file panel: first mask, open folder, listing
     void LoadSpecialChars() {}         // special characters grid
     void BuildTemplatePanels() {}      // template side panels
     void FillProjectList() {}          // project list
@@ -205,7 +211,7 @@ private:
     void LoadAliases() {}              // alias list
     void CreateProjectFolder();
     // Moves the file panel to a folder (filled by the file panel area).
-    void SetFilePanelFolder(const QString &folder) { Q_UNUSED(folder); }
+    void SetFilePanelFolder(const QString &folder);
     // Adds a path to the recent-files list (filled by the recent-files manager).
     void AddRecentFile(const QString &path) { Q_UNUSED(path); }
 
