@@ -52,6 +52,9 @@ struct MessageEvent : QEvent
     qintptr lParam;
 };
 
+// Read events delivered back to back before the next one goes through the event queue.
+constexpr int ReadEventsInARow = 16;
+
 // Longest host name DNS allows; a longer one is refused without a look-up.
 constexpr int MaxHostName = 253;
 
@@ -422,12 +425,15 @@ int TStarSocket::Receive(char *buffer, int count)
     const ssize_t n = ::recv(m_fd, buffer, size_t(count), 0);
     const int err = errno;
     if (n == count && m_mode == Mode::Stream && m_readNotifier && !m_readEventOutstanding && !m_closePosted) {
-        // The buffer was filled, so more is most likely waiting: the next read event is
-        // posted at once, without a round through the notifier (a stale one is dropped on
-        // delivery when nothing is left).
+        // The buffer was filled, so more is most likely waiting: the next read event comes
+        // at once, without a round through the notifier (a stale one is dropped on delivery
+        // when nothing is left). Inside a read event it follows this one directly.
         m_readNotifier->setEnabled(false);
         m_readEventOutstanding = true;
-        postSocketEvent(FdRead, 0);
+        if (m_inReadDispatch)
+            m_readAgain = true;
+        else
+            postSocketEvent(FdRead, 0);
     } else {
         rearmRead();
     }
@@ -601,7 +607,28 @@ bool TStarSocket::event(QEvent *e)
         // Queued before the socket it belongs to was closed: nobody waits for it any more.
         if (s->generation != m_generation || m_fd < 0)
             return true;
-        handleSocketEvent(s->kind, s->error);
+        if (s->kind != FdRead) {
+            handleSocketEvent(s->kind, s->error);
+            return true;
+        }
+        // Read events for a stream that keeps filling the buffer follow one another here,
+        // a bounded number of times; then the next one is posted, so other events (replies,
+        // timers, user commands) are never held back for long.
+        const quint64 generation = m_generation;
+        const bool outerDispatch = m_inReadDispatch;
+        for (int round = 0;; ++round) {
+            m_inReadDispatch = true;
+            m_readAgain = false;
+            handleSocketEvent(FdRead, 0);
+            m_inReadDispatch = outerDispatch;
+            if (!m_readAgain || generation != m_generation || m_fd < 0)
+                break;
+            if (round + 1 >= ReadEventsInARow) {
+                postSocketEvent(FdRead, 0);
+                break;
+            }
+        }
+        m_readAgain = false;
         return true;
     }
     if (type == LookupEventType) {

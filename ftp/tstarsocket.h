@@ -172,6 +172,8 @@ private:
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
     bool m_readEventOutstanding = false;
+    bool m_inReadDispatch = false;
+    bool m_readAgain = false;
     bool m_closePosted = false;
     // Bumped at every close: events of an earlier descriptor are recognised and dropped.
     quint64 m_generation = 1;
