@@ -161,7 +161,7 @@ void TestFtpControl::transcript_data()
                + loggedIn();
     QTest::newRow("split reply, two replies in one read")
         << "" << "" << false
-        << QStringList{"S:22", "W:100", "S:0 Hello\r\n", "R", "S:331 Password\r\n230 Welcome\r\n", "R", "R",
+        << QStringList{"S:22", "W:300", "S:0 Hello\r\n", "R", "S:331 Password\r\n230 Welcome\r\n", "R", "R",
                        "S:215 UNIX\r\n"}
         << loginCommands()
         << QStringList{"0:127.0.0.1", "4:22", "4:", "4:0 Hello|", "5:USER bob|", "4:",
