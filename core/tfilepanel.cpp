@@ -369,6 +369,15 @@ void TFilePanel::lstSouboryKeyDown(int key)
 
 bool TFilePanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Return belongs to the list while it has the focus, although the window's commands
+    // own Return elsewhere (in the editors it inserts a line break).
+    if (watched == lstSoubory && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
     if (watched == lstSoubory && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

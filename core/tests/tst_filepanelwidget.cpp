@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QAction>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,6 +141,22 @@ private slots:
         QCOMPARE(opened, (QStringList{d + "a.htm", d + "c.htm"}));
         QCOMPARE(recent, (QStringList{d + "a.htm", d + "c.htm", d + "zed.htm"}));
         QCOMPARE(window.windowTitle(), "Orvane - " + d + "c.htm");
+
+        // Return stays with the list when a window command owns the key.
+        QAction enter(&window);
+        enter.setShortcut(Qt::Key_Return);
+        window.addAction(&enter);
+        QSignalSpy enterSpy(&enter, &QAction::triggered);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        list->setFocus();
+        opened.clear();
+        list->clearSelection();
+        list->topLevelItem(1)->setSelected(true);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(opened, QStringList{d + "a.htm"});
+        QCOMPARE(enterSpy.count(), 0);
 
         // Double-click opens the same way.
         opened.clear();
