@@ -59,6 +59,8 @@ TDirectoryListBox::TDirectoryListBox(QWidget *parent) : QListWidget(parent)
     setObjectName(QStringLiteral("DirectoryListBox1"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int small = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    setIconSize(QSize(small, small));
     // Double-click or Return: itemActivated covers both.
     connect(this, &QListWidget::itemActivated, this, &TDirectoryListBox::entryActivated);
 }
