@@ -70,7 +70,7 @@ const CommandDef kCommands[] = {
     // "Nástroje"
     {"NastavMenu1", nullptr, K::Menu, T("&Nástroje"), nullptr, nullptr, cfNone, nullptr, 21},
     {"KonverzeItem1", "NastavMenu1", K::Item, T("&Konverze..."), nullptr, nullptr, cfNone, nullptr, 25},
-    {"Pravopis1", "NastavMenu1", K::Item, T("&Pravopis..."), "F7", nullptr},
+    {"Pravopis1", "NastavMenu1", K::Item, T("&Pravopis..."), "F7", &M::SpellButtonClick},
     {"Statistika1", "NastavMenu1", K::Item, T("St&atistika"), nullptr, nullptr},
     {"mmJAZYK", "NastavMenu1", K::Menu, T("&Jazykový verze"), nullptr, nullptr},
     {"N22", "NastavMenu1", K::Separator, nullptr, nullptr, nullptr},
@@ -179,7 +179,7 @@ const CommandDef kCommands[] = {
     {"SpeedItem10", "HTML", K::Tool, T("Převést na HTML"), nullptr, nullptr},
     {"KonvTabButton", "HTML", K::Tool, T("Převést text na tabulku"), nullptr, nullptr},
     {"SpeedItem31", "Nástroje", K::Tool, T("Konverze"), nullptr, nullptr},
-    {"SpellButton", "Nástroje", K::Tool, T("Pravopis"), nullptr, nullptr, cfNone, "tools-check-spelling.png"},
+    {"SpellButton", "Nástroje", K::Tool, T("Pravopis"), nullptr, &M::SpellButtonClick, cfNone, "tools-check-spelling.png"},
     {"ProperButton", "Nástroje", K::Tool, T("Možnosti"), nullptr, nullptr, cfNone, "preferences-system.png"},
     {"HelpButton", "Nápověda", K::Tool, T("Témata"), nullptr, &M::temataItem1Click, cfNone, "help-contents.png"},
     {"spdPOPIS", "Nápověda", K::Tool, T("Popis programu"), nullptr, &M::PopisItem1Click, cfNone, "help-browser.png"},

@@ -1,4 +1,5 @@
 // orvane: the HTML editor.
+#include "proofingtools.h"
 #include "tapplication.h"
 #include "tmainform.h"
 
@@ -9,6 +10,8 @@ int main(int argc, char *argv[])
     TApplication app(argc, argv);
     // A second instance ends here (single-instance check, added with its own unit).
     app.SetTitle(QStringLiteral("Orvane"));
+    // The installed dictionaries become the proofing tools the spell checker finds.
+    RegisterProofingTools();
     const QStringList args = app.arguments().mid(1);
     TMainForm *form = new TMainForm(args);
     form->setAttribute(Qt::WA_DeleteOnClose);

@@ -20,6 +20,7 @@ class QScrollArea;
 class TRxTrayIcon;
 class TSpeedBar;
 class TStatusBar;
+class TSpellChecker;
 class TFilePanel;
 
 // The main window of the HTML editor. It builds the frame (menus, tool bar, status bar, side
@@ -111,6 +112,8 @@ public:
     void RxSpeedButton2Click();
     void RxSpeedButton4Click();
     void WhatsNewItem1Click();
+    // Checks the spelling of the active document (F7, "&Pravopis...", "Pravopis").
+    void SpellButtonClick();
 
     // Controls (names as the other areas know them) ----------------------------------------
     TSpeedBar *ToolBar = nullptr;
@@ -146,6 +149,8 @@ public:
     // (image 0: modified).
     QList<QIcon> ImageList1;
     QList<QIcon> ImageList4;
+    // The spell checker, created by the first check.
+    TSpellChecker *Speller = nullptr;
 
     // Document fields -------------------------------------------------------------------------
     TTabSheet *FNewPage = nullptr;

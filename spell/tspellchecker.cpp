@@ -128,6 +128,11 @@ TSpellChecker::~TSpellChecker()
         m_spellers.pop_back();
 }
 
+TSpellerDialog2 *TSpellChecker::Dialog() const
+{
+    return m_dialog;
+}
+
 void TSpellChecker::DoGetDictionary(TLanguage Lang, const QString &Dict)
 {
     emit OnGetDictionary(this, Lang, Dict);

@@ -93,7 +93,7 @@ public:
     QString CurrentWord() const { return m_currentWord; }
     TSpellReturnCode LastStatus() const { return m_lastStatus; }
     TAbstractSpeller *CurrentSpeller() const { return m_currentSpeller; }
-    TSpellerDialog2 *Dialog() const { return m_dialog; }
+    TSpellerDialog2 *Dialog() const;
     // The range being checked: [RangeStart, RangeEnd).
     int RangeStart() const { return m_rangeStart; }
     int RangeEnd() const { return m_rangeEnd; }

@@ -1,0 +1,160 @@
+// Spelling in the main window: F7, "&Pravopis..." and the "Pravopis" button check the active
+// document with the real engine and the installed Czech dictionary.
+#include "msgbox.h"
+#include "proofingtools.h"
+#include "testenv.h"
+#include "tmainform.h"
+#include "tpagecontrol.h"
+#include "tregistry.h"
+#include "trxrichedit.h"
+#include "tspellchecker.h"
+#include "tspellerdialog2.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+class TstMainFormSpell : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    QList<MsgBox::Request> m_boxes;
+    std::unique_ptr<TMainForm> m_form;
+
+    TRxRichEdit *newDocument(const QString &text, int caret)
+    {
+        m_form->mmNewClick();
+        TRxRichEdit *e = m_form->ActiveEditor();
+        e->SetText(text);
+        e->SetSelStart(caret);
+        return e;
+    }
+    TSpellerDialog2 *dialog() const { return m_form->Speller ? m_form->Speller->Dialog() : nullptr; }
+    bool dialogShown() const { return dialog() && dialog()->isVisible(); }
+    void pickSuggestion(const QString &word)
+    {
+        QListWidget *list = dialog()->Variants;
+        const auto found = list->findItems(word, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(word));
+        list->setCurrentItem(found.first());
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        QVERIFY(m_env->isValid());
+        TestEnv::writeFile(m_env->appDir() + QStringLiteral("orvane.ini"), "[Options]\r\n");
+        RegisterProofingTools(TestEnv::buildAppDir() + SpellEngineModuleName());
+        m_boxes.clear();
+        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
+            m_boxes.append(r);
+            return MsgBox::mrOk;
+        });
+        NewFromTemplate = QStringLiteral("FALSE");
+        m_form = std::make_unique<TMainForm>();
+        m_form->show();
+        m_form->OpenCommandLine({});
+        QCoreApplication::processEvents();
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        MsgBox::setAnswerer(nullptr);
+        m_env.reset();
+    }
+
+    void commands()
+    {
+        QCOMPARE(m_form->Command(QStringLiteral("Pravopis1"))->shortcut(), QKeySequence(Qt::Key_F7));
+        QCOMPARE(m_form->Command(QStringLiteral("Pravopis1"))->text(), QStringLiteral("&Pravopis..."));
+        // Each of the three starts a check of the active document.
+        for (const char *how : {"F7", "Pravopis1", "SpellButton"}) {
+            TRxRichEdit *e = newDocument(QStringLiteral("Dnes je prilis teplo."), 0);
+            if (qstrcmp(how, "F7") == 0)
+                QTest::keyClick(e, Qt::Key_F7);
+            else
+                m_form->Command(QString::fromLatin1(how))->trigger();
+            QVERIFY2(dialogShown(), how);
+            QCOMPARE(e->SelText(), QStringLiteral("prilis"));
+            dialog()->CancelButton->click();
+            QVERIFY(!dialogShown());
+        }
+        // With no document, nothing happens.
+        while (m_form->PageControl1->PageCount() > 0)
+            delete m_form->PageControl1->Pages(0);
+        QVERIFY(!m_form->ActiveEditor());
+        m_form->SpellButtonClick();
+        QVERIFY(!dialogShown());
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    void checkADocument()
+    {
+        TRxRichEdit *e = newDocument(QStringLiteral("Dnes je prilis teplo a pekne, pekne a kvrdlikov, zitra taky."), 0);
+        m_form->SpellButtonClick();
+        QVERIFY(dialogShown());
+        QCOMPARE(e->SelText(), QStringLiteral("prilis"));
+        QCOMPARE(dialog()->InfoMsg->text(), QStringLiteral("Neznáme slovo"));
+        QCOMPARE(dialog()->Misspelling->EditedText(), QStringLiteral("prilis"));
+        pickSuggestion(QStringLiteral("příliš"));
+        dialog()->ChangeButton->click();
+        QCOMPARE(e->Text(), QStringLiteral("Dnes je příliš teplo a pekne, pekne a kvrdlikov, zitra taky."));
+        QCOMPARE(e->SelText(), QStringLiteral("pekne"));
+        dialog()->SkipAllButton->click(); // the second one passes too
+        QCOMPARE(e->SelText(), QStringLiteral("kvrdlikov"));
+        dialog()->AddButton->click();
+        TRegistry reg(HKEY_LOCAL_MACHINE);
+        QVERIFY(reg.OpenKey(ProofingCustomDictionariesKey(), false));
+        const QString dict = reg.ReadString(QStringLiteral("1"));
+        QVERIFY(dict.startsWith(m_env->configDir()));
+        QVERIFY(TestEnv::readFile(dict).contains("kvrdlikov"));
+        QCOMPARE(e->SelText(), QStringLiteral("zitra"));
+        dialog()->CancelButton->click();
+        QVERIFY(!dialogShown());
+        QCOMPARE(e->Text(), QStringLiteral("Dnes je příliš teplo a pekne, pekne a kvrdlikov, zitra taky."));
+        QVERIFY(e->Modified());
+
+        // A clean text, and the caret at the end, never show the dialog.
+        newDocument(QStringLiteral("Dnes je teplo."), 0);
+        m_form->SpellButtonClick();
+        QVERIFY(!dialogShown());
+        newDocument(QStringLiteral("Dnes je prilis teplo."), 21);
+        m_form->SpellButtonClick();
+        QVERIFY(!dialogShown());
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    void closingTheCheckedDocument()
+    {
+        TRxRichEdit *first = newDocument(QStringLiteral("Dnes je prilis teplo."), 0);
+        TTabSheet *firstTab = m_form->ActiveDocument();
+        TRxRichEdit *second = newDocument(QStringLiteral("Zitra bude zima."), 0);
+        m_form->PageControl1->SetActivePage(firstTab);
+        QCOMPARE(m_form->ActiveEditor(), first);
+        m_form->SpellButtonClick();
+        QVERIFY(dialogShown());
+        delete firstTab; // the tab closes while the dialog waits
+        QVERIFY(!dialogShown());
+        QVERIFY(!m_form->Speller->Checking());
+        dialog()->CancelButtonClick();
+        dialog()->ChangeButtonClick();
+
+        m_form->PageControl1->SetActivePage(m_form->PageControl1->Pages(m_form->PageControl1->PageCount() - 1));
+        QCOMPARE(m_form->ActiveEditor(), second);
+        QTest::keyClick(second, Qt::Key_F7);
+        QVERIFY(dialogShown());
+        QCOMPARE(second->SelText(), QStringLiteral("Zitra"));
+        dialog()->CancelButton->click();
+        QVERIFY(m_boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstMainFormSpell)
+#include "tst_mainform_spell.moc"
