@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
 using namespace TagDefinition;
@@ -27,6 +28,7 @@ private slots:
     void relativeLink_data();
     void relativeLink();
     void definitionFileSafety();
+    void shippedDefinitions();
 };
 
 void TstTagDefinition::controlLine_data()
@@ -221,6 +223,33 @@ void TstTagDefinition::definitionFileSafety()
     QVERIFY(definitionFile(dir, QStringLiteral("FOLDER")).isEmpty());
     QVERIFY(definitionFile(dir, QStringLiteral("B")).isEmpty());
     QVERIFY(definitionFile(dir, QString()).isEmpty());
+}
+
+void TstTagDefinition::shippedDefinitions()
+{
+    // Every shipped definition file reads without error, each value-bearing control has its
+    // placeholder in the template, and together they use every kind of control.
+    TestEnv env;
+    const QDir dir(env.appDir() + QStringLiteral("HTML"));
+    const QStringList files = dir.entryList({QStringLiteral("*.TAG")}, QDir::Files | QDir::CaseSensitive);
+    QVERIFY(files.size() >= 40);
+    QSet<int> kinds;
+    for (const QString &f : files) {
+        const Definition d = TagDefinition::load(dir.filePath(f));
+        QVERIFY2(!d.syntax.isEmpty() && !d.tagName.isEmpty() && !d.controls.isEmpty(), qPrintable(f));
+        QVERIFY2(f.section(u'.', 0, 0).compare(TagDefinition::splitTemplate(d.syntax).head.mid(1).trimmed(), Qt::CaseInsensitive) == 0, qPrintable(f));
+        const QString attrs = TagDefinition::splitTemplate(d.syntax).attributes;
+        for (const ControlLine &c : d.controls) {
+            kinds.insert(int(c.kind));
+            const bool valued = c.kind != Kind::Label && c.kind != Kind::Bevel && c.kind != Kind::Image && c.kind != Kind::BarvaPanel;
+            if (valued) {
+                QVERIFY2(attrs.contains(c.name, c.kind == Kind::CheckBox ? Qt::CaseInsensitive : Qt::CaseSensitive),
+                         qPrintable(f + u' ' + c.name));
+                QVERIFY2(c.kind == Kind::CheckBox || attributeNameOf(c).size() > 1, qPrintable(f + u' ' + c.name));
+            }
+        }
+    }
+    QCOMPARE(kinds.size(), 12);
 }
 
 QTEST_APPLESS_MAIN(TstTagDefinition)

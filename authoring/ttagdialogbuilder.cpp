@@ -1,0 +1,314 @@
+#include "ttagdialogbuilder.h"
+
+#include "exception.h"
+#include "mainroutines.h"
+#include "msgbox.h"
+#include "picturefile.h"
+#include "tcolorgrid.h"
+#include "tfilenameedit.h"
+#include "tfrmtagedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+
+using TagDefinition::Kind;
+
+QString controlText(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto *f = qobject_cast<const TFilenameEdit *>(w))
+        return f->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
+        return m->toPlainText();
+    return QString();
+}
+
+void setControlText(QWidget *w, const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (e->text() != text)
+            e->setText(text);
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        c->setEditText(text);
+    } else if (auto *f = qobject_cast<TFilenameEdit *>(w)) {
+        f->setText(text);
+    } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+        m->setPlainText(text);
+    }
+}
+
+TTagDialogBuilder::TTagDialogBuilder(TfrmTAGEDIT *dialog, Context context, QObject *parent)
+    : QObject(parent), m_dialog(dialog), m_context(std::move(context))
+{
+}
+
+QString TTagDialogBuilder::folder() const
+{
+    QString f = m_context.filePanelFolder ? m_context.filePanelFolder() : QDir::currentPath();
+    if (!f.isEmpty() && !f.endsWith(u'/'))
+        f += u'/';
+    return f;
+}
+
+QWidget *TTagDialogBuilder::findControl(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    const auto children = m_dialog->findChildren<QWidget *>();
+    for (QWidget *w : children) {
+        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return w;
+    }
+    return nullptr;
+}
+
+void TTagDialogBuilder::build(const TagDefinition::Definition &definition, const QString &existingAttributes)
+{
+    for (const TagDefinition::ControlLine &line : definition.controls) {
+        const QString prefill = line.name.isEmpty() ? QString() : TagDefinition::GetAttributeValue(existingAttributes, TagDefinition::attributeNameOf(line));
+        QWidget *w = createControl(line, prefill);
+        QWidget *placed = w;
+        if (line.kind == Kind::Image)
+            placed = w->parentWidget()->parentWidget(); // the scroll box: viewport's parent
+        const QSize hint = placed->sizeHint();
+        placed->setGeometry(line.left, line.top, line.width > 0 ? line.width : hint.width(), line.height > 0 ? line.height : hint.height());
+        placed->show();
+        m_lines.append(line);
+    }
+}
+
+QWidget *TTagDialogBuilder::createControl(const TagDefinition::ControlLine &line, const QString &prefill)
+{
+    QWidget *parent = m_dialog->GroupBox1;
+    QWidget *w = nullptr;
+    switch (line.kind) {
+    case Kind::Label:
+        w = new QLabel(line.text, parent);
+        break;
+    case Kind::Bevel: {
+        auto *f = new QFrame(parent);
+        f->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        w = f;
+        break;
+    }
+    case Kind::Edit: {
+        auto *e = new QLineEdit(parent);
+        e->setText(prefill);
+        e->setMinimumWidth(0);
+        w = e;
+        break;
+    }
+    case Kind::ComboBox: {
+        auto *c = new QComboBox(parent);
+        c->setEditable(true);
+        // Each ";" ends an item; what follows the last one is the last item (may be empty).
+        c->addItems(line.text.split(u';'));
+        c->setEditText(prefill);
+        w = c;
+        break;
+    }
+    case Kind::Memo: {
+        auto *m = new QPlainTextEdit(parent);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m->setPlainText(prefill);
+        w = m;
+        break;
+    }
+    case Kind::ColorGrid: {
+        auto *g = new TColorGrid(parent);
+        connect(g, &TColorGrid::Click, this, [this, g] { PanelZmenaBarvy(g); });
+        w = g;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto *c = new QCheckBox(line.text, parent);
+        c->setChecked(!prefill.isEmpty());
+        w = c;
+        break;
+    }
+    case Kind::FileName:
+    case Kind::PictureName: {
+        const bool pictures = line.kind == Kind::PictureName;
+        auto *f = new TFilenameEdit(pictures, parent);
+        f->DialogTitle = tr("Prohlížet");
+        f->Filter = pictures ? tr("GIF a JPG soubory (*.gif *.jpg *.GIF *.JPG *.Gif *.Jpg)") : tr("Všechny soubory (*)");
+        f->setText(prefill);
+        // Connected after the prefill: the conversion runs on the user's changes and on focus.
+        if (pictures) {
+            connect(f, &TFilenameEdit::Change, this, [this, f] { PictureNameChange(f); });
+            connect(f, &TFilenameEdit::Enter, this, [this, f] { PictureNameChange(f); });
+        } else {
+            connect(f, &TFilenameEdit::Change, this, [this, f] { FileNameChange(f); });
+            connect(f, &TFilenameEdit::Enter, this, [this, f] { FileNameChange(f); });
+        }
+        w = f;
+        break;
+    }
+    case Kind::FontCombo: {
+        auto *c = new QFontComboBox(parent);
+        c->setEditable(true);
+        c->setEditText(prefill);
+        w = c;
+        break;
+    }
+    case Kind::Image: {
+        auto *box = new QScrollArea(parent);
+        box->setObjectName(line.name.isEmpty() ? QString() : QStringLiteral("pnl") + line.name);
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Window, QColor(128, 128, 128));
+        box->setPalette(pal);
+        box->setBackgroundRole(QPalette::Window);
+        auto *inner = new QWidget;
+        inner->setAutoFillBackground(false);
+        auto *pic = new QLabel(inner);
+        pic->move(1, 1);
+        pic->setAutoFillBackground(true); // not transparent
+        box->setWidget(inner);
+        box->setWidgetResizable(false);
+        inner->resize(2, 2);
+        pic->setObjectName(line.name);
+        return pic;
+    }
+    case Kind::BarvaPanel: {
+        auto *p = new TColorPanel(parent);
+        if (prefill.isEmpty()) {
+            p->SetColor(Colors::clSilver);
+        } else {
+            try {
+                p->SetColor(HTMLToColor(prefill));
+            } catch (const EConvertError &) {
+                // A colour the routines cannot read ("#fff", "darkred") stays as written
+                // until the user picks another; the panel shows silver meanwhile.
+                p->SetColor(Colors::clSilver);
+                p->SetRawText(prefill);
+            }
+        }
+        connect(p, &TColorPanel::Click, this, [this, p] { BarvaPanelOpen(p); });
+        w = p;
+        break;
+    }
+    case Kind::Unknown:
+        break;
+    }
+    if (w)
+        w->setObjectName(line.name);
+    return w;
+}
+
+QList<TagBuilder::ControlValue> TTagDialogBuilder::values() const
+{
+    QList<TagBuilder::ControlValue> out;
+    const QString hex = m_context.options ? m_context.options().hexColors : QStringLiteral("FALSE");
+    for (const TagDefinition::ControlLine &line : m_lines) {
+        if (line.name.isEmpty())
+            continue;
+        QWidget *w = findControl(line.name);
+        if (!w)
+            continue;
+        TagBuilder::ControlValue v{line.kind, line.name, QString()};
+        switch (line.kind) {
+        case Kind::Edit:
+        case Kind::ComboBox:
+        case Kind::FontCombo:
+        case Kind::FileName:
+        case Kind::PictureName:
+            v.value = controlText(w);
+            break;
+        case Kind::Memo:
+            v.value = controlText(w).replace(u'\n', QStringLiteral("\r\n"));
+            break;
+        case Kind::CheckBox:
+            v.value = static_cast<QCheckBox *>(w)->isChecked() ? line.name : QString();
+            break;
+        case Kind::ColorGrid: {
+            auto *grid = static_cast<TColorGrid *>(w);
+            auto *panel = qobject_cast<TColorPanel *>(findControl(u'_' + line.name));
+            v.value = TagBuilder::colorGridValue(grid->ForegroundColor(), panel != nullptr, panel ? panel->Color() : Colors::clSilver,
+                                                 panel ? panel->RawText() : QString(), hex);
+            break;
+        }
+        default:
+            continue;
+        }
+        out.append(v);
+    }
+    return out;
+}
+
+namespace {
+QString unquoted(QString text)
+{
+    if (text.startsWith(u'"'))
+        text = text.mid(1).chopped(text.size() > 1 ? 1 : 0);
+    return text;
+}
+} // namespace
+
+void TTagDialogBuilder::FileNameChange(QWidget *sender)
+{
+    const QString text = unquoted(controlText(sender));
+    const QString slash = m_context.options ? m_context.options().linkSlash : QStringLiteral("/");
+    setControlText(sender, TagDefinition::RelativeLink(folder(), text, slash));
+}
+
+void TTagDialogBuilder::PictureNameChange(QWidget *sender)
+{
+    const QString name = unquoted(controlText(sender));
+    if (!PictureFile::isGifOrJpgName(name))
+        return;
+    auto *view = qobject_cast<QLabel *>(findControl(QStringLiteral("imageview")));
+    if (!view) {
+        FileNameChange(sender);
+        return;
+    }
+    const QString path = QDir(folder()).filePath(name);
+    QImage image;
+    QString error;
+    if (!PictureFile::load(path, image, &error)) {
+        MsgBox::error(error, m_dialog);
+        return;
+    }
+    view->setPixmap(QPixmap::fromImage(image));
+    view->resize(image.size());
+    if (QWidget *inner = view->parentWidget())
+        inner->resize(image.size() + QSize(2, 2));
+    if (QWidget *h = findControl(QStringLiteral("xheight")))
+        setControlText(h, QString::number(image.height()));
+    if (QWidget *w = findControl(QStringLiteral("xwidth")))
+        setControlText(w, QString::number(image.width()));
+    if (QWidget *src = findControl(QStringLiteral("xsrc"))) {
+        const QString slash = m_context.options ? m_context.options().linkSlash : QStringLiteral("/");
+        setControlText(src, TagDefinition::RelativeLink(folder(), QDir::cleanPath(path), slash));
+    }
+}
+
+void TTagDialogBuilder::PanelZmenaBarvy(QWidget *sender)
+{
+    auto *grid = qobject_cast<TColorGrid *>(sender);
+    auto *panel = qobject_cast<TColorPanel *>(findControl(u'_' + sender->objectName()));
+    if (!grid || !panel)
+        return;
+    panel->SetColor(grid->ForegroundColor());
+    panel->SetRawText(QString());
+}
+
+void TTagDialogBuilder::BarvaPanelOpen(QWidget *sender)
+{
+    auto *panel = qobject_cast<TColorPanel *>(sender);
+    if (!panel)
+        return;
+    TColor chosen = panel->Color();
+    if (ColorPick::pick(m_dialog, panel->Color(), chosen)) {
+        panel->SetColor(chosen);
+        panel->SetRawText(QString());
+    }
+}

@@ -1,0 +1,13 @@
+; Dialog znaèky Položka seznamu: [Global] velikost, titulek a šablona znaèky,
+; [OBJEKTY] ovládací prvky: typ|jméno|text|nahoøe|vlevo|výška|šíøka
+[Global]
+Height=149
+Width=343
+Tagname=Položka seznamu
+Syntaxe=<LI TYPE="xtype" VALUE="xvalue">
+
+[OBJEKTY]
+Objekt1=LABEL||Odrážka (type):|15|8|
+Objekt2=COMBOBOX|xtype|disc;circle;square;1;A;a;I;i;|12|110|21|80
+Objekt3=LABEL||Èíslo (value):|41|8|
+Objekt4=EDIT|xvalue||38|110|21|60

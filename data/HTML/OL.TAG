@@ -1,0 +1,14 @@
+; Dialog znaèky Èíslovaný seznam: [Global] velikost, titulek a šablona znaèky,
+; [OBJEKTY] ovládací prvky: typ|jméno|text|nahoøe|vlevo|výška|šíøka
+[Global]
+Height=173
+Width=343
+Tagname=Èíslovaný seznam
+Syntaxe=<OL TYPE="xtype" START="xstart" COMPACT></OL>
+
+[OBJEKTY]
+Objekt1=LABEL||Èíslování (type):|15|8|
+Objekt2=COMBOBOX|xtype|1;A;a;I;i;|12|110|21|60
+Objekt3=LABEL||Zaèít od (start):|41|8|
+Objekt4=EDIT|xstart||38|110|21|60
+Objekt5=CHECKBOX|COMPACT|Úspornì (compact)|66|110|17|200

@@ -1,0 +1,17 @@
+; Dialog znaèky Odstavec: [Global] velikost, titulek a šablona znaèky,
+; [OBJEKTY] ovládací prvky: typ|jméno|text|nahoøe|vlevo|výška|šíøka
+[Global]
+Height=201
+Width=343
+Tagname=Odstavec
+Syntaxe=<P ALIGN="xalign" CLASS="xclass" ID="xid" STYLE="xstyle"></P>
+
+[OBJEKTY]
+Objekt1=LABEL||Zarovnání (align):|15|8|
+Objekt2=COMBOBOX|xalign|left;center;right;justify;|12|110|21|100
+Objekt3=LABEL||Tøída (class):|41|8|
+Objekt4=EDIT|xclass||38|110|21|200
+Objekt5=LABEL||Identifikátor (id):|67|8|
+Objekt6=EDIT|xid||64|110|21|200
+Objekt7=LABEL||Styl (style):|93|8|
+Objekt8=EDIT|xstyle||90|110|21|200

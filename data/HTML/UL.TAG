@@ -1,0 +1,12 @@
+; Dialog znaèky Neèíslovaný seznam: [Global] velikost, titulek a šablona znaèky,
+; [OBJEKTY] ovládací prvky: typ|jméno|text|nahoøe|vlevo|výška|šíøka
+[Global]
+Height=147
+Width=343
+Tagname=Neèíslovaný seznam
+Syntaxe=<UL TYPE="xtype" COMPACT></UL>
+
+[OBJEKTY]
+Objekt1=LABEL||Odrážky (type):|15|8|
+Objekt2=COMBOBOX|xtype|disc;circle;square;|12|110|21|100
+Objekt3=CHECKBOX|COMPACT|Úspornì (compact)|40|110|17|200
