@@ -1,0 +1,683 @@
+// The FTP page as a user meets it: a stored server entry, the server list dialog, the panel's
+// commands against a real proftpd, and, for what proftpd never does, a scripted server in
+// this test.
+
+#include "ftpserverfile.h"
+#include "proftpdfixture.h"
+#include "tfrmservry.h"
+#include "tftppanel.h"
+#include "tstarftp.h"
+
+#include "msgbox.h"
+#include "testsupport/testenv.h"
+#include "tfilepanel.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+bool waitFor(const std::function<bool()> &pred, int ms = 20000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qSleep(2);
+    }
+    return true;
+}
+
+void settle(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
+
+QStringList texts(const QTreeWidget *tree)
+{
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        out << tree->topLevelItem(i)->text(0);
+    return out;
+}
+
+QTreeWidgetItem *itemNamed(QTreeWidget *tree, const QString &name)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->text(0) == name)
+            return tree->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+QStringList logLines(const TFtpPanel &panel)
+{
+    return panel.Log->toPlainText().split(u'\n');
+}
+
+bool cursorIsDefault()
+{
+    return QApplication::overrideCursor() == nullptr;
+}
+
+// The panel is back in its "not connected" state.
+bool isReset(const TFtpPanel &panel)
+{
+    return !panel.Ftp1->Connected && !panel.isBusy() && cursorIsDefault() && panel.btnCONNECT->isEnabled()
+           && !panel.btnDISCONNECT->isEnabled() && panel.treeFTPDIR->topLevelItemCount() == 0
+           && panel.lstFTPFILE->topLevelItemCount() == 0;
+}
+
+// Writes a server entry as the dialog would save it.
+void writeEntry(const QString &name, const QString &server, quint16 port, const QString &user,
+                const QString &password, bool firewall = false)
+{
+    TFtpServerEntry entry;
+    entry.name = name;
+    entry.server = server;
+    entry.port = QString::number(port);
+    entry.user = user;
+    entry.password = password;
+    entry.anonym = false;
+    entry.firew = firewall;
+    QString error;
+    QVERIFY2(SaveFtpServerEntry(FtpServerFolder(), entry, error), qPrintable(error));
+}
+
+// "Seznam FTP serverů", choose the entry, "Sp&ojit".
+bool connectVia(TFtpPanel &panel, const QString &entry)
+{
+    bool driven = false;
+    std::function<void(int)> drive = [&](int attempts) {
+        auto *dlg = qobject_cast<TfrmServry *>(QApplication::activeModalWidget());
+        if (!dlg) {
+            if (attempts > 0)
+                QTimer::singleShot(20, &panel, [&, attempts] { drive(attempts - 1); });
+            return;
+        }
+        const QList<QListWidgetItem *> items = dlg->lstSTANICE->findItems(entry, Qt::MatchExactly);
+        if (items.isEmpty()) {
+            dlg->reject();
+            return;
+        }
+        dlg->lstSTANICE->setCurrentItem(items.first());
+        dlg->btnSPOJIT->click();
+        driven = dlg->isHidden();
+        if (!driven)
+            dlg->reject();
+    };
+    QTimer::singleShot(0, &panel, [&] { drive(100); });
+    panel.btnCONNECT->click();
+    return driven;
+}
+
+bool connectedAndListed(const TFtpPanel &panel)
+{
+    return waitFor([&] { return panel.Ftp1->Connected && !panel.isBusy() && panel.treeFTPDIR->topLevelItemCount() > 0; });
+}
+
+// Message boxes answered by the test.
+struct Boxes {
+    QStringList texts;
+    MsgBox::Result answer = MsgBox::mrOk;
+    Boxes()
+    {
+        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
+            texts << r.text;
+            return answer;
+        });
+    }
+    ~Boxes() { MsgBox::setAnswerer(nullptr); }
+};
+
+// A scripted FTP server on 127.0.0.1 for what a real server never does: odd listing names,
+// a connection that ends in the middle of an upload. Active mode only; one connection at a
+// time, as many one after the other as the client opens.
+class FakeFtpServer : public QObject
+{
+public:
+    FakeFtpServer()
+    {
+        m_server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *c = m_server.nextPendingConnection();
+            m_conn = c;
+            ++connections;
+            connect(c, &QTcpSocket::readyRead, this, [this, c] {
+                m_in += c->readAll();
+                qsizetype end;
+                while ((end = m_in.indexOf("\r\n")) >= 0) {
+                    const QString line = QString::fromLatin1(m_in.left(end));
+                    m_in.remove(0, end + 2);
+                    received << line;
+                    answer(c, line);
+                }
+            });
+            c->write("220 fake ready\r\n");
+        });
+    }
+
+    quint16 port() const { return m_server.serverPort(); }
+    QStringList received;
+    QByteArray listing;  // LIST data
+    int closeAtStor = 0;  // close the control connection at this STOR (1-based), 0 never
+    int stors = 0;
+    int connections = 0;
+
+    int count(const QString &prefix) const
+    {
+        int n = 0;
+        for (const QString &line : received)
+            n += line.startsWith(prefix);
+        return n;
+    }
+
+private:
+    void answer(QTcpSocket *c, const QString &line)
+    {
+        const QString verb = line.section(u' ', 0, 0).toUpper();
+        if (verb == QLatin1String("USER"))
+            c->write("331 password please\r\n");
+        else if (verb == QLatin1String("PASS"))
+            c->write("230 logged in\r\n");
+        else if (verb == QLatin1String("SYST"))
+            c->write("215 UNIX Type: L8\r\n");
+        else if (verb == QLatin1String("PWD"))
+            c->write("257 \"/\" is current\r\n");
+        else if (verb == QLatin1String("TYPE") || verb == QLatin1String("PORT"))
+            c->write("200 ok\r\n");
+        else if (verb == QLatin1String("CWD"))
+            c->write("250 ok\r\n");
+        else if (verb == QLatin1String("QUIT")) {
+            c->write("221 bye\r\n");
+            c->disconnectFromHost();
+        } else if (verb == QLatin1String("LIST")) {
+            sendData(c, listing);
+        } else if (verb == QLatin1String("RETR")) {
+            sendData(c, "data");
+        } else if (verb == QLatin1String("STOR")) {
+            ++stors;
+            if (stors == closeAtStor) {
+                c->disconnectFromHost();
+                return;
+            }
+            receiveData(c);
+        } else {
+            c->write("502 not here\r\n");
+        }
+    }
+
+    QTcpSocket *openData()
+    {
+        QString port;
+        for (qsizetype i = received.size() - 1; i >= 0 && port.isEmpty(); --i) {
+            if (received.at(i).startsWith(QLatin1String("PORT ")))
+                port = received.at(i).mid(5);
+        }
+        const QStringList p = port.split(u',');
+        auto *data = new QTcpSocket(this);
+        if (p.size() == 6)
+            data->connectToHost(QHostAddress(p.mid(0, 4).join(u'.')), quint16(p[4].toInt() * 256 + p[5].toInt()));
+        return data;
+    }
+
+    void sendData(QTcpSocket *c, const QByteArray &bytes)
+    {
+        c->write("150 opening data connection\r\n");
+        QTcpSocket *data = openData();
+        connect(data, &QTcpSocket::connected, this, [data, bytes] {
+            data->write(bytes);
+            data->disconnectFromHost();
+        });
+        connect(data, &QTcpSocket::disconnected, this, [c, data] {
+            c->write("226 transfer complete\r\n");
+            data->deleteLater();
+        });
+    }
+
+    void receiveData(QTcpSocket *c)
+    {
+        c->write("150 opening data connection\r\n");
+        QTcpSocket *data = openData();
+        connect(data, &QTcpSocket::readyRead, this, [data] { data->readAll(); });
+        connect(data, &QTcpSocket::disconnected, this, [c, data] {
+            if (c->state() == QAbstractSocket::ConnectedState)
+                c->write("226 transfer complete\r\n");
+            data->deleteLater();
+        });
+    }
+
+    QTcpServer m_server;
+    QTcpSocket *m_conn = nullptr;
+    QByteArray m_in;
+};
+
+} // namespace
+
+class TestFtpPanel : public QObject
+{
+    Q_OBJECT
+
+    ProftpdFixture m_server;
+    QString m_startFolder;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void logAndByteCounter();
+
+    // Against proftpd.
+    void connectBrowseDisconnect();
+    void uploadSelectedFiles();
+    void downloadFirstSelected();
+    void deleteFileAsks_data();
+    void deleteFileAsks();
+    void removeFolder();
+    void wrongPasswordResets();
+    void commandsWaitWhileBusy();
+
+    // Against the scripted server.
+    void unusableNamesAreNotDownloaded_data();
+    void unusableNamesAreNotDownloaded();
+    void firewallLogin();
+    void noServerRestoresPanel();
+    void connectionLostDuringUploads();
+};
+
+void TestFtpPanel::initTestCase()
+{
+    m_startFolder = QDir::currentPath();
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+}
+
+void TestFtpPanel::cleanupTestCase()
+{
+    QDir::setCurrent(m_startFolder);
+    m_server.stop();
+}
+
+void TestFtpPanel::init()
+{
+    QDir::setCurrent(m_startFolder);
+    QDir(m_server.servedDir()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_server.servedDir()));
+}
+
+void TestFtpPanel::logAndByteCounter()
+{
+    TestEnv env;
+    TFtpPanel panel;
+    // A chunk of two replies, the empty report that ends a read, a command; other codes are
+    // not logged.
+    emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoReply, "220-Hello\r\n220 ready\r\n");
+    emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoReply, "");
+    emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoCommand, "USER jan\r\n");
+    emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoConnected, "127.0.0.1");
+    QCOMPARE(logLines(panel), (QStringList{"220-Hello", "220 ready", "", "USER jan"}));
+
+    panel.Ftp1->BytesTransferred = 4096;
+    emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoProgress, "");
+    QCOMPARE(panel.ByteCounter->text(), QStringLiteral("4096"));
+
+    // A full log empties itself before the next line.
+    while (panel.Log->document()->blockCount() < TFtpPanel::LogLineLimit)
+        emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoCommand, "NOOP\r\n");
+    emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoCommand, "LAST\r\n");
+    QCOMPARE(panel.Log->toPlainText(), QStringLiteral("LAST"));
+}
+
+void TestFtpPanel::connectBrowseDisconnect()
+{
+    TestEnv env;
+    QVERIFY(m_server.addDir("web"));
+    QVERIFY(m_server.addFile("web/inside.htm", "<p>in</p>"));
+    QVERIFY(m_server.addFile("index.htm", "<p>x</p>"));
+    writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
+
+    TFtpPanel panel;
+    QVERIFY(connectVia(panel, "proftpd"));
+    QVERIFY2(connectedAndListed(panel), qPrintable(panel.Log->toPlainText()));
+    QVERIFY(cursorIsDefault());
+    QVERIFY(!panel.btnCONNECT->isEnabled());
+    QVERIFY(panel.btnDISCONNECT->isEnabled());
+
+    // ".." first, then the folders; folder and file images.
+    const QStringList dirs = texts(panel.treeFTPDIR);
+    QCOMPARE(dirs.first(), QStringLiteral(".."));
+    QVERIFY2(dirs.contains("web"), qPrintable(dirs.join(u',')));
+    QCOMPARE(texts(panel.lstFTPFILE), QStringList{"index.htm"});
+    QCOMPARE(panel.ListBox1->item(0)->text(), QStringLiteral(".."));
+    QVERIFY(!panel.ListBox1->isVisible() && !panel.ListBox2->isVisible());
+    QVERIFY(!itemNamed(panel.treeFTPDIR, "web")->icon(0).isNull());
+    QCOMPARE(itemNamed(panel.treeFTPDIR, "web")->data(0, Qt::UserRole).toInt(), 0);
+    QVERIFY(!panel.lstFTPFILE->topLevelItem(0)->icon(0).isNull());
+    QCOMPARE(panel.lstFTPFILE->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 6);
+
+    // Enter a folder.
+    QTreeWidgetItem *web = itemNamed(panel.treeFTPDIR, "web");
+    panel.treeFTPDIR->setCurrentItem(web);
+    emit panel.treeFTPDIR->itemDoubleClicked(web, 0);
+    QVERIFY(waitFor([&] { return !panel.isBusy() && texts(panel.lstFTPFILE) == QStringList{"inside.htm"}; }));
+    QVERIFY(logLines(panel).contains("CWD web"));
+    QCOMPARE(texts(panel.treeFTPDIR).first(), QStringLiteral(".."));
+
+    // "Odpojit" resets the panel and keeps the log.
+    panel.btnDISCONNECT->click();
+    QVERIFY(waitFor([&] { return isReset(panel); }));
+    QVERIFY(logLines(panel).contains("QUIT"));
+    QVERIFY(panel.ListBox2->count() > 0);
+
+    // The password is masked and never shown.
+    QVERIFY2(logLines(panel).contains("PASS ********"), qPrintable(panel.Log->toPlainText()));
+    QVERIFY(!panel.Log->toPlainText().contains(m_server.password()));
+}
+
+void TestFtpPanel::uploadSelectedFiles()
+{
+    TestEnv env;
+    writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
+    const QString local = env.root() + "/local";
+    const QList<QPair<QString, QByteArray>> files = {{"a.htm", "<p>a</p>"},
+                                                     {"b.htm", QByteArray(5000, 'b')},
+                                                     {"c.htm", QByteArray("")},
+                                                     {"d.htm", "not selected"}};
+    for (const auto &[name, bytes] : files)
+        TestEnv::writeFile(local + u'/' + name, bytes);
+
+    TFilePanel files_;
+    QString error;
+    QVERIFY2(files_.Start(local, &error), qPrintable(error));
+    TFtpPanel panel;
+    panel.BindLocalPanel(&files_);
+    for (int i = 0; i < files_.lstSoubory->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = files_.lstSoubory->topLevelItem(i);
+        item->setSelected(item->text(0) != QLatin1String("d.htm"));
+    }
+
+    QVERIFY(connectVia(panel, "proftpd"));
+    QVERIFY(connectedAndListed(panel));
+    panel.Log->clear();
+    panel.RxSpeedButton10->click();
+    QVERIFY(panel.isBusy());
+    QVERIFY(waitFor([&] { return !panel.isBusy() && panel.lstFTPFILE->topLevelItemCount() == 3; }));
+    QVERIFY(cursorIsDefault());
+
+    QCOMPARE(texts(panel.lstFTPFILE), (QStringList{"a.htm", "b.htm", "c.htm"}));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(TestEnv::readFile(m_server.filePath(files[i].first)), files[i].second);
+    QVERIFY(!QFileInfo::exists(m_server.filePath("d.htm")));
+
+    // Three STORs in order, then the listing.
+    QStringList commands;
+    for (const QString &line : logLines(panel)) {
+        if (line.startsWith("STOR ") || line == QLatin1String("LIST"))
+            commands << line;
+    }
+    QCOMPARE(commands, (QStringList{"STOR a.htm", "STOR b.htm", "STOR c.htm", "LIST"}));
+}
+
+void TestFtpPanel::downloadFirstSelected()
+{
+    TestEnv env;
+    QByteArray bytes;
+    for (int i = 0; i < 70000; ++i)
+        bytes += char(i * 7);
+    QVERIFY(m_server.addFile("one.bin", bytes));
+    QVERIFY(m_server.addFile("two.bin", "second"));
+    writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
+    const QString local = env.root() + "/local";
+    TestEnv::writeFile(local + "/one.bin", "old content");
+
+    TFilePanel files;
+    QVERIFY(files.Start(local));
+    TFtpPanel panel;
+    panel.BindLocalPanel(&files);
+    QVERIFY(connectVia(panel, "proftpd"));
+    QVERIFY(connectedAndListed(panel));
+
+    // Nothing selected: nothing happens.
+    panel.lstFTPFILE->clearSelection();
+    panel.RxSpeedButton11->click();
+    QVERIFY(!panel.isBusy());
+
+    // Several selected: the first one in the list comes down, over the old file.
+    for (int i = 0; i < panel.lstFTPFILE->topLevelItemCount(); ++i)
+        panel.lstFTPFILE->topLevelItem(i)->setSelected(true);
+    panel.RxSpeedButton11->click();
+    QVERIFY(panel.isBusy());
+    QVERIFY(waitFor([&] { return !panel.isBusy(); }));
+    QVERIFY(cursorIsDefault());
+    QCOMPARE(TestEnv::readFile(local + "/one.bin"), bytes);
+    QVERIFY(!QFileInfo::exists(local + "/two.bin"));
+    QCOMPARE(panel.ByteCounter->text(), QString::number(bytes.size()));
+}
+
+void TestFtpPanel::deleteFileAsks_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Ano") << true;
+    QTest::newRow("Ne") << false;
+}
+
+void TestFtpPanel::deleteFileAsks()
+{
+    QFETCH(bool, yes);
+    TestEnv env;
+    Boxes boxes;
+    boxes.answer = yes ? MsgBox::mrYes : MsgBox::mrNo;
+    QVERIFY(m_server.addFile("old.htm", "x"));
+    QVERIFY(m_server.addFile("keep.htm", "y"));
+    writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
+    TFtpPanel panel;
+    QVERIFY(connectVia(panel, "proftpd"));
+    QVERIFY(connectedAndListed(panel));
+    panel.Log->clear();
+
+    itemNamed(panel.lstFTPFILE, "old.htm")->setSelected(true);
+    panel.RxSpeedButton8->click();
+    QCOMPARE(boxes.texts, QStringList{"Opravdu chcete smazat old.htm ?"});
+    if (yes) {
+        QVERIFY(waitFor([&] { return !panel.isBusy() && texts(panel.lstFTPFILE) == QStringList{"keep.htm"}; }));
+        QVERIFY(!QFileInfo::exists(m_server.filePath("old.htm")));
+        QVERIFY(logLines(panel).contains("DELE old.htm"));
+    } else {
+        settle(300);
+        QVERIFY(!panel.isBusy());
+        QVERIFY(QFileInfo::exists(m_server.filePath("old.htm")));
+        QCOMPARE(panel.Log->toPlainText(), QString());
+    }
+    QVERIFY(cursorIsDefault());
+}
+
+void TestFtpPanel::removeFolder()
+{
+    TestEnv env;
+    Boxes boxes;
+    boxes.answer = MsgBox::mrYes;
+    QVERIFY(m_server.addDir("gone"));
+    QVERIFY(m_server.addDir("stays"));
+    writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
+    TFtpPanel panel;
+    QVERIFY(connectVia(panel, "proftpd"));
+    QVERIFY(connectedAndListed(panel));
+
+    panel.treeFTPDIR->setCurrentItem(itemNamed(panel.treeFTPDIR, "gone"));
+    panel.RxSpeedButton6->click();
+    QCOMPARE(boxes.texts, QStringList{"Are you sure you want to remove gone ?"});
+    QVERIFY(waitFor([&] { return !panel.isBusy() && !itemNamed(panel.treeFTPDIR, "gone"); }));
+    QVERIFY(itemNamed(panel.treeFTPDIR, "stays"));
+    QVERIFY(!QFileInfo::exists(m_server.filePath("gone")));
+    QVERIFY(cursorIsDefault());
+}
+
+void TestFtpPanel::wrongPasswordResets()
+{
+    TestEnv env;
+    writeEntry("wrong", m_server.host(), m_server.port(), m_server.user(), "not the password");
+    writeEntry("right", m_server.host(), m_server.port(), m_server.user(), m_server.password());
+    TFtpPanel panel;
+    QVERIFY(connectVia(panel, "wrong"));
+    QVERIFY(panel.isBusy());
+    QVERIFY(waitFor([&] { return isReset(panel); }, 30000));
+    QVERIFY2(logLines(panel).contains("Chyba: Přihlášení bylo odmítnuto (27)"), qPrintable(panel.Log->toPlainText()));
+    QVERIFY(!panel.Log->toPlainText().contains("not the password"));
+
+    // The panel is usable again.
+    QVERIFY(connectVia(panel, "right"));
+    QVERIFY(connectedAndListed(panel));
+}
+
+void TestFtpPanel::commandsWaitWhileBusy()
+{
+    TestEnv env;
+    Boxes boxes;
+    boxes.answer = MsgBox::mrYes;
+    QVERIFY(m_server.addFile("f.htm", "x"));
+    writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
+    TFtpPanel panel;
+
+    // Not connected: no command starts anything.
+    panel.RxSpeedButton9->click();
+    panel.RxSpeedButton8->click();
+    QVERIFY(!panel.isBusy());
+    QVERIFY(boxes.texts.isEmpty());
+
+    QVERIFY(connectVia(panel, "proftpd"));
+    // Connecting: the server list stays shut and "Odpojit" is refused by the client.
+    QVERIFY(!panel.btnCONNECT->isEnabled());
+    QVERIFY(connectedAndListed(panel));
+
+    // Busy: a second command does nothing.
+    itemNamed(panel.lstFTPFILE, "f.htm")->setSelected(true);
+    panel.treeFTPDIRDblClick();
+    panel.RxSpeedButton9->click();  // a listing sets no hourglass
+    QVERIFY(!panel.isBusy());
+    QVERIFY(waitFor([&] { return !panel.Ftp1->isBusy(); }));
+    itemNamed(panel.lstFTPFILE, "f.htm")->setSelected(true);
+    panel.RxSpeedButton8->click();
+    QVERIFY(panel.isBusy());
+    panel.RxSpeedButton8->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(waitFor([&] { return !panel.isBusy() && panel.lstFTPFILE->topLevelItemCount() == 0; }));
+
+    // The commands that are not there yet say so.
+    panel.RxSpeedButton5->click();
+    panel.RxSpeedButton7->click();
+    QCOMPARE(boxes.texts.mid(1), (QStringList{"Funkce zatím není implementována.", "Funkce zatím není implementována."}));
+}
+
+void TestFtpPanel::unusableNamesAreNotDownloaded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("climbs out") << "../x";
+    QTest::newRow("sub folder") << "a/b";
+    QTest::newRow("backslash") << "..\\y";
+}
+
+void TestFtpPanel::unusableNamesAreNotDownloaded()
+{
+    QFETCH(QString, name);
+    TestEnv env;
+    Boxes boxes;
+    FakeFtpServer fake;
+    fake.listing = "-rw-r--r--   1 u  g   4 Jan 01  2020 " + name.toLatin1() + "\r\n";
+    writeEntry("fake", "127.0.0.1", fake.port(), "jan", "heslo");
+    const QString local = env.root() + "/deep/local";
+    QVERIFY(QDir().mkpath(local + "/a"));
+    TFilePanel files;
+    QVERIFY(files.Start(local));
+    TFtpPanel panel;
+    panel.BindLocalPanel(&files);
+    QVERIFY(connectVia(panel, "fake"));
+    QVERIFY(connectedAndListed(panel));
+    QCOMPARE(texts(panel.lstFTPFILE), QStringList{name});
+
+    panel.lstFTPFILE->topLevelItem(0)->setSelected(true);
+    panel.RxSpeedButton11->click();
+    QCOMPARE(boxes.texts, QStringList{"Název souboru ze serveru nelze použít: " + name});
+    settle(200);
+    QVERIFY(!panel.isBusy());
+    QCOMPARE(fake.count("RETR"), 0);
+    QVERIFY(!QFileInfo::exists(env.root() + "/deep/x"));
+    QVERIFY(!QFileInfo::exists(local + "/a/b"));
+    QCOMPARE(QDir(local).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+void TestFtpPanel::firewallLogin()
+{
+    TestEnv env;
+    FakeFtpServer fake;
+    fake.listing = "drwxr-xr-x   2 u  g   4 Jan 01  2020 www\r\n";
+    TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\nedtFIREWALL_Text=127.0.0.1\r\n");
+    // The entry's own host is never looked up: the firewall host gets the connection, on
+    // the entry's port.
+    writeEntry("pres firewall", "ftp.example.invalid", fake.port(), "jan", "heslo", true);
+    TFtpPanel panel;
+    QVERIFY(connectVia(panel, "pres firewall"));
+    QVERIFY(connectedAndListed(panel));
+    QCOMPARE(fake.received.value(0), QStringLiteral("USER jan@ftp.example.invalid"));
+    QCOMPARE(fake.received.value(1), QStringLiteral("PASS heslo"));
+    QVERIFY(itemNamed(panel.treeFTPDIR, "www"));
+}
+
+void TestFtpPanel::noServerRestoresPanel()
+{
+    TestEnv env;
+    // Firewall checked, and no firewall host configured: the client has no server.
+    writeEntry("bez hostitele", "ftp.example.invalid", 21, "jan", "heslo", true);
+    TFtpPanel panel;
+    QVERIFY(connectVia(panel, "bez hostitele"));
+    QVERIFY(isReset(panel));
+    QVERIFY2(logLines(panel).contains("Chyba: Není zadán server (19)"), qPrintable(panel.Log->toPlainText()));
+}
+
+void TestFtpPanel::connectionLostDuringUploads()
+{
+    TestEnv env;
+    FakeFtpServer fake;
+    fake.closeAtStor = 2;
+    writeEntry("fake", "127.0.0.1", fake.port(), "jan", "heslo");
+    const QString local = env.root() + "/local";
+    for (const char *name : {"1.htm", "2.htm", "3.htm"})
+        TestEnv::writeFile(local + u'/' + QLatin1String(name), "data");
+    TFilePanel files;
+    QVERIFY(files.Start(local));
+    files.lstSoubory->selectAll();
+    TFtpPanel panel;
+    panel.BindLocalPanel(&files);
+    QVERIFY(connectVia(panel, "fake"));
+    QVERIFY(waitFor([&] { return panel.Ftp1->Connected && !panel.isBusy(); }));
+
+    panel.RxSpeedButton10->click();
+    QVERIFY(waitFor([&] { return isReset(panel); }));
+    settle(300);
+    QCOMPARE(fake.count("STOR"), 2);
+    QVERIFY(cursorIsDefault());
+    QVERIFY(panel.btnCONNECT->isEnabled());
+
+    // "Sp&ojit" connects again, and a stray completion starts nothing.
+    QVERIFY(connectVia(panel, "fake"));
+    QVERIFY(waitFor([&] { return panel.Ftp1->Connected && !panel.isBusy(); }));
+    QCOMPARE(fake.connections, 2);
+    emit panel.Ftp1->OnFileStored(panel.Ftp1);
+    settle(200);
+    QCOMPARE(fake.count("STOR"), 2);
+    QVERIFY(!panel.isBusy());
+}
+
+QTEST_MAIN(TestFtpPanel)
+#include "tst_ftppanel.moc"

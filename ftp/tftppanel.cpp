@@ -1,0 +1,511 @@
+#include "tftppanel.h"
+
+#include "ftperrortext.h"
+#include "tfrmservry.h"
+#include "tstarftp.h"
+
+#include "appdir.h"
+#include "mainroutines.h"
+#include "msgbox.h"
+#include "qmproc.h"
+#include "tfilepanel.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int FolderImage = 0;
+constexpr int OpenFolderImage = 1;
+constexpr int FileImage = 6;
+
+QIcon ftpIcon(const QString &file, QStyle::StandardPixmap fallback = QStyle::SP_CustomBase)
+{
+    const QString path = AppDir::dataFile(QStringLiteral("icons/ftp/") + file);
+    if (QFileInfo::exists(path))
+        return QIcon(path);
+    return fallback == QStyle::SP_CustomBase ? QIcon() : QApplication::style()->standardIcon(fallback);
+}
+
+// A name from a server listing becomes a local file name in the local panel's folder only
+// when it names a file of that folder: no path separator, not "." or "..".
+bool isUsableRemoteName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != QLatin1String(".")
+           && name != QLatin1String("..");
+}
+
+// The first selected item in list order (the selection's own order is the order of clicks).
+const QTreeWidgetItem *firstSelected(const QTreeWidget *list)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->isSelected())
+            return list->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+QWidget *panel(QWidget *parent, const char *name)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+} // namespace
+
+TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FtpPanel"));
+
+    Ftp1 = new TStarFtp(this);
+    Ftp1->setObjectName(QStringLiteral("Ftp1"));
+    Ftp1->FtpPort = 21;
+    Ftp1->TransferMode = BinaryTransfer;
+    Ftp1->ServerType = ftpstAutoDetect;
+    Ftp1->TimeOutConnect = 30;
+    Ftp1->TimeOutArp = 20;
+
+    ImageList1 = QList<QIcon>(7);
+    ImageList1[FolderImage] = ftpIcon(QStringLiteral("folder.png"), QStyle::SP_DirClosedIcon);
+    ImageList1[OpenFolderImage] = ftpIcon(QStringLiteral("folder-open.png"), QStyle::SP_DirOpenIcon);
+    ImageList1[FileImage] = ftpIcon(QStringLiteral("text-x-generic.png"), QStyle::SP_FileIcon);
+
+    // Command buttons on the left.
+    pnl_download = panel(this, "pnl_download");
+    auto *commands = new QVBoxLayout(pnl_download);
+    commands->setContentsMargins(2, 2, 2, 2);
+    commands->setSpacing(2);
+    RxSpeedButton5 = speedButton(pnl_download, "RxSpeedButton5", tr("Vytvořit adresář"), QStringLiteral("folder-new.png"));
+    RxSpeedButton6 = speedButton(pnl_download, "RxSpeedButton6", tr("Smazat adresář"), QStringLiteral("edit-delete.png"));
+    RxSpeedButton7 = speedButton(pnl_download, "RxSpeedButton7", tr("Přejmenovat soubor"), QStringLiteral("document-edit.png"));
+    RxSpeedButton8 = speedButton(pnl_download, "RxSpeedButton8", tr("Smazat soubor"), QStringLiteral("edit-delete.png"));
+    RxSpeedButton9 = speedButton(pnl_download, "RxSpeedButton9", tr("Obnovit"), QStringLiteral("view-refresh.png"));
+    RxSpeedButton10 = speedButton(pnl_download, "RxSpeedButton10", tr("Poslat"), QStringLiteral("go-up.png"));
+    RxSpeedButton11 = speedButton(pnl_download, "RxSpeedButton11", tr("Přijmout"), QStringLiteral("go-down.png"));
+    for (QToolButton *b : {RxSpeedButton5, RxSpeedButton6, RxSpeedButton7, RxSpeedButton8, RxSpeedButton9,
+                           RxSpeedButton10, RxSpeedButton11})
+        commands->addWidget(b);
+    commands->addStretch(1);
+
+    // Connection bar on top.
+    pnlFTP = panel(this, "pnlFTP");
+    auto *bar = new QHBoxLayout(pnlFTP);
+    bar->setContentsMargins(2, 2, 2, 2);
+    ByteCounter = new QLabel(pnlFTP);
+    ByteCounter->setObjectName(QStringLiteral("ByteCounter"));
+    ByteCounter->setAlignment(Qt::AlignCenter);
+    ByteCounter->setFixedSize(90, 22);
+    ByteCounter->setFrameShape(QFrame::StyledPanel);
+    btnCONNECT = speedButton(pnlFTP, "btnCONNECT", tr("Seznam FTP serverů"), QStringLiteral("network-server.png"));
+    RxSpeedButton13 = speedButton(pnlFTP, "RxSpeedButton13", tr("Přerušit přenos"), QStringLiteral("process-stop.png"));
+    btnDISCONNECT = speedButton(pnlFTP, "btnDISCONNECT", tr("Odpojit"), QStringLiteral("network-offline.png"));
+    btnDISCONNECT->setEnabled(false);
+    bar->addWidget(ByteCounter);
+    bar->addWidget(btnCONNECT);
+    bar->addWidget(RxSpeedButton13);
+    bar->addWidget(btnDISCONNECT);
+    bar->addStretch(1);
+
+    // Remote folders, remote files and the log, one above the other.
+    splitterFTP = new QSplitter(Qt::Vertical, this);
+    splitterFTP->setObjectName(QStringLiteral("splitterFTP"));
+    splitterFTP->setChildrenCollapsible(false);
+
+    pnlDIRFTP = panel(splitterFTP, "pnlDIRFTP");
+    auto *dirs = new QVBoxLayout(pnlDIRFTP);
+    dirs->setContentsMargins(0, 0, 0, 0);
+    ListBox1 = new QListWidget(pnlDIRFTP);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->hide();
+    treeFTPDIR = new QTreeWidget(pnlDIRFTP);
+    treeFTPDIR->setObjectName(QStringLiteral("treeFTPDIR"));
+    treeFTPDIR->setHeaderHidden(true);
+    treeFTPDIR->setColumnCount(1);
+    treeFTPDIR->setRootIsDecorated(false);
+    treeFTPDIR->setItemsExpandable(false);
+    treeFTPDIR->setIndentation(19);
+    dirs->addWidget(treeFTPDIR);
+
+    pnlFILEFTP = panel(splitterFTP, "pnlFILEFTP");
+    auto *files = new QVBoxLayout(pnlFILEFTP);
+    files->setContentsMargins(0, 0, 0, 0);
+    ListBox2 = new QListWidget(pnlFILEFTP);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->hide();
+    lstFTPFILE = new QTreeWidget(pnlFILEFTP);
+    lstFTPFILE->setObjectName(QStringLiteral("lstFTPFILE"));
+    lstFTPFILE->setColumnCount(1);
+    lstFTPFILE->setHeaderLabels({tr("Název")});
+    lstFTPFILE->header()->resizeSection(0, 150);
+    lstFTPFILE->setRootIsDecorated(false);
+    lstFTPFILE->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    files->addWidget(lstFTPFILE);
+
+    pnl_FTPlog = panel(splitterFTP, "pnl_FTPlog");
+    auto *logLayout = new QVBoxLayout(pnl_FTPlog);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    Log = new QPlainTextEdit(pnl_FTPlog);
+    Log->setObjectName(QStringLiteral("Log"));
+    Log->setReadOnly(true);
+    Log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    {
+        // The application work-space colour of the platform.
+        QPalette palette = Log->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Mid));
+        Log->setPalette(palette);
+    }
+    logLayout->addWidget(Log);
+
+    splitterFTP->addWidget(pnlDIRFTP);
+    splitterFTP->addWidget(pnlFILEFTP);
+    splitterFTP->addWidget(pnl_FTPlog);
+    splitterFTP->setStretchFactor(1, 1);
+    splitterFTP->setSizes({120, 200, 100});
+
+    auto *right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    right->addWidget(pnlFTP);
+    right->addWidget(splitterFTP, 1);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pnl_download);
+    layout->addLayout(right, 1);
+
+    connect(btnCONNECT, &QToolButton::clicked, this, &TFtpPanel::btnCONNECTClick);
+    connect(btnDISCONNECT, &QToolButton::clicked, this, &TFtpPanel::btnDISCONNECTClick);
+    connect(RxSpeedButton13, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton13Click);
+    connect(RxSpeedButton9, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton9Click);
+    connect(treeFTPDIR, &QTreeWidget::itemDoubleClicked, this, &TFtpPanel::treeFTPDIRDblClick);
+    connect(RxSpeedButton10, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton10Click);
+    connect(RxSpeedButton11, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton11Click);
+    connect(RxSpeedButton8, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton8Click);
+    connect(RxSpeedButton6, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton6Click);
+    connect(RxSpeedButton5, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton5Click);
+    connect(RxSpeedButton7, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton7Click);
+
+    connect(Ftp1, &TStarFtp::OnFtpInfo, this, &TFtpPanel::Ftp1FtpInfo);
+    connect(Ftp1, &TStarFtp::OnFtpError, this, &TFtpPanel::Ftp1FtpError);
+    for (auto event : {&TStarFtp::OnLoggedIn, &TStarFtp::OnDirectoryChanged, &TStarFtp::OnDirectoryCreated,
+                       &TStarFtp::OnDirectoryDeleted, &TStarFtp::OnFileDeleted, &TStarFtp::OnFileRenamed})
+        connect(Ftp1, event, this, &TFtpPanel::NeedNewFTPListing);
+    connect(Ftp1, &TStarFtp::OnFileReceived, this, &TFtpPanel::Ftp1FileReceived);
+    connect(Ftp1, &TStarFtp::OnFileStored, this, &TFtpPanel::Ftp1FileStored);
+    connect(Ftp1, &TStarFtp::OnListingDone, this, &TFtpPanel::Ftp1ListingDone);
+    connect(Ftp1, &TStarFtp::OnFtpQuit, this, &TFtpPanel::Ftp1FtpQuit);
+}
+
+TFtpPanel::~TFtpPanel()
+{
+    // The client's last events must not reach a half-destroyed panel.
+    Ftp1->disconnect(this);
+    restoreCursor();
+}
+
+QToolButton *TFtpPanel::speedButton(QWidget *parent, const char *name, const QString &hint, const QString &icon)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoRaise(true);
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setText(hint);
+    b->setIcon(ftpIcon(icon));
+    b->setIconSize(QSize(24, 24));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void TFtpPanel::BindLocalPanel(TFilePanel *panel)
+{
+    SelectedLocalFiles = [panel] {
+        QStringList names;
+        for (int i = 0; i < panel->lstSoubory->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = panel->lstSoubory->topLevelItem(i);
+            if (item->isSelected())
+                names << item->text(0);
+        }
+        return names;
+    };
+    LocalFolder = [panel] { return panel->Folder(); };
+}
+
+bool TFtpPanel::isIdle() const
+{
+    return Ftp1->Connected && !m_busy;
+}
+
+void TFtpPanel::setHourglass()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TFtpPanel::restoreCursor()
+{
+    if (!m_busy)
+        return;
+    m_busy = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void TFtpPanel::setConnectButtons(bool connecting)
+{
+    btnDISCONNECT->setEnabled(connecting);
+    btnCONNECT->setEnabled(!connecting);
+}
+
+// Commands ------------------------------------------------------------------------------
+
+void TFtpPanel::btnCONNECTClick()
+{
+    auto *dialog = new TfrmServry(this);
+    dialog->CanConnect = [this] { return !Ftp1->Connected && !m_busy; };
+    dialog->StartConnect = [this](const TFtpConnectRequest &request) { StartConnect(request); };
+    dialog->exec();
+    delete dialog;
+}
+
+void TFtpPanel::StartConnect(const TFtpConnectRequest &request)
+{
+    Ftp1->setFtpServer(request.server);
+    Ftp1->UserName = request.user;
+    Ftp1->UserPassword = request.password;
+    Ftp1->FtpPort = request.port;
+    Ftp1->InitialDirectory = request.initialDirectory;
+    setHourglass();
+    // The buttons change before Connect: a connect that fails at once reports its error from
+    // inside the call, and that handler puts the buttons back.
+    setConnectButtons(true);
+    Ftp1->Connect();
+}
+
+void TFtpPanel::btnDISCONNECTClick()
+{
+    setHourglass();
+    Ftp1->Quit();
+}
+
+void TFtpPanel::RxSpeedButton13Click()
+{
+    Ftp1->Abort();
+}
+
+void TFtpPanel::RxSpeedButton9Click()
+{
+    if (!isIdle())
+        return;
+    Ftp1->List();
+}
+
+void TFtpPanel::treeFTPDIRDblClick()
+{
+    if (!isIdle())
+        return;
+    const QTreeWidgetItem *node = treeFTPDIR->currentItem();
+    if (!node || !node->isSelected())
+        return;
+    setHourglass();
+    Ftp1->ChangeDir(node->text(0));
+}
+
+void TFtpPanel::RxSpeedButton10Click()
+{
+    if (!isIdle() || !SelectedLocalFiles || !LocalFolder)
+        return;
+    const QStringList files = SelectedLocalFiles();
+    if (files.isEmpty())
+        return;
+    m_uploadQueue = files;
+    m_uploadFolder = AddBackslash(LocalFolder());
+    startNextUpload();
+}
+
+void TFtpPanel::startNextUpload()
+{
+    const QString name = m_uploadQueue.takeFirst();
+    Ftp1->LocalFile = m_uploadFolder + name;
+    Ftp1->RemoteFile = name;
+    setHourglass();
+    m_awaitingUpload = true;
+    Ftp1->Upload();
+}
+
+void TFtpPanel::clearUploads()
+{
+    m_uploadQueue.clear();
+    m_awaitingUpload = false;
+}
+
+void TFtpPanel::RxSpeedButton11Click()
+{
+    if (!isIdle() || !LocalFolder)
+        return;
+    const QTreeWidgetItem *first = firstSelected(lstFTPFILE);
+    if (!first)
+        return;
+    const QString name = first->text(0);
+    if (!isUsableRemoteName(name)) {
+        MsgBox::error(tr("Název souboru ze serveru nelze použít: %1").arg(name), this);
+        return;
+    }
+    Ftp1->RemoteFile = name;
+    Ftp1->LocalFile = AddBackslash(LocalFolder()) + name;
+    setHourglass();
+    Ftp1->Download();
+}
+
+void TFtpPanel::RxSpeedButton8Click()
+{
+    if (!isIdle())
+        return;
+    const QTreeWidgetItem *first = firstSelected(lstFTPFILE);
+    if (!first)
+        return;
+    const QString name = first->text(0);
+    if (MsgBox::confirmYesNo(tr("Opravdu chcete smazat ") + name + QStringLiteral(" ?"), this) != MsgBox::mrYes)
+        return;
+    setHourglass();
+    Ftp1->DeleteFile(name);
+}
+
+void TFtpPanel::RxSpeedButton6Click()
+{
+    if (!isIdle())
+        return;
+    const QTreeWidgetItem *node = treeFTPDIR->currentItem();
+    if (!node || !node->isSelected())
+        return;
+    const QString name = node->text(0);
+    if (MsgBox::confirmYesNo(tr("Are you sure you want to remove ") + name + QStringLiteral(" ?"), this)
+        != MsgBox::mrYes)
+        return;
+    setHourglass();
+    Ftp1->RemoveDir(name);
+}
+
+void TFtpPanel::RxSpeedButton5Click()
+{
+    ShowNotImplemented();
+}
+
+void TFtpPanel::RxSpeedButton7Click()
+{
+    ShowNotImplemented();
+}
+
+// Client events --------------------------------------------------------------------------
+
+void TFtpPanel::addLogLine(const QString &line)
+{
+    if (Log->document()->blockCount() >= LogLineLimit)
+        Log->clear();
+    Log->appendPlainText(line);
+}
+
+void TFtpPanel::Ftp1FtpInfo(QObject *, int info, const QString &addinfo)
+{
+    if (info == ftpInfoReply || info == ftpInfoCommand) {
+        // The text ends in CR LF; a chunk of several replies becomes several lines.
+        QString text = addinfo.left(qMax(0, addinfo.size() - 2));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        addLogLine(text);
+    } else if (info == ftpInfoProgress) {
+        ByteCounter->setText(QString::number(Ftp1->BytesTransferred));
+    }
+}
+
+void TFtpPanel::Ftp1FtpError(QObject *, int error, const QString &)
+{
+    addLogLine(tr("Chyba: %1 (%2)").arg(FtpErrorText(error)).arg(error));
+    // While connected, the completion or the end of the connection that follows restores the
+    // panel; a connection that never came up sends nothing more.
+    if (!Ftp1->Connected) {
+        restoreCursor();
+        setConnectButtons(false);
+    }
+}
+
+void TFtpPanel::NeedNewFTPListing()
+{
+    Ftp1->List();
+}
+
+void TFtpPanel::Ftp1ListingDone()
+{
+    QStringList dirs = Ftp1->DirList;
+    if (!dirs.contains(QStringLiteral("..")))
+        dirs.insert(0, QStringLiteral(".."));
+    ListBox1->clear();
+    ListBox1->addItems(dirs);
+    ListBox2->clear();
+    ListBox2->addItems(Ftp1->FileList);
+    restoreCursor();
+
+    treeFTPDIR->clear();
+    for (const QString &dir : std::as_const(dirs)) {
+        auto *node = new QTreeWidgetItem(treeFTPDIR, {dir});
+        if (dir != QLatin1String(".")) {
+            QIcon icon;
+            icon.addPixmap(ImageList1[FolderImage].pixmap(16), QIcon::Normal, QIcon::Off);
+            icon.addPixmap(ImageList1[OpenFolderImage].pixmap(16), QIcon::Selected, QIcon::Off);
+            node->setIcon(0, icon);
+            node->setData(0, Qt::UserRole, FolderImage);
+        }
+    }
+    lstFTPFILE->clear();
+    for (const QString &file : std::as_const(Ftp1->FileList)) {
+        auto *item = new QTreeWidgetItem(lstFTPFILE, {file});
+        if (file != QLatin1String(".")) {
+            item->setIcon(0, ImageList1[FileImage]);
+            item->setData(0, Qt::UserRole, FileImage);
+        }
+    }
+}
+
+void TFtpPanel::Ftp1FileReceived()
+{
+    restoreCursor();
+}
+
+void TFtpPanel::Ftp1FileStored()
+{
+    // Only the completion of an upload this panel started counts.
+    if (!m_awaitingUpload)
+        return;
+    m_awaitingUpload = false;
+    if (!Ftp1->Connected) {
+        // The connection is gone (or never was): nothing more can go up.
+        clearUploads();
+        restoreCursor();
+        return;
+    }
+    if (!m_uploadQueue.isEmpty())
+        startNextUpload();
+    else
+        Ftp1->List();
+}
+
+void TFtpPanel::Ftp1FtpQuit()
+{
+    treeFTPDIR->clear();
+    lstFTPFILE->clear();
+    setConnectButtons(false);
+    clearUploads();
+    restoreCursor();
+}
