@@ -88,8 +88,8 @@ QTextCursor controlCursor(QWidget *control)
     return QTextCursor();
 }
 
-// The language a per-character-language control stores in a character's format.
-constexpr int LanguageProperty = QTextFormat::UserProperty + 0x5C;
+constexpr int LanguageProperty = SpellLanguageProperty;
+static_assert(SpellLanguageProperty == QTextFormat::UserProperty + 0x5C);
 
 } // namespace
 

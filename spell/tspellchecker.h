@@ -20,6 +20,11 @@ class TSpellerDialog2;
 // "TCustomRichEdit98" itself.
 void RegisterSpellEdit(const QString &ClassName, bool WideInterface, bool PerCharLanguage);
 
+// The character-format property in which a control of a per-character-language edit class
+// (a QTextEdit) keeps each character's language; characters without it are in the
+// checker's Language.
+constexpr int SpellLanguageProperty = 0x100000 + 0x5C; // QTextFormat::UserProperty + 0x5C
+
 // The text up to the last non-blank character before the run of blanks that precedes the
 // final character, followed by that final character: "a   b" -> "ab", "a   " -> "a ".
 QString CollapseTrailingSpaces(const QString &Text);

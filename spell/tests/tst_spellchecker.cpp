@@ -7,9 +7,19 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace SpellTest;
+
+// A rich edit whose characters carry their language.
+class LanguageRichEdit : public QTextEdit
+{
+    Q_OBJECT
+    Q_CLASSINFO("EditClass", "TCustomRichEdit98")
+public:
+    using QTextEdit::QTextEdit;
+};
 
 class tst_SpellChecker : public QObject
 {
@@ -257,6 +267,49 @@ private slots:
         f->checker->HTMLSupport = html;
         f->check(text, caret);
         QCOMPARE(f->checkedTexts(), checked);
+    }
+
+    void dictionaryAndCaption()
+    {
+        f->useFake("error\t1\tslovo\n");
+        const QString dict = f->env->root() + QStringLiteral("/moje.dic");
+        f->checker->CustomDict = dict;
+        f->checker->Caption = QStringLiteral("Kontrola pravopisu (%s)");
+        QList<QVariantList> calls;
+        connect(f->checker, &TSpellChecker::OnGetDictionary, this,
+                [&](TSpellChecker *s, TLanguage l, const QString &d) { calls.append({QVariant::fromValue<void *>(s), l, d}); });
+        f->check(QStringLiteral("Tady slovo je."));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls[0][0].value<void *>(), static_cast<void *>(f->checker));
+        QCOMPARE(calls[0][1].toInt(), 1029);
+        QCOMPARE(calls[0][2].toString(), dict);
+        QVERIFY(fakeLog(*f->env).contains("SpellOpenUdr " + QFile::encodeName(dict) + " 1 65534"));
+        QCOMPARE(f->dialog()->windowTitle(), QStringLiteral("Kontrola pravopisu (čeština)"));
+        // The speller is kept for the next check.
+        f->dialog()->SkipButtonClick();
+        f->check(QStringLiteral("Jiné slovo."));
+        QCOMPARE(calls.size(), 1);
+    }
+
+    void perCharacterLanguage()
+    {
+        f->useFake("");
+        writeKey(1033, fakeEngine(), f->env->root() + QStringLiteral("/fake.script"));
+        LanguageRichEdit rich(f->window.get());
+        QTextCursor c(rich.document());
+        c.insertText(QStringLiteral("Dobrý den "));
+        QTextCharFormat english;
+        english.setProperty(SpellLanguageProperty, 1033);
+        c.insertText(QStringLiteral("good day"), english);
+        c.insertText(QStringLiteral(" a dost"), QTextCharFormat());
+        c.setPosition(0);
+        rich.setTextCursor(c);
+        QList<TLanguage> spellers;
+        connect(f->checker, &TSpellChecker::OnGetDictionary, this,
+                [&](TSpellChecker *, TLanguage l, const QString &) { spellers.append(l); });
+        f->checker->Check(&rich);
+        QCOMPARE(f->checkedTexts(), (QStringList{"2 Dobrý den ", "1 good day", "1  a dost"}));
+        QCOMPARE(spellers, (QList<TLanguage>{1029, 1033}));
     }
 
     void uncheckableControls()
