@@ -227,7 +227,10 @@ void THTMLViewer::SetHistoryIndex(int index)
     if (index < 0 || index >= m_history.size() || index == m_historyIndex)
         return;
     m_historyIndex = index;
-    showFile(m_history.at(index), QString());
+    const QString path = m_history.at(index);
+    if (!QFileInfo(path).isFile())
+        throw Exception(tr("Can't locate file: %1").arg(path));
+    showFile(path, QString());
 }
 
 void THTMLViewer::Reload()

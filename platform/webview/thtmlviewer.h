@@ -38,7 +38,9 @@ public:
     // Shown files, newest first (entry 0), absolute paths.
     QStringList History() const { return m_history; }
     int HistoryIndex() const { return m_historyIndex; }
-    // Moves to an entry and shows it; a position outside the history is ignored.
+    // Moves to an entry and shows it; a position outside the history is ignored. An entry
+    // whose file is gone raises Exception ("Can't locate file: <path>"); the position moves
+    // all the same, so the user can step past it.
     void SetHistoryIndex(int index);
     // Shows the current file again from disk.
     void Reload();
