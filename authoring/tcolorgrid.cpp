@@ -75,7 +75,7 @@ void TColorPanel::paintEvent(QPaintEvent *e)
         const QColor c = TColorToQColor(m_color);
         p.fillRect(rect(), c);
         p.setPen(c.lightness() < 128 ? Qt::white : Qt::black);
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("..."));
+        p.drawText(rect(), Qt::AlignCenter, m_caption);
     }
     QFrame::paintEvent(e);
 }

@@ -45,6 +45,12 @@ public:
     TColor Color() const { return m_color; }
     void SetColor(TColor color);
     QString RawText() const { return m_raw; }
+    // The caption drawn over the colour ("..." unless set).
+    void SetCaption(const QString &caption)
+    {
+        m_caption = caption;
+        update();
+    }
     void SetRawText(const QString &text) { m_raw = text; }
     QSize sizeHint() const override { return {24, 20}; }
 
@@ -58,6 +64,7 @@ protected:
 private:
     TColor m_color = Colors::clSilver;
     QString m_raw;
+    QString m_caption = QStringLiteral("...");
 };
 
 // The main window's colour dialog (full-open, starting with the given colour); true with the

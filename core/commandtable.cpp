@@ -27,6 +27,10 @@ const CommandDef kCommands[] = {
     {"N4", "mmFile", K::Separator, nullptr, nullptr, nullptr},
     {"mmPrint", "mmFile", K::Item, T("&Tisk..."), "Ctrl+P", nullptr},
     {"mmPrinterSetup", "mmFile", K::Item, T("Nastavení t&iskárny..."), nullptr, nullptr},
+    {"N5", "mmFile", K::Separator, nullptr, nullptr, nullptr},
+    {"itmBrowser", "mmFile", K::Menu, T("Zobrazit v HTML prohlížeči"), nullptr, nullptr},
+    {"internm1", "itmBrowser", K::Item, T("interním"), "F11", &M::internm1Click, cfCheckable},
+    {"N15", "itmBrowser", K::Separator, nullptr, nullptr, nullptr},
     {"N3", "mmFile", K::Separator, nullptr, nullptr, nullptr},
     {"mmENDTRAY", "mmFile", K::Item, T("Čekací režim - tray ikona"), "Alt+X", &M::mmENDTRAYClick},
     {"mmExit", "mmFile", K::Item, T("&Konec"), nullptr, &M::ExitButtonClick},
@@ -94,6 +98,7 @@ const CommandDef kCommands[] = {
     // "Nápověda"
     {"InfoMenu1", nullptr, K::Menu, T("Nápo&věda"), nullptr, nullptr, cfNone, nullptr, 22},
     {"temataItem1", "InfoMenu1", K::Item, T("&Témata"), "F1", &M::temataItem1Click},
+    {"itmHTML", "InfoMenu1", K::Item, T("&HTML nápověda"), nullptr, &M::itmHTMLClick},
     {"N18", "InfoMenu1", K::Separator, nullptr, nullptr, nullptr},
     {"PopisItem1", "InfoMenu1", K::Item, T("&Popis programu"), nullptr, &M::PopisItem1Click},
     {"WhatsNewItem1", "InfoMenu1", K::Item, T("Co je &nového"), nullptr, &M::WhatsNewItem1Click},
@@ -136,7 +141,7 @@ const CommandDef kCommands[] = {
 
     // Drop-down menu of the browser button
     {"popBrowsery", nullptr, K::Popup, nullptr, nullptr, nullptr},
-    {"interni", "popBrowsery", K::Item, T("interní"), nullptr, nullptr, cfCheckable},
+    {"interni", "popBrowsery", K::Item, T("interní"), nullptr, &M::internm1Click, cfCheckable},
     {"N14", "popBrowsery", K::Separator, nullptr, nullptr, nullptr},
 
     // Tool bar, by section

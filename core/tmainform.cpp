@@ -7,6 +7,7 @@
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "thelp.h"
+#include "tpreviewarea.h"
 #include "trxtrayicon.h"
 #include "tspeedbar.h"
 #include "tstatusbar.h"
@@ -88,6 +89,7 @@ TMainForm::TMainForm(const QStringList &args, QWidget *parent) : QMainWindow(par
     setObjectName(QStringLiteral("MainForm"));
     buildFrame();
     buildCommands();
+    Preview = new TPreviewArea(this);
     FormCreate();
 }
 

@@ -20,6 +20,7 @@ class QScrollArea;
 class TRxTrayIcon;
 class TSpeedBar;
 class TStatusBar;
+class TPreviewArea;
 class TSpellChecker;
 class TFilePanel;
 
@@ -112,6 +113,9 @@ public:
     void RxSpeedButton2Click();
     void RxSpeedButton4Click();
     void WhatsNewItem1Click();
+    // Preview and external browsers (the preview area does the work).
+    void internm1Click();
+    void itmHTMLClick();
     // Checks the spelling of the active document (F7, "&Pravopis...", "Pravopis").
     void SpellButtonClick();
 
@@ -145,6 +149,7 @@ public:
     QLabel *lblDateMask = nullptr;
     QLabel *lblIndent = nullptr;
     TRxTrayIcon *TryIcon = nullptr;
+    TPreviewArea *Preview = nullptr; // the preview page and the external browsers
     // Image lists: ImageList1 the small command images, ImageList4 the document tab marks
     // (image 0: modified).
     QList<QIcon> ImageList1;
@@ -189,6 +194,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    friend class TPreviewArea; // adds the sources it opens to the recent files
     void FormCreate();
     void FormShow();
     void FormDestroy();
@@ -203,7 +209,7 @@ private:
     void BindFormStorage() {}          // form storage of section "Global"
     void BuildLanguageMenu() {}        // language menu under mmJAZYK
     void ReadConfiguration();          // first run, template, options, tray shortcut
-    void AddBrowserItems() {}          // external browsers of the browser menus
+    void AddBrowserItems();            // external browsers of the browser menus
     void AddUserTagItems() {}          // user tags of the "Zkratky" menu
     void SetupFileDialogs() {}         // initial folder and filters of the file dialogs
     void ListFilePanel();              // file panel: first mask, open folder, listing

@@ -1,0 +1,10 @@
+#pragma once
+
+class TMainForm;
+class TTagCommands;
+
+// Puts the tag commands into the main window: the buttons of the tag tool pages, the
+// tag submenus and the list of all tags in the "&HTML" menu, F4 in the document menu, the
+// colour panels, the "Seznam HTML značek" speed-bar item and file drops onto documents.
+// The commands live as long as the window. Returns them (for tests).
+TTagCommands *InstallTagCommands(TMainForm *form);
