@@ -11,6 +11,7 @@
 namespace {
 
 QPointer<QTextBrowser> g_window;
+QString g_shown;
 
 void showPage(const QString &page)
 {
@@ -22,10 +23,10 @@ void showPage(const QString &page)
         g_window->resize(640, 520);
     }
     g_window->setWindowTitle(QCoreApplication::translate("WinHelp", "Nápověda"));
+    g_shown = page;
     if (QFileInfo::exists(page)) {
         g_window->setSource(QUrl::fromLocalFile(page));
     } else {
-        g_window->setProperty("missingPage", page);
         g_window->setHtml(QCoreApplication::translate("WinHelp", "<p>Soubor nápovědy %1 nebyl nalezen.</p>")
                               .arg(page.toHtmlEscaped()));
     }
@@ -65,10 +66,7 @@ void showContext(int context)
 
 QString shownPage()
 {
-    if (!g_window)
-        return {};
-    const QUrl src = g_window->source();
-    return src.isEmpty() ? g_window->property("missingPage").toString() : src.toLocalFile();
+    return g_window ? g_shown : QString();
 }
 
 } // namespace WinHelp

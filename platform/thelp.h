@@ -13,7 +13,7 @@ QString contextPage(int context);
 
 void showContents();
 void showContext(int context);
-// The page that the help window shows, or empty when it is not open (for tests).
+// The page the help window was last asked to show, or empty when it is not open.
 QString shownPage();
 
 } // namespace WinHelp
