@@ -1,5 +1,7 @@
 #include "tmainform.h"
 
+#include "tagtools.h"
+
 #include "appdir.h"
 #include "commandtable.h"
 #include "exception.h"
@@ -410,6 +412,8 @@ void TMainForm::FormCreate()
     runStep(&TMainForm::SetCommandHints);
     runStep(&TMainForm::BuildTemplatePanels);
     runStep(&TMainForm::FillProjectList);
+    // The tag commands: tool pages, "&HTML" items, colour panels, F4 and file drops.
+    InstallTagCommands(this);
     setWindowIcon(appIcon(QStringLiteral("orvane.png")));
     TryIcon->SetIcon(windowIcon());
     runStep(&TMainForm::UpdateMenus);
