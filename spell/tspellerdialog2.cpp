@@ -385,8 +385,11 @@ void TSpellerDialog2::ShowRepeatedWord()
 
 void TSpellerDialog2::ShowIfHidden()
 {
-    if (isVisible())
+    if (isVisible()) {
+        // A new check while the dialog waits (dormant, say): the user works in it next.
+        activateWindow();
         return;
+    }
     if (!m_placed) {
         // Centred on the screen the first time; later the user's place is kept.
         if (QScreen *screen = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()))
