@@ -207,7 +207,12 @@ void tst_Preview::temporaryFileOption()
     const QString second = cwdFile(PreviewFileName);
     QVERIFY(second != foreign);
     QVERIFY(shows(viewer, second));
-    m_form->internm1Click();
+    // F11 on the FTP page returns to the editor page with the leaving steps.
+    m_form->pgMAIN->SetActivePage(m_form->tabFTP);
+    m_form->Command(QStringLiteral("interni"))->trigger();
+    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
+    QVERIFY(!m_form->Command(QStringLiteral("interni"))->isChecked());
+    QVERIFY(m_form->Command(QStringLiteral("mmOpen"))->isEnabled());
     QCOMPARE(TestEnv::readFile(foreign), QByteArray("foreign"));
     QVERIFY(!QFileInfo::exists(second));
 }
