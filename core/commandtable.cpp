@@ -75,6 +75,7 @@ const CommandDef kCommands[] = {
     {"NastavMenu1", nullptr, K::Menu, T("&Nástroje"), nullptr, nullptr, cfNone, nullptr, 21},
     {"KonverzeItem1", "NastavMenu1", K::Item, T("&Konverze..."), nullptr, nullptr, cfNone, nullptr, 25},
     {"Pravopis1", "NastavMenu1", K::Item, T("&Pravopis..."), "F7", &M::SpellButtonClick},
+    {"FTPklient1", "NastavMenu1", K::Item, T("&FTP klient"), nullptr, &M::FTPklient1Click},
     {"Statistika1", "NastavMenu1", K::Item, T("St&atistika"), nullptr, nullptr},
     {"mmJAZYK", "NastavMenu1", K::Menu, T("&Jazykový verze"), nullptr, nullptr},
     {"N22", "NastavMenu1", K::Separator, nullptr, nullptr, nullptr},

@@ -398,6 +398,7 @@ void TMainForm::FormCreate()
     FShowNewOnStart = true;
     runStep(&TMainForm::ChoosePreviewFileName);
     runStep(&TMainForm::SetupFilePanel);
+    runStep(&TMainForm::SetupFtpPanel);
     runStep(&TMainForm::BindFormStorage);
     runStep(&TMainForm::BuildLanguageMenu);
     FTemplateHead.clear();

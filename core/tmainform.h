@@ -23,6 +23,8 @@ class TStatusBar;
 class TPreviewArea;
 class TSpellChecker;
 class TFilePanel;
+class TFtpPanel;
+class TStarFtp;
 
 // The main window of the HTML editor. It builds the frame (menus, tool bar, status bar, side
 // panel, tag tool panel, the three main pages), keeps the documents as tabs of PageControl1
@@ -113,6 +115,8 @@ public:
     void RxSpeedButton2Click();
     void RxSpeedButton4Click();
     void WhatsNewItem1Click();
+    // Shows the FTP page ("&FTP klient").
+    void FTPklient1Click();
     // Preview and external browsers (the preview area does the work).
     void internm1Click();
     void itmHTMLClick();
@@ -130,6 +134,8 @@ public:
     TPageControl *tblFiler = nullptr;
     TTabSheet *tabSoubory = nullptr;
     TFilePanel *FilePanel = nullptr; // the "Soubory" page: DirectoryListBox1, lstSoubory, FilterCombo1
+    TFtpPanel *FtpPanel = nullptr;   // the FTP page (tabFTP)
+    TStarFtp *Ftp1 = nullptr;        // the FTP client, owned by the FTP page
     TTabSheet *tabProjekty = nullptr;
     TPageControl *pgMAIN = nullptr;
     TTabSheet *tabHTML = nullptr;
@@ -206,6 +212,7 @@ private:
     void ShowSplash() {}               // splash screen
     void ChoosePreviewFileName();
     void SetupFilePanel();             // local file panel: the page, its hooks and buttons
+    void SetupFtpPanel();              // FTP page: the panel, its client, the local panel it uses
     void BindFormStorage() {}          // form storage of section "Global"
     void BuildLanguageMenu() {}        // language menu under mmJAZYK
     void ReadConfiguration();          // first run, template, options, tray shortcut

@@ -11,11 +11,15 @@
 #include "msgbox.h"
 #include "testsupport/testenv.h"
 #include "tfilepanel.h"
+#include "tmainform.h"
+#include "tpagecontrol.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -279,6 +283,7 @@ private slots:
     void init();
 
     void logAndByteCounter();
+    void mainWindowPage();
 
     // Against proftpd.
     void connectBrowseDisconnect();
@@ -338,6 +343,40 @@ void TestFtpPanel::logAndByteCounter()
         emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoCommand, "NOOP\r\n");
     emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoCommand, "LAST\r\n");
     QCOMPARE(panel.Log->toPlainText(), QStringLiteral("LAST"));
+}
+
+void TestFtpPanel::mainWindowPage()
+{
+    TestEnv env;
+    Boxes boxes;
+    TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\n");
+    TMainForm form;
+    form.show();
+    QCoreApplication::processEvents();
+    auto *page = form.findChild<TFtpPanel *>();
+    QVERIFY(page);
+    QCOMPARE(page->parentWidget(), static_cast<QWidget *>(form.tabFTP));
+    QCOMPARE(form.FtpPanel, page);
+    QCOMPARE(form.Ftp1, page->Ftp1);
+    QCOMPARE(page->LocalFolder(), form.FilePanel->Folder());
+
+    // "&Nástroje" -> "&FTP klient" shows the page.
+    QAction *item = form.Command(QStringLiteral("FTPklient1"));
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("&FTP klient"));
+    bool inTools = false;
+    for (QObject *o : item->associatedObjects()) {
+        if (auto *menu = qobject_cast<QMenu *>(o))
+            inTools = inTools || menu->title() == QStringLiteral("&Nástroje");
+    }
+    QVERIFY(inTools);
+    QVERIFY(form.pgMAIN->ActivePage() != form.tabFTP);
+    item->trigger();
+    QCOMPARE(form.pgMAIN->ActivePage(), form.tabFTP);
+    QVERIFY(page->isVisible());
+    QVERIFY(page->btnCONNECT->isEnabled());
+    QVERIFY(!page->btnDISCONNECT->isEnabled());
+    QDir::setCurrent(m_startFolder);
 }
 
 void TestFtpPanel::connectBrowseDisconnect()
