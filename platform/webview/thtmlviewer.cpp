@@ -2,6 +2,7 @@
 
 #include "exception.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -163,7 +164,10 @@ THTMLViewer::THTMLViewer(QWidget *parent) : QWidget(parent)
 {
     prepareEngine();
     m_view = new QWebEngineView(this);
-    m_page = new ViewerPage(this, QWebEngineProfile::defaultProfile());
+    // Off the record: a preview of local files needs no cache, cookies or history on disk,
+    // and a reload always reads the file again.
+    static QWebEngineProfile *profile = new QWebEngineProfile(qApp);
+    m_page = new ViewerPage(this, profile);
     m_view->setPage(m_page);
     m_page->setBackgroundColor(Qt::white);
     QWebEngineSettings *settings = m_page->settings();
