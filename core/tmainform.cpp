@@ -8,6 +8,7 @@
 #include "keystate.h"
 #include "mainroutines.h"
 #include "msgbox.h"
+#include "startupconfig.h"
 #include "thelp.h"
 #include "tpreviewarea.h"
 #include "trxtrayicon.h"
@@ -446,28 +447,12 @@ QString TMainForm::INIFileName()
 
 QString TMainForm::FirstRunTemplateHead()
 {
-    const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("<html>") + crlf + QStringLiteral("<head>") + crlf
-        + QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">") + crlf
-        + QStringLiteral("<meta name=\"GENERATOR\" content=\"Orvane ") + GetProductVersion() + QStringLiteral("\">") + crlf
-        + QStringLiteral("<title>!!! doplnit titulek !!!</title>") + crlf + QStringLiteral("</head>") + crlf
-        + QStringLiteral("<body bgcolor=\"White\" text=\"Black\">") + crlf + crlf;
+    return DefaultTemplateHead(GetProductVersion());
 }
 
 QString TMainForm::FirstRunTemplateFoot()
 {
-    return QStringLiteral("\r\n\r\n</body>\r\n</html>");
-}
-
-void TMainForm::ReadConfiguration()
-{
-    // The configuration area reads the options, the template and the tray shortcut from
-    // the file (and writes the template on the first run); until then the defaults hold.
-    FFirstRun = !QFileInfo::exists(INIFileName());
-    if (FFirstRun) {
-        FTemplateHead = FirstRunTemplateHead();
-        FTemplateFoot = FirstRunTemplateFoot();
-    }
+    return DefaultTemplateFoot();
 }
 
 void TMainForm::LoadImages()

@@ -20,6 +20,8 @@ class QScrollArea;
 class TRxTrayIcon;
 class TSpeedBar;
 class TStatusBar;
+class TFormStorage;
+class TMRUManager;
 class TPreviewArea;
 class TSpellChecker;
 class TFilePanel;
@@ -155,6 +157,10 @@ public:
     QLabel *lblDateMask = nullptr;
     QLabel *lblIndent = nullptr;
     TRxTrayIcon *TryIcon = nullptr;
+    // Settings kept in orvane.ini: the window's own section "Global" and the recent files.
+    TFormStorage *FormStorage1 = nullptr;
+    TMRUManager *RecentMenu = nullptr;
+    void RecentMenuClick(const QString &fileName);
     TPreviewArea *Preview = nullptr; // the preview page and the external browsers
     // Image lists: ImageList1 the small command images, ImageList4 the document tab marks
     // (image 0: modified).
@@ -213,7 +219,7 @@ private:
     void ChoosePreviewFileName();
     void SetupFilePanel();             // local file panel: the page, its hooks and buttons
     void SetupFtpPanel();              // FTP page: the panel, its client, the local panel it uses
-    void BindFormStorage() {}          // form storage of section "Global"
+    void BindFormStorage();            // form storage of section "Global", recent files, tool bar
     void BuildLanguageMenu() {}        // language menu under mmJAZYK
     void ReadConfiguration();          // first run, template, options, tray shortcut
     void AddBrowserItems();            // external browsers of the browser menus
@@ -231,7 +237,7 @@ private:
     // Moves the file panel to a folder (filled by the file panel area).
     void SetFilePanelFolder(const QString &folder);
     // Adds a path to the recent-files list (filled by the recent-files manager).
-    void AddRecentFile(const QString &path) { Q_UNUSED(path); }
+    void AddRecentFile(const QString &path);
 
     void buildFrame();
     void buildCommands();

@@ -57,9 +57,10 @@ std::unique_ptr<TMainForm> start(const QStringList &args = {})
     return f;
 }
 
+// A configuration file whose new documents start empty (the option as the settings store it).
 void writeIni(const TestEnv &env)
 {
-    TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\n");
+    TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\nchkPodleHTML_Checked=False\r\n");
 }
 
 QString panel(const TMainForm &f, int i)
@@ -209,9 +210,10 @@ void TstMainForm::newDocumentFromTemplate()
     QFETCH(bool, fromTemplate);
     QFETCH(QString, caret);
     TestEnv env;
-    writeIni(env);
-    NewFromTemplate = option;
+    // The option comes from the configuration file as written there.
+    TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\nchkPodleHTML_Checked=" + option.toLatin1() + "\r\n");
     auto f = start();
+    QCOMPARE(NewFromTemplate, option);
     f->FTemplateHead = TMainForm::FirstRunTemplateHead();
     f->FTemplateFoot = foot;
     f->mmNewClick();
