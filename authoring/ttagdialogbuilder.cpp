@@ -77,8 +77,11 @@ void TTagDialogBuilder::build(const TagDefinition::Definition &definition, const
         const QString prefill = line.name.isEmpty() ? QString() : TagDefinition::GetAttributeValue(existingAttributes, TagDefinition::attributeNameOf(line));
         QWidget *w = createControl(line, prefill);
         QWidget *placed = w;
-        if (line.kind == Kind::Image)
-            placed = w->parentWidget()->parentWidget(); // the scroll box: viewport's parent
+        if (line.kind == Kind::Image) {
+            // The picture sits inside its scroll box, which takes the line's geometry.
+            while (placed && !qobject_cast<QScrollArea *>(placed))
+                placed = placed->parentWidget();
+        }
         const QSize hint = placed->sizeHint();
         placed->setGeometry(line.left, line.top, line.width > 0 ? line.width : hint.width(), line.height > 0 ? line.height : hint.height());
         placed->show();

@@ -2,10 +2,10 @@
 ; [OBJEKTY] ovládací prvky: typ|jméno|text|nahoøe|vlevo|výška|šíøka
 [Global]
 Height=123
-Width=343
+Width=363
 Tagname=Nadpis tabulky
 Syntaxe=<CAPTION ALIGN="xalign"></CAPTION>
 
 [OBJEKTY]
-Objekt1=LABEL||Umístìní (align):|15|8|
-Objekt2=COMBOBOX|xalign|top;bottom;left;right;|12|110|21|100
+Objekt1=LABEL||Umístìní (align):|15|8||120
+Objekt2=COMBOBOX|xalign|top;bottom;left;right;|12|130|21|100

@@ -2,10 +2,10 @@
 ; [OBJEKTY] ovládací prvky: typ|jméno|text|nahoøe|vlevo|výška|šíøka
 [Global]
 Height=123
-Width=343
+Width=363
 Tagname=Mapa odkazù
 Syntaxe=<MAP NAME="xname"></MAP>
 
 [OBJEKTY]
-Objekt1=LABEL||Jméno (name):|15|8|
-Objekt2=EDIT|xname||12|110|21|200
+Objekt1=LABEL||Jméno (name):|15|8||120
+Objekt2=EDIT|xname||12|130|21|200
