@@ -13,6 +13,7 @@
 #include "tpreviewarea.h"
 #include "trxtrayicon.h"
 #include "tspeedbar.h"
+#include "tspeedbarstorage.h"
 #include "tstatusbar.h"
 
 #include <QApplication>
@@ -732,7 +733,9 @@ void TMainForm::HTMLpanel1Click()
 
 void TMainForm::ToolBarDblClick()
 {
-    // The tool bar's customisation window belongs to the configuration area.
+    // The choice is kept through FormStorage1 when the window closes.
+    TSpeedBarSetupDialog dialog(ToolBar, this);
+    dialog.exec();
 }
 
 void TMainForm::FullItemClick()

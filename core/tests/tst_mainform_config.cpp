@@ -5,10 +5,14 @@
 #include "tmainform.h"
 #include "tmrumanager.h"
 #include "tspeedbar.h"
+#include "tspeedbarstorage.h"
 #include "tstatusbar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -124,6 +128,37 @@ private slots:
         QVERIFY(a);
         QVERIFY(!g->ToolBar->IsOnBar(a));
         g->close();
+    }
+
+    void customisationWindowTakesAnItemOffTheBar()
+    {
+        TestEnv env;
+        QuietBoxes boxes;
+        auto f = start();
+        QAction *item = nullptr;
+        for (QAction *a : f->ToolBar->AllItems())
+            if (f->ToolBar->IsOnBar(a) && !item)
+                item = a;
+        QVERIFY(item);
+        QString caption = item->text();
+        caption.remove('&');
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<TSpeedBarSetupDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QListWidget *list : dialog->findChildren<QListWidget *>())
+                for (int i = 0; i < list->count(); ++i)
+                    if (list->item(i)->text() == caption && list->item(i)->checkState() == Qt::Checked) {
+                        list->item(i)->setCheckState(Qt::Unchecked);
+                        seen = true;
+                    }
+            dialog->accept();
+        });
+        f->ToolBarDblClick();
+        QVERIFY(seen);
+        QVERIFY(!f->ToolBar->IsOnBar(item));
+        f->close();
     }
 };
 
