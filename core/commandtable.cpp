@@ -2,6 +2,9 @@
 
 #include "tmainform.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
 #include <QtGlobal>
 
 namespace {
@@ -15,18 +18,18 @@ const CommandDef kCommands[] = {
     // "Soubor"
     {"mmFile", nullptr, K::Menu, T("&Soubor"), nullptr, nullptr, cfNone, nullptr, 18},
     {"mmNew", "mmFile", K::Item, T("&Nový..."), "Ctrl+N", nullptr},
-    {"mmOpen", "mmFile", K::Item, T("&Otevřít..."), "Ctrl+O", nullptr},
+    {"mmOpen", "mmFile", K::Item, T("&Otevřít..."), "Ctrl+O", &M::mmOpenClick},
     {"ZnovuItem", "mmFile", K::Menu, T("Znovu otevřít"), nullptr, nullptr, cfDisabled},
     {"mmZNOVUNACIST", "mmFile", K::Item, T("Znovu načíst"), nullptr, &M::mmZNOVUNACISTClick},
-    {"mmSave", "mmFile", K::Item, T("&Uložit"), "Ctrl+S", nullptr},
-    {"mmSaveAs", "mmFile", K::Item, T("Uložit j&ako..."), "Ctrl+Shift+S", nullptr},
-    {"mmSAVEBLOCK", "mmFile", K::Item, T("Uložit označ&ené..."), nullptr, nullptr},
-    {"mmSaveAll", "mmFile", K::Item, T("U&ložit vše"), nullptr, nullptr},
-    {"mmClose", "mmFile", K::Item, T("&Zavřít"), "Ctrl+F4", nullptr},
-    {"mmCloseAll", "mmFile", K::Item, T("Zavřít vš&e"), nullptr, nullptr},
+    {"mmSave", "mmFile", K::Item, T("&Uložit"), "Ctrl+S", &M::mmSaveClick},
+    {"mmSaveAs", "mmFile", K::Item, T("Uložit j&ako..."), "Ctrl+Shift+S", &M::mmSaveAsClick},
+    {"mmSAVEBLOCK", "mmFile", K::Item, T("Uložit označ&ené..."), nullptr, &M::mmSAVEBLOCKClick},
+    {"mmSaveAll", "mmFile", K::Item, T("U&ložit vše"), nullptr, &M::mmSaveAllClick},
+    {"mmClose", "mmFile", K::Item, T("&Zavřít"), "Ctrl+F4", &M::pmaClosePageClick},
+    {"mmCloseAll", "mmFile", K::Item, T("Zavřít vš&e"), nullptr, &M::mmCloseAllClick},
     {"N4", "mmFile", K::Separator, nullptr, nullptr, nullptr},
     {"mmPrint", "mmFile", K::Item, T("&Tisk..."), "Ctrl+P", nullptr},
-    {"mmPrinterSetup", "mmFile", K::Item, T("Nastavení t&iskárny..."), nullptr, nullptr},
+    {"mmPrinterSetup", "mmFile", K::Item, T("Nastavení t&iskárny..."), nullptr, &M::mmPrinterSetupClick},
     {"N5", "mmFile", K::Separator, nullptr, nullptr, nullptr},
     {"itmBrowser", "mmFile", K::Menu, T("Zobrazit v HTML prohlížeči"), nullptr, nullptr},
     {"internm1", "itmBrowser", K::Item, T("interním"), "F11", &M::internm1Click, cfCheckable},
@@ -37,24 +40,34 @@ const CommandDef kCommands[] = {
 
     // "Úpravy"
     {"mmEdit", nullptr, K::Menu, T("Úpr&avy"), nullptr, nullptr, cfNone, nullptr, 19},
-    {"mmUndo", "mmEdit", K::Item, T("&Zpět"), "Ctrl+Z", nullptr},
+    {"mmUndo", "mmEdit", K::Item, T("&Zpět"), "Ctrl+Z", &M::EditorUndo},
     {"mmRedo", "mmEdit", K::Item, T("V&rátit"), nullptr, nullptr},
     {"N8", "mmEdit", K::Separator, nullptr, nullptr, nullptr},
-    {"mmCut", "mmEdit", K::Item, T("&Vyjmout"), "Ctrl+X", nullptr},
-    {"mmCopy", "mmEdit", K::Item, T("&Kopírovat"), "Ctrl+C", nullptr},
-    {"mmPaste", "mmEdit", K::Item, T("V&ložit"), "Ctrl+V", nullptr},
+    {"mmCut", "mmEdit", K::Item, T("&Vyjmout"), "Ctrl+X", &M::EditorCut},
+    {"mmCopy", "mmEdit", K::Item, T("&Kopírovat"), "Ctrl+C", &M::EditorCopy},
+    {"mmPaste", "mmEdit", K::Item, T("V&ložit"), "Ctrl+V", &M::EditorPaste},
+    {"vlozit1", "mmEdit", K::Item, T("vlozit"), "Shift+Ins", &M::EditorPaste, cfHidden | cfEditorKey},
     {"N10", "mmEdit", K::Separator, nullptr, nullptr, nullptr},
     {"mmFind", "mmEdit", K::Item, T("&Najít..."), "Ctrl+F", nullptr},
     {"mmFindAgain", "mmEdit", K::Item, T("Hle&dat další"), "F3", nullptr},
     {"mmReplace", "mmEdit", K::Item, T("Zaměn&it..."), "Ctrl+H", nullptr},
+    {"mmREPLMULTI", "mmEdit", K::Item, T("Rozšířená záměna"), nullptr, nullptr},
     {"GotoItem1", "mmEdit", K::Item, T("Př&ejít na..."), "Ctrl+G", nullptr},
-    {"UpperItem1", "mmEdit", K::Item, T("&Velká písmena"), "Ctrl+Shift+V", nullptr, cfNone, nullptr, 130},
-    {"LowerItem1", "mmEdit", K::Item, T("&Malá písmena"), "Ctrl+Shift+M", nullptr, cfNone, nullptr, 131},
-    {"InvertItem1", "mmEdit", K::Item, T("&Inverze"), nullptr, nullptr},
+    // The block commands sit in their own submenu.
+    {"mmBLOKY", "mmEdit", K::Menu, T("Práce s &bloky"), nullptr, nullptr},
+    {"UpperItem1", "mmBLOKY", K::Item, T("&Velká písmena"), "Ctrl+Shift+V", nullptr, cfNone, nullptr, 130},
+    {"LowerItem1", "mmBLOKY", K::Item, T("&Malá písmena"), "Ctrl+Shift+M", nullptr, cfNone, nullptr, 131},
+    {"InvertItem1", "mmBLOKY", K::Item, T("&Inverze"), nullptr, nullptr},
+    {"mmDELODSADBLOK", "mmBLOKY", K::Item, T("Zrušit &odsazení bloku"), "Shift+Tab", &M::EditorUnindent, cfEditorKey},
+    {"N9", "mmBLOKY", K::Separator, nullptr, nullptr, nullptr},
+    {"mmODSADBLOK", "mmBLOKY", K::Item, T("Od&sadit text/blok"), "Tab", &M::EditorTab, cfEditorKey},
+    {"mmDELRADEK", "mmBLOKY", K::Item, T("Odstranit řáde&k"), "Ctrl+Y", nullptr},
+    {"mmOPAK", "mmBLOKY", K::Item, T("O&pakovat řádek"), "Alt+Return", nullptr},
     {"DateTimeItem1", "mmEdit", K::Item, T("Vl&ožit datum a čas"), "Ctrl+D", nullptr, cfNone, nullptr, 32},
     {"N11", "mmEdit", K::Separator, nullptr, nullptr, nullptr},
-    {"mmSelectAll", "mmEdit", K::Item, T("Vybr&at vše"), "Ctrl+A", nullptr},
+    {"mmSelectAll", "mmEdit", K::Item, T("Vybr&at vše"), "Ctrl+A", &M::EditorSelectAll},
     {"WrapItem1", "mmEdit", K::Item, T("Zalo&mit řádky"), "Ctrl+W", nullptr, cfCheckable, nullptr, 132},
+    {"ZvraznitHTML1", "mmEdit", K::Item, T("Zvýraznit HTML značky"), "F5", nullptr, cfHidden | cfDisabled},
 
     // "Zobrazit"
     {"ViewMenu1", nullptr, K::Menu, T("&Zobrazit"), nullptr, nullptr, cfNone, nullptr, 20},
@@ -67,15 +80,24 @@ const CommandDef kCommands[] = {
 
     // "HTML"
     {"HTMLItem1", nullptr, K::Menu, T("&HTML"), nullptr, nullptr, cfNone, nullptr, 143},
+    // The tag submenus ("&Základní" ... "&ASP"), "&Seznam HTML značek" and N12 are built
+    // before "&Pomocníci" by the tag commands (InstallTagCommands), with their actions.
     {"Pomocnci1", "HTMLItem1", K::Menu, T("&Pomocníci"), nullptr, nullptr},
-    {"delHTMLItem1", "Pomocnci1", K::Item, T("O&dstranit HTML značky"), "Ctrl+Shift+T", nullptr, cfNone, nullptr, 33},
-    {"KonvHTMLItem1", "Pomocnci1", K::Item, T("Převést na &HTML"), nullptr, nullptr, cfNone, nullptr, 141},
+    {"Novstrnka1", "Pomocnci1", K::Item, T("Nová &stránka"), "Ctrl+Shift+N", nullptr},
+    {"Novtabulka1", "Pomocnci1", K::Item, T("Nová &tabulka"), nullptr, nullptr},
+    {"Novseznam1", "Pomocnci1", K::Item, T("Nový s&eznam"), nullptr, nullptr},
+    {"Rollover1", "Pomocnci1", K::Menu, T("Rollover"), nullptr, nullptr},
+    {"delHTMLItem1", "HTMLItem1", K::Item, T("O&dstranit HTML značky"), "Ctrl+Shift+T", nullptr, cfNone, nullptr, 33},
+    {"KonvHTMLItem1", "HTMLItem1", K::Item, T("Převést na &HTML"), nullptr, nullptr, cfNone, nullptr, 141},
+    {"mmKONVTEXTTABLE", "HTMLItem1", K::Item, T("Převést te&xt na tabulku"), nullptr, nullptr, cfDisabled},
+    {"mmKOMPRESE", "HTMLItem1", K::Item, T("Úprava HTML kódu"), nullptr, nullptr},
 
     // "Nástroje"
     {"NastavMenu1", nullptr, K::Menu, T("&Nástroje"), nullptr, nullptr, cfNone, nullptr, 21},
     {"KonverzeItem1", "NastavMenu1", K::Item, T("&Konverze..."), nullptr, nullptr, cfNone, nullptr, 25},
     {"Pravopis1", "NastavMenu1", K::Item, T("&Pravopis..."), "F7", &M::SpellButtonClick},
     {"FTPklient1", "NastavMenu1", K::Item, T("&FTP klient"), nullptr, &M::FTPklient1Click},
+    {"Prohleschrnky1", "NastavMenu1", K::Item, T("Obsah &schránky"), nullptr, nullptr},
     {"Statistika1", "NastavMenu1", K::Item, T("St&atistika"), nullptr, nullptr},
     {"mmJAZYK", "NastavMenu1", K::Menu, T("&Jazykový verze"), nullptr, nullptr},
     {"N22", "NastavMenu1", K::Separator, nullptr, nullptr, nullptr},
@@ -111,27 +133,35 @@ const CommandDef kCommands[] = {
 
     // Pop-up menu of every document tab
     {"pmActivePage", nullptr, K::Popup, nullptr, nullptr, nullptr},
-    {"pmaClosePage", "pmActivePage", K::Item, T("Zavřít"), nullptr, nullptr},
+    {"pmaClosePage", "pmActivePage", K::Item, T("Zavřít"), nullptr, &M::pmaClosePageClick},
     {"N6", "pmActivePage", K::Separator, nullptr, nullptr, nullptr},
     {"Soubor1", "pmActivePage", K::Menu, T("Soubor"), nullptr, nullptr},
     {"pmaNew", "Soubor1", K::Item, T("Nový"), nullptr, &M::mmNewClick},
-    {"itmCUT", "pmActivePage", K::Item, T("Vyjmout"), nullptr, nullptr},
-    {"itmCOPY", "pmActivePage", K::Item, T("Kopírovat"), nullptr, nullptr},
-    {"itmPASTE", "pmActivePage", K::Item, T("Vložit"), nullptr, nullptr},
+    {"pmaOpen", "Soubor1", K::Item, T("Otevřít..."), nullptr, &M::mmOpenClick},
+    {"N2", "Soubor1", K::Separator, nullptr, nullptr, nullptr},
+    {"pmaSave", "Soubor1", K::Item, T("Uložit"), nullptr, &M::mmSaveClick},
+    {"pmaSaveAs", "Soubor1", K::Item, T("Uložit jako..."), nullptr, &M::mmSaveAsClick},
+    {"pmaSaveAll", "Soubor1", K::Item, T("Uložit vše"), nullptr, &M::mmSaveAllClick},
+    {"N13", "Soubor1", K::Separator, nullptr, nullptr, nullptr},
+    {"pmaCloseAllPages", "Soubor1", K::Item, T("Zavřít vše"), nullptr, &M::mmCloseAllClick},
+    {"itmCUT", "pmActivePage", K::Item, T("Vyjmout"), nullptr, &M::EditorCut},
+    {"itmCOPY", "pmActivePage", K::Item, T("Kopírovat"), nullptr, &M::EditorCopy},
+    {"itmPASTE", "pmActivePage", K::Item, T("Vložit"), nullptr, &M::EditorPaste},
     {"N16", "pmActivePage", K::Separator, nullptr, nullptr, nullptr},
     {"pmaFind", "pmActivePage", K::Item, T("Najít..."), nullptr, nullptr},
     {"pmaReplace", "pmActivePage", K::Item, T("Zaměnit..."), nullptr, nullptr},
     {"N7", "pmActivePage", K::Separator, nullptr, nullptr, nullptr},
     {"pmaExit", "pmActivePage", K::Item, T("Konec"), nullptr, &M::ExitButtonClick},
+    {"vloit1", "pmActivePage", K::Item, T("vložit"), "Ctrl+V", &M::EditorPaste, cfHidden | cfSameAction},
 
     // Pop-up menu of the window
     {"popCentral", nullptr, K::Popup, nullptr, nullptr, nullptr},
-    {"DalzlokaSpeedPanelu1", "popCentral", K::Item, T("Další záložka SpeedPanelu"), nullptr, &M::DalzlokaSpeedPanelu1Click},
-    {"PedchozzlokaSpeedPanelu1", "popCentral", K::Item, T("Předchozí záložka SpeedPanelu"), nullptr, &M::PedchozzlokaSpeedPanelu1Click},
-    {"Dalsouborovzloka1", "popCentral", K::Item, T("Další souborová záložka"), nullptr, &M::Dalsouborovzloka1Click},
-    {"Pedchozsouborovzloka1", "popCentral", K::Item, T("Předchozí souborová záložka"), nullptr, &M::Pedchozsouborovzloka1Click},
-    {"DalzlokaHTML1", "popCentral", K::Item, T("Další záložka HTML"), nullptr, &M::DalzlokaHTML1Click},
-    {"PedchozzlokaHTML1", "popCentral", K::Item, T("Předchozí záložka HTML"), nullptr, &M::PedchozzlokaHTML1Click},
+    {"DalzlokaSpeedPanelu1", "popCentral", K::Item, T("Další záložka SpeedPanelu"), "Ctrl+F5", &M::DalzlokaSpeedPanelu1Click, cfSameAction},
+    {"PedchozzlokaSpeedPanelu1", "popCentral", K::Item, T("Předchozí záložka SpeedPanelu"), "Ctrl+Shift+F5", &M::PedchozzlokaSpeedPanelu1Click, cfSameAction},
+    {"Dalsouborovzloka1", "popCentral", K::Item, T("Další souborová záložka"), "Ctrl+F6", &M::Dalsouborovzloka1Click, cfSameAction},
+    {"Pedchozsouborovzloka1", "popCentral", K::Item, T("Předchozí souborová záložka"), "Ctrl+Shift+F6", &M::Pedchozsouborovzloka1Click, cfSameAction},
+    {"DalzlokaHTML1", "popCentral", K::Item, T("Další záložka HTML"), "Ctrl+F7", &M::DalzlokaHTML1Click, cfSameAction},
+    {"PedchozzlokaHTML1", "popCentral", K::Item, T("Předchozí záložka HTML"), "Ctrl+Shift+F7", &M::PedchozzlokaHTML1Click, cfSameAction},
 
     // Pop-up menu of the tray icon
     {"popTRAY", nullptr, K::Popup, nullptr, nullptr, nullptr},
@@ -142,19 +172,19 @@ const CommandDef kCommands[] = {
 
     // Drop-down menu of the browser button
     {"popBrowsery", nullptr, K::Popup, nullptr, nullptr, nullptr},
-    {"interni", "popBrowsery", K::Item, T("interní"), nullptr, &M::internm1Click, cfCheckable},
+    {"interni", "popBrowsery", K::Item, T("interní"), "F11", &M::internm1Click, cfCheckable | cfShownKey},
     {"N14", "popBrowsery", K::Separator, nullptr, nullptr, nullptr},
 
     // Tool bar, by section
     {"NewButton", "Soubor", K::Tool, T("Nový"), nullptr, &M::mmNewClick, cfOnBar, "document-new.png"},
-    {"OpenButton", "Soubor", K::Tool, T("Otevřít"), nullptr, nullptr, cfOnBar, "document-open.png"},
-    {"SaveButton", "Soubor", K::Tool, T("Uložit"), nullptr, nullptr, cfOnBar, "document-save.png"},
-    {"SpeedItem4", "Soubor", K::Tool, T("Uložit jako"), nullptr, nullptr, cfNone, "document-save-as.png"},
-    {"SpeedItem5", "Soubor", K::Tool, T("Uložit vše"), nullptr, nullptr, cfNone, "document-save.png"},
-    {"SpeedItem6", "Soubor", K::Tool, T("Zavřít"), nullptr, nullptr, cfNone, "window-close.png"},
-    {"SpeedItem7", "Soubor", K::Tool, T("Zavřít vše"), nullptr, nullptr, cfNone, "window-close.png"},
+    {"OpenButton", "Soubor", K::Tool, T("Otevřít"), nullptr, &M::mmOpenClick, cfOnBar, "document-open.png"},
+    {"SaveButton", "Soubor", K::Tool, T("Uložit"), nullptr, &M::mmSaveClick, cfOnBar, "document-save.png"},
+    {"SpeedItem4", "Soubor", K::Tool, T("Uložit jako"), nullptr, &M::mmSaveAsClick, cfNone, "document-save-as.png"},
+    {"SpeedItem5", "Soubor", K::Tool, T("Uložit vše"), nullptr, &M::mmSaveAllClick, cfNone, "document-save.png"},
+    {"SpeedItem6", "Soubor", K::Tool, T("Zavřít"), nullptr, &M::pmaClosePageClick, cfNone, "window-close.png"},
+    {"SpeedItem7", "Soubor", K::Tool, T("Zavřít vše"), nullptr, &M::mmCloseAllClick, cfNone, "window-close.png"},
     {"PrintButton", "Soubor", K::Tool, T("Tisk"), nullptr, nullptr, cfOnBar, "document-print.png"},
-    {"SpeedItem9", "Soubor", K::Tool, T("Nastavení tiskárny"), nullptr, nullptr, cfNone, "document-page-setup.png"},
+    {"SpeedItem9", "Soubor", K::Tool, T("Nastavení tiskárny"), nullptr, &M::mmPrinterSetupClick, cfNone, "document-page-setup.png"},
     {"BrowserButton", "Soubor", K::Tool, T("Zobrazit v HTML prohlížeči"), nullptr, nullptr, cfNone, "web-browser.png"},
     {"ExitButton", "Soubor", K::Tool, T("ExitButton"), nullptr, &M::ExitButtonClick, cfOnBar, "application-exit.png"},
     {"UndoButton", "Úpravy", K::Tool, T("Zpět"), nullptr, nullptr, cfOnBar, "edit-undo.png"},
@@ -200,4 +230,76 @@ const CommandDef kCommands[] = {
 std::span<const CommandDef> mainFormCommands()
 {
     return kCommands;
+}
+
+QList<QKeySequence> CommandShortcuts(const char *shortcut)
+{
+    const QKeySequence key(QString::fromLatin1(shortcut));
+    QList<QKeySequence> keys{key};
+    if (key.count() == 1 && key[0].key() == Qt::Key_Return)
+        keys.append(QKeySequence(QKeyCombination(key[0].keyboardModifiers(), Qt::Key_Enter)));
+    return keys;
+}
+
+QAction *SameShortcutAction(const QHash<QString, QAction *> &commands, const char *shortcut)
+{
+    if (!shortcut)
+        return nullptr;
+    const QKeySequence key(QString::fromLatin1(shortcut));
+    for (QAction *a : commands)
+        if (a->shortcut() == key)
+            return a;
+    return nullptr;
+}
+
+namespace {
+
+// Whether a menu can be opened: its own item is enabled, and so is at least one way up to
+// the menu bar (a pop-up menu is open to its owner whenever its item is enabled).
+bool menuReachable(const QMenu *menu)
+{
+    const QAction *item = menu->menuAction();
+    if (!item->isEnabled())
+        return false;
+    bool inMenu = false;
+    for (QObject *o : item->associatedObjects()) {
+        if (auto *parent = qobject_cast<QMenu *>(o)) {
+            inMenu = true;
+            if (menuReachable(parent))
+                return true;
+        }
+    }
+    return !inMenu;
+}
+
+class MenuShortcutGate : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() != QEvent::Shortcut)
+            return false;
+        auto *action = qobject_cast<QAction *>(watched);
+        if (!action)
+            return false;
+        bool inMenu = false;
+        for (QObject *o : action->associatedObjects()) {
+            if (auto *menu = qobject_cast<QMenu *>(o)) {
+                inMenu = true;
+                if (menuReachable(menu))
+                    return false;
+            }
+        }
+        return inMenu; // every menu that holds it is shut: the key does nothing
+    }
+};
+
+} // namespace
+
+void GateShortcutByMenus(QAction *action)
+{
+    action->installEventFilter(new MenuShortcutGate(action));
 }

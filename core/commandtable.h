@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include <span>
 
+class QAction;
 class TMainForm;
 
 // The commands of the main window as data: every menu, menu item, pop-up item and tool-bar
@@ -21,9 +25,18 @@ enum CommandFlags : unsigned {
     cfNone = 0,
     cfCheckable = 0x1,
     cfChecked = 0x2,   // ticked (or pressed) at start
-    cfHidden = 0x4,    // exists for its shortcut only
+    cfHidden = 0x4,    // in no menu: exists for its shortcut only, which works in the whole window
     cfDisabled = 0x8,  // disabled at start
     cfOnBar = 0x10,    // a tool-bar item shown on the bar at start
+    // The shortcut works only while a document editor has the focus: keys other widgets of
+    // the window need for themselves (Tab, Enter, F4 ...), and the keys of hidden items and
+    // of pop-up items whose menu is not open.
+    cfEditorKey = 0x20,
+    // The item shares the QAction of the earlier row with the same shortcut (the same command
+    // in two menus): one action, so the shortcut is not ambiguous.
+    cfSameAction = 0x40,
+    // The shortcut is only shown: another item owns the key.
+    cfShownKey = 0x80,
 };
 
 using CommandHandler = void (TMainForm::*)();
@@ -42,3 +55,13 @@ struct CommandDef {
 
 // The rows, in menu order.
 std::span<const CommandDef> mainFormCommands();
+
+// Shortcut routing of the built commands --------------------------------------------------------
+// The keys of a row's shortcut text: "Return" is also the keypad's Enter.
+QList<QKeySequence> CommandShortcuts(const char *shortcut);
+// The action among `commands` whose shortcut is `shortcut`, or nullptr.
+QAction *SameShortcutAction(const QHash<QString, QAction *> &commands, const char *shortcut);
+// The action's shortcut does nothing while every menu that holds the action is disabled,
+// directly or through a menu above it (a disabled menu passes its state to its items' keys).
+// Actions in no menu are not affected.
+void GateShortcutByMenus(QAction *action);

@@ -9,6 +9,7 @@
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "startupconfig.h"
+#include "tformstorage.h"
 #include "thelp.h"
 #include "tpreviewarea.h"
 #include "trxtrayicon.h"
@@ -324,14 +325,21 @@ void TMainForm::buildCommands()
         case CommandKind::Tool:
             break;
         }
+        if (c.flags & cfSameAction) {
+            if (QAction *same = SameShortcutAction(m_commands, c.shortcut)) {
+                if (parentMenu && !(c.flags & cfHidden))
+                    parentMenu->addAction(same);
+                m_commands.insert(name, same);
+                continue;
+            }
+        }
         auto *a = new QAction(tr(c.caption), this);
         a->setObjectName(name);
         if (c.shortcut)
-            a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
+            a->setShortcuts(CommandShortcuts(c.shortcut));
         a->setCheckable(c.flags & cfCheckable);
         a->setChecked(c.flags & cfChecked);
         a->setEnabled(!(c.flags & cfDisabled));
-        a->setVisible(!(c.flags & cfHidden));
         if (c.helpContext)
             a->setProperty("helpContext", c.helpContext);
         if (c.handler) {
@@ -345,12 +353,22 @@ void TMainForm::buildCommands()
             a->setToolTip(a->text());
             a->setStatusTip(QString());
             ToolBar->AddItem(QString::fromUtf8(c.parent), a, c.flags & cfOnBar);
-        } else if (parentMenu) {
+        } else if (parentMenu && !(c.flags & cfHidden)) {
             parentMenu->addAction(a);
         }
-        // Shortcuts work while the menu is closed, too.
-        if (!a->shortcut().isEmpty())
-            addAction(a);
+        // Shortcuts work while the menu is closed, too: in the whole window, or only while a
+        // document editor has the focus, or (a key shown for another item) nowhere.
+        if (!a->shortcut().isEmpty()) {
+            if (c.flags & cfShownKey) {
+                a->setShortcutContext(Qt::WidgetShortcut);
+            } else if (c.flags & cfEditorKey) {
+                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                PageControl1->addAction(a);
+            } else {
+                addAction(a);
+            }
+            GateShortcutByMenus(a);
+        }
         m_commands.insert(name, a);
     }
     if (QAction *a = Command(QStringLiteral("BrowserButton")))
@@ -361,13 +379,13 @@ void TMainForm::buildCommands()
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { Menu(QStringLiteral("popCentral"))->popup(mapToGlobal(pos)); });
 
-    // The document editors leave the keys of the commands that have a handler to those
-    // commands (Tab, Enter, Ctrl+V ... once their rows carry one); keys of commands without
-    // a handler yet keep their usual meaning in the editor.
+    // The document editors leave the keys of the commands to those commands (Tab, Enter,
+    // Ctrl+V ...). Commands whose own handler comes later and whose key the editor would
+    // use itself run the editor's operation meanwhile (EditorPaste, EditorTab ...).
     QList<QKeySequence> keys;
-    for (const CommandDef &c : mainFormCommands())
-        if (c.handler && c.shortcut)
-            keys.append(QKeySequence(QString::fromLatin1(c.shortcut)));
+    for (QAction *a : std::as_const(m_commands))
+        if (!a->menu())
+            keys.append(a->shortcuts());
     editvzor2->SetMenuKeys(keys);
 }
 
@@ -505,6 +523,10 @@ void TMainForm::FormShow()
 
 void TMainForm::FormDestroy()
 {
+    // The window's members go before QWidget's destructor hides the window: the form storage
+    // must not read them at that hide (a refused close leaves it waiting for one).
+    if (FormStorage1)
+        FormStorage1->Active = false;
     if (qApp)
         qApp->removeEventFilter(this);
     m_idleTimer.stop();

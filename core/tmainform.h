@@ -18,6 +18,8 @@
 
 class QScrollArea;
 class TRxTrayIcon;
+class TZqOpenDialog;
+class TZqSaveDialog;
 class TSpeedBar;
 class TStatusBar;
 class TFormStorage;
@@ -125,6 +127,40 @@ public:
     // Checks the spelling of the active document (F7, "&Pravopis...", "Pravopis").
     void SpellButtonClick();
 
+    // File commands (tmainform_files.cpp) ------------------------------------------------------
+    void mmOpenClick();
+    void mmSaveClick() { SaveDocument(); }
+    void mmSaveAsClick() { SaveDocumentAs(); }
+    // Save writes the active document to its path, or asks for a name (Save As) when no
+    // file exists there. Cancelled: the user cancelled a dialog or a question; Failed: the
+    // write failed and was reported. In both cases the document stays modified.
+    enum class SaveResult { Saved, Cancelled, Failed };
+    SaveResult SaveDocument();
+    SaveResult SaveDocumentAs();
+    void mmSaveAllClick();
+    void mmSAVEBLOCKClick();
+    // Closes the active document, asking first when it is modified. False when it stays.
+    void pmaClosePageClick() { CloseDocument(); }
+    bool CloseDocument();
+    void mmCloseAllClick();
+    void mmFileClick();
+    void mmPrinterSetupClick();
+    // Asks about every modified document; false when the window must stay open.
+    bool FormCloseQuery();
+    // The Save As proposal for a document path and the current mask ("*.htm"), and the name
+    // a chosen file name becomes (the mask's extension added to a name without ".").
+    static QString SaveAsProposal(const QString &path, const QString &mask);
+    static QString SaveAsFileName(const QString &chosen, const QString &mask);
+    // The editor's own operations for keys the editor leaves to the window's commands, until
+    // the editing commands have handlers of their own.
+    void EditorUndo();
+    void EditorCut();
+    void EditorCopy();
+    void EditorPaste();
+    void EditorSelectAll();
+    void EditorTab();
+    void EditorUnindent() {}
+
     // Controls (names as the other areas know them) ----------------------------------------
     TSpeedBar *ToolBar = nullptr;
     TStatusBar *StatusBar = nullptr;
@@ -157,6 +193,8 @@ public:
     QLabel *lblDateMask = nullptr;
     QLabel *lblIndent = nullptr;
     TRxTrayIcon *TryIcon = nullptr;
+    TZqOpenDialog *OpenDialog1 = nullptr;
+    TZqSaveDialog *SaveDialog1 = nullptr;
     // Settings kept in orvane.ini: the window's own section "Global" and the recent files.
     TFormStorage *FormStorage1 = nullptr;
     TMRUManager *RecentMenu = nullptr;
@@ -204,6 +242,7 @@ protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override; // asks FormCloseQuery
 
 private:
     friend class TPreviewArea; // adds the sources it opens to the recent files
@@ -224,7 +263,7 @@ private:
     void ReadConfiguration();          // first run, template, options, tray shortcut
     void AddBrowserItems();            // external browsers of the browser menus
     void AddUserTagItems() {}          // user tags of the "Zkratky" menu
-    void SetupFileDialogs() {}         // initial folder and filters of the file dialogs
+    void SetupFileDialogs();           // the file dialogs, their filters; the File menu's hooks
     void ListFilePanel();              // file panel: first mask, open folder, listing
     void LoadSpecialChars() {}         // special characters grid
     void BuildTemplatePanels() {}      // template side panels
