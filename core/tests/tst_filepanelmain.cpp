@@ -5,6 +5,7 @@
 #include "testenv.h"
 #include "tfilepanel.h"
 #include "tmainform.h"
+#include "tmrumanager.h"
 
 #include <QAction>
 #include <QDir>
@@ -60,9 +61,12 @@ private slots:
         TestEnv::writeFile(m_web + "/o-nas.htm", "<html>o nas</html>\r\n");
         TestEnv::writeFile(m_web + "/styl.css", "p {}\r\n");
         TestEnv::writeFile(m_other + "/jinde.txt", "jinde\r\n");
-        TestEnv::writeFile(m_env->appDir() + "orvane.ini", "[Options]\r\n");
-        // Without an open folder in the settings the panel starts in the current folder.
-        QVERIFY(QDir::setCurrent(m_web));
+        // The settings dialog's open folder is where the panel starts.
+        QVERIFY(QDir::setCurrent(m_other));
+        QByteArray ini = "[Options]\r\nedtOpenSlozka_Text=" + m_web.toUtf8() + "\r\n";
+        if (QByteArray(QTest::currentTestFunction()) == "storedMaskList")
+            ini += "[Global]\r\nFilterCombo1_Filter=Styly (*.css)|*.css|HTM soubory (*.htm)|*.htm\r\n";
+        TestEnv::writeFile(m_env->appDir() + "orvane.ini", ini);
         m_boxes.clear();
         MsgBox::setAnswerer([this](const MsgBox::Request &r) {
             m_boxes << r;
@@ -80,7 +84,7 @@ private slots:
         m_env.reset();
     }
 
-    void startsInCurrentFolderWithFirstMask()
+    void startsInOpenFolderWithFirstMask()
     {
         QCOMPARE(m_form->tabSoubory->Control(), static_cast<QWidget *>(panel()));
         QCOMPARE(panel()->Label1, m_form->Label1);
@@ -113,6 +117,7 @@ private slots:
         QCOMPARE(m_form->ActiveEditor()->Text(), QString("<html>o nas</html>\n"));
         const QString d = m_web + "/";
         QCOMPARE(recent, (QStringList{d + "index.htm", d + "kontakt.htm", d + "o-nas.htm"}));
+        QCOMPARE(m_form->RecentMenu->Strings(), (QStringList{d + "o-nas.htm", d + "kontakt.htm", d + "index.htm"}));
         QCOMPARE(m_form->windowTitle(), "Orvane - " + d + "o-nas.htm");
         QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
         QVERIFY(m_boxes.isEmpty());
@@ -131,6 +136,16 @@ private slots:
         QCOMPARE(m_form->windowTitle(), "Orvane - " + m_web + "/index.htm");
         QCOMPARE(m_boxes.size(), 1);
         QVERIFY(m_boxes.first().text.contains(m_web + "/o-nas.htm"));
+    }
+
+    // The mask list kept in the configuration file replaces the built-in one when the window
+    // is shown; the panel lists with its first mask.
+    void storedMaskList()
+    {
+        QCOMPARE(panel()->FilterCombo1->count(), 2);
+        QCOMPARE(panel()->FilterCombo1->currentText(), QString("Styly (*.css)"));
+        QCOMPARE(m_form->Label1->text(), QString("*.css"));
+        QCOMPARE(names(panel()->lstSoubory), QStringList{"styl.css"});
     }
 
     void followsActiveDocument()
