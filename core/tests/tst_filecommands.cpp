@@ -2,6 +2,7 @@
 // close, close all and the close question of the window, with the real file dialogs.
 #include "msgbox.h"
 #include "testenv.h"
+#include "tmrumanager.h"
 #include "tfilepanel.h"
 #include "tmainform.h"
 #include "trxrichedit.h"
@@ -105,6 +106,9 @@ private slots:
     void saveAll();
     void saveSelection();
     void openDialog();
+    void recentFiles();
+    void helpDocuments();
+    void fileMenuStates();
 
 private:
     std::unique_ptr<TMainForm> start();
@@ -532,6 +536,61 @@ void TstFileCommands::openDialog()
     QVERIFY(boxes.shown[1].text.contains("new.htm"));
     QCOMPARE(f->PageControl1->PageCount(), before + 3);
     QVERIFY(!QFileInfo::exists(m_dir + "/new.htm"));
+}
+
+void TstFileCommands::recentFiles()
+{
+    Boxes boxes;
+    DialogUser user;
+    auto f = start();
+    QVERIFY(f->RecentMenu);
+    const QString a = TestEnv::writeFile(m_dir + "/a.htm", "a");
+    f->FilePanel->SetFolder(m_dir);
+    user.choices = {a};
+    f->mmOpenClick();
+    QCOMPARE(f->RecentMenu->Strings().value(0), a);
+    QVERIFY(QFile::remove(a));
+    const int tabs = f->PageControl1->PageCount();
+    f->RecentMenuClick(a);
+    QCOMPARE(boxes.texts(), QStringList{"Soubor " + a + " neexistuje."});
+    QCOMPARE(boxes.shown[0].icon, MsgBox::Icon::Error);
+    QCOMPARE(f->RecentMenu->Strings().value(0), a); // the entry stays
+    QCOMPARE(f->PageControl1->PageCount(), tabs);
+}
+
+void TstFileCommands::helpDocuments()
+{
+    Boxes boxes;
+    auto f = start();
+    const int tabs = f->PageControl1->PageCount();
+    f->PopisItem1Click();
+    QCOMPARE(f->PageControl1->PageCount(), tabs + 1);
+    QCOMPARE(f->ActiveDocument()->Caption().toUpper(), QStringLiteral("README.TXT"));
+    QFile::remove(m_env->appDir() + "WHATSNEW.TXT");
+    f->WhatsNewItem1Click();
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY(boxes.texts()[0].startsWith("Soubor "));
+    QVERIFY(boxes.texts()[0].endsWith("WHATSNEW.TXT neexistuje."));
+    QCOMPARE(f->PageControl1->PageCount(), tabs + 1);
+}
+
+void TstFileCommands::fileMenuStates()
+{
+    auto f = start();
+    f->mmNewClick();
+    QAction *save = f->Command("mmSave");
+    QAction *reload = f->Command("mmZNOVUNACIST");
+    emit f->Menu("mmFile")->aboutToShow();
+    QVERIFY(!save->isEnabled()); // not modified
+    QVERIFY(!reload->isEnabled()); // no path
+    f->ActiveEditor()->SetSelText("x");
+    openDoc(*f, "doc.htm", "d");
+    emit f->Menu("mmFile")->aboutToShow();
+    QVERIFY(!save->isEnabled());
+    QVERIFY(reload->isEnabled());
+    f->ActiveEditor()->SetSelText("x");
+    emit f->Menu("mmFile")->aboutToShow();
+    QVERIFY(save->isEnabled());
 }
 
 QTEST_MAIN(TstFileCommands)
