@@ -1,6 +1,7 @@
 // The file commands of the main window: open, save, save as, save all, save the selection,
 // close, close all and the close question of the window, with the real file dialogs.
 #include "msgbox.h"
+#include "programprinter.h"
 #include "testenv.h"
 #include "tmrumanager.h"
 #include "tfilepanel.h"
@@ -12,6 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QTimer>
 #include <QTest>
 
 #include <csignal>
@@ -109,6 +113,7 @@ private slots:
     void recentFiles();
     void helpDocuments();
     void fileMenuStates();
+    void printerSetup();
 
 private:
     std::unique_ptr<TMainForm> start();
@@ -591,6 +596,21 @@ void TstFileCommands::fileMenuStates()
     f->ActiveEditor()->SetSelText("x");
     emit f->Menu("mmFile")->aboutToShow();
     QVERIFY(save->isEnabled());
+}
+
+void TstFileCommands::printerSetup()
+{
+    auto f = start();
+    QPrinter *shown = nullptr;
+    QTimer::singleShot(0, this, [&shown] {
+        if (auto *d = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget())) {
+            shown = d->printer();
+            d->reject();
+        }
+    });
+    f->Command("mmPrinterSetup")->trigger();
+    QCOMPARE(shown, &ProgramPrinter()); // the one printer that printing uses later
+    QVERIFY(ProgramPrinter().isValid());
 }
 
 QTEST_MAIN(TstFileCommands)
