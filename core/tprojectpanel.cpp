@@ -1,0 +1,393 @@
+#include "tprojectpanel.h"
+
+#include "exception.h"
+#include "msgbox.h"
+#include "projectfile.h"
+#include "tfrmnewproj.h"
+#include "tfrmtagedit.h" // DialogCancelled
+#include "tmainform.h"
+#include "tmrumanager.h"
+#include "tpagecontrol.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+
+} // namespace
+
+TProjectPanel::TProjectPanel(QWidget *parent) : QWidget(parent), Folder(ProjectFile::projectFolder())
+{
+    setObjectName(QStringLiteral("Tab95Sheet2"));
+    const QIcon projectIcon = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+
+    rbtnPRIDAT = new QToolButton(this);
+    rbtnPRIDAT->setObjectName(QStringLiteral("rbtnPRIDAT"));
+    rbtnPRIDAT->setToolTip(tr("Nový projekt"));
+    rbtnPRIDAT->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    rbtnPRIDAT->setAutoRaise(true);
+    rbtnSMAZAT = new QToolButton(this);
+    rbtnSMAZAT->setObjectName(QStringLiteral("rbtnSMAZAT"));
+    rbtnSMAZAT->setToolTip(tr("Smazat projekt"));
+    rbtnSMAZAT->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    rbtnSMAZAT->setAutoRaise(true);
+    rbtnSMAZAT->setEnabled(false);
+    RxSpeedButton3 = new QToolButton(this);
+    RxSpeedButton3->setObjectName(QStringLiteral("RxSpeedButton3"));
+    RxSpeedButton3->setToolTip(tr("Zapnout/vypnout seznam projektů"));
+    RxSpeedButton3->setIcon(projectIcon);
+    RxSpeedButton3->setAutoRaise(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(rbtnPRIDAT);
+    buttons->addWidget(rbtnSMAZAT);
+    buttons->addWidget(RxSpeedButton3);
+    buttons->addStretch(1);
+
+    treeLISTPROJ = new QTreeWidget(this);
+    treeLISTPROJ->setObjectName(QStringLiteral("treeLISTPROJ"));
+    treeLISTPROJ->setHeaderHidden(true);
+    treeLISTPROJ->setRootIsDecorated(false);
+    treeLISTPROJ->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    treeLISTPROJ->setStyleSheet(QStringLiteral("QTreeWidget { background: #c0c0c0; }"));
+    treeLISTPROJ->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    treePROJECTS = new QTreeWidget(this);
+    treePROJECTS->setObjectName(QStringLiteral("treePROJECTS"));
+    treePROJECTS->setHeaderHidden(true);
+    treePROJECTS->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    treePROJECTS->setSortingEnabled(true);
+    treePROJECTS->sortByColumn(0, Qt::AscendingOrder);
+    treePROJECTS->setMaximumHeight(treePROJECTS->fontMetrics().height() * 3);
+    treePROJECTS->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    lstPROJECTS = new QListWidget(this);
+    lstPROJECTS->setObjectName(QStringLiteral("lstPROJECTS"));
+    lstPROJECTS->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstPROJECTS->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstPROJECTS->setSortingEnabled(true);
+    lstPROJECTS->setToolTip(tr("Název"));
+    lstPROJECTS->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstPROJECTS->installEventFilter(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(buttons);
+    layout->addWidget(treeLISTPROJ, 2);
+    layout->addWidget(treePROJECTS);
+    layout->addWidget(lstPROJECTS, 3);
+
+    popPROJECTS = new QMenu(this);
+    popPROJECTS->setObjectName(QStringLiteral("popPROJECTS"));
+    auto item = [](QMenu *menu, const char *name, const QString &caption) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    pp_1 = item(popPROJECTS, "pp_1", tr("Nový projekt..."));
+    pp_2 = item(popPROJECTS, "pp_2", tr("Přejmenovat projekt"));
+    pp_3 = item(popPROJECTS, "pp_3", tr("Smazat projekt"));
+    popPROJECTS->addSeparator();
+    pp_4 = item(popPROJECTS, "pp_4", tr("Otevřít všechny dokumenty v projektu"));
+    pp_4->setEnabled(false);
+    pp_5 = item(popPROJECTS, "pp_5", tr("Přidat soubory do projektu..."));
+    popLSTPROJ = new QMenu(this);
+    popLSTPROJ->setObjectName(QStringLiteral("popLSTPROJ"));
+    pl_1 = item(popLSTPROJ, "pl_1", tr("Otevřít"));
+    popLSTPROJ->setDefaultAction(pl_1);
+    pl_2 = item(popLSTPROJ, "pl_2", tr("Vložit jako odkaz"));
+    pl_3 = item(popLSTPROJ, "pl_3", tr("Přidat soubory"));
+
+    connect(rbtnPRIDAT, &QToolButton::clicked, this, &TProjectPanel::pp_1Click);
+    connect(rbtnSMAZAT, &QToolButton::clicked, this, &TProjectPanel::pp_3Click);
+    connect(RxSpeedButton3, &QToolButton::clicked, this, &TProjectPanel::RxSpeedButton3Click);
+    connect(pp_1, &QAction::triggered, this, &TProjectPanel::pp_1Click);
+    connect(pp_2, &QAction::triggered, this, &TProjectPanel::pp_2Click);
+    connect(pp_3, &QAction::triggered, this, &TProjectPanel::pp_3Click);
+    connect(pp_4, &QAction::triggered, this, &TProjectPanel::pp_4Click);
+    connect(pp_5, &QAction::triggered, this, &TProjectPanel::pl_3Click);
+    connect(pl_1, &QAction::triggered, this, &TProjectPanel::lstPROJECTSDblClick);
+    connect(pl_2, &QAction::triggered, this, &TProjectPanel::pl_2Click);
+    connect(pl_3, &QAction::triggered, this, &TProjectPanel::pl_3Click);
+    connect(treeLISTPROJ, &QTreeWidget::itemClicked, this, &TProjectPanel::treeLISTPROJClick);
+    connect(treeLISTPROJ, &QTreeWidget::itemChanged, this, &TProjectPanel::treeLISTPROJEdited);
+    connect(lstPROJECTS, &QListWidget::itemDoubleClicked, this, &TProjectPanel::lstPROJECTSDblClick);
+    auto popupAt = [this](QWidget *view, QMenu *menu, std::function<void()> states) {
+        connect(view, &QWidget::customContextMenuRequested, this, [view, menu, states](const QPoint &pos) {
+            states();
+            menu->popup(view->mapToGlobal(pos));
+        });
+    };
+    popupAt(treeLISTPROJ, popPROJECTS, [this] { treePROJECTSMouseUp(); });
+    popupAt(treePROJECTS, popPROJECTS, [this] { treePROJECTSMouseUp(); });
+    popupAt(lstPROJECTS, popLSTPROJ, [this] { lstPROJECTSMouseUp(); });
+
+    ChooseFiles = [this](const QString &initialDir) {
+        return QFileDialog::getOpenFileNames(this, tr("Přidat soubory do projektu..."), initialDir);
+    };
+    ExecNewProject = [](TfrmNEWPROJ *dialog) { dialog->exec(); };
+}
+
+QTreeWidgetItem *TProjectPanel::addProjectNode(const QString &name, const QString &path)
+{
+    const QSignalBlocker block(treeLISTPROJ);
+    auto *node = new QTreeWidgetItem(treeLISTPROJ, {name});
+    node->setData(0, kPathRole, path);
+    node->setIcon(0, style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    return node;
+}
+
+void TProjectPanel::showError(const QString &text)
+{
+    MsgBox::error(text, window());
+}
+
+void TProjectPanel::updateDeleteButton()
+{
+    rbtnSMAZAT->setEnabled(treeLISTPROJ->topLevelItemCount() > 0);
+}
+
+QString TProjectPanel::rootFolder() const
+{
+    return treePROJECTS->topLevelItemCount() > 0 ? treePROJECTS->topLevelItem(0)->text(0) : QString();
+}
+
+QStringList TProjectPanel::documents() const
+{
+    QStringList names;
+    for (int i = 0; i < lstPROJECTS->count(); ++i)
+        names << lstPROJECTS->item(i)->text();
+    return names;
+}
+
+void TProjectPanel::ListProjects()
+{
+    treeLISTPROJ->clear();
+    for (const ProjectFile::Entry &e : ProjectFile::listProjects(Folder))
+        addProjectNode(e.name, e.path);
+    updateDeleteButton();
+}
+
+void TProjectPanel::pp_1Click()
+{
+    DialogCancelled = false;
+    TfrmNEWPROJ dialog(window());
+    ExecNewProject(&dialog);
+    if (!DialogCancelled) {
+        const QString name = dialog.Edit1->text();
+        const QString root = dialog.DirectoryEdit1->text();
+        QString error;
+        const QString path = ProjectFile::pathFor(Folder, name);
+        if (!ProjectFile::checkName(name, &error)) {
+            showError(error);
+        } else if (QFileInfo::exists(path)) {
+            showError(tr("Projekt %1 již existuje.").arg(name));
+        } else {
+            // The file first: a project that could not be written is not listed.
+            ProjectFile::create(path, name, root);
+            // The new project becomes the loaded one, so that the root folder, the (empty)
+            // document list and the next "Přidat soubory" all belong to the same project.
+            QTreeWidgetItem *node = addProjectNode(name, path);
+            treeLISTPROJ->setCurrentItem(node);
+            LoadProject(node);
+        }
+    }
+    treePROJECTS->expandAll();
+    updateDeleteButton();
+}
+
+void TProjectPanel::pp_2Click()
+{
+    if (QTreeWidgetItem *node = treeLISTPROJ->currentItem())
+        treeLISTPROJ->editItem(node, 0);
+}
+
+void TProjectPanel::treeLISTPROJEdited(QTreeWidgetItem *node)
+{
+    const QString oldPath = node->data(0, kPathRole).toString();
+    const QString oldName = QFileInfo(oldPath).fileName().section(QLatin1Char('.'), 0, 0);
+    const QString newName = node->text(0);
+    if (newName == oldName)
+        return;
+    QString newPath;
+    QString error;
+    if (!ProjectFile::rename(oldPath, newName, &newPath, &error)) {
+        const QSignalBlocker block(treeLISTPROJ);
+        node->setText(0, oldName);
+        showError(error);
+        return;
+    }
+    node->setData(0, kPathRole, newPath);
+    if (m_loadedPath == oldPath)
+        m_loadedPath = newPath;
+}
+
+void TProjectPanel::pp_3Click()
+{
+    QTreeWidgetItem *node = treeLISTPROJ->currentItem();
+    if (!node)
+        return;
+    const QString path = node->data(0, kPathRole).toString();
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        showError(tr("Projekt se nepodařilo smazat."));
+        return;
+    }
+    treePROJECTS->clear();
+    lstPROJECTS->clear();
+    m_loadedPath.clear();
+    delete node;
+    updateDeleteButton();
+}
+
+void TProjectPanel::pp_4Click()
+{
+    QList<QListWidgetItem *> all;
+    for (int i = 0; i < lstPROJECTS->count(); ++i)
+        all << lstPROJECTS->item(i);
+    openDocuments(all);
+}
+
+void TProjectPanel::treeLISTPROJClick()
+{
+    if (QTreeWidgetItem *node = treeLISTPROJ->currentItem())
+        LoadProject(node);
+}
+
+void TProjectPanel::LoadProject(QTreeWidgetItem *node)
+{
+    m_loadedPath = node->data(0, kPathRole).toString();
+    const ProjectFile::Data data = ProjectFile::read(m_loadedPath);
+    treePROJECTS->clear();
+    auto *rootNode = new QTreeWidgetItem(treePROJECTS, {data.root});
+    rootNode->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
+    lstPROJECTS->clear();
+    lstPROJECTS->addItems(data.files);
+}
+
+void TProjectPanel::pl_3Click()
+{
+    if (m_loadedPath.isEmpty())
+        return;
+    const QStringList chosen = ChooseFiles(rootFolder());
+    if (chosen.isEmpty())
+        return;
+    for (const QString &file : chosen)
+        lstPROJECTS->addItem(QFileInfo(file).fileName());
+    SaveProjectFiles();
+}
+
+void TProjectPanel::lstPROJECTSKeyUp(int key)
+{
+    if (key != Qt::Key_Delete)
+        return;
+    const QList<QListWidgetItem *> selected = lstPROJECTS->selectedItems();
+    if (selected.isEmpty() || m_loadedPath.isEmpty())
+        return;
+    // One document per key press: the first selected in list order.
+    QListWidgetItem *first = selected.first();
+    for (QListWidgetItem *item : selected)
+        if (lstPROJECTS->row(item) < lstPROJECTS->row(first))
+            first = item;
+    delete first;
+    SaveProjectFiles();
+}
+
+void TProjectPanel::SaveProjectFiles()
+{
+    if (!m_loadedPath.isEmpty())
+        ProjectFile::saveFiles(m_loadedPath, documents());
+}
+
+void TProjectPanel::openDocuments(const QList<QListWidgetItem *> &items)
+{
+    if (items.isEmpty() || !OpenDocument)
+        return;
+    const QString folder = rootFolder() + QLatin1Char('/');
+    QList<QListWidgetItem *> ordered = items;
+    std::sort(ordered.begin(), ordered.end(), [this](QListWidgetItem *a, QListWidgetItem *b) {
+        return lstPROJECTS->row(a) < lstPROJECTS->row(b);
+    });
+    QStringList names;
+    for (QListWidgetItem *item : ordered)
+        if (!ProjectFile::isPicture(item->text()))
+            names << item->text();
+    for (const QString &name : names)
+        OpenDocument(folder + name);
+}
+
+void TProjectPanel::lstPROJECTSDblClick()
+{
+    openDocuments(lstPROJECTS->selectedItems());
+}
+
+void TProjectPanel::pl_2Click()
+{
+    const QList<QListWidgetItem *> selected = lstPROJECTS->selectedItems();
+    if (selected.isEmpty() || !InsertText)
+        return;
+    InsertText(ProjectFile::linkText(selected.first()->text()));
+}
+
+void TProjectPanel::treePROJECTSMouseUp()
+{
+    const bool loaded = treePROJECTS->topLevelItemCount() > 0;
+    pp_1->setEnabled(true);
+    // Rename and delete act on the project list's selected node.
+    const bool project = treeLISTPROJ->currentItem() != nullptr;
+    pp_2->setEnabled(project);
+    pp_3->setEnabled(project);
+    pp_4->setEnabled(loaded && !m_loadedPath.isEmpty());
+    pp_5->setEnabled(loaded && !m_loadedPath.isEmpty());
+}
+
+void TProjectPanel::lstPROJECTSMouseUp()
+{
+    const QList<QListWidgetItem *> selected = lstPROJECTS->selectedItems();
+    pl_1->setEnabled(!selected.isEmpty() && !ProjectFile::isPicture(selected.first()->text()));
+    pl_2->setEnabled(!selected.isEmpty());
+    pl_3->setEnabled(!m_loadedPath.isEmpty());
+}
+
+void TProjectPanel::RxSpeedButton3Click()
+{
+    treeLISTPROJ->setVisible(treeLISTPROJ->isHidden());
+}
+
+bool TProjectPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lstPROJECTS && event->type() == QEvent::KeyRelease)
+        lstPROJECTSKeyUp(static_cast<QKeyEvent *>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}
+
+TProjectPanel *InstallProjectPanel(TMainForm *form)
+{
+    auto *panel = new TProjectPanel;
+    form->tabProjekty->SetControl(panel);
+    panel->OpenDocument = [form](const QString &path) {
+        const int before = form->PageControl1->PageCount();
+        form->OpenFile(path);
+        if (form->PageControl1->PageCount() == before)
+            return; // OpenFile has reported why
+        if (form->RecentMenu)
+            form->RecentMenu->Add(path);
+        form->setWindowTitle(QStringLiteral("Orvane - ") + path);
+    };
+    panel->InsertText = [form](const QString &text) {
+        if (TRxRichEdit *editor = form->ActiveEditor()) {
+            editor->SetSelText(text);
+            editor->setFocus();
+        }
+    };
+    panel->ListProjects();
+    return panel;
+}
