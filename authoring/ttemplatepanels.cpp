@@ -1,0 +1,152 @@
+#include "ttemplatepanels.h"
+
+#include "appdir.h"
+#include "exception.h"
+#include "msgbox.h"
+#include "speedpanel.h"
+#include "tmainform.h"
+#include "tpagecontrol.h"
+#include "trxrichedit.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+constexpr int kTextRole = Qt::UserRole;
+
+void startThroughDesktop(const QString &rawTarget)
+{
+    const QString target = rawTarget.trimmed();
+    if (target.isEmpty())
+        return;
+    const QUrl url(target);
+    if (url.isValid() && url.scheme().size() > 1) { // "http://...", "mailto:..."; not "C:"
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    const QFileInfo info(target);
+    if (info.exists() && info.isFile() && info.isExecutable()) {
+        QProcess::startDetached(info.absoluteFilePath(), {});
+    } else if (info.exists()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    } else {
+        // A program name looked up in PATH, started with no arguments.
+        QProcess::startDetached(target, {});
+    }
+}
+
+} // namespace
+
+TTemplatePanels::TTemplatePanels(TMainForm *form) : QObject(form), m_form(form)
+{
+    setObjectName(QStringLiteral("TemplatePanels"));
+    ShellExecute = startThroughDesktop;
+}
+
+QList<QIcon> TTemplatePanels::templateImages()
+{
+    QStyle *s = QApplication::style();
+    return {s->standardIcon(QStyle::SP_DirIcon),         s->standardIcon(QStyle::SP_FileIcon),
+            s->standardIcon(QStyle::SP_DirOpenIcon),     s->standardIcon(QStyle::SP_FileLinkIcon),
+            s->standardIcon(QStyle::SP_ComputerIcon),    s->standardIcon(QStyle::SP_DriveNetIcon),
+            s->standardIcon(QStyle::SP_DesktopIcon),     s->standardIcon(QStyle::SP_FileDialogContentsView)};
+}
+
+QStringList TTemplatePanels::LoadSpeedPanels(const QString &folder)
+{
+    QStringList problems;
+    const QList<QIcon> images = templateImages();
+    auto image = [&images](int index) { return index >= 0 && index < images.size() ? images.at(index) : QIcon(); };
+    TPageControl *tblFiler = m_form->tblFiler;
+    for (const QString &fileName : SpeedPanel::templateFiles(folder)) {
+        QFile file(folder + fileName);
+        SpeedPanel::Page page;
+        QString error;
+        if (!file.open(QIODevice::ReadOnly)) {
+            problems << fileName + QStringLiteral(": ") + file.errorString();
+            continue;
+        }
+        if (!SpeedPanel::parse(file.readAll(), page, &error)) {
+            problems << fileName + QStringLiteral(": ") + error;
+            continue;
+        }
+        const int n = tblFiler->PageCount() + 1;
+        auto *sheet = new TTabSheet;
+        sheet->setObjectName(QStringLiteral("tab") + QString::number(n));
+        sheet->SetCaption(SpeedPanel::pageCaption(fileName));
+        sheet->setProperty("tag", n);
+        auto *tree = new QTreeWidget;
+        tree->setObjectName(QStringLiteral("TreeView") + QString::number(n));
+        tree->setHeaderHidden(true);
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tree->setExpandsOnDoubleClick(true);
+        sheet->SetControl(tree);
+        QTreeWidgetItem *group = nullptr;
+        for (const SpeedPanel::Node &node : page.nodes) {
+            QTreeWidgetItem *item = nullptr;
+            if (node.group) {
+                item = group = new QTreeWidgetItem(tree, {node.caption});
+                item->setIcon(0, image(page.groupImage));
+            } else {
+                item = group ? new QTreeWidgetItem(group, {node.caption}) : new QTreeWidgetItem(tree, {node.caption});
+                item->setIcon(0, image(page.entryImage));
+                item->setToolTip(0, node.text.left(200));
+            }
+            item->setData(0, kTextRole, node.text);
+        }
+        connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tree] { TreeVzorDblClick(tree); });
+        tblFiler->AddPage(sheet);
+    }
+    return problems;
+}
+
+void TTemplatePanels::TreeVzorDblClick(QTreeWidget *tree)
+{
+    QTreeWidgetItem *node = tree->currentItem();
+    if (!node)
+        return;
+    const QString text = node->data(0, kTextRole).toString();
+    TRxRichEdit *editor = m_form->ActiveEditor();
+    const int start = editor ? editor->SelStart() : 0;
+
+    const SpeedPanel::Action a = SpeedPanel::action(text);
+    if (a.kind == SpeedPanel::Action::Shell) {
+        ShellExecute(a.target);
+        return;
+    }
+    if (a.kind == SpeedPanel::Action::OpenDocument) {
+        if (QFileInfo(a.target).isFile())
+            m_form->OpenFile(a.target);
+        else
+            MsgBox::error(tr("Soubor ") + a.target + tr(" neexistuje."), m_form);
+        return;
+    }
+    if (!editor)
+        return;
+    const QString selected = editor->SelText();
+    const SpeedPanel::Insertion ins = SpeedPanel::insertion(a.prefix, a.suffix, selected);
+    // A group (empty text) puts the selection back unchanged: nothing to write then, so the
+    // document is not marked modified by a click on a group.
+    if (ins.text != selected || ins.leaveSelected)
+        editor->SetSelText(ins.text);
+    if (!ins.leaveSelected)
+        editor->SetSelStart(start + ins.caretOffset);
+    editor->setFocus();
+}
+
+TTemplatePanels *InstallTemplatePanels(TMainForm *form)
+{
+    auto *panels = new TTemplatePanels(form);
+    const QStringList problems = panels->LoadSpeedPanels(AppDir::programDir());
+    if (!problems.isEmpty())
+        throw Exception(QCoreApplication::translate("TTemplatePanels", "Soubory šablon nelze načíst:\n")
+                        + problems.join(QLatin1Char('\n')));
+    return panels;
+}
