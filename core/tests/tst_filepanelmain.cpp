@@ -6,6 +6,7 @@
 #include "tfilepanel.h"
 #include "tmainform.h"
 #include "tmrumanager.h"
+#include "tzqdialogs.h"
 
 #include <QAction>
 #include <QDir>
@@ -146,6 +147,20 @@ private slots:
         QCOMPARE(panel()->FilterCombo1->currentText(), QString("Styly (*.css)"));
         QCOMPARE(m_form->Label1->text(), QString("*.css"));
         QCOMPARE(names(panel()->lstSoubory), QStringList{"styl.css"});
+    }
+
+    // The user's choice of mask: Label1, the listing and both file dialogs follow.
+    void changingMask()
+    {
+        TestEnv::writeFile(m_web + "/poznamky.txt", "p\r\n");
+        TFilterComboBox *box = panel()->FilterCombo1;
+        const int txt = box->findData("*.txt");
+        box->setCurrentIndex(txt);
+        emit box->activated(txt);
+        QCOMPARE(m_form->Label1->text(), QString("*.txt"));
+        QCOMPARE(names(panel()->lstSoubory), QStringList{"poznamky.txt"});
+        QCOMPARE(m_form->OpenDialog1->FilterIndex, txt + 1);
+        QCOMPARE(m_form->SaveDialog1->FilterIndex, txt + 1);
     }
 
     void followsActiveDocument()
