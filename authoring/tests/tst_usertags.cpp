@@ -1,0 +1,204 @@
+// User tags: storing texts with line breaks, wrapping the selection, hot keys, the items of
+// the "Z&kratky" menu and the "Zkratky" dialog over a real orvane.ini.
+
+#include "codepage.h"
+#include "shortcuts.h"
+#include "testenv.h"
+#include "tfrmzkratky.h"
+#include "tinifile.h"
+#include "tmainform.h"
+#include "trxrichedit.h"
+#include "tusertags.h"
+#include "usertags.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Entries as form storage keeps them in orvane.ini.
+QByteArray iniWith(const QList<QStringList> &entries)
+{
+    QByteArray text;
+    const char *sections[] = {"ShortCuts.lstZNACKY_Items", "ShortCuts.StrHOTKEYS_Strings",
+                              "ShortCuts.StrSTART_Strings", "ShortCuts.StrEND_Strings"};
+    for (int s = 0; s < 4; ++s) {
+        text += QByteArray("[") + sections[s] + "]\r\nCount=" + QByteArray::number(entries.size()) + "\r\n";
+        for (int i = 0; i < entries.size(); ++i)
+            text += "Item" + QByteArray::number(i) + "=" + CodePage::encode(entries[i][s]) + "\r\n";
+    }
+    return text;
+}
+
+} // namespace
+
+class tst_UserTags : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textsWithLineBreaks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("plain") << "<b>" << "<b>";
+        QTest::newRow("lines") << "<ul>\n<li>" << "<ul>\\n<li>";
+        QTest::newRow("backslash n") << "alert(\"a\\nb\")" << "alert(\"a\\\\nb\")";
+        QTest::newRow("path") << "C:\\www" << "C:\\\\www";
+    }
+    void textsWithLineBreaks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        QCOMPARE(UserTags::encodeText(text), stored);
+        QCOMPARE(UserTags::decodeText(stored), text);
+        QCOMPARE(UserTags::encodeText("a\r\nb"), QString("a\\nb"));
+        // A value written without escapes keeps its lone backslashes.
+        QCOMPARE(UserTags::decodeText("C:\\www"), QString("C:\\www"));
+    }
+
+    void hotKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("letter") << "B" << "Alt+B";
+        QTest::newRow("shift") << "Shift+B" << "Shift+Alt+B";
+        QTest::newRow("ctrl") << "Ctrl+K" << "Ctrl+K";
+        QTest::newRow("alt") << "Alt+F2" << "Alt+F2";
+    }
+    void hotKeys()
+    {
+        QFETCH(QString, typed);
+        const int completed = UserTags::completeHotKey(KeySequenceToShortCut(QKeySequence(typed)));
+        QTEST(ShortCutToText(completed), "stored");
+        QCOMPARE(UserTags::completeHotKey(0), 0);
+    }
+
+    // The menu built from orvane.ini, and clicks that wrap the selection.
+    void menuItemsWrapTheSelection()
+    {
+        TestEnv env;
+        TMainForm form(QStringList{"no-start-document"});
+        TestEnv::writeFile(TMainForm::INIFileName(),
+                           iniWith({{"Tu&čně", "Alt+P", "<b>", "</b>"},
+                                    {"Seznam", "nic", "<ul>\\n<li>", "</li>\\n</ul>"},
+                                    {"Prázdná", "", "", ""}}));
+        auto *tags = new TUserTags(&form);
+        tags->rebuild(UserTags::readMenuEntries(TMainForm::INIFileName()));
+        const QList<QAction *> items = tags->menu()->actions().mid(2);
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0]->text(), QString("Tu&čně"));
+        QCOMPARE(items[0]->shortcut(), QKeySequence("Alt+P"));
+        QCOMPARE(items[1]->shortcut(), QKeySequence());
+        QCOMPARE(items[2]->shortcut(), QKeySequence());
+        QCOMPARE(items[2]->data().toInt(), 2);
+
+        form.mmNewClick();
+        TRxRichEdit *editor = form.ActiveEditor();
+        editor->SetText("ab slovo cd");
+        editor->Select(3, 5);
+        tags->usertagClick(items[0]);
+        QCOMPARE(editor->Text(), QString("ab <b>slovo</b> cd"));
+        QCOMPARE(editor->SelStart(), 6);
+        QCOMPARE(editor->SelLength(), 0);
+
+        editor->SetText("x");
+        editor->SetSelStart(1);
+        tags->usertagClick(items[1]); // the caret between start and end, after a line break
+        QCOMPARE(editor->Text(), QString("x<ul>\n<li></li>\n</ul>"));
+        QCOMPARE(editor->SelStart(), 10);
+
+        // No texts in the file: the selection stays, the caret goes to its start.
+        editor->SetText("abc");
+        editor->Select(1, 1);
+        tags->usertagClick(items[2]);
+        QCOMPARE(editor->Text(), QString("abc"));
+        QCOMPARE(editor->SelStart(), 1);
+        QCOMPARE(editor->SelLength(), 0);
+    }
+
+    // Delete the first of three, add two, change a text with a line break, "O&K": the menu
+    // and the file hold the renumbered entries.
+    void dialogRenumbersAndStores()
+    {
+        TestEnv env;
+        const QString ini = env.appDir() + "orvane.ini";
+        TestEnv::writeFile(ini, iniWith({{"A", "Alt+A", "<a>", "</a>"},
+                                         {"B", "Alt+B", "<b>", "</b>"},
+                                         {"C", "", "<c>", "</c>"}}));
+        TfrmZKRATKY dialog(ini);
+        UserTags::List rebuilt;
+        dialog.OnRebuild = [&](const UserTags::List &l) { rebuilt = l; };
+        dialog.show();
+        QCOMPARE(dialog.lstZNACKY->count(), 3);
+        QVERIFY(!dialog.Edit1->isEnabled());
+        dialog.RxSpeedButton2Click(); // no current entry: nothing happens
+        QCOMPARE(dialog.entries().count(), 3);
+
+        dialog.lstZNACKY->setCurrentRow(0);
+        dialog.lstZNACKYClick();
+        QVERIFY(dialog.Edit1->isEnabled());
+        QCOMPARE(dialog.Edit1->text(), QString("A"));
+        dialog.RxSpeedButton2Click();
+        QCOMPARE(dialog.currentEntry(), -1);
+        dialog.RxSpeedButton1Click();
+        dialog.RxSpeedButton1Click();
+        QCOMPARE(dialog.entries().names, QStringList({"B", "C", "[Název]", "[Název]"}));
+
+        dialog.lstZNACKY->setCurrentRow(1);
+        dialog.lstZNACKYClick();
+        QCOMPARE(dialog.HotKey2->keySequence(), QKeySequence());
+        dialog.Edit1->setText("Cé");
+        QCOMPARE(dialog.lstZNACKY->item(1)->text(), QString("Cé"));
+        dialog.memoSTART->setPlainText("<div>\n<c>");
+        dialog.HotKey2->setKeySequence(QKeySequence("K"));
+        QCOMPARE(dialog.HotKey2->keySequence(), QKeySequence("Alt+K"));
+        dialog.Button1Click();
+
+        QCOMPARE(rebuilt.names, QStringList({"B", "Cé", "[Název]", "[Název]"}));
+        QCOMPARE(rebuilt.hotKeys, QStringList({"Alt+B", "Alt+K", "", ""}));
+        TIniFile file(ini);
+        QCOMPARE(file.ReadString("ShortCuts.lstZNACKY_Items", "Count", ""), QString("4"));
+        QCOMPARE(file.ReadString("ShortCuts.lstZNACKY_Items", "Item0", ""), QString("B"));
+        QCOMPARE(file.ReadString("ShortCuts.StrHOTKEYS_Strings", "Item1", ""), QString("Alt+K"));
+        QString start, end;
+        UserTags::readTexts(ini, 1, start, end);
+        QCOMPARE(start, QString("<div>\n<c>"));
+        QCOMPARE(end, QString("</c>"));
+
+        // Shown again, the dialog reads what was stored.
+        dialog.show();
+        QCOMPARE(dialog.lstZNACKY->count(), 4);
+        dialog.lstZNACKY->setCurrentRow(1);
+        dialog.lstZNACKYClick();
+        QCOMPARE(dialog.memoSTART->toPlainText(), QString("<div>\n<c>"));
+    }
+
+    // "Storno" leaves the file as it was, so the menu's items keep reading their own texts.
+    void stornoDiscards()
+    {
+        TestEnv env;
+        const QString ini = env.appDir() + "orvane.ini";
+        TestEnv::writeFile(ini, iniWith({{"A", "", "<a>", "</a>"}, {"B", "", "<b>", "</b>"}}));
+        TfrmZKRATKY dialog(ini);
+        bool rebuilt = false;
+        dialog.OnRebuild = [&](const UserTags::List &) { rebuilt = true; };
+        dialog.show();
+        dialog.lstZNACKY->setCurrentRow(0);
+        dialog.lstZNACKYClick();
+        dialog.RxSpeedButton2Click();
+        dialog.Button2Click();
+        QVERIFY(!rebuilt);
+        QString start, end;
+        UserTags::readTexts(ini, 0, start, end);
+        QCOMPARE(start, QString("<a>"));
+        UserTags::readTexts(ini, 1, start, end);
+        QCOMPARE(start, QString("<b>"));
+    }
+};
+
+QTEST_MAIN(tst_UserTags)
+#include "tst_usertags.moc"

@@ -1,0 +1,145 @@
+#include "usertags.h"
+
+#include "shortcuts.h"
+#include "tinifile.h"
+
+#include <QFileInfo>
+
+namespace UserTags {
+
+const char *const NamesSection = "ShortCuts.lstZNACKY_Items";
+const char *const HotKeysSection = "ShortCuts.StrHOTKEYS_Strings";
+const char *const StartSection = "ShortCuts.StrSTART_Strings";
+const char *const EndSection = "ShortCuts.StrEND_Strings";
+
+namespace {
+
+QString itemKey(int index)
+{
+    return QStringLiteral("Item") + QString::number(index);
+}
+
+} // namespace
+
+QString encodeText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\')) {
+            out += QLatin1String("\\\\");
+        } else if (c == QLatin1Char('\r')) {
+            out += QLatin1String("\\n");
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            out += QLatin1String("\\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString decodeText(const QString &stored)
+{
+    QString out;
+    out.reserve(stored.size());
+    for (int i = 0; i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < stored.size()) {
+            const QChar next = stored.at(i + 1);
+            if (next == QLatin1Char('n')) {
+                out += QLatin1Char('\n');
+                ++i;
+                continue;
+            }
+            if (next == QLatin1Char('\\')) {
+                out += QLatin1Char('\\');
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+void List::append(const QString &name)
+{
+    normalize();
+    names << name;
+    hotKeys << QString();
+    starts << QString();
+    ends << QString();
+}
+
+void List::remove(int index)
+{
+    normalize();
+    if (index < 0 || index >= names.size())
+        return;
+    names.removeAt(index);
+    hotKeys.removeAt(index);
+    starts.removeAt(index);
+    ends.removeAt(index);
+}
+
+void List::normalize()
+{
+    for (QStringList *list : {&hotKeys, &starts, &ends}) {
+        while (list->size() > names.size())
+            list->removeLast();
+        while (list->size() < names.size())
+            list->append(QString());
+    }
+}
+
+void readTexts(const QString &iniFileName, int index, QString &start, QString &end)
+{
+    start.clear();
+    end.clear();
+    if (!QFileInfo::exists(iniFileName))
+        return;
+    TIniFile ini(iniFileName);
+    start = decodeText(ini.ReadStringRaw(QLatin1String(StartSection), itemKey(index), QString()));
+    end = decodeText(ini.ReadStringRaw(QLatin1String(EndSection), itemKey(index), QString()));
+}
+
+List readMenuEntries(const QString &iniFileName)
+{
+    List list;
+    if (!QFileInfo::exists(iniFileName))
+        return list;
+    TIniFile ini(iniFileName);
+    const int count = ini.ReadInteger(QLatin1String(NamesSection), QStringLiteral("Count"), 0);
+    for (int i = 0; i < count; ++i) {
+        list.names << ini.ReadStringRaw(QLatin1String(NamesSection), itemKey(i), QString());
+        list.hotKeys << ini.ReadString(QLatin1String(HotKeysSection), itemKey(i), QString());
+    }
+    list.normalize();
+    return list;
+}
+
+Wrap wrap(const QString &start, const QString &selected, const QString &end)
+{
+    Wrap w;
+    w.text = start + selected + end;
+    QString counted = start;
+    counted.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    counted.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    w.caretOffset = counted.size();
+    return w;
+}
+
+int completeHotKey(int shortCut)
+{
+    if (shortCut == 0)
+        return 0;
+    if ((shortCut & (scCtrl | scAlt)) == 0)
+        shortCut |= scAlt;
+    return shortCut;
+}
+
+} // namespace UserTags
