@@ -141,12 +141,11 @@ void TTemplatePanels::TreeVzorDblClick(QTreeWidget *tree)
     editor->setFocus();
 }
 
-TTemplatePanels *InstallTemplatePanels(TMainForm *form)
+void InstallTemplatePanels(TMainForm *form)
 {
     auto *panels = new TTemplatePanels(form);
     const QStringList problems = panels->LoadSpeedPanels(AppDir::programDir());
     if (!problems.isEmpty())
         throw Exception(QCoreApplication::translate("TTemplatePanels", "Soubory šablon nelze načíst:\n")
                         + problems.join(QLatin1Char('\n')));
-    return panels;
 }

@@ -41,4 +41,4 @@ private:
 };
 
 // Builds the template pages of the main window; a broken template file is reported.
-TTemplatePanels *InstallTemplatePanels(TMainForm *form);
+void InstallTemplatePanels(TMainForm *form);

@@ -74,11 +74,10 @@ void TUserTags::mmUSPORADATClick()
     dialog.exec();
 }
 
-TUserTags *InstallUserTags(TMainForm *form)
+void InstallUserTags(TMainForm *form)
 {
     auto *tags = new TUserTags(form);
     if (QAction *arrange = form->Command(QStringLiteral("mmUSPORADAT")))
         QObject::connect(arrange, &QAction::triggered, tags, &TUserTags::mmUSPORADATClick);
     tags->rebuild(UserTags::readMenuEntries(TMainForm::INIFileName()));
-    return tags;
 }

@@ -34,4 +34,4 @@ private:
 };
 
 // Adds the stored user tags to the menu and connects "&Uspořádat...".
-TUserTags *InstallUserTags(TMainForm *form);
+void InstallUserTags(TMainForm *form);

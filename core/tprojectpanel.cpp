@@ -369,7 +369,7 @@ bool TProjectPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-TProjectPanel *InstallProjectPanel(TMainForm *form)
+void InstallProjectPanel(TMainForm *form)
 {
     auto *panel = new TProjectPanel;
     form->tabProjekty->SetControl(panel);
@@ -389,5 +389,4 @@ TProjectPanel *InstallProjectPanel(TMainForm *form)
         }
     };
     panel->ListProjects();
-    return panel;
 }

@@ -85,4 +85,4 @@ private:
 };
 
 // Builds the "Projekty" page of the main window and lists the projects.
-TProjectPanel *InstallProjectPanel(TMainForm *form);
+void InstallProjectPanel(TMainForm *form);
