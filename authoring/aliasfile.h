@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The alias file "alias.dat": 8-bit windows-1250 text with CR LF line ends, in INI-like
+// sections. Each alias is written as an empty line, the header "[name | description]" and the
+// lines of its text.
+//
+// Reading: empty lines and lines beginning with ";" are skipped (not trimmed); a line that
+// begins with "[" and ends with "]" starts a section named by the text between the brackets;
+// lines before the first header belong to no section. Sections are looked up without regard
+// to letter case, and the first of two sections with one name counts. So an empty line inside
+// an alias text is not part of it when read back.
+namespace AliasFile {
+
+// The alias file in a program folder (ending in "/"), whatever the letter case of its name.
+QString FileName(const QString &appDir);
+
+// The section names in file order; a missing file gives none.
+QStringList SectionNames(const QString &fileName);
+// The lines of a section (empty when there is no such section).
+QStringList SectionLines(const QString &fileName, const QString &section);
+// The lines of a section, each followed by CR LF.
+QString SectionText(const QString &fileName, const QString &section);
+
+// A section name split into the alias name (the text before the first " |"; empty when there
+// is none) and the description (the text from two characters after the first "|").
+struct Entry {
+    QString alias;
+    QString description;
+};
+Entry SplitSectionName(const QString &section);
+// The section name of an alias: name, " | ", description.
+QString SectionName(const QString &alias, const QString &description);
+
+// Appends an alias at the end of an existing file: an empty line, the header and the text
+// lines. Nothing is validated. False with the reason when the file does not exist or cannot
+// be read or written; the file is then unchanged.
+bool AppendAlias(const QString &fileName, const QString &alias, const QString &description,
+                 const QStringList &lines, QString *errorText = nullptr);
+// Rewrites the file without the section whose header line is exactly "[" + section + "]"
+// (with regard to case): that line and every line after it up to the next line beginning with
+// "[" go. False with the reason when the file cannot be read or written; it is then unchanged.
+bool DeleteSection(const QString &fileName, const QString &section, QString *errorText = nullptr);
+
+} // namespace AliasFile

@@ -1,0 +1,33 @@
+#include "specialchars.h"
+
+#include "codepage.h"
+#include "textconversions.h"
+
+#include <QFile>
+
+namespace SpecialChars {
+
+QList<Entry> Parse(const QByteArray &bytes)
+{
+    QList<Entry> entries;
+    // Only a break ends a line: an empty line is one between two breaks (or a file that
+    // ends in a lone break, which ends the reading anyway).
+    const QStringList lines = TextConversions::SplitLines(CodePage::decode(bytes));
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            break;
+        const qsizetype tab = line.indexOf(u'\t');
+        entries.append({line.left(1), tab >= 0 ? line.mid(tab + 1) : line});
+    }
+    return entries;
+}
+
+QList<Entry> Load(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return Parse(file.readAll());
+}
+
+} // namespace SpecialChars
