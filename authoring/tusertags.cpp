@@ -10,9 +10,17 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 TUserTags::TUserTags(TMainForm *form) : QObject(form), m_form(form)
 {
     setObjectName(QStringLiteral("UserTags"));
+}
+
+bool TUserTags::keyTaken(const QKeySequence &key) const
+{
+    const QList<QAction *> actions = m_form->findChildren<QAction *>();
+    return std::any_of(actions.begin(), actions.end(), [&key](const QAction *a) { return a->shortcuts().contains(key); });
 }
 
 QMenu *TUserTags::menu() const
@@ -29,9 +37,12 @@ QAction *TUserTags::AddUserTagItem(const QString &Caption, const QString &ShortC
     auto *item = new QAction(Caption, mmUziv);
     item->setObjectName(QStringLiteral("usertag") + QString::number(Index));
     item->setData(Index);
+    // A key that another command of the window already has would make both ambiguous, so
+    // that neither works: the user item then goes without it.
     const TShortCut shortCut = TextToShortCut(ShortCutText);
-    if (shortCut)
-        item->setShortcut(ShortCutToKeySequence(shortCut));
+    const QKeySequence key = shortCut ? ShortCutToKeySequence(shortCut) : QKeySequence();
+    if (!key.isEmpty() && !keyTaken(key))
+        item->setShortcut(key);
     connect(item, &QAction::triggered, this, [this, item] { usertagClick(item); });
     mmUziv->addAction(item);
     GateShortcutByMenus(item);

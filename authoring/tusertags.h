@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 
@@ -30,6 +31,8 @@ public:
     QMenu *menu() const;
 
 private:
+    bool keyTaken(const QKeySequence &key) const;
+
     TMainForm *m_form;
 };
 

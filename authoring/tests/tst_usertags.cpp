@@ -85,11 +85,16 @@ private slots:
         TestEnv::writeFile(TMainForm::INIFileName(),
                            iniWith({{"Tu&čně", "Alt+P", "<b>", "</b>"},
                                     {"Seznam", "nic", "<ul>\\n<li>", "</li>\\n</ul>"},
-                                    {"Prázdná", "", "", ""}}));
+                                    {"Prázdná", "", "", ""},
+                                    {"Uložit?", "Ctrl+S", "", ""},
+                                    {"Znovu", "Alt+P", "", ""}}));
         auto *tags = new TUserTags(&form);
         tags->rebuild(UserTags::readMenuEntries(TMainForm::INIFileName()));
         const QList<QAction *> items = tags->menu()->actions().mid(2);
-        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.size(), 5);
+        // Keys that Save or an earlier user item own stay with them.
+        QCOMPARE(items[3]->shortcut(), QKeySequence());
+        QCOMPARE(items[4]->shortcut(), QKeySequence());
         QCOMPARE(items[0]->text(), QString("Tu&čně"));
         QCOMPARE(items[0]->shortcut(), QKeySequence("Alt+P"));
         QCOMPARE(items[1]->shortcut(), QKeySequence());
