@@ -1,14 +1,24 @@
 #include "htmltools.h"
 
+#include "aliasfile.h"
+#include "appdir.h"
+#include "mainroutines.h"
+#include "taliases.h"
 #include "thtmltools.h"
 #include "tmainform.h"
 #include "tmrumanager.h"
+#include "tspecialchars.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
+#include <QPointer>
+#include <QScrollArea>
 
 THtmlTools *InstallHtmlTools(TMainForm *form)
 {
+    if (auto *existing = form->findChild<THtmlTools *>(QStringLiteral("HtmlTools")))
+        return existing;
     THtmlTools::Context c;
     c.window = form;
     c.activeEditor = [form] { return form->ActiveEditor(); };
@@ -45,4 +55,63 @@ THtmlTools *InstallHtmlTools(TMainForm *form)
         });
     }
     return tools;
+}
+
+TSpecialChars *InstallSpecialChars(TMainForm *form)
+{
+    auto *sc = form->findChild<TSpecialChars *>(QStringLiteral("SpecialChars"));
+    if (!sc) {
+        sc = new TSpecialChars(form->scrbSPEC, [form] { return form->ActiveEditor(); }, form);
+        sc->setObjectName(QStringLiteral("SpecialChars"));
+        if (form->scrbSPEC)
+            form->scrbSPEC->setFixedHeight(66);
+        QAction *item = form->Command(QStringLiteral("itemSPEC"));
+        QAction *button = form->Command(QStringLiteral("specButton"));
+        if (button)
+            button->setCheckable(true);
+        if (item) {
+            // The menu item's own check mark is the state; the button and the panel follow it,
+            // also when the stored state is restored at start.
+            QObject::connect(item, &QAction::triggered, sc, [sc, item, button](bool on) { sc->itemSPECClick(item, button, on); });
+            QObject::connect(item, &QAction::toggled, sc, [button](bool on) {
+                if (button)
+                    button->setChecked(on);
+            });
+        }
+        if (button) {
+            QObject::connect(button, &QAction::triggered, sc, [sc, form, item, button] {
+                sc->itemSPECClick(item, button, !(form->scrbSPEC && !form->scrbSPEC->isHidden()));
+            });
+        }
+    }
+    sc->LoadSpecialChars(AppDir::findNoCase(GetAppDir(), QStringLiteral("special.dat")));
+    return sc;
+}
+
+TAliases *InstallAliases(TMainForm *form)
+{
+    auto *aliases = form->findChild<TAliases *>(QStringLiteral("Aliases"));
+    if (!aliases) {
+        // The chooser is a two-column list; it takes the place of the window's plain one.
+        delete form->lv_1;
+        form->lv_1 = nullptr;
+        TAliases::Context c;
+        c.activeEditor = [form] { return form->ActiveEditor(); };
+        c.aliasFile = [] { return AliasFile::FileName(GetAppDir()); };
+        aliases = new TAliases(c, form, form);
+        aliases->setObjectName(QStringLiteral("Aliases"));
+        if (form->editvzor2) {
+            // Document editors copy the template editor's key hook when they are created.
+            QPointer<TAliases> guard(aliases);
+            auto previous = form->editvzor2->OnKeyDown;
+            form->editvzor2->OnKeyDown = [guard, previous](TRxRichEdit *sender, int &key, Qt::KeyboardModifiers shift) {
+                if (guard)
+                    guard->editvzor2KeyDown(sender, key, shift);
+                if (key != 0 && previous)
+                    previous(sender, key, shift);
+            };
+        }
+    }
+    aliases->LoadAliases();
+    return aliases;
 }

@@ -1,9 +1,21 @@
 #pragma once
 
+class TAliases;
 class TMainForm;
 class THtmlTools;
+class TSpecialChars;
 
-// Puts the text conversions and the HTML compressor into the main window: their menu items,
-// speed-bar items and the "&HTML" menu's opening handler. They live as long as the window.
-// Returns them (for tests).
+// Hook-up of the HTML text tools into the main window. Each function may run more than once:
+// what it puts in place is created on the first call only.
+
+// The text conversions and the HTML compressor: their menu items, speed-bar items and the
+// "&HTML" menu's opening handler. Returns them (for tests).
 THtmlTools *InstallHtmlTools(TMainForm *form);
+
+// The special characters panel in scrbSPEC, filled from "special.dat", and the
+// "Sp&eciální znaky" item with its speed-bar button. Runs as the window's creation step.
+TSpecialChars *InstallSpecialChars(TMainForm *form);
+
+// The alias chooser lv_1 over the document area and Ctrl+J in the document editors; every
+// call reloads the chooser from "alias.dat" (at start and when the settings dialog closes).
+TAliases *InstallAliases(TMainForm *form);
