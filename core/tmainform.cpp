@@ -734,23 +734,27 @@ void TMainForm::PageControl1Change()
 
 void TMainForm::ToolBarItemClick()
 {
-    QAction *item = Command(QStringLiteral("ToolBarItem"));
-    item->setChecked(!item->isChecked());
-    ToolBar->setVisible(item->isChecked());
+    // The new state comes from the bar itself: a menu item has already ticked itself when its
+    // handler runs, a direct call has not, and both must invert the bar exactly once.
+    const bool show = ToolBar->isHidden();
+    Command(QStringLiteral("ToolBarItem"))->setChecked(show);
+    ToolBar->setVisible(show);
 }
 
 void TMainForm::mmStatusBarClick()
 {
-    QAction *item = Command(QStringLiteral("mmStatusBar"));
-    item->setChecked(!item->isChecked());
-    StatusBar->setVisible(item->isChecked());
-    Command(QStringLiteral("SpeedItem28"))->setChecked(item->isChecked());
+    // As ToolBarItemClick: the status bar's own state decides.
+    const bool show = StatusBar->isHidden();
+    Command(QStringLiteral("mmStatusBar"))->setChecked(show);
+    StatusBar->setVisible(show);
+    Command(QStringLiteral("SpeedItem28"))->setChecked(show);
 }
 
 void TMainForm::HTMLpanel1Click()
 {
-    pnlZalozky->setVisible(!pnlZalozky->isVisible());
-    Command(QStringLiteral("HTMLpanel1"))->setChecked(pnlZalozky->isVisible());
+    // isHidden, not isVisible: the panel's own flag, also while the window is not shown.
+    pnlZalozky->setVisible(pnlZalozky->isHidden());
+    Command(QStringLiteral("HTMLpanel1"))->setChecked(!pnlZalozky->isHidden());
 }
 
 void TMainForm::ToolBarDblClick()
