@@ -1,0 +1,822 @@
+// The companion editor's main window: frame, documents and file commands.
+#include "lumomainform.h"
+
+#include "exception.h"
+#include "lumofiledialog.h"
+#include "lumosettings.h"
+#include "lumotext.h"
+#include "msgbox.h"
+#include "tmrumanager.h"
+#include "tregistry.h"
+#include "tspeedbar.h"
+#include "tspellchecker.h"
+#include "tstatusbar.h"
+#include "vclvalues.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSplitter>
+#include <QStorageInfo>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Lumo {
+
+namespace {
+QString T(const char *text)
+{
+    return QCoreApplication::translate("TMainForm", text);
+}
+
+QColor fontColorOf(const TRxRichEdit *editor)
+{
+    return editor->palette().color(QPalette::Text);
+}
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(T("Orvane Lumo"));
+    resize(640, 480);
+
+    // The template editor: every new document editor copies its look.
+    editvzor2 = new TRxRichEdit(this);
+    editvzor2->setObjectName(QStringLiteral("editvzor2"));
+    editvzor2->hide();
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(11);
+    editvzor2->setFont(font);
+    editvzor2->SetPlainText(true);
+    editvzor2->SetHideSelection(false);
+    editvzor2->SetWordWrap(true);
+    connect(editvzor2, &TRxRichEdit::TextNotFound, this, [] { QApplication::beep(); });
+
+    PageControl1 = new TPageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->SetImages({QIcon::fromTheme(QStringLiteral("document-save"),
+                                              style()->standardIcon(QStyle::SP_DialogSaveButton))});
+
+    buildFilePanel();
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->addWidget(pnlLEVY);
+    Splitter1->addWidget(PageControl1);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({180, 460});
+    connect(Splitter1, &QSplitter::splitterMoved, this, &TMainForm::Splitter1Moved);
+    setCentralWidget(Splitter1);
+    pnlLEVY->hide();
+
+    StatusBar = new TStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    for (int w : {50, 50, 60, 35, 35, 35, 50})
+        StatusBar->AddPanel(w, Qt::AlignLeft);
+    StatusBar->setToolTip(T("Řádek, Sloupec, Pozice, Vkládat/Přepisovat, CapsLock, NumLock, Cesta k souboru"));
+    setStatusBar(StatusBar);
+    StatusBar->hide();
+
+    MRUMan = new TMRUManager(this);
+    MRUMan->setObjectName(QStringLiteral("MRUMan"));
+    buildMenus();
+    buildToolBar();
+    MRUMan->setRecentMenu(mmReopen);
+    connect(MRUMan, &TMRUManager::Click, this, &TMainForm::MRUManClick);
+
+    Speller = new TSpellChecker(this);
+    Speller->setObjectName(QStringLiteral("Speller"));
+    Speller->Language = 1029;
+    Speller->Options = TSpellOptions{spoSuggestFromUserDict, spoIgnoreAllCaps, spoIgnoreMixedDigits,
+                                     spoIgnoreRomanNumerals};
+    Speller->ModalDialog = false;
+    Speller->ShowFinishMessage = false;
+
+    buildStorage();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+QAction *TMainForm::makeAction(const QString &name, const QString &caption, const QString &shortcut,
+                               void (TMainForm::*handler)())
+{
+    auto *a = new QAction(caption, this);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty())
+        a->setShortcut(QKeySequence(shortcut));
+    if (handler)
+        connect(a, &QAction::triggered, this, handler);
+    return a;
+}
+
+QAction *TMainForm::Action(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void TMainForm::buildMenus()
+{
+    using M = TMainForm;
+    QMenuBar *bar = menuBar();
+
+    // File menu. Its captions follow the tool buttons of the same commands.
+    mmFileMenu = bar->addMenu(T("&Soubor"));
+    mmFileMenu->setObjectName(QStringLiteral("mmFile"));
+    mmFileMenu->addAction(makeAction("mmNew", T("&Nový"), "Ctrl+N", &M::mmNewClick));
+    mmFileMenu->addAction(makeAction("mmOpen", T("&Otevřít..."), "Ctrl+O", &M::mmOpenClick));
+    mmReopen = mmFileMenu->addMenu(T("Znovu otevřít"));
+    mmReopen->setObjectName(QStringLiteral("mmReopen"));
+    mmFileMenu->addSeparator();
+    mmFileMenu->addAction(makeAction("mmSave", T("&Uložit"), "Ctrl+S", &M::mmSaveClick));
+    mmFileMenu->addAction(makeAction("mmSaveAs", T("Uložit &jako..."), "Shift+Ctrl+S", &M::mmSaveAsClick));
+    mmFileMenu->addAction(makeAction("mmSaveAll", T("Uložit &vše"), QString(), &M::mmSaveAllClick));
+    mmFileMenu->addSeparator();
+    mmFileMenu->addAction(makeAction("mmClose", T("&Zavřít"), "Ctrl+F4", &M::pmaClosePageClick));
+    mmFileMenu->addAction(makeAction("mmCloseAll", T("Zavřít vš&e"), QString(), &M::mmCloseAllClick));
+    mmFileMenu->addSeparator();
+    mmFileMenu->addAction(makeAction("mmPrint", T("&Tisk..."), "Ctrl+P", &M::mmPrintClick));
+    mmFileMenu->addAction(makeAction("mmPrinterSetup", T("Nastavení tis&kárny..."), QString(), &M::mmPrinterSetupClick));
+    mmFileMenu->addSeparator();
+    mmFileMenu->addAction(makeAction("mmExit", T("&Konec"), "Alt+F4", &M::mmExitClick));
+    connect(mmFileMenu, &QMenu::aboutToShow, this, &M::mmFileClick);
+    // Save is greyed while the menu shows an unmodified document; once the menu is gone its
+    // shortcut must work again for the edits that follow.
+    connect(mmFileMenu, &QMenu::aboutToHide, this, [this] { Action("mmSave")->setEnabled(ActiveSheet()); });
+
+    // Edit menu.
+    mmEditMenu = bar->addMenu(T("Úpr&avy"));
+    mmEditMenu->setObjectName(QStringLiteral("mmEdit"));
+    mmEditMenu->addAction(makeAction("mmUndo", T("&Zpět"), "Ctrl+Z", &M::mmUndoClick));
+    mmEditMenu->addSeparator();
+    mmEditMenu->addAction(makeAction("mmCut", T("&Vyjmout"), "Ctrl+X", &M::mmCutClick));
+    mmEditMenu->addAction(makeAction("mmCopy", T("&Kopírovat"), "Ctrl+C", &M::mmCopyClick));
+    mmEditMenu->addAction(makeAction("mmPaste", T("V&ložit"), "Ctrl+V", &M::mmPasteClick));
+    mmEditMenu->addSeparator();
+    mmEditMenu->addAction(makeAction("mmFind", T("&Najít..."), "Ctrl+F", &M::mmFindClick));
+    mmEditMenu->addAction(makeAction("mmFindAgain", T("&Hledat další"), "F3", &M::mmFindAgainClick));
+    mmEditMenu->addAction(makeAction("mmReplace", T("Zaměn&it..."), "Ctrl+H", &M::mmReplaceClick));
+    mmEditMenu->addAction(makeAction("mmGOTO", T("Přejít na..."), "Ctrl+G", &M::mmGOTOClick));
+    mmEditMenu->addSeparator();
+    mmEditMenu->addAction(makeAction("Vloitdatumaas1", T("Vložit &datum a čas"), "Ctrl+D", &M::Vloitdatumaas1Click));
+    QMenu *size = mmEditMenu->addMenu(T("Velikos&t"));
+    size->setObjectName(QStringLiteral("Velikost1"));
+    size->addAction(makeAction("UpperItem1", T("&Velká písmena"), "Shift+Ctrl+V", &M::UpperItem1Click));
+    size->addAction(makeAction("LowerItem1", T("&Malá písmena"), "Shift+Ctrl+M", &M::LowerItem1Click));
+    size->addAction(makeAction("InvertItem1", T("&Inverze"), QString(), &M::InvertItem1Click));
+    mmEditMenu->addAction(makeAction("mmSelectAll", T("Vybr&at vše"), "Ctrl+A", &M::mmSelectAllClick));
+    mmEditMenu->addSeparator();
+    QAction *wrap = makeAction("itmWrap", T("Zalo&mit řádky"), "Ctrl+W", &M::itmWrapClick);
+    wrap->setCheckable(true);
+    wrap->setChecked(true);
+    // The handler flips the check itself.
+    disconnect(wrap, &QAction::triggered, this, &M::itmWrapClick);
+    connect(wrap, &QAction::triggered, this, [this, wrap] {
+        wrap->setChecked(!wrap->isChecked());
+        itmWrapClick();
+    });
+    mmEditMenu->addAction(wrap);
+    connect(mmEditMenu, &QMenu::aboutToShow, this, &M::mmEditClick);
+    // The menu greys what the moment does not allow; their shortcuts work again afterwards.
+    connect(mmEditMenu, &QMenu::aboutToHide, this, [this] {
+        for (const char *n : {"mmUndo", "mmCut", "mmCopy", "mmPaste"})
+            Action(QLatin1String(n))->setEnabled(true);
+    });
+
+    // View menu.
+    QMenu *view = bar->addMenu(T("&Zobrazit"));
+    view->setObjectName(QStringLiteral("mmView"));
+    auto checkable = [&](const char *name, const QString &caption, const char *key, void (M::*h)()) {
+        QAction *a = makeAction(QLatin1String(name), caption, QLatin1String(key), nullptr);
+        a->setCheckable(true);
+        // The handlers flip the check themselves, as the menu does not.
+        connect(a, &QAction::triggered, this, [this, a, h] {
+            a->setChecked(!a->isChecked());
+            (this->*h)();
+        });
+        return a;
+    };
+    view->addAction(checkable("mmTOOLBAR", T("&Panel nástrojů"), "", &M::mmTOOLBARClick));
+    view->addAction(checkable("mmStatusBar", T("&Stavový řádek"), "", &M::mmStatusBarClick));
+    view->addAction(checkable("mmSpeed", T("SpeedP&anel"), "F9", &M::mmSpeedClick));
+
+    mmUZIV = bar->addMenu(T("Z&kratky"));
+    mmUZIV->setObjectName(QStringLiteral("mmUZIV"));
+
+    QMenu *tools = bar->addMenu(T("&Nástroje"));
+    tools->setObjectName(QStringLiteral("mmTools"));
+    tools->addAction(makeAction("mmKonverze", T("&Konverze..."), QString(), &M::mmKonverzeClick));
+    tools->addAction(makeAction("mmSpell", T("&Pravopis..."), "F7", &M::mmSpellClick));
+    tools->addAction(makeAction("KonverzezT6021", T("Konverze z T602"), "Shift+Ctrl+T", &M::KonverzezT6021Click));
+    tools->addSeparator();
+    mmLANGUAGE = tools->addMenu(T("&Jazyková verze"));
+    mmLANGUAGE->setObjectName(QStringLiteral("mmLANGUAGE"));
+    tools->addAction(makeAction("mmTOOLEDIT", T("N&astavit panel nástrojů..."), QString(), &M::mmTOOLEDITClick));
+    tools->addAction(makeAction("mmNASTAV", T("&Nastavení..."), "F8", &M::mmNASTAVClick));
+
+    QMenu *help = bar->addMenu(T("Nápo&věda"));
+    help->setObjectName(QStringLiteral("mmHelp"));
+    help->addAction(makeAction("mmAbout", T("O pro&gramu..."), QString(), &M::mmAboutClick));
+
+    // The tab row's menu.
+    pmMAINPAGE = new QMenu(this);
+    pmMAINPAGE->setObjectName(QStringLiteral("pmMAINPAGE"));
+    pmMAINPAGE->addAction(makeAction("mmZALOZKY", T("Záložky dole"), QString(), &M::mmZALOZKYClick));
+    pmMAINPAGE->addAction(checkable("mmMultiLine", T("Viceřádkový režim"), "", &M::mmMultiLineClick));
+    PageControl1->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // Every document tab's menu. Its commands are the menu's own actions, except Find and
+    // Replace, which UpdateMenus handles separately.
+    pmActivePage = new QMenu(this);
+    pmActivePage->setObjectName(QStringLiteral("pmActivePage"));
+    pmActivePage->addAction(Action("mmClose"));
+    pmActivePage->addAction(Action("mmCloseAll"));
+    pmActivePage->addSeparator();
+    pmActivePage->addAction(Action("mmCut"));
+    pmActivePage->addAction(Action("mmCopy"));
+    pmActivePage->addAction(Action("mmPaste"));
+    pmActivePage->addSeparator();
+    pmActivePage->addAction(Action("mmNew"));
+    pmActivePage->addAction(Action("mmOpen"));
+    pmActivePage->addAction(Action("mmSave"));
+    pmActivePage->addAction(Action("mmSaveAs"));
+    pmActivePage->addAction(Action("mmSaveAll"));
+    pmActivePage->addSeparator();
+    pmActivePage->addAction(makeAction("pmaFind", T("Najít..."), QString(), &M::mmFindClick));
+    pmActivePage->addAction(makeAction("pmaReplace", T("Zaměnit..."), QString(), &M::mmReplaceClick));
+    pmActivePage->addSeparator();
+    pmActivePage->addAction(Action("mmExit"));
+    // Hidden tab switching: the actions live on the window so their keys work unseen.
+    QAction *next = makeAction("zalvpred1", T("Další záložka"), "Ctrl+Tab", &M::zalvpred1Click);
+    QAction *prev = makeAction("zalzpet1", T("Předchozí záložka"), "Shift+Ctrl+Tab", &M::zalzpet1Click);
+    next->setShortcutContext(Qt::WindowShortcut);
+    prev->setShortcutContext(Qt::WindowShortcut);
+    addAction(next);
+    addAction(prev);
+}
+
+void TMainForm::buildToolBar()
+{
+    using M = TMainForm;
+    ToolBar = new TSpeedBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    addToolBar(ToolBar);
+    struct Button {
+        const char *name, *caption, *section;
+        void (M::*handler)();
+        bool onBar;
+    };
+    static const Button buttons[] = {
+        {"SpeedItem1", "Nový", "Soubor", &M::mmNewClick, true},
+        {"SpeedItem2", "Otevřít", "Soubor", &M::mmOpenClick, true},
+        {"savebutton", "Uložit", "Soubor", &M::mmSaveClick, true},
+        {"SpeedItem4", "Uložit jako", "Soubor", &M::mmSaveAsClick, false},
+        {"SpeedItem5", "Uložit vše", "Soubor", &M::mmSaveAllClick, false},
+        {"SpeedItem6", "Zavřít", "Soubor", &M::pmaClosePageClick, true},
+        {"SpeedItem7", "Zavřít vše", "Soubor", &M::mmCloseAllClick, false},
+        {"SpeedItem8", "Tisk", "Soubor", &M::mmPrintClick, true},
+        {"SpeedItem9", "Nastavení tiskárny", "Soubor", &M::mmPrinterSetupClick, false},
+        {"SpeedItem10", "Konec", "Soubor", &M::mmExitClick, true},
+        {"SpeedItem11", "Zpět", "Úpravy", &M::mmUndoClick, true},
+        {"SpeedItem12", "Vyjmout", "Úpravy", &M::mmCutClick, true},
+        {"SpeedItem13", "Kopírovat", "Úpravy", &M::mmCopyClick, true},
+        {"SpeedItem14", "Vložit", "Úpravy", &M::mmPasteClick, true},
+        {"SpeedItem15", "Najít", "Úpravy", &M::mmFindClick, false},
+        {"SpeedItem16", "Hledat další", "Úpravy", nullptr, false},
+        {"SpeedItem17", "Zaměnit", "Úpravy", nullptr, false},
+        {"SpeedItem18", "Přejít na", "Úpravy", &M::mmGOTOClick, false},
+        {"SpeedItem19", "Vložit datum a čas", "Úpravy", &M::Vloitdatumaas1Click, false},
+        {"SpeedItem20", "Velká písmena", "Úpravy", &M::UpperItem1Click, false},
+        {"SpeedItem21", "Malá písmena", "Úpravy", &M::LowerItem1Click, false},
+        {"SpeedItem22", "Inverze", "Úpravy", &M::InvertItem1Click, false},
+        {"SpeedItem23", "Vybrat vše", "Úpravy", &M::mmSelectAllClick, false},
+        {"SpeedItem24", "Zalomit řádky", "Úpravy", nullptr, false},
+        {"SpeedItem25", "Panel nástrojů", "Zobrazit", nullptr, false},
+        {"SpeedItem26", "Stavový řádek", "Zobrazit", nullptr, false},
+        {"SpeedItem27", "SpeedPanel", "Zobrazit", nullptr, false},
+        {"SpeedItem28", "Konverze", "Nástroje", &M::mmKonverzeClick, false},
+        {"SpeedItem29", "Pravopis", "Nástroje", &M::mmSpellClick, false},
+        {"SpeedItem30", "Nastavení", "Nástroje", &M::mmNASTAVClick, true},
+    };
+    for (const char *s : {"Soubor", "Úpravy", "Zobrazit", "Nástroje"})
+        ToolBar->AddSection(T(s));
+    for (const Button &b : buttons) {
+        QAction *a = makeAction(QLatin1String(b.name), T(b.caption), QString(), b.handler);
+        a->setStatusTip(T(b.caption));
+        ToolBar->AddItem(T(b.section), a, b.onBar);
+    }
+    // The buttons of checked menu commands run the menu item, which flips its own check.
+    auto viaMenu = [this](const char *button, const char *item) {
+        connect(Action(QLatin1String(button)), &QAction::triggered, this,
+                [this, item] { Action(QLatin1String(item))->trigger(); });
+    };
+    viaMenu("SpeedItem24", "itmWrap");
+    viaMenu("SpeedItem25", "mmTOOLBAR");
+    viaMenu("SpeedItem26", "mmStatusBar");
+    viaMenu("SpeedItem27", "mmSpeed");
+    connect(ToolBar, &TSpeedBar::DblClick, this, &TMainForm::mmTOOLEDITClick);
+    ToolBar->hide();
+}
+
+void TMainForm::buildFilePanel()
+{
+    pnlLEVY = new QWidget(this);
+    pnlLEVY->setObjectName(QStringLiteral("pnlLEVY"));
+    auto *left = new QVBoxLayout(pnlLEVY);
+    left->setContentsMargins(0, 0, 0, 0);
+    auto *split = new QSplitter(Qt::Vertical, pnlLEVY);
+    pnlDIRS = new QWidget(split);
+    pnlDIRS->setObjectName(QStringLiteral("pnlDIRS"));
+    auto *dirs = new QVBoxLayout(pnlDIRS);
+    dirs->setContentsMargins(0, 0, 0, 0);
+    DriveComboBox1 = new QComboBox(pnlDIRS);
+    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    // The "drives" here are the mounted volumes.
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady())
+            DriveComboBox1->addItem(volume.rootPath());
+    DirectoryListBox1 = new QListWidget(pnlDIRS);
+    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    dirs->addWidget(DriveComboBox1);
+    dirs->addWidget(DirectoryListBox1);
+    FileListBox1 = new QListWidget(split);
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    split->addWidget(pnlDIRS);
+    split->addWidget(FileListBox1);
+    left->addWidget(split);
+
+    connect(DriveComboBox1, &QComboBox::activated, this,
+            [this](int i) { SetPanelDirectory(DriveComboBox1->itemText(i)); });
+    connect(DirectoryListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        SetPanelDirectory(QDir(m_panelDir).absoluteFilePath(item->data(Qt::UserRole).toString()));
+    });
+    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TMainForm::FileListBox1DblClick);
+    FileListBox1->installEventFilter(this);
+}
+
+void TMainForm::SetPanelDirectory(const QString &dir)
+{
+    QDir d(dir);
+    if (dir.isEmpty() || !d.exists())
+        d = QDir::current();
+    m_panelDir = QDir::cleanPath(d.absolutePath());
+    refreshFilePanel();
+}
+
+void TMainForm::refreshFilePanel()
+{
+    QDir d(m_panelDir);
+    DirectoryListBox1->clear();
+    if (!d.isRoot()) {
+        auto *up = new QListWidgetItem(QStringLiteral(".."), DirectoryListBox1);
+        up->setData(Qt::UserRole, QStringLiteral(".."));
+    }
+    for (const QString &sub : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        auto *item = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon), sub, DirectoryListBox1);
+        item->setData(Qt::UserRole, sub);
+    }
+    FileListBox1->clear();
+    for (const QString &f : d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+        new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), f, FileListBox1);
+    for (int i = 0; i < DriveComboBox1->count(); ++i)
+        if (m_panelDir.startsWith(DriveComboBox1->itemText(i)))
+            DriveComboBox1->setCurrentIndex(i);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == FileListBox1 && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            FileListBox1DblClick();
+            return true;
+        }
+    }
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+        UpdateKeyStatus();
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// Window creation --------------------------------------------------------------------------
+
+void TMainForm::FormCreate()
+{
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("accessories-text-editor")));
+    qApp->setWindowIcon(windowIcon());
+    UpdateMenus();
+    // Key states and the caret: refreshed whenever the program has nothing else to do.
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setInterval(250);
+    connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::UpdateKeyStatus);
+    m_idleTimer->start();
+    qApp->installEventFilter(this);
+    SetPanelDirectory(LumoSettings::ReadStartDir());
+    // The language menu of the editor core is not part of this program yet: the item stays
+    // empty until it can be built here.
+    loadUserTags();
+}
+
+void TMainForm::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TMainForm::FormShow()
+{
+    loadLinkedStorage();
+    mmNewClick();
+    if (FNewEditor)
+        FNewEditor->setFocus();
+}
+
+// Documents -----------------------------------------------------------------------------
+
+TTabSheet *TMainForm::ActiveSheet() const
+{
+    return PageControl1->ActivePage();
+}
+
+TRxRichEdit *TMainForm::EditorOf(TTabSheet *sheet)
+{
+    return sheet ? qobject_cast<TRxRichEdit *>(sheet->Control()) : nullptr;
+}
+
+TRxRichEdit *TMainForm::ActiveEditor() const
+{
+    return EditorOf(ActiveSheet());
+}
+
+void TMainForm::UpdateMenus()
+{
+    const bool any = PageControl1->PageCount() > 0;
+    for (const char *n : {"mmFind", "mmFindAgain", "mmReplace", "mmPrint", "mmClose", "mmCloseAll", "mmSave",
+                          "savebutton", "mmSaveAll", "mmSaveAs", "pmaFind", "pmaReplace"})
+        Action(QLatin1String(n))->setEnabled(any);
+    mmEditMenu->setEnabled(any);
+}
+
+TTabSheet *TMainForm::newSheet(const QString &caption, const QString &hint)
+{
+    auto *sheet = new TTabSheet;
+    PageControl1->AddPage(sheet);
+    FNewPage = sheet;
+    sheet->SetCaption(caption);
+    sheet->SetHint(hint);
+    sheet->SetImageIndex(-1);
+    PageControl1->SetActivePage(sheet);
+    sheet->SetPopupMenu(pmActivePage);
+    return sheet;
+}
+
+TRxRichEdit *TMainForm::newEditor(TTabSheet *sheet)
+{
+    auto *editor = new TRxRichEdit(sheet);
+    FNewEditor = editor;
+    SetupEditor(editor);
+    return editor;
+}
+
+void TMainForm::SetupEditor(TRxRichEdit *editor)
+{
+    FNewPage->SetControl(editor);
+    editor->SetScrollBars(TRxRichEdit::ssBoth);
+    connect(editor, &TRxRichEdit::TextNotFound, this, [] { QApplication::beep(); });
+    editor->SetWordWrap(editvzor2->WordWrap());
+    editor->SetPlainText(editvzor2->PlainText());
+    editor->setFont(editvzor2->font());
+    editor->SetColor(editvzor2->Color());
+    QPalette p = editor->palette();
+    p.setColor(QPalette::Text, fontColorOf(editvzor2));
+    editor->setPalette(p);
+    editor->SetWantTabs(true);
+    editor->SetHideSelection(false);
+    editor->SetShowHint(false);
+    editor->SetPopupMenu(pmActivePage);
+    // The window's tab-switching keys win over the editor's own use of Ctrl+Tab.
+    editor->SetMenuKeys({QKeySequence(QStringLiteral("Ctrl+Tab")), QKeySequence(QStringLiteral("Shift+Ctrl+Tab")),
+                         QKeySequence(Qt::CTRL | Qt::Key_Backtab)});
+    editor->SetModified(false);
+    connect(editor, &TRxRichEdit::Change, this, [this, editor] { NewRichEditChange(editor); });
+    connect(editor, &TRxRichEdit::SelectionChange, this, [this, editor] { NewRichEditSelectionChange(editor); });
+}
+
+void TMainForm::mmNewClick()
+{
+    ++FUntitledCount;
+    const QString name = T("bezejmenný") + QString::number(FUntitledCount);
+    newSheet(name, name);
+    TRxRichEdit *editor = newEditor(FNewPage);
+    editor->setFocus();
+    editor->SetModified(false);
+    UpdateMenus();
+}
+
+void TMainForm::OpenFile(const QString &fileName)
+{
+    LoadFileIntoNewPage(fileName);
+}
+
+void TMainForm::OpenFileReported(const QString &fileName)
+{
+    try {
+        OpenFile(fileName);
+    } catch (const Exception &e) {
+        throw Exception(T("Error opening ") + fileName + QStringLiteral(" - ") + e.Message);
+    }
+}
+
+void TMainForm::LoadFileIntoNewPage(const QString &fileName)
+{
+    if (!QFileInfo(fileName).isFile()) {
+        FLastFileName = fileName;
+        ActivateInstance();
+        QTimer::singleShot(0, this, &TMainForm::ShowFileMissing);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TTabSheet *sheet = newSheet(QFileInfo(fileName).fileName(), fileName);
+    TRxRichEdit *editor = newEditor(sheet);
+    QString error;
+    editor->setUpdatesEnabled(false);
+    const bool ok = editor->LoadFromFile(fileName, &error);
+    editor->setUpdatesEnabled(true);
+    if (!ok) {
+        // A tab left empty under the file's name would overwrite the file on the next Save.
+        delete sheet;
+        QApplication::restoreOverrideCursor();
+        UpdateMenus();
+        ActivateInstance();
+        throw Exception(error);
+    }
+    editor->SetModified(false);
+    editor->setFocus();
+    UpdateMenus();
+    QApplication::restoreOverrideCursor();
+    ActivateInstance();
+}
+
+void TMainForm::ShowFileMissing()
+{
+    MsgBox::error(T("File '%1' does not exist").arg(FLastFileName), this);
+}
+
+void TMainForm::ActivateInstance()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::mmOpenClick()
+{
+    const QStringList files = LumoFileDialog::OpenFiles(this);
+    if (!files.isEmpty()) {
+        const QString name = files.first();
+        OpenFileReported(name);
+        MRUMan->Add(name);
+    }
+    UpdateMenus();
+}
+
+void TMainForm::MRUManClick(const QString &name)
+{
+    OpenFileReported(name);
+    UpdateMenus();
+}
+
+void TMainForm::FileListBox1DblClick()
+{
+    for (int i = 0; i < FileListBox1->count(); ++i) {
+        if (!FileListBox1->item(i)->isSelected())
+            continue;
+        const QString name = QDir(m_panelDir).absoluteFilePath(FileListBox1->item(i)->text());
+        OpenFile(name);
+        MRUMan->Add(name);
+        setWindowTitle(T("Orvane Lumo - ") + name);
+    }
+    UpdateMenus();
+}
+
+void TMainForm::mmFileClick()
+{
+    TRxRichEdit *editor = ActiveEditor();
+    Action(QStringLiteral("mmSave"))->setEnabled(editor && editor->Modified());
+}
+
+bool TMainForm::SaveActiveEditor(const QString &fileName)
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor->CanEncode()
+        && MsgBox::confirmYesNo(T("Text obsahuje znaky, které kódování windows-1250 nezná; uloží se jako \"?\". Uložit?"),
+                                this)
+            != MsgBox::mrYes)
+        return false;
+    QString error;
+    if (!editor->SaveToFile(fileName, &error))
+        throw Exception(error);
+    return true;
+}
+
+bool TMainForm::saveActive()
+{
+    TTabSheet *sheet = ActiveSheet();
+    TRxRichEdit *editor = EditorOf(sheet);
+    if (!editor)
+        return false;
+    if (!QFileInfo(sheet->Hint()).isFile()) {
+        mmSaveAsClick();
+        return !editor->Modified();
+    }
+    if (!SaveActiveEditor(sheet->Hint()))
+        return false;
+    editor->SetModified(false);
+    sheet->SetCaption(QFileInfo(sheet->Hint()).fileName());
+    sheet->SetImageIndex(-1);
+    setWindowTitle(T("Orvane Lumo - ") + sheet->Hint());
+    Action(QStringLiteral("savebutton"))->setEnabled(false);
+    return true;
+}
+
+void TMainForm::mmSaveClick()
+{
+    saveActive();
+}
+
+void TMainForm::mmSaveAsClick()
+{
+    TTabSheet *sheet = ActiveSheet();
+    TRxRichEdit *editor = EditorOf(sheet);
+    if (!editor)
+        return;
+    QString name = LumoFileDialog::SaveFile(this, LumoText::SaveAsProposal(editor->Hint()));
+    if (name.isEmpty())
+        return;
+    name = LumoText::CompleteSaveName(name);
+    if (QFileInfo::exists(name)
+        && MsgBox::confirmYesNoCancel(T("Soubor: ") + name + T(" existuje. Přepsat?"), this) != MsgBox::mrYes)
+        return;
+    if (!SaveActiveEditor(name))
+        return;
+    sheet->SetCaption(QFileInfo(name).fileName());
+    editor->SetHint(QFileInfo(name).absoluteFilePath());
+    sheet->SetHint(name);
+    editor->SetModified(false);
+    sheet->SetImageIndex(-1);
+    MRUMan->Add(QFileInfo(name).absoluteFilePath());
+    setWindowTitle(T("Orvane Lumo - ") + name);
+    Action(QStringLiteral("savebutton"))->setEnabled(false);
+}
+
+void TMainForm::mmSaveAllClick()
+{
+    for (int i = PageControl1->PageCount() - 1; i >= 0; --i) {
+        PageControl1->SetActivePageIndex(i);
+        saveActive();
+    }
+}
+
+void TMainForm::closeActivePage(bool ask)
+{
+    TTabSheet *sheet = ActiveSheet();
+    TRxRichEdit *editor = EditorOf(sheet);
+    if (!sheet)
+        return;
+    if (ask && editor && editor->Modified()) {
+        switch (MsgBox::confirmYesNoCancel(T("Soubor ") + sheet->Caption() + T(", byl změněn. Uložit změny?"), this)) {
+        case MsgBox::mrYes:
+            // A save that did not happen (Save As cancelled, writing failed) keeps the tab,
+            // so its text is not lost.
+            if (!saveActive())
+                return;
+            break;
+        case MsgBox::mrNo:
+            break;
+        default:
+            return;
+        }
+    }
+    const int index = sheet->PageIndex();
+    delete sheet;
+    if (PageControl1->PageCount() > 0) {
+        PageControl1->SetActivePageIndex(qMin(index, PageControl1->PageCount() - 1));
+        PageControl1->SelectNextPage(false);
+    }
+    UpdateMenus();
+}
+
+void TMainForm::pmaClosePageClick()
+{
+    closeActivePage(true);
+}
+
+void TMainForm::mmCloseAllClick()
+{
+    for (int i = PageControl1->PageCount() - 1; i >= 0; --i) {
+        if (i >= PageControl1->PageCount())
+            continue;
+        PageControl1->SetActivePageIndex(i);
+        closeActivePage(true);
+    }
+}
+
+void TMainForm::mmPrintClick()
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Exception(T("I/O error 103"));
+    painter.setFont(QFont(editor->font(), &printer));
+    const QFontMetrics fm = painter.fontMetrics();
+    const QRect page = painter.viewport();
+    int y = fm.ascent();
+    for (const QString &line : editor->Lines()) {
+        if (y + fm.descent() > page.height()) {
+            printer.newPage();
+            y = fm.ascent();
+        }
+        painter.drawText(0, y, line);
+        y += fm.lineSpacing();
+    }
+    if (!painter.end())
+        throw Exception(T("I/O error 103"));
+}
+
+void TMainForm::mmPrinterSetupClick()
+{
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void TMainForm::mmExitClick()
+{
+    LumoSettings::WriteStartDir(m_panelDir);
+    close();
+}
+
+void TMainForm::FormCloseQuery(bool &CanClose)
+{
+    CanClose = true;
+    for (int i = 0; i < PageControl1->PageCount(); ++i) {
+        TTabSheet *sheet = PageControl1->Pages(i);
+        TRxRichEdit *editor = EditorOf(sheet);
+        if (!editor || !editor->Modified())
+            continue;
+        switch (MsgBox::confirmYesNoCancel(T("Soubor: ") + sheet->Caption() + T(", byl změněn. Uložit změny?"), this)) {
+        case MsgBox::mrYes:
+            PageControl1->SetActivePage(sheet);
+            try {
+                // Unsaved text keeps the window open.
+                if (!saveActive())
+                    CanClose = false;
+            } catch (const Exception &e) {
+                MsgBox::error(e.Message, this);
+                CanClose = false;
+            }
+            break;
+        case MsgBox::mrNo:
+            break;
+        default:
+            CanClose = false;
+            break;
+        }
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent *e)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        e->ignore();
+        return;
+    }
+    saveLinkedStorage();
+    QMainWindow::closeEvent(e);
+}
+
+} // namespace Lumo

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "tformstorage.h"
+#include "tpagecontrol.h"
+#include "trxrichedit.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QComboBox;
+class QListWidget;
+class QMenu;
+class QSplitter;
+class QTimer;
+class TMRUManager;
+class TSpeedBar;
+class TSpellChecker;
+class TStatusBar;
+class TLumoFindDialog;
+
+namespace Lumo {
+
+// The main window of the companion editor: plain-text documents in tabs, the file, edit,
+// view and tool commands, the file panel, the user tags and the status bar. Its settings
+// live in the registry below "\Software\orvlumo\Options".
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // Documents -------------------------------------------------------------------------
+    // Opens a file in a new tab at the end. A missing file is reported ("File '%s' does not
+    // exist") once the current event is done, and opens nothing. Raises Exception with the
+    // reason when the file cannot be read (no tab is left behind).
+    void OpenFile(const QString &fileName);
+    // The same, reporting a failure as "Error opening <name> - <reason>": for the Open
+    // command, the recent files and a second start's hand-over.
+    void OpenFileReported(const QString &fileName);
+    void UpdateMenus();
+    TRxRichEdit *ActiveEditor() const;
+    TTabSheet *ActiveSheet() const;
+    static TRxRichEdit *EditorOf(TTabSheet *sheet);
+
+    // Single instance: brings the window to the front (restoring it when minimised).
+    void ActivateInstance();
+    void ShowFileMissing();
+
+    // File commands
+    void mmNewClick();
+    void mmOpenClick();
+    void MRUManClick(const QString &name);
+    void FileListBox1DblClick();
+    void mmFileClick();
+    void mmSaveClick();
+    void mmSaveAsClick();
+    void mmSaveAllClick();
+    void pmaClosePageClick();
+    void mmCloseAllClick();
+    void mmPrintClick();
+    void mmPrinterSetupClick();
+    void mmExitClick();
+
+    // Editing commands
+    void mmEditClick();
+    void mmUndoClick();
+    void mmCutClick();
+    void mmCopyClick();
+    void mmPasteClick();
+    void mmSelectAllClick();
+    void mmFindClick();
+    void mmFindAgainClick();
+    void mmReplaceClick();
+    void mmGOTOClick();
+    void Vloitdatumaas1Click();
+    void UpperItem1Click();
+    void LowerItem1Click();
+    void InvertItem1Click();
+    void itmWrapClick();
+    void KonverzezT6021Click();
+    void mmSpellClick();
+    void mmKonverzeClick();
+
+    // View commands
+    void mmTOOLBARClick();
+    void mmStatusBarClick();
+    void mmSpeedClick();
+    void mmMultiLineClick();
+    void mmZALOZKYClick();
+    void mmTOOLEDITClick();
+    void zalvpred1Click();
+    void zalzpet1Click();
+    void Splitter1Moved();
+
+    // Status bar
+    void UpdateKeyStatus();
+    void CheckStatus();
+    void NewRichEditSelectionChange(TRxRichEdit *editor);
+    void NewRichEditChange(TRxRichEdit *editor);
+
+    // Settings, user tags, About box
+    void mmNASTAVClick();
+    void AddUserTagItem(const QString &caption, const QString &shortcutText, int index);
+    void usertagClick(int index);
+    void ClearUserTagItems();
+    void mmAboutClick();
+
+    // The file panel's folder.
+    QString PanelDirectory() const { return m_panelDir; }
+    void SetPanelDirectory(const QString &dir);
+
+    // Components with their specified names.
+    TPageControl *PageControl1 = nullptr;
+    TRxRichEdit *editvzor2 = nullptr;
+    QWidget *pnlLEVY = nullptr;
+    QWidget *pnlDIRS = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QComboBox *DriveComboBox1 = nullptr;
+    QListWidget *DirectoryListBox1 = nullptr;
+    QListWidget *FileListBox1 = nullptr;
+    TMRUManager *MRUMan = nullptr;
+    TSpeedBar *ToolBar = nullptr;
+    TStatusBar *StatusBar = nullptr;
+    TFormStorage *FormStorage1 = nullptr;
+    TSpellChecker *Speller = nullptr;
+    QMenu *pmActivePage = nullptr;
+    QMenu *pmMAINPAGE = nullptr;
+    QMenu *mmUZIV = nullptr;
+    QMenu *mmLANGUAGE = nullptr;
+    QMenu *mmReopen = nullptr;
+    QMenu *mmFileMenu = nullptr;
+    QMenu *mmEditMenu = nullptr;
+
+    // Actions by specified name (mmNew, mmSave, savebutton, pmaFind ...).
+    QAction *Action(const QString &name) const;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormCloseQuery(bool &CanClose);
+
+    void buildMenus();
+    void buildToolBar();
+    void buildFilePanel();
+    void buildStorage();
+    void loadUserTags();
+    QAction *makeAction(const QString &name, const QString &caption, const QString &shortcut,
+                        void (TMainForm::*handler)());
+    TTabSheet *newSheet(const QString &caption, const QString &hint);
+    TRxRichEdit *newEditor(TTabSheet *sheet);
+    void SetupEditor(TRxRichEdit *editor);
+    void LoadFileIntoNewPage(const QString &fileName);
+    // Writes the active editor to a file; raises Exception when it cannot.
+    bool SaveActiveEditor(const QString &fileName);
+    // Saves the active document where Save would; false when it was not saved.
+    bool saveActive();
+    void closeActivePage(bool ask);
+    void refreshFilePanel();
+    void loadLinkedStorage();
+    void saveLinkedStorage();
+    void findNext(bool fromDialog);
+
+    int FUntitledCount = 0;
+    QPointer<TTabSheet> FNewPage;
+    QPointer<TRxRichEdit> FNewEditor;
+    QString FLastFileName;
+    QString m_panelDir;
+    QString m_findText;
+    int m_findOptions = 0;
+    bool m_shown = false;
+    QList<QAction *> m_userTagItems;
+    QPointer<TLumoFindDialog> m_findDialog;
+    QTimer *m_idleTimer = nullptr;
+};
+
+} // namespace Lumo

@@ -1,0 +1,519 @@
+// The companion editor's editing, view and status commands, its stored settings and the
+// user tags.
+#include "lumomainform.h"
+
+#include "exception.h"
+#include "keystate.h"
+#include "lumofinddialog.h"
+#include "lumosettings.h"
+#include "lumotext.h"
+#include "msgbox.h"
+#include "sysutils.h"
+#include "tfrmabout.h"
+#include "tfrmnastav.h"
+#include "tmrumanager.h"
+#include "tregistry.h"
+#include "tspeedbar.h"
+#include "tspeedbarstorage.h"
+#include "tspellchecker.h"
+#include "tstatusbar.h"
+#include "vclvalues.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QSplitter>
+
+namespace Lumo {
+
+namespace {
+QString T(const char *text)
+{
+    return QCoreApplication::translate("TMainForm", text);
+}
+} // namespace
+
+// Status ---------------------------------------------------------------------------------
+
+void TMainForm::UpdateKeyStatus()
+{
+    StatusBar->SetPanelText(3, TRxRichEdit::Overwriting() ? T("OVR") : T("INS"));
+    StatusBar->SetPanelText(4, KeyState::capsLock() ? T("CAP") : QString());
+    StatusBar->SetPanelText(5, KeyState::numLock() ? T("NUM") : QString());
+}
+
+void TMainForm::CheckStatus()
+{
+    UpdateKeyStatus();
+}
+
+void TMainForm::NewRichEditSelectionChange(TRxRichEdit *editor)
+{
+    const int start = editor->SelStart();
+    const int line = editor->LineFromChar(start);
+    const int column = start - editor->LineIndex(line);
+    const QLocale locale;
+    StatusBar->SetPanelText(0, locale.toString(line + 1));
+    StatusBar->SetPanelText(1, locale.toString(column + 1));
+    StatusBar->SetPanelText(2, locale.toString(start));
+    Action(QStringLiteral("savebutton"))->setEnabled(true);
+}
+
+void TMainForm::NewRichEditChange(TRxRichEdit *editor)
+{
+    TTabSheet *sheet = ActiveSheet();
+    if (sheet && EditorOf(sheet) == editor && editor->Modified() && sheet->ImageIndex() != 0)
+        sheet->SetImageIndex(0);
+}
+
+// Editing --------------------------------------------------------------------------------
+
+void TMainForm::mmEditClick()
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    editor->setFocus();
+    const QMimeData *clip = QApplication::clipboard()->mimeData();
+    Action(QStringLiteral("mmPaste"))->setEnabled(clip && clip->hasText());
+    Action(QStringLiteral("mmUndo"))->setEnabled(editor->CanUndo());
+    Action(QStringLiteral("mmCut"))->setEnabled(editor->SelLength() > 0);
+    Action(QStringLiteral("mmCopy"))->setEnabled(editor->SelLength() > 0);
+}
+
+void TMainForm::mmUndoClick()
+{
+    if (TRxRichEdit *e = ActiveEditor())
+        e->Undo();
+}
+
+void TMainForm::mmCutClick()
+{
+    if (TRxRichEdit *e = ActiveEditor())
+        e->CutToClipboard();
+}
+
+void TMainForm::mmCopyClick()
+{
+    if (TRxRichEdit *e = ActiveEditor())
+        e->CopyToClipboard();
+}
+
+void TMainForm::mmPasteClick()
+{
+    if (TRxRichEdit *e = ActiveEditor())
+        e->PasteFromClipboard();
+}
+
+void TMainForm::mmSelectAllClick()
+{
+    if (TRxRichEdit *e = ActiveEditor())
+        e->Select(0, e->TextLength());
+}
+
+void TMainForm::mmFindClick()
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    if (m_findDialog)
+        m_findDialog->close();
+    m_findDialog = new TLumoFindDialog(editor, false, this);
+    m_findDialog->SetFindText(editor->SelText());
+    connect(m_findDialog, &TLumoFindDialog::Searched, this, [this](const QString &text, int options) {
+        m_findText = text;
+        m_findOptions = options;
+    });
+    m_findDialog->show();
+}
+
+void TMainForm::mmFindAgainClick()
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    if (m_findText.isEmpty() || !editor->FindNext(m_findText, m_findOptions))
+        QApplication::beep();
+}
+
+void TMainForm::mmReplaceClick()
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    if (m_findDialog)
+        m_findDialog->close();
+    m_findDialog = new TLumoFindDialog(editor, true, this);
+    m_findDialog->SetFindText(editor->SelText());
+    m_findDialog->edtReplace->clear();
+    connect(m_findDialog, &TLumoFindDialog::Searched, this, [this](const QString &text, int options) {
+        m_findText = text;
+        m_findOptions = options;
+    });
+    m_findDialog->show();
+}
+
+void TMainForm::mmGOTOClick()
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    bool ok = false;
+    const QString answer = QInputDialog::getText(
+        this, T("Přejít na"), T("Přejít na řádek [1 až ") + QString::number(editor->LineCount()) + QStringLiteral("]"),
+        QLineEdit::Normal, QString(), &ok);
+    // The editor gets the focus back also when the answer is no number.
+    struct Refocus {
+        TRxRichEdit *e;
+        ~Refocus() { e->setFocus(); }
+    } refocus{editor};
+    if (!ok)
+        return;
+    editor->SetSelLength(0);
+    const int line = StrToInt(answer.trimmed());
+    // A line that does not exist leaves the caret where it is.
+    const int pos = editor->LineIndex(line - 1);
+    if (line >= 1 && pos >= 0)
+        editor->SetSelStart(pos);
+}
+
+void TMainForm::Vloitdatumaas1Click()
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    const QString stamp = LumoText::DateTimeStamp();
+    editor->SetSelText(stamp);
+    editor->SetSelStart(editor->SelStart() + int(stamp.size()));
+}
+
+namespace {
+void changeSelection(TRxRichEdit *editor, QString (*change)(const QString &))
+{
+    if (!editor)
+        return;
+    const int start = editor->SelStart();
+    const int length = editor->SelLength();
+    editor->SetSelText(change(editor->SelText()));
+    editor->Select(start, length);
+}
+} // namespace
+
+void TMainForm::UpperItem1Click()
+{
+    changeSelection(ActiveEditor(), &LumoText::UpperCase);
+}
+
+void TMainForm::LowerItem1Click()
+{
+    changeSelection(ActiveEditor(), &LumoText::LowerCase);
+}
+
+void TMainForm::InvertItem1Click()
+{
+    changeSelection(ActiveEditor(), &LumoText::InvertCase);
+}
+
+void TMainForm::itmWrapClick()
+{
+    QAction *wrap = Action(QStringLiteral("itmWrap"));
+    editvzor2->SetWordWrap(!wrap->isChecked());
+    if (TRxRichEdit *editor = ActiveEditor())
+        editor->SetWordWrap(!wrap->isChecked());
+    wrap->setChecked(!wrap->isChecked());
+}
+
+void TMainForm::KonverzezT6021Click()
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    // The first step only places the caret at the start of the eleventh line: it removes
+    // nothing, since no rule says how much of the imported text before it is header.
+    editor->SetSelLength(0);
+    const int eleventh = editor->LineIndex(10);
+    if (eleventh >= 0)
+        editor->SetSelStart(eleventh);
+    const QStringList lines = LumoText::CleanT602Lines(editor->Lines());
+    editor->Select(0, editor->TextLength());
+    editor->SetSelText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    editor->SetSelStart(0);
+}
+
+void TMainForm::mmSpellClick()
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    try {
+        Speller->Check(editor);
+    } catch (const ESpellError &e) {
+        MsgBox::error(e.Message, this);
+    }
+}
+
+void TMainForm::mmKonverzeClick()
+{
+    if (!ActiveEditor())
+        return;
+    // NOT WIRED YET: the charset conversion dialog of the editor core does not exist yet;
+    // this is where it is created, shown modally on the active document and released.
+}
+
+// View -----------------------------------------------------------------------------------
+
+void TMainForm::mmTOOLBARClick()
+{
+    QAction *a = Action(QStringLiteral("mmTOOLBAR"));
+    a->setChecked(!a->isChecked());
+    ToolBar->setVisible(a->isChecked());
+}
+
+void TMainForm::mmStatusBarClick()
+{
+    QAction *a = Action(QStringLiteral("mmStatusBar"));
+    a->setChecked(!a->isChecked());
+    StatusBar->setVisible(a->isChecked());
+}
+
+void TMainForm::mmSpeedClick()
+{
+    QAction *a = Action(QStringLiteral("mmSpeed"));
+    a->setChecked(!a->isChecked());
+    pnlLEVY->setVisible(a->isChecked());
+}
+
+void TMainForm::mmMultiLineClick()
+{
+    QAction *a = Action(QStringLiteral("mmMultiLine"));
+    a->setChecked(!a->isChecked());
+    PageControl1->SetMultiLine(a->isChecked());
+}
+
+void TMainForm::mmZALOZKYClick()
+{
+    QAction *a = Action(QStringLiteral("mmZALOZKY"));
+    if (a->text() == T("Záložky dole")) {
+        PageControl1->SetTabPosition(TPageControl::tpBottom);
+        a->setText(T("Záložky nahoře"));
+    } else {
+        PageControl1->SetTabPosition(TPageControl::tpTop);
+        a->setText(T("Záložky dole"));
+    }
+}
+
+void TMainForm::mmTOOLEDITClick()
+{
+    TSpeedBarSetupDialog dialog(ToolBar, this);
+    dialog.exec();
+}
+
+void TMainForm::zalvpred1Click()
+{
+    if (PageControl1->PageCount() > 0)
+        PageControl1->SelectNextPage(true);
+}
+
+void TMainForm::zalzpet1Click()
+{
+    if (PageControl1->PageCount() > 0)
+        PageControl1->SelectNextPage(false);
+}
+
+void TMainForm::Splitter1Moved()
+{
+    DriveComboBox1->setFixedWidth(qMax(20, pnlLEVY->width()));
+}
+
+// Stored settings ------------------------------------------------------------------------
+
+void TMainForm::buildStorage()
+{
+    FormStorage1 = new TFormStorage(this);
+    FormStorage1->setObjectName(QStringLiteral("FormStorage1"));
+    FormStorage1->UseRegistry = true;
+    FormStorage1->RegistryKey = LumoSettings::OptionsKey();
+    FormStorage1->IniSection = QStringLiteral("Options");
+    FormStorage1->FormClassName = QStringLiteral("TMainForm");
+    FormStorage1->ReadOnFirstShowOnly = true;
+
+    auto checked = [this](const char *name, std::function<void(bool)> apply = {}) {
+        QAction *a = Action(QLatin1String(name));
+        FormStorage1->addBoolean(QLatin1String(name) + QStringLiteral("_Checked"), [a] { return a->isChecked(); },
+                                 [a, apply](bool v) {
+                                     a->setChecked(v);
+                                     if (apply)
+                                         apply(v);
+                                 });
+    };
+    auto visible = [this](QWidget *w) {
+        FormStorage1->addBoolean(w->objectName() + QStringLiteral("_Visible"), [this, w] { return w->isVisibleTo(this); },
+                                 [w](bool v) { w->setVisible(v); });
+    };
+    // The stored wrap state also governs the template editor, or a restored check would
+    // disagree with the documents created afterwards.
+    checked("itmWrap", [this](bool v) { editvzor2->SetWordWrap(v); });
+    checked("mmStatusBar");
+    visible(StatusBar);
+    FormStorage1->addBoolean(QStringLiteral("PageControl1_MultiLine"), [this] { return PageControl1->MultiLine(); },
+                             [this](bool v) {
+                                 PageControl1->SetMultiLine(v);
+                                 Action(QStringLiteral("mmMultiLine"))->setChecked(v);
+                             });
+    FormStorage1->addInteger(QStringLiteral("pnlLEVY_Width"), [this] { return pnlLEVY->width(); }, [this](int w) {
+        QList<int> sizes = Splitter1->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        Splitter1->setSizes({w, qMax(100, total - w)});
+    });
+    visible(pnlLEVY);
+    checked("mmSpeed");
+    FormStorage1->addInteger(QStringLiteral("pnlDIRS_Height"), [this] { return pnlDIRS->height(); }, [this](int h) {
+        if (auto *split = qobject_cast<QSplitter *>(pnlDIRS->parentWidget()))
+            split->setSizes({h, qMax(50, split->height() - h)});
+    });
+    FormStorage1->addString(
+        QStringLiteral("PageControl1_TabPosition"),
+        [this] { return PageControl1->TabPosition() == TPageControl::tpBottom ? QStringLiteral("tpBottom") : QStringLiteral("tpTop"); },
+        [this](const QString &v) {
+            PageControl1->SetTabPosition(v.compare(QStringLiteral("tpBottom"), Qt::CaseInsensitive) == 0
+                                             ? TPageControl::tpBottom
+                                             : TPageControl::tpTop);
+        });
+    FormStorage1->addInteger(QStringLiteral("DriveComboBox1_Width"), [this] { return DriveComboBox1->width(); },
+                             [this](int w) { DriveComboBox1->setFixedWidth(qMax(20, w)); });
+    checked("mmTOOLBAR");
+    FormStorage1->addFont(
+        QStringLiteral("editvzor2_Font"),
+        [this] { return RecordFromFont(editvzor2->font(), QColorToTColor(editvzor2->palette().color(QPalette::Text))); },
+        [this](const TFontRecord &r) {
+            editvzor2->setFont(FontFromRecord(r));
+            QPalette p = editvzor2->palette();
+            p.setColor(QPalette::Text, TColorToQColor(r.Color, p));
+            editvzor2->setPalette(p);
+        });
+    FormStorage1->addInteger(QStringLiteral("editvzor2_Color"), [this] { return int(QColorToTColor(editvzor2->Color())); },
+                             [this](int c) { editvzor2->SetColor(TColorToQColor(TColor(c), editvzor2->palette())); });
+    visible(ToolBar);
+}
+
+// The recent files and the tool bar layout are kept in subkeys of the options key, through
+// the same storage code that the configuration file of the HTML editor uses.
+void TMainForm::loadLinkedStorage()
+{
+    TRegistry reg(HKEY_CURRENT_USER);
+    if (reg.OpenKey(LumoSettings::OptionsKey() + QStringLiteral("\\RecentMenu"), true)) {
+        QStringList items;
+        for (int i = 0; i < MRUMan->Capacity; ++i) {
+            const QString v = reg.ReadString(QStringLiteral("Item_%1").arg(i));
+            if (!v.isEmpty())
+                items << v;
+        }
+        MRUMan->Clear();
+        for (auto it = items.crbegin(); it != items.crend(); ++it)
+            MRUMan->Add(*it);
+    }
+    if (reg.OpenKey(LumoSettings::OptionsKey() + QStringLiteral("\\ToolBar"), true)
+        && reg.ValueExists(QStringLiteral("Count"))) {
+        const int count = reg.ReadString(QStringLiteral("Count")).toInt();
+        QStringList onBar;
+        for (int i = 0; i < count; ++i)
+            onBar << reg.ReadString(QStringLiteral("Button%1").arg(i));
+        for (QAction *a : ToolBar->AllItems())
+            ToolBar->SetOnBar(a, onBar.contains(a->objectName()));
+    }
+}
+
+void TMainForm::saveLinkedStorage()
+{
+    try {
+        TRegistry reg(HKEY_CURRENT_USER);
+        const QString recent = LumoSettings::OptionsKey() + QStringLiteral("\\RecentMenu");
+        reg.DeleteKey(recent);
+        if (reg.OpenKey(recent, true)) {
+            const QStringList items = MRUMan->Strings();
+            for (int i = 0; i < items.size(); ++i)
+                reg.WriteString(QStringLiteral("Item_%1").arg(i), items[i]);
+        }
+        const QString bar = LumoSettings::OptionsKey() + QStringLiteral("\\ToolBar");
+        reg.DeleteKey(bar);
+        if (reg.OpenKey(bar, true)) {
+            QStringList onBar;
+            for (QAction *a : ToolBar->AllItems())
+                if (ToolBar->IsOnBar(a))
+                    onBar << a->objectName();
+            reg.WriteString(QStringLiteral("Count"), QString::number(onBar.size()));
+            for (int i = 0; i < onBar.size(); ++i)
+                reg.WriteString(QStringLiteral("Button%1").arg(i), onBar[i]);
+        }
+    } catch (const Exception &) {
+        // The window closes also when the settings cannot be stored.
+    }
+}
+
+// User tags ------------------------------------------------------------------------------
+
+void TMainForm::loadUserTags()
+{
+    for (int n = 0;; ++n) {
+        const QString name = LumoSettings::ListItem(QLatin1String(LumoSettings::NamesList), n);
+        if (name.isEmpty())
+            break;
+        AddUserTagItem(name, LumoSettings::ListItem(QLatin1String(LumoSettings::HotkeysList), n), n);
+    }
+}
+
+void TMainForm::AddUserTagItem(const QString &caption, const QString &shortcutText, int index)
+{
+    auto *item = new QAction(caption, this);
+    item->setData(index);
+    const QKeySequence key = QKeySequence::fromString(shortcutText, QKeySequence::PortableText);
+    if (!shortcutText.isEmpty() && !key.isEmpty() && key[0].key() != Qt::Key_unknown)
+        item->setShortcut(key);
+    connect(item, &QAction::triggered, this, [this, index] { usertagClick(index); });
+    mmUZIV->addAction(item);
+    m_userTagItems << item;
+}
+
+void TMainForm::ClearUserTagItems()
+{
+    for (QAction *a : std::as_const(m_userTagItems))
+        delete a;
+    m_userTagItems.clear();
+    mmUZIV->clear();
+}
+
+void TMainForm::usertagClick(int index)
+{
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    const int start = editor->SelStart();
+    const QString before = LumoSettings::ListItem(QLatin1String(LumoSettings::StartList), index);
+    const QString after = LumoSettings::ListItem(QLatin1String(LumoSettings::EndList), index);
+    editor->SetSelText(before + editor->SelText() + after);
+    // Positions count a line break as one, as the editor's do.
+    QString opening = before;
+    opening.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    editor->SetSelStart(start + int(opening.size()));
+}
+
+// Dialogs --------------------------------------------------------------------------------
+
+void TMainForm::mmNASTAVClick()
+{
+    TfrmNASTAV dialog(this);
+    dialog.exec();
+}
+
+void TMainForm::mmAboutClick()
+{
+    TfrmAbout dialog(this);
+    dialog.exec();
+}
+
+} // namespace Lumo

@@ -1,0 +1,44 @@
+#include "lumostartup.h"
+
+#include "exception.h"
+#include "lumomainform.h"
+#include "msgbox.h"
+#include "tmrumanager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Lumo {
+
+void OpenCommandLineFiles(TMainForm *form, const QStringList &arguments)
+{
+    for (const QString &arg : arguments) {
+        QFileInfo info(arg);
+        if (!info.exists()) {
+            QFile f(arg);
+            // Created only when missing: an existing file is never truncated here.
+            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                throw Exception(QCoreApplication::translate("TMainForm", "I/O error: %1 - %2").arg(arg, f.errorString()));
+            f.close();
+            info.refresh();
+        }
+        const QString full = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+        form->MRUMan->Add(full);
+        try {
+            form->OpenFileReported(full);
+        } catch (const Exception &e) {
+            MsgBox::error(e.Message, form);
+        }
+    }
+}
+
+QString HandOverName(const QString &argument)
+{
+    if (argument.isEmpty())
+        return argument;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(argument));
+}
+
+} // namespace Lumo

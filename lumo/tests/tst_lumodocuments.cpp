@@ -1,0 +1,318 @@
+// The companion editor's documents and file commands, on real files.
+#include "exception.h"
+#include "lumomainform.h"
+#include "lumotestsupport.h"
+#include "lumotext.h"
+#include "testenv.h"
+#include "tmrumanager.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <csignal>
+
+using Lumo::TMainForm;
+
+class TestLumoDocuments : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstShowOpensUntitledOne();
+    void untitledNumbersNeverReused();
+    void openMissingFileNotifies();
+    void openCancelledAddsNothing();
+    void saveOpenedFileWritesBack();
+    void saveUntitledGoesThroughSaveAs();
+    void saveAsProposal_data();
+    void saveAsProposal();
+    void saveAsAsksBeforeReplacing();
+    void saveFailureKeepsModified();
+    void closeAsksAndSelectsPrevious();
+    void closeYesWithCancelledSaveAsKeepsTab();
+    void closeWindowAsksEveryModified();
+    void filePanelOpensSelected();
+    void updateMenusWithoutDocuments();
+    void fileMenuGreysSaveOnlyWhileShown();
+};
+
+namespace {
+QString tabCaptions(TMainForm &f)
+{
+    QStringList c;
+    for (int i = 0; i < f.PageControl1->PageCount(); ++i)
+        c << f.PageControl1->Pages(i)->Caption();
+    return c.join(QLatin1Char(','));
+}
+} // namespace
+
+void TestLumoDocuments::firstShowOpensUntitledOne()
+{
+    TestEnv env;
+    TMainForm f;
+    f.show();
+    QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1"));
+    QCOMPARE(f.PageControl1->Pages(0)->Hint(), QStringLiteral("bezejmenný1"));
+    QVERIFY(f.ActiveEditor());
+    QVERIFY(!f.ActiveEditor()->Modified());
+    // New editors copy the template's look and always take tabs and both scroll bars.
+    QCOMPARE(f.ActiveEditor()->font(), f.editvzor2->font());
+    QVERIFY(f.ActiveEditor()->WantTabs());
+    QCOMPARE(f.ActiveEditor()->ScrollBars(), TRxRichEdit::ssBoth);
+}
+
+void TestLumoDocuments::untitledNumbersNeverReused()
+{
+    TestEnv env;
+    Boxes boxes;
+    TMainForm f;
+    f.show();
+    f.pmaClosePageClick();
+    QCOMPARE(f.PageControl1->PageCount(), 0);
+    f.mmNewClick();
+    f.mmNewClick();
+    QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný2,bezejmenný3"));
+}
+
+void TestLumoDocuments::openMissingFileNotifies()
+{
+    TestEnv env;
+    Boxes boxes;
+    TMainForm f;
+    f.show();
+    const QString missing = env.root() + QStringLiteral("/nic.txt");
+    f.OpenFile(missing);
+    QCOMPARE(f.PageControl1->PageCount(), 1);
+    QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral("File '%1' does not exist").arg(missing)});
+    QVERIFY(!QFile::exists(missing));
+}
+
+void TestLumoDocuments::openCancelledAddsNothing()
+{
+    TestEnv env;
+    Dialogs dialogs;
+    TMainForm f;
+    f.show();
+    f.mmOpenClick();
+    QCOMPARE(f.PageControl1->PageCount(), 1);
+    QVERIFY(f.MRUMan->Strings().isEmpty());
+
+    const QString a = TestEnv::writeFile(env.root() + QStringLiteral("/a.txt"), "jedna\r\ndv\xec\r\n");
+    dialogs.answers << QStringList{a};
+    f.mmOpenClick();
+    QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt"));
+    QCOMPARE(f.ActiveEditor()->Text(), QStringLiteral("jedna\ndvě\n"));
+    QCOMPARE(f.MRUMan->Strings(), QStringList{a});
+}
+
+void TestLumoDocuments::saveOpenedFileWritesBack()
+{
+    TestEnv env;
+    Dialogs dialogs;
+    TMainForm f;
+    f.show();
+    const QString a = TestEnv::writeFile(env.root() + QStringLiteral("/a.txt"), "jedna\r\n");
+    f.OpenFile(a);
+    TRxRichEdit *e = f.ActiveEditor();
+    e->SetSelStart(0);
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QStringLiteral("ž"), Qt::NoModifier);
+    QVERIFY(e->Modified());
+    QCOMPARE(f.ActiveSheet()->ImageIndex(), 0);
+    f.mmSaveClick();
+    QVERIFY(dialogs.proposals.isEmpty());
+    QCOMPARE(TestEnv::readFile(a), QByteArray("\x9ejedna\r\n"));
+    QVERIFY(!e->Modified());
+    QCOMPARE(f.ActiveSheet()->ImageIndex(), -1);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Orvane Lumo - ") + a);
+    QVERIFY(!f.Action(QStringLiteral("savebutton"))->isEnabled());
+    // Any caret movement enables the Save button again, modified or not.
+    e->SetSelStart(0);
+    QVERIFY(f.Action(QStringLiteral("savebutton"))->isEnabled());
+}
+
+void TestLumoDocuments::saveUntitledGoesThroughSaveAs()
+{
+    TestEnv env;
+    Dialogs dialogs;
+    TMainForm f;
+    f.show();
+    f.ActiveEditor()->SetSelText(QStringLiteral("text"));
+    const QString target = env.root() + QStringLiteral("/novy");
+    dialogs.answers << QStringList{target};
+    f.mmSaveClick();
+    QCOMPARE(dialogs.proposals, QStringList{QStringLiteral("Bez názvu.Txt")});
+    // A name without an extension gets the text-file one.
+    QCOMPARE(TestEnv::readFile(target + QStringLiteral(".txt")), QByteArray("text"));
+    QCOMPARE(f.ActiveSheet()->Caption(), QStringLiteral("novy.txt"));
+    QCOMPARE(f.ActiveEditor()->Hint(), target + QStringLiteral(".txt"));
+    QCOMPARE(f.MRUMan->Strings().value(0), target + QStringLiteral(".txt"));
+    // Save As again proposes the earlier name with the extension "Txt".
+    dialogs.answers << QStringList();
+    f.mmSaveAsClick();
+    QCOMPARE(dialogs.proposals.value(1), QStringLiteral("novy.Txt"));
+}
+
+void TestLumoDocuments::saveAsProposal_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("never saved") << QString() << QStringLiteral("Bez názvu.Txt");
+    QTest::newRow("saved") << QStringLiteral("/tmp/dopis.txt") << QStringLiteral("dopis.Txt");
+    QTest::newRow("two dots") << QStringLiteral("/tmp/a.b.c") << QStringLiteral("a.Txt");
+    QTest::newRow("no dot") << QStringLiteral("/tmp/README") << QStringLiteral("Txt");
+}
+
+void TestLumoDocuments::saveAsProposal()
+{
+    QFETCH(QString, hint);
+    QFETCH(QString, proposal);
+    QCOMPARE(LumoText::SaveAsProposal(hint), proposal);
+}
+
+void TestLumoDocuments::saveAsAsksBeforeReplacing()
+{
+    TestEnv env;
+    Dialogs dialogs;
+    Boxes boxes;
+    TMainForm f;
+    f.show();
+    const QString target = TestEnv::writeFile(env.root() + QStringLiteral("/b.txt"), "old");
+    f.ActiveEditor()->SetSelText(QStringLiteral("new"));
+    boxes.answer = MsgBox::mrNo;
+    dialogs.answers << QStringList{target};
+    f.mmSaveAsClick();
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Soubor: ") + target + QStringLiteral(" existuje. Přepsat?")});
+    QCOMPARE(TestEnv::readFile(target), QByteArray("old"));
+    QVERIFY(f.ActiveEditor()->Modified());
+    boxes.answer = MsgBox::mrYes;
+    dialogs.answers << QStringList{target};
+    f.mmSaveAsClick();
+    QCOMPARE(TestEnv::readFile(target), QByteArray("new"));
+}
+
+void TestLumoDocuments::saveFailureKeepsModified()
+{
+    TestEnv env;
+    Dialogs dialogs;
+    TMainForm f;
+    f.show();
+    const QString file = TestEnv::writeFile(env.root() + QStringLiteral("/blocker"), "x");
+    f.ActiveEditor()->SetSelText(QStringLiteral("text"));
+    dialogs.answers << QStringList{file + QStringLiteral("/in.txt")};
+    bool raised = false;
+    try {
+        f.mmSaveAsClick();
+    } catch (const Exception &) {
+        raised = true;
+    }
+    QVERIFY(raised);
+    QVERIFY(f.ActiveEditor()->Modified());
+    QCOMPARE(f.ActiveSheet()->Caption(), QStringLiteral("bezejmenný1"));
+}
+
+void TestLumoDocuments::closeAsksAndSelectsPrevious()
+{
+    TestEnv env;
+    Boxes boxes;
+    TMainForm f;
+    f.show();
+    f.mmNewClick();
+    f.mmNewClick();
+    f.PageControl1->SetActivePageIndex(1);
+    f.ActiveEditor()->SetSelText(QStringLiteral("x"));
+    boxes.answer = MsgBox::mrCancel;
+    f.pmaClosePageClick();
+    QCOMPARE(f.PageControl1->PageCount(), 3);
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Soubor bezejmenný2, byl změněn. Uložit změny?")});
+    boxes.answer = MsgBox::mrNo;
+    f.pmaClosePageClick();
+    QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,bezejmenný3"));
+    QCOMPARE(f.ActiveSheet()->Caption(), QStringLiteral("bezejmenný1"));
+}
+
+void TestLumoDocuments::closeYesWithCancelledSaveAsKeepsTab()
+{
+    TestEnv env;
+    Boxes boxes;
+    Dialogs dialogs;
+    TMainForm f;
+    f.show();
+    f.ActiveEditor()->SetSelText(QStringLiteral("důležité"));
+    boxes.answer = MsgBox::mrYes;
+    f.pmaClosePageClick();
+    QCOMPARE(f.PageControl1->PageCount(), 1);
+    QCOMPARE(f.ActiveEditor()->Text(), QStringLiteral("důležité"));
+}
+
+void TestLumoDocuments::closeWindowAsksEveryModified()
+{
+    TestEnv env;
+    Boxes boxes;
+    TMainForm f;
+    f.show();
+    f.mmNewClick();
+    TMainForm::EditorOf(f.PageControl1->Pages(0))->SetSelText(QStringLiteral("a"));
+    TMainForm::EditorOf(f.PageControl1->Pages(1))->SetSelText(QStringLiteral("b"));
+    boxes.queue << MsgBox::mrCancel << MsgBox::mrNo;
+    QVERIFY(!f.close());
+    QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("Soubor: bezejmenný1, byl změněn. Uložit změny?"),
+                                         QStringLiteral("Soubor: bezejmenný2, byl změněn. Uložit změny?")}));
+    QVERIFY(f.isVisible());
+}
+
+void TestLumoDocuments::filePanelOpensSelected()
+{
+    TestEnv env;
+    TMainForm f;
+    f.show();
+    const QString dir = env.root() + QStringLiteral("/panel");
+    for (const char *n : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        TestEnv::writeFile(dir + QLatin1Char('/') + QLatin1String(n), n);
+    f.SetPanelDirectory(dir);
+    QCOMPARE(f.FileListBox1->count(), 4);
+    for (int i : {0, 1, 3})
+        f.FileListBox1->item(i)->setSelected(true);
+    f.FileListBox1->setFocus();
+    QTest::keyClick(f.FileListBox1, Qt::Key_Return);
+    QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt,b.txt,d.txt"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Orvane Lumo - ") + dir + QStringLiteral("/d.txt"));
+    QCOMPARE(f.MRUMan->Strings().value(0), dir + QStringLiteral("/d.txt"));
+}
+
+void TestLumoDocuments::updateMenusWithoutDocuments()
+{
+    TestEnv env;
+    TMainForm f;
+    f.show();
+    f.pmaClosePageClick();
+    for (const char *n : {"mmFind", "mmFindAgain", "mmReplace", "mmPrint", "mmClose", "mmCloseAll", "mmSave",
+                          "savebutton", "mmSaveAll", "mmSaveAs", "pmaFind", "pmaReplace"})
+        QVERIFY2(!f.Action(QLatin1String(n))->isEnabled(), n);
+    QVERIFY(!f.mmEditMenu->isEnabled());
+    QVERIFY(f.Action(QStringLiteral("mmNew"))->isEnabled());
+    // Commands on the active document do nothing without one.
+    f.mmSaveClick();
+    f.usertagClick(0);
+    f.mmGOTOClick();
+    f.mmNewClick();
+    for (const char *n : {"mmSave", "savebutton", "pmaFind"})
+        QVERIFY2(f.Action(QLatin1String(n))->isEnabled(), n);
+}
+
+void TestLumoDocuments::fileMenuGreysSaveOnlyWhileShown()
+{
+    TestEnv env;
+    TMainForm f;
+    f.show();
+    f.mmFileClick();
+    QVERIFY(!f.Action(QStringLiteral("mmSave"))->isEnabled());
+    emit f.mmFileMenu->aboutToHide();
+    QVERIFY(f.Action(QStringLiteral("mmSave"))->isEnabled());
+    f.ActiveEditor()->SetSelText(QStringLiteral("x"));
+    f.mmFileClick();
+    QVERIFY(f.Action(QStringLiteral("mmSave"))->isEnabled());
+}
+
+QTEST_MAIN(TestLumoDocuments)
+#include "tst_lumodocuments.moc"
