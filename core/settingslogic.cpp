@@ -1,0 +1,116 @@
+#include "settingslogic.h"
+
+#include "exception.h"
+#include "sysutils.h"
+#include "tregistry.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+QString OptionString(bool on)
+{
+    return on ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+QStringList MemoLines(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString MemoTextOf(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+QString TemplateTextOf(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QString IndentStepText(int choice, const QString &blanks)
+{
+    if (choice == 0)
+        return QStringLiteral("\t");
+    const int n = StrToInt(blanks);
+    return n > 0 ? QString(n, QLatin1Char(' ')) : QString();
+}
+
+QString BuildMaskFilter(const QStringList &names, const QStringList &masks)
+{
+    QStringList parts;
+    const qsizetype n = qMin(names.size(), masks.size());
+    for (qsizetype i = 0; i < n; ++i)
+        parts << names[i] + QLatin1Char('|') + masks[i];
+    return parts.join(QLatin1Char('|'));
+}
+
+int IndexAfterDelete(int deleted, int count)
+{
+    if (count <= 0)
+        return -1;
+    return qBound(0, deleted - 1, count - 1);
+}
+
+QString StripBrowserQuotes(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('"')))
+        return text.mid(1, qMax<qsizetype>(0, text.size() - 2));
+    return text;
+}
+
+TSettingsOptions ComputeSettingsOptions(const TSettingsInput &in)
+{
+    TSettingsOptions out;
+    // The only step that can fail goes first, so a refused OK leaves the window untouched.
+    out.FIndentText = IndentStepText(in.indentChoice, in.indentBlanks);
+    out.FTemplateHead = TemplateTextOf(in.headLines);
+    out.FTemplateFoot = TemplateTextOf(in.footLines);
+    out.FUpperTags = OptionString(in.upperTags);
+    out.FHexColors = OptionString(in.hexColors);
+    out.FUseCenterTag = OptionString(in.centerTag);
+    out.FCloseParagraphs = OptionString(in.closeParagraphs);
+    out.FSaveBeforePreview = OptionString(in.saveBeforePreview);
+    out.FAlignTagKind = in.alignTagKind;
+    out.FLinkSlash = in.linkSlash;
+    out.Filter = BuildMaskFilter(in.filterNames, in.filterMasks);
+    out.IndentCaption = in.autoIndent ? QStringLiteral("1") : QStringLiteral("0");
+    out.NewFromTemplate = in.newFromTemplate ? QStringLiteral("true") : QStringLiteral("false");
+    return out;
+}
+
+QList<TAssociationRecord> AssociationRecords(const QString &ext, const QString &program, bool associate)
+{
+    const QString type = ext + QStringLiteral("file");
+    const QString path = associate ? program : QString();
+    return {
+        {QLatin1Char('.') + ext, type},
+        {type, ext.toUpper() + QStringLiteral(" soubor")},
+        {type + QStringLiteral("\\DefaultIcon"), path},
+        {type + QStringLiteral("\\shell\\open\\command"),
+         QLatin1Char('"') + path + QStringLiteral("\" \"%1\"")},
+    };
+}
+
+void WriteAssociationRecords(const QList<TAssociationRecord> &records)
+{
+    for (const TAssociationRecord &r : records) {
+        TRegistry reg(HKEY_CLASSES_ROOT);
+        // An empty extension would make the root itself the key; a key that cannot be made
+        // must not leave its value to whatever key was open before.
+        if (r.key.isEmpty() || r.key.startsWith(QLatin1Char('\\')) || !reg.OpenKey(QLatin1Char('\\') + r.key, true))
+            throw ERegistryException(
+                QCoreApplication::translate("TRegistry", "Failed to create key %1").arg(r.key));
+        reg.WriteString(QString(), r.value);
+    }
+}

@@ -1,0 +1,382 @@
+// The settings dialog "Možnosti" over a real main window: storing on every close, what OK
+// applies, navigation, and the mask, browser and association pages.
+#include "exception.h"
+#include "msgbox.h"
+#include "tcolorgrid.h"
+#include "testenv.h"
+#include "tfilenameedit.h"
+#include "tfilepanel.h"
+#include "tfrmnastaveni.h"
+#include "tinifile.h"
+#include "tmainform.h"
+#include "tpreviewarea.h"
+#include "tregistry.h"
+#include "trxrichedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+struct QuietBoxes {
+    QStringList texts;
+    QuietBoxes()
+    {
+        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
+            texts << r.text;
+            return MsgBox::mrNo;
+        });
+    }
+    ~QuietBoxes() { MsgBox::setAnswerer(nullptr); }
+};
+
+std::unique_ptr<TMainForm> start()
+{
+    auto f = std::make_unique<TMainForm>(QStringList());
+    f->show();
+    QCoreApplication::processEvents();
+    InstallSettingsDialog(f.get());
+    return f;
+}
+
+// The dialog shown (so form storage has read its section).
+std::unique_ptr<TfrmNastaveni> open(TMainForm *f)
+{
+    auto d = std::make_unique<TfrmNastaveni>(f);
+    d->show();
+    QCoreApplication::processEvents();
+    return d;
+}
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class tst_SettingsDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commandOpensDialogAndStornoStores()
+    {
+        TestEnv env;
+        QuietBoxes boxes;
+        auto f = start();
+        f->lblDateMask->setText("^datum^");
+        // F8's command shows the dialog modally; Storno closes it and the values are stored.
+        bool seen = false;
+        QTimer::singleShot(0, f.get(), [&] {
+            auto *d = qobject_cast<TfrmNastaveni *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            // A failed check must not leave the modal dialog waiting.
+            struct Closer {
+                TfrmNastaveni *d;
+                ~Closer() { d->reject(); }
+            } closer{d};
+            seen = true;
+            QCOMPARE(d->windowTitle(), QString("Možnosti"));
+            // The date mask shown is the main window's, whatever the file holds.
+            QCOMPARE(d->edtPoleDatum->text(), QString("^datum^"));
+            // On the first run the template boxes show the built-in template.
+            QVERIFY(d->memoHlava->toPlainText().startsWith("<html>\n<head>\n"));
+            QCOMPARE(d->memoPata->toPlainText(), QString("\n\n</body>\n</html>\n"));
+            d->chkUPPER->setChecked(true);
+            d->btnStorno->click();
+        });
+        f->Command("MoznostiItem1")->trigger();
+        QVERIFY(seen);
+        QVERIFY(!f->findChild<TfrmNastaveni *>());
+        QCOMPARE(f->FUpperTags, QString("FALSE"));
+        TIniFile ini(env.appDir() + "orvane.ini");
+        QCOMPARE(ini.ReadString("Options", "chkUPPER_Checked", ""), QString("True"));
+        QCOMPARE(ini.ReadString("Options", "HotKey1_HotKey", ""), QString("32856"));
+        QCOMPARE(ini.ReadString("Options", "rgBLOKY_ItemIndex", ""), QString("0"));
+
+        // The cancelled value comes back; OK now applies it.
+        auto d = open(f.get());
+        QVERIFY(d->chkUPPER->isChecked());
+        d->btnOK->click();
+        QCOMPARE(f->FUpperTags, QString("TRUE"));
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void okAppliesToMainWindow()
+    {
+        TestEnv env;
+        QuietBoxes boxes;
+        auto f = start();
+        for (int i = 0; i < 3; ++i)
+            f->mmNewClick();
+        f->PageControl1->SetActivePageIndex(1);
+        auto d = open(f.get());
+        d->memoHlava->setPlainText("<html>\n\n");
+        d->memoPata->setPlainText("</html>");
+        d->chkHTMLCOLOR->setChecked(true);
+        d->chkODST->setChecked(false);
+        d->chkUKLADAT->setChecked(true);
+        d->rdP_DIVButtons->button(1)->setChecked(true);
+        d->rgBLOKYButtons->button(1)->click();
+        QVERIFY(d->Edit2->isEnabled());
+        d->Edit2->setText("2");
+        d->edtLOMITKO->setText("\\");
+        d->chkZalomit->setChecked(false);
+        d->chkOdsaz->setChecked(false);
+        d->chkPodleHTML->setChecked(false);
+        d->edtPoleDatum->setText("^čas^");
+        d->rdNahore->click();
+        d->chk1->click();
+        d->HotKey1->setFocus();
+        QTest::keyClick(d->HotKey1, Qt::Key_Q); // a plain key becomes Alt+Q
+        QFont font("DejaVu Sans Mono");
+        font.setPixelSize(17);
+        TfrmNastaveni::setDialogHooks([&](QFont &chosen, QWidget *) { chosen = font; return true; }, {});
+        d->btnPismoClick();
+        TfrmNastaveni::setDialogHooks({}, {});
+        d->lstTextBarva->setCurrentRow(1);
+        d->ColorGrid2->SetForegroundIndex(11); // yellow
+        d->ColorGrid2Click();
+        const bool multi = f->tblFiler->MultiLine();
+        d->btnOK->click();
+
+        QCOMPARE(f->FTemplateHead, QString("<html>\r\n\r\n"));
+        QCOMPARE(f->FTemplateFoot, QString("</html>\r\n"));
+        QCOMPARE(f->FHexColors, QString("TRUE"));
+        QCOMPARE(f->FCloseParagraphs, QString("FALSE"));
+        QCOMPARE(f->FSaveBeforePreview, QString("TRUE"));
+        QCOMPARE(f->FAlignTagKind, 1);
+        QCOMPARE(f->FIndentText, QString("  "));
+        QCOMPARE(f->FLinkSlash, QString("\\"));
+        QCOMPARE(f->lblIndent->text(), QString("0"));
+        QCOMPARE(f->lblDateMask->text(), QString("^čas^"));
+        QCOMPARE(NewFromTemplate, QString("false"));
+        QCOMPARE(f->Command("mmENDTRAY")->shortcut(), QKeySequence("Alt+Q"));
+        QCOMPARE(f->PageControl1->TabPosition(), TPageControl::tpTop);
+        QCOMPARE(f->tblFiler->MultiLine(), !multi);
+        QVERIFY(!f->editvzor2->WordWrap());
+        // All three documents in the new font and colour, the second still active.
+        QCOMPARE(f->PageControl1->ActivePageIndex(), 1);
+        for (int i = 0; i < 3; ++i) {
+            auto *e = qobject_cast<TRxRichEdit *>(f->PageControl1->Pages(i)->Control());
+            QVERIFY(e);
+            QCOMPARE(e->font().family(), font.family());
+            QCOMPARE(e->Color(), QColor(Qt::yellow));
+            QVERIFY(e->WordWrap()); // open documents keep their wrapping
+        }
+        // A document made afterwards takes the template editor's look.
+        f->mmNewClick();
+        QCOMPARE(f->ActiveEditor()->font().family(), font.family());
+        QCOMPARE(f->ActiveEditor()->Color(), QColor(Qt::yellow));
+        QCOMPARE(f->editvzor2->property("TColor").toInt(), int(0x00FFFF));
+    }
+
+    void badBlanksStopOk()
+    {
+        TestEnv env;
+        QuietBoxes boxes;
+        auto f = start();
+        auto d = open(f.get());
+        d->chkUPPER->setChecked(true);
+        d->rgBLOKYButtons->button(1)->click();
+        d->Edit2->setText("abc");
+        QVERIFY_THROWS_EXCEPTION(EConvertError, d->ApplySettings());
+        // Nothing was applied, and the dialog is still there for a correction.
+        QCOMPARE(f->FUpperTags, QString("FALSE"));
+        QCOMPARE(f->FIndentText, QString("\t"));
+        QVERIFY(d->isVisible());
+    }
+
+    void navigation()
+    {
+        TestEnv env;
+        QuietBoxes boxes;
+        auto f = start();
+        auto d = open(f.get());
+        QCOMPARE(d->PageControl1->PageCount(), 15);
+        QCOMPARE(d->Label14->text(), QString("Obecné"));
+        QTreeWidgetItem *last = nullptr;
+        int n = 0;
+        for (QTreeWidgetItemIterator it(d->TreeView1); *it; ++it, ++n) {
+            QVERIFY((*it)->isExpanded() || (*it)->childCount() == 0);
+            last = *it;
+        }
+        QCOMPARE(n, 15);
+        d->TreeView1->setCurrentItem(d->TreeView1->topLevelItem(1)->child(1)->child(1)); // Vzhled > Záložky > Editor
+        QCOMPARE(d->Label14->text(), QString("Editor"));
+        QCOMPARE(d->PageControl1->ActivePage()->objectName(), QString("TabSheet15"));
+        d->TreeView1->setCurrentItem(last);
+        QCOMPARE(d->PageControl1->ActivePage()->objectName(), QString("TabSheet6"));
+        d->Dalzloka1->trigger();
+        QCOMPARE(d->PageControl1->ActivePageIndex(), 0);
+        QCOMPARE(d->TreeView1->currentItem(), last);
+        d->Pedchozzloka1->trigger();
+        QCOMPARE(d->PageControl1->ActivePageIndex(), 14);
+        QVERIFY(!d->PageControl1->Pages(10)->isEnabled());
+        // The tag-colour page lists the tags of the shipped tag list.
+        QVERIFY(d->lstSeznamTagu->count() > 10);
+        QCOMPARE(d->StrHolder1.size(), d->lstSeznamTagu->count());
+    }
+
+    void masks()
+    {
+        TestEnv env;
+        QuietBoxes boxes;
+        auto f = start();
+        auto d = open(f.get());
+        QCOMPARE(texts(d->lstFiltr).first(), QString("HTM soubory (*.htm)"));
+        QCOMPARE(texts(d->lstPripona).last(), QString("*.*"));
+        QCOMPARE(d->edtNameFiltr->text(), QString("HTM soubory (*.htm)"));
+        QVERIFY(!d->btnUp->isEnabled());
+        const int count = d->lstFiltr->count();
+        // Adding and typing at once renames the new entry.
+        d->btnAdd->click();
+        QCOMPARE(d->lstFiltr->currentRow(), count);
+        d->edtNameFiltr->setText("Styly");
+        d->edtFiltr->setText("*.css");
+        QCOMPARE(d->lstFiltr->item(count)->text(), QString("Styly"));
+        QCOMPARE(d->lstPripona->item(count)->text(), QString("*.css"));
+        QCOMPARE(d->lstFiltr->item(count - 1)->text(), QString("Všechny soubory (*.*)"));
+        QVERIFY(!d->btnDown->isEnabled());
+        // Moving up changes places in both lists.
+        d->btnUp->click();
+        QCOMPARE(d->lstFiltr->currentRow(), count - 1);
+        QCOMPARE(d->lstPripona->item(count - 1)->text(), QString("*.css"));
+        QCOMPARE(d->lstPripona->item(count)->text(), QString("*.*"));
+        QVERIFY(d->btnDown->isEnabled());
+        // Deleting the new entry selects the one before it.
+        d->btnDelete->click();
+        QCOMPARE(d->lstFiltr->currentRow(), count - 2);
+        QCOMPARE(d->lstFiltr->count(), count);
+        QCOMPARE(d->lstPripona->count(), count);
+        QCOMPARE(d->edtFiltr->text(), d->lstPripona->item(count - 2)->text());
+        d->btnOK->click();
+        QCOMPARE(f->FilePanel->FilterCombo1->Filter(),
+                 QString("HTM soubory (*.htm)|*.htm|ASP soubory (*.asp)|*.asp|Šablony pro SpeedPanel (*.spd)|*.spd|"
+                         "TAG soubory (*.tag)|*.tag|Textové soubory (*.txt)|*.txt|Všechny soubory (*.*)|*.*"));
+
+        // Removing every mask disables the buttons; OK gives an empty filter.
+        d = open(f.get());
+        while (d->lstFiltr->count() > 0)
+            d->btnDelete->click();
+        QVERIFY(!d->btnDelete->isEnabled());
+        QVERIFY(!d->btnUp->isEnabled());
+        QVERIFY(!d->btnDown->isEnabled());
+        QCOMPARE(d->lstPripona->count(), 0);
+        d->btnOK->click();
+        QCOMPARE(f->FilePanel->FilterCombo1->Filter(), QString());
+    }
+
+    void browsers()
+    {
+        TestEnv env;
+        QuietBoxes boxes;
+        auto f = start();
+        auto d = open(f.get());
+        QVERIFY(!d->edtProhlizec->isEnabled());
+        QVERIFY(!d->btnDelBrow->isEnabled());
+        const QStringList names = {"Firefox", "Chromium", "Lynx"};
+        for (const QString &name : names) {
+            d->Button3->click();
+            QCOMPARE(d->edtProhlizec->text(), QString("Nový prohlížeč"));
+            d->edtProhlizec->setText(name);
+            // A quoted path is kept without its quotes.
+            d->edtCesta->setText("\"/opt/" + name + " browser/run\"");
+        }
+        QCOMPARE(texts(d->lstBrowsers), names);
+        QCOMPARE(d->lstCesty->item(2)->text(), QString("/opt/Lynx browser/run"));
+        QCOMPARE(d->edtCesta->text(), QString("/opt/Lynx browser/run"));
+        d->btnOK->click();
+        QList<QAction *> items = f->Preview->BrowserItems();
+        QCOMPARE(items.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(items[i]->text(), names[i]);
+            QCOMPARE(items[i]->property("hint").toString(), "/opt/" + names[i] + " browser/run");
+            QCOMPARE(items[i]->shortcut(), QKeySequence(QString("Ctrl+%1").arg(i + 1)));
+        }
+        const QList<QAction *> menu = f->Menu("popBrowsery")->actions();
+        QCOMPARE(menu.size(), 5); // the internal viewer, the separator, the three browsers
+        QCOMPARE(menu[2]->text(), QString("Firefox"));
+
+        // The dialog fills its lists from the menu; deleting the first selects the new first.
+        d = open(f.get());
+        QCOMPARE(texts(d->lstBrowsers), names);
+        d->lstBrowsers->setCurrentRow(0);
+        d->btnDelBrow->click();
+        QCOMPARE(texts(d->lstBrowsers), QStringList({"Chromium", "Lynx"}));
+        QCOMPARE(d->lstBrowsers->currentRow(), 0);
+        QCOMPARE(d->edtCesta->text(), QString("/opt/Chromium browser/run"));
+        d->btnStorno->click();
+        QCOMPARE(f->Preview->BrowserItems().size(), 3);
+        // Storno stored the lists all the same.
+        TIniFile ini(env.appDir() + "orvane.ini");
+        QCOMPARE(ini.ReadString("Options.lstBrowsers_Items", "Count", ""), QString("2"));
+        QCOMPARE(ini.ReadString("Options.lstCesty_Items", "Item1", ""), QString("/opt/Lynx browser/run"));
+    }
+
+    void associations()
+    {
+        TestEnv env;
+        QuietBoxes boxes;
+        auto f = start();
+        auto d = open(f.get());
+        QVERIFY(!d->btnAddAsoc->isEnabled());
+        d->edtPridat->setText("htm");
+        QVERIFY(d->btnAddAsoc->isEnabled());
+        d->btnAddAsoc->click();
+        d->btnAddAsoc->click();
+        QCOMPARE(texts(d->lstAsociace), QStringList({"htm", "htm"}));
+        const QString program = QCoreApplication::applicationFilePath();
+        auto value = [](const QString &key) {
+            TRegistry reg(HKEY_CLASSES_ROOT);
+            return reg.OpenKeyReadOnly(key) ? reg.ReadString("") : QString("<missing>");
+        };
+        QCOMPARE(value("\\htmfile\\shell\\open\\command"), "\"" + program + "\" \"%1\"");
+        QVERIFY(QString::fromUtf8(TestEnv::readFile(env.configDir() + "mimeapps.list")).contains("text/html=orvane-open.desktop;"));
+
+        d->lstAsociace->setCurrentRow(0);
+        QVERIFY(d->btnDelAsoc->isEnabled());
+        QCOMPARE(d->edtPridat->text(), QString("htm"));
+        d->btnDelAsoc->click();
+        QCOMPARE(d->edtPridat->text(), QString());
+        QVERIFY(!d->btnDelAsoc->isEnabled());
+        QCOMPARE(d->lstAsociace->count(), 1);
+        QCOMPARE(value("\\.htm"), QString("htmfile"));
+        QCOMPARE(value("\\htmfile\\DefaultIcon"), QString());
+        QCOMPARE(value("\\htmfile\\shell\\open\\command"), QString("\"\" \"%1\""));
+        QVERIFY(!QString::fromUtf8(TestEnv::readFile(env.configDir() + "mimeapps.list")).contains("text/html"));
+    }
+
+    void shortcuts()
+    {
+        TestEnv env;
+        QuietBoxes boxes;
+        TRegistry reg(HKEY_CURRENT_USER);
+        QVERIFY(reg.OpenKey("\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", true));
+        reg.WriteString("Desktop", env.root() + "/Plocha");
+        auto f = start();
+        auto d = open(f.get());
+        d->Button2->click();
+        d->Button2->click();
+        QCOMPARE(QDir(env.root() + "/Plocha").entryList(QDir::Files), QStringList{"Orvane.desktop"});
+        // Send To without a value: the user's applications folder.
+        d->Button1->click();
+        QVERIFY(QFileInfo::exists(env.dataHomeDir() + "applications/Orvane.desktop"));
+        QVERIFY(boxes.texts.isEmpty());
+        // A link path of another kind is refused with the message.
+        MakeLink("/x", "", env.root() + "/x.txt", "d");
+        QCOMPARE(boxes.texts, QStringList{"Error: link path extension must be .LNK"});
+    }
+};
+
+QTEST_MAIN(tst_SettingsDialog)
+#include "tst_settingsdialog.moc"
