@@ -402,6 +402,8 @@ void TfrmNastaveni::buildPages()
         lstTextBarva->setMaximumHeight(48);
         ColorGrid2 = named(new TColorGrid, "ColorGrid2");
         Panel2 = named(new TColorPanel, "Panel2");
+        ColorGrid2->setFixedHeight(24);
+        Panel2->setFixedSize(32, 24);
         btnStandard = named(new QPushButton(tr("&Standardní barvy a písmo")), "btnStandard");
         auto *g = new QGridLayout;
         g->addWidget(Memo1, 0, 0, 4, 1);
@@ -409,7 +411,8 @@ void TfrmNastaveni::buildPages()
         g->addWidget(lstTextBarva, 1, 1, 1, 2);
         g->addWidget(ColorGrid2, 2, 1);
         g->addWidget(Panel2, 2, 2);
-        g->addWidget(btnStandard, 3, 1, 1, 2);
+        g->addWidget(btnStandard, 3, 1, 1, 2, Qt::AlignTop);
+        g->setRowStretch(3, 1);
         auto *v = new QVBoxLayout(content(4));
         v->addWidget(group(tr("Písmo a barva"), g));
         connect(btnPismo, &QPushButton::clicked, this, &TfrmNastaveni::btnPismoClick);
@@ -525,6 +528,8 @@ void TfrmNastaveni::buildPages()
         lstSeznamTagu = named(new QListWidget, "lstSeznamTagu");
         cg_10 = named(new TColorGrid, "cg_10");
         pn_10 = named(new TColorPanel, "pn_10");
+        cg_10->setFixedHeight(24);
+        pn_10->setFixedSize(32, 24);
         edtPOPIS = named(new QPlainTextEdit, "edtPOPIS");
         edtPOPIS->setReadOnly(true);
         auto *g = new QGridLayout;
