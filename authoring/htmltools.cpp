@@ -115,3 +115,14 @@ TAliases *InstallAliases(TMainForm *form)
     aliases->LoadAliases();
     return aliases;
 }
+
+void LoadSpecialCharsStep(TMainForm *form)
+{
+    InstallHtmlTools(form);
+    InstallSpecialChars(form);
+}
+
+void LoadAliasesStep(TMainForm *form)
+{
+    InstallAliases(form);
+}

@@ -19,3 +19,9 @@ TSpecialChars *InstallSpecialChars(TMainForm *form);
 // The alias chooser lv_1 over the document area and Ctrl+J in the document editors; every
 // call reloads the chooser from "alias.dat" (at start and when the settings dialog closes).
 TAliases *InstallAliases(TMainForm *form);
+
+// The main window's creation steps, declared where the window calls them: the special
+// characters step also puts the conversions and the compressor in place; the alias step
+// loads (or reloads) the chooser.
+void LoadSpecialCharsStep(TMainForm *form);
+void LoadAliasesStep(TMainForm *form);
