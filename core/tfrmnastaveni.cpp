@@ -107,8 +107,9 @@ TShortCut THotKey::Normalize(TShortCut shortCut)
 {
     if (shortCut == 0)
         return 0;
+    // Shift alone is no modifier of its own: it gives way to Alt.
     if ((shortCut & (scCtrl | scAlt)) == 0)
-        shortCut |= scAlt;
+        shortCut = (shortCut & ~scShift) | scAlt;
     return shortCut;
 }
 

@@ -28,7 +28,7 @@ class TFormStorage;
 class TMainForm;
 
 // A hot-key box: it takes the next key pressed. A key without modifier, or with Shift alone,
-// becomes Alt plus the key (a tray shortcut must not steal plain typing).
+// becomes Alt plus the key (Shift dropped), so a tray shortcut never steals plain typing.
 class THotKey : public QLineEdit
 {
     Q_OBJECT

@@ -180,6 +180,22 @@ private slots:
         QCOMPARE(f->editvzor2->property("TColor").toInt(), int(0x00FFFF));
     }
 
+    void hotKeyRule_data()
+    {
+        QTest::addColumn<QKeySequence>("typed");
+        QTest::addColumn<QKeySequence>("taken");
+        QTest::newRow("plain key") << QKeySequence("X") << QKeySequence("Alt+X");
+        QTest::newRow("Shift alone") << QKeySequence("Shift+F5") << QKeySequence("Alt+F5");
+        QTest::newRow("Ctrl kept") << QKeySequence("Ctrl+Shift+K") << QKeySequence("Ctrl+Shift+K");
+        QTest::newRow("Alt kept") << QKeySequence("Alt+Shift+K") << QKeySequence("Alt+Shift+K");
+    }
+    void hotKeyRule()
+    {
+        QFETCH(QKeySequence, typed);
+        QFETCH(QKeySequence, taken);
+        QCOMPARE(ShortCutToKeySequence(THotKey::Normalize(KeySequenceToShortCut(typed))), taken);
+    }
+
     void badBlanksStopOk()
     {
         TestEnv env;
