@@ -152,6 +152,7 @@ const CommandDef kCommands[] = {
     {"pmaReplace", "pmActivePage", K::Item, T("Zaměnit..."), nullptr, nullptr},
     {"N7", "pmActivePage", K::Separator, nullptr, nullptr, nullptr},
     {"pmaExit", "pmActivePage", K::Item, T("Konec"), nullptr, &M::ExitButtonClick},
+    {"enter1", "pmActivePage", K::Item, T("enter"), "Return", &M::enter1Click, cfHidden | cfEditorKey},
     {"vloit1", "pmActivePage", K::Item, T("vložit"), "Ctrl+V", &M::EditorPaste, cfHidden | cfSameAction},
 
     // Pop-up menu of the window

@@ -27,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QStatusTipEvent>
+#include <QTextBlock>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -909,6 +910,26 @@ void TMainForm::WhatsNewItem1Click()
         OpenFile(path);
     else
         MsgBox::error(tr("Soubor %1 neexistuje.").arg(path), this);
+}
+
+void TMainForm::enter1Click()
+{
+    // Document editors leave Enter to this command: a line break, indented like the line
+    // it breaks when automatic indentation is on.
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    QString indent;
+    if (lblIndent->text().trimmed().toInt() == 1) {
+        const QString line = editor->document()->findBlock(editor->SelStart()).text();
+        int n = 0;
+        while (n < line.size() && (line.at(n) == QLatin1Char(' ') || line.at(n) == QLatin1Char('\t')))
+            ++n;
+        indent = line.left(n);
+    }
+    const int start = editor->SelStart();
+    editor->SetSelText(QStringLiteral("\r\n") + indent);
+    editor->SetSelStart(start + 1 + int(indent.size()));
 }
 
 QString TMainForm::TagCase(const QString &text) const

@@ -124,6 +124,7 @@ public:
     // Preview and external browsers (the preview area does the work).
     void internm1Click();
     void itmHTMLClick();
+    void enter1Click();
     // Checks the spelling of the active document (F7, "&Pravopis...", "Pravopis").
     void SpellButtonClick();
 

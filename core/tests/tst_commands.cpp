@@ -111,6 +111,7 @@ void TstCommands::rows_data()
     QTest::newRow("mmEDITHTML") << "mmEDITHTML" << u"Upravit HTML značku..."_qs << "F4" << "pmActivePage";
     QTest::newRow("pmaCloseAllPages") << "pmaCloseAllPages" << u"Zavřít vše"_qs << "" << "Soubor1";
     QTest::newRow("itmPASTE") << "itmPASTE" << u"Vložit"_qs << "" << "pmActivePage";
+    QTest::newRow("enter1") << "enter1" << "enter" << "Return" << "";
     QTest::newRow("popCentral item") << "Dalsouborovzloka1" << u"Další souborová záložka"_qs << "Ctrl+F6" << "popCentral";
     QTest::newRow("Obnovit1") << "Obnovit1" << "Obnovit" << "" << "popTRAY";
     QTest::newRow("interni") << "interni" << u"interní"_qs << "F11" << "popBrowsery";
@@ -179,6 +180,8 @@ void TstCommands::keysReachTheirCommand_data()
 
     QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "mmODSADBLOK";
     QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "mmDELODSADBLOK";
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "enter1";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::NoModifier) << "enter1";
     QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << "vloit1";
     QTest::newRow("Shift+Ins") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "vlozit1";
     QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << "mmDELRADEK";
