@@ -4,6 +4,9 @@
 #include "appdir.h"
 #include "mainroutines.h"
 #include "taliases.h"
+#include "taliaspage.h"
+#include "tfrmnastaveni.h"
+#include "tpagecontrol.h"
 #include "thtmltools.h"
 #include "tmainform.h"
 #include "tmrumanager.h"
@@ -113,6 +116,20 @@ TAliases *InstallAliases(TMainForm *form)
         }
     }
     aliases->LoadAliases();
+
+    // The settings dialog's page "Aliasy"; closing the dialog in any way reloads the chooser,
+    // so aliases added or deleted there take effect for Ctrl+J.
+    QPointer<TMainForm> owner(form);
+    TfrmNastaveni::AliasPageHook = [owner](TfrmNastaveni *dlg) {
+        if (dlg->Pages.size() <= 11)
+            return;
+        auto *page = new TAliasPage([] { return AliasFile::FileName(GetAppDir()); });
+        dlg->Pages[11]->SetControl(page);
+        QObject::connect(dlg, &QDialog::finished, dlg, [owner] {
+            if (owner)
+                InstallAliases(owner);
+        });
+    };
     return aliases;
 }
 

@@ -1,9 +1,13 @@
 // The HTML text tools in the real main window: the commands reach the active document.
 #include "htmltools.h"
+#include "aliasfile.h"
 #include "msgbox.h"
 #include "taliases.h"
 #include "testsupport/testenv.h"
+#include "taliaspage.h"
 #include "tfrmcompr.h"
+#include "tfrmnastaveni.h"
+#include "tpagecontrol.h"
 #include "thtmltools.h"
 #include "tmainform.h"
 #include "tmrumanager.h"
@@ -31,6 +35,7 @@ private slots:
     void cleanup();
     void aliasesAndSpecialCharacters();
     void conversionsAndCompressor();
+    void settingsPageReloadsChooser();
 
 private:
     TRxRichEdit *newDocument(const QString &text);
@@ -134,6 +139,25 @@ void TstHtmlToolsMain::conversionsAndCompressor()
     QCOMPARE(m_form->PageControl1->PageCount(), pages + 1);
     QCOMPARE(m_form->ActiveEditor()->Hint(), comp);
     QVERIFY(m_form->RecentMenu->Strings().contains(comp));
+}
+
+void TstHtmlToolsMain::settingsPageReloadsChooser()
+{
+    auto *chooser = m_form->findChild<QTreeWidget *>(QStringLiteral("lv_1"));
+    const int before = chooser->topLevelItemCount();
+    TfrmNastaveni dlg(m_form.get(), m_form.get());
+    auto *page = qobject_cast<TAliasPage *>(dlg.Pages.value(11)->Control());
+    QVERIFY(page);
+    QCOMPARE(page->lv_1->topLevelItemCount(), before);
+    QCOMPARE(page->StrAlias.size(), before);
+    // Aliases added on the page take effect for Ctrl+J once the dialog closes.
+    QVERIFY(AliasFile::AppendAlias(AliasFile::FileName(m_env->appDir()), "qq", "nový", {"Q!"}));
+    QCOMPARE(chooser->topLevelItemCount(), before);
+    dlg.reject();
+    QCOMPARE(chooser->topLevelItemCount(), before + 1);
+    TRxRichEdit *e = newDocument(QStringLiteral("qq"));
+    QTest::keyClick(e, Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(e->Text(), QStringLiteral("Q!\n"));
 }
 
 QTEST_MAIN(TstHtmlToolsMain)
