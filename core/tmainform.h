@@ -209,8 +209,10 @@ public:
     TSpellChecker *Speller = nullptr;
 
     // Document fields -------------------------------------------------------------------------
-    TTabSheet *FNewPage = nullptr;
-    TRxRichEdit *FNewEditor = nullptr; // the editor created last; never cleared
+    // The tab and the editor created last. Never cleared by the program; they become null
+    // when that tab is closed, so they never point at a destroyed tab or editor.
+    QPointer<TTabSheet> FNewPage;
+    QPointer<TRxRichEdit> FNewEditor;
     int FUntitledCount = 0;
     QString FTemplateHead; // each line followed by CR LF
     QString FTemplateFoot;
@@ -263,12 +265,12 @@ private:
     void BuildLanguageMenu() {}        // language menu under mmJAZYK
     void ReadConfiguration();          // first run, template, options, tray shortcut
     void AddBrowserItems();            // external browsers of the browser menus
-    void AddUserTagItems() {}          // user tags of the "Zkratky" menu
+    void AddUserTagItems() { void InstallUserTags(TMainForm *); InstallUserTags(this); }
     void SetupFileDialogs();           // the file dialogs, their filters; the File menu's hooks
     void ListFilePanel();              // file panel: first mask, open folder, listing
     void LoadSpecialChars() {}         // special characters grid
-    void BuildTemplatePanels() {}      // template side panels
-    void FillProjectList() {}          // project list
+    void BuildTemplatePanels() { void InstallTemplatePanels(TMainForm *); InstallTemplatePanels(this); }
+    void FillProjectList() { void InstallProjectPanel(TMainForm *); InstallProjectPanel(this); }
     void LoadImages();
     void SetToolBarFont();
     void SetProgramNames();

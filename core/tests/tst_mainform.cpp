@@ -448,11 +448,15 @@ void TstMainForm::tabNavigationWraps()
     QCOMPARE(f->PageHTML->ActivePageIndex(), 0);
     f->PedchozzlokaHTML1Click();
     QCOMPARE(f->PageHTML->ActivePageIndex(), 7);
+    // The side panel holds the template pages after "Soubory" and "Projekty".
+    const int lastSidePage = f->tblFiler->PageCount() - 1;
     f->DalzlokaSpeedPanelu1Click();
+    QCOMPARE(f->tblFiler->ActivePageIndex(), 1);
+    f->tblFiler->SetActivePageIndex(lastSidePage);
     f->DalzlokaSpeedPanelu2Click();
     QCOMPARE(f->tblFiler->ActivePageIndex(), 0);
     f->PedchozzlokaSpeedPanelu2Click();
-    QCOMPARE(f->tblFiler->ActivePageIndex(), 1);
+    QCOMPARE(f->tblFiler->ActivePageIndex(), lastSidePage);
 }
 
 void TstMainForm::insertPanelAndHints()
