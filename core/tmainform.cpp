@@ -9,7 +9,9 @@
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "startupconfig.h"
+#include "teditcommands.h"
 #include "tformstorage.h"
+#include "tfrmnastaveni.h"
 #include "thelp.h"
 #include "tpreviewarea.h"
 #include "trxtrayicon.h"
@@ -436,6 +438,8 @@ void TMainForm::FormCreate()
     runStep(&TMainForm::FillProjectList);
     // The tag commands: tool pages, "&HTML" items, colour panels, F4 and file drops.
     InstallTagCommands(this);
+    InstallSettingsDialog(this); // "&Možnosti..." and "Možnosti"
+    InstallEditCommands(this);   // the Edit menu, statistics, extended replace, conversion
     setWindowIcon(appIcon(QStringLiteral("orvane.png")));
     TryIcon->SetIcon(windowIcon());
     runStep(&TMainForm::UpdateMenus);
