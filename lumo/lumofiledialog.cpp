@@ -1,7 +1,9 @@
 #include "lumofiledialog.h"
 
+#include "core/tzqdialogs.h"
+
 #include <QCoreApplication>
-#include <QFileDialog>
+#include <QFileInfo>
 
 namespace LumoFileDialog {
 
@@ -14,15 +16,33 @@ Answerer &answerer()
 
 QString filter()
 {
-    return QCoreApplication::translate("TMainForm", "Textové soubory (*.txt)") + QStringLiteral(";;")
-        + QCoreApplication::translate("TMainForm", "Všechny soubory (*)");
+    return QCoreApplication::translate("TMainForm", "Textové soubory (*.txt)|*.txt|Všechny soubory (*.*)|*.*");
 }
 
-// The folder of the previous use, so each dialog starts where the last one ended.
-QString &lastDir()
+// The window's two dialogs: each keeps its folder, filter entry and name between uses.
+TZqOpenDialog &openDialog()
 {
-    static QString dir;
-    return dir;
+    static TZqOpenDialog d;
+    static const bool init = [] {
+        d.Filter = filter();
+        d.Options = TZqFileDialog::ofAllowMultiSelect | TZqFileDialog::ofPathMustExist | TZqFileDialog::ofFileMustExist;
+        return true;
+    }();
+    Q_UNUSED(init);
+    return d;
+}
+
+TZqSaveDialog &saveDialog()
+{
+    static TZqSaveDialog d;
+    static const bool init = [] {
+        d.Filter = filter();
+        // Replacing is asked by the Save As command itself, in its own words.
+        d.Options = TZqFileDialog::ofPathMustExist;
+        return true;
+    }();
+    Q_UNUSED(init);
+    return d;
 }
 } // namespace
 
@@ -35,35 +55,25 @@ QStringList OpenFiles(QWidget *parent)
 {
     if (answerer())
         return answerer()(false, QString());
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilter(filter());
-    if (!lastDir().isEmpty())
-        dialog.setDirectory(lastDir());
-    if (dialog.exec() != QDialog::Accepted)
+    TZqOpenDialog &d = openDialog();
+    if (!d.Execute(parent))
         return {};
-    lastDir() = dialog.directory().absolutePath();
-    return dialog.selectedFiles();
+    return d.Files;
 }
 
 QString SaveFile(QWidget *parent, const QString &proposal)
 {
     if (answerer())
         return answerer()(true, proposal).value(0);
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(filter());
-    // Replacing is asked by the Save As command itself, in its own words.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!lastDir().isEmpty())
-        dialog.setDirectory(lastDir());
-    dialog.selectFile(proposal);
-    if (dialog.exec() != QDialog::Accepted)
+    TZqSaveDialog &d = saveDialog();
+    // The proposal is a bare name: the dialog stays in the folder of its previous use.
+    if (!d.FileName.isEmpty() && d.InitialDir.isEmpty())
+        d.InitialDir = QFileInfo(d.FileName).absolutePath();
+    d.FileName = proposal;
+    if (!d.Execute(parent))
         return QString();
-    lastDir() = dialog.directory().absolutePath();
-    return dialog.selectedFiles().value(0);
+    d.InitialDir = QFileInfo(d.FileName).absolutePath();
+    return d.FileName;
 }
 
 } // namespace LumoFileDialog

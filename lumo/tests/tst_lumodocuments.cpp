@@ -6,7 +6,11 @@
 #include "testenv.h"
 #include "tmrumanager.h"
 
+#include "core/tzqdialogs.h"
+
 #include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
 
@@ -33,6 +37,7 @@ private slots:
     void closeYesWithCancelledSaveAsKeepsTab();
     void closeWindowAsksEveryModified();
     void filePanelOpensSelected();
+    void realDialogsOpenAndSave();
     void updateMenusWithoutDocuments();
     void fileMenuGreysSaveOnlyWhileShown();
 };
@@ -278,6 +283,40 @@ void TestLumoDocuments::filePanelOpensSelected()
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt,b.txt,d.txt"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Orvane Lumo - ") + dir + QStringLiteral("/d.txt"));
     QCOMPARE(f.MRUMan->Strings().value(0), dir + QStringLiteral("/d.txt"));
+}
+
+void TestLumoDocuments::realDialogsOpenAndSave()
+{
+    TestEnv env;
+    const QString dir = env.root() + QStringLiteral("/dlg");
+    const QString a = TestEnv::writeFile(dir + QStringLiteral("/a.txt"), "A");
+    TestEnv::writeFile(dir + QStringLiteral("/b.txt"), "B");
+    QStringList choices{QStringLiteral("\"a.txt\" \"b.txt\""), dir + QStringLiteral("/ulozeny")};
+    QStringList filters;
+    TZqFileDialog::SetShowHook([&](QFileDialog *d) {
+        filters << d->nameFilters().join(QLatin1Char(';'));
+        const QString choice = choices.takeFirst();
+        if (choice.startsWith(QLatin1Char('"'))) {
+            d->setDirectory(dir);
+            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(choice);
+        } else {
+            d->selectFile(choice);
+        }
+        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+        if (d->isVisible())
+            d->reject();
+    });
+    TMainForm f;
+    f.show();
+    // Two files chosen: the first one opens.
+    f.mmOpenClick();
+    QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt"));
+    QCOMPARE(f.MRUMan->Strings(), QStringList{a});
+    f.ActiveEditor()->SetSelText(QStringLiteral("x"));
+    f.mmSaveAsClick();
+    TZqFileDialog::SetShowHook(nullptr);
+    QCOMPARE(TestEnv::readFile(dir + QStringLiteral("/ulozeny.txt")), QByteArray("xA"));
+    QVERIFY(filters.value(0).contains(QStringLiteral("*.[tT][xX][tT]")));
 }
 
 void TestLumoDocuments::updateMenusWithoutDocuments()
