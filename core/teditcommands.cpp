@@ -94,8 +94,16 @@ TEditCommands::TEditCommands(TMainForm *form)
     connectCommand("KonverzeItem1", &TEditCommands::KonverzeItem1Click);
     connectCommand("SpeedItem31", &TEditCommands::KonverzeItem1Click);
 
-    if (QMenu *edit = form->Menu(QStringLiteral("mmEdit")))
+    if (QMenu *edit = form->Menu(QStringLiteral("mmEdit"))) {
         connect(edit, &QMenu::aboutToShow, this, &TEditCommands::mmEditClick);
+        // The states describe the open menu only: once it closes, the keys of these items
+        // work again whatever the selection became meanwhile.
+        connect(edit, &QMenu::aboutToHide, this, [this] {
+            for (const char *name : {"mmPaste", "mmUndo", "mmCut", "mmCopy", "mmBLOKY"})
+                if (QAction *a = m_form->Command(QString::fromLatin1(name)))
+                    a->setEnabled(true);
+        });
+    }
 
     // Every document editor passes its not-found and link events on to the template editor.
     connect(form->editvzor2, &TRxRichEdit::TextNotFound, this, &TEditCommands::editvzor2TextNotFound);

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -54,6 +56,7 @@ private slots:
     void shiftTabNeedsAnIndentedFirstLine();
     void caseCommandsKeepTheSelection();
     void gotoLine();
+    void editMenuStatesLastWhileItIsOpen();
     void deleteAndRepeatLine();
     void dateAndWrap();
     void statistics();
@@ -180,6 +183,29 @@ void TstEditCommands::gotoLine()
     e->SetSelStart(1);
     QVERIFY_THROWS_EXCEPTION(EConvertError, m_cmds->GotoItem1Click());
     QCOMPARE(e->SelStart(), 1);
+}
+
+void TstEditCommands::editMenuStatesLastWhileItIsOpen()
+{
+    TRxRichEdit *e = newDocument(QStringLiteral("ab"));
+    QApplication::clipboard()->clear();
+    QMenu *edit = m_form->Menu("mmEdit");
+    emit edit->aboutToShow();
+    for (const char *name : {"mmCut", "mmCopy", "mmBLOKY", "mmUndo", "mmPaste"})
+        QVERIFY2(!m_form->Command(name)->isEnabled(), name);
+    emit edit->aboutToHide();
+    // The block keys work again (a shut submenu would keep them from their commands).
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    e->setFocus();
+    e->SetSelStart(0);
+    QTest::keyClick(e, Qt::Key_Tab);
+    QCOMPARE(e->Text(), QStringLiteral("\tab"));
+    e->Select(0, 1);
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    emit edit->aboutToShow();
+    for (const char *name : {"mmCut", "mmCopy", "mmBLOKY", "mmUndo", "mmPaste"})
+        QVERIFY2(m_form->Command(name)->isEnabled(), name);
+    emit edit->aboutToHide();
 }
 
 void TstEditCommands::deleteAndRepeatLine()
