@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QStatusTipEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -85,7 +86,7 @@ TMainForm::TMainForm(QWidget *parent)
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     for (int w : {50, 50, 60, 35, 35, 35, 50})
         StatusBar->AddPanel(w, Qt::AlignLeft);
-    StatusBar->setToolTip(T("Řádek, Sloupec, Pozice, Vkládat/Přepisovat, CapsLock, NumLock, Cesta k souboru"));
+    StatusBar->setStatusTip(T("Řádek, Sloupec, Pozice, Vkládat/Přepisovat, CapsLock, NumLock, Cesta k souboru"));
     setStatusBar(StatusBar);
     StatusBar->hide();
 
@@ -314,7 +315,8 @@ void TMainForm::buildToolBar()
         ToolBar->AddSection(T(s));
     for (const Button &b : buttons) {
         QAction *a = makeAction(QLatin1String(b.name), T(b.caption), QString(), b.handler);
-        a->setStatusTip(T(b.caption));
+        // The short hint only: the long part, shown in the status bar, is empty.
+        a->setToolTip(T(b.caption));
         ToolBar->AddItem(T(b.section), a, b.onBar);
     }
     // The buttons of checked menu commands run the menu item, which flips its own check.
@@ -394,6 +396,20 @@ void TMainForm::refreshFilePanel()
     for (int i = 0; i < DriveComboBox1->count(); ++i)
         if (m_panelDir.startsWith(DriveComboBox1->itemText(i)))
             DriveComboBox1->setCurrentIndex(i);
+}
+
+bool TMainForm::event(QEvent *e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        ShowAppHint(static_cast<QStatusTipEvent *>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TMainForm::ShowAppHint(const QString &hint)
+{
+    StatusBar->SetPanelText(6, hint);
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *e)

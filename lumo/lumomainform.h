@@ -96,6 +96,8 @@ public:
 
     // Status bar
     void UpdateKeyStatus();
+    // The long part of the hint of what the mouse is over, in the last panel.
+    void ShowAppHint(const QString &hint);
     void CheckStatus();
     void NewRichEditSelectionChange(TRxRichEdit *editor);
     void NewRichEditChange(TRxRichEdit *editor);
@@ -137,6 +139,7 @@ public:
     QAction *Action(const QString &name) const;
 
 protected:
+    bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;

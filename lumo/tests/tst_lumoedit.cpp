@@ -128,6 +128,9 @@ void TestLumoEdit::statusBarShowsCaret()
     QCOMPARE(f.StatusBar->PanelText(0), QStringLiteral("2"));
     QCOMPARE(f.StatusBar->PanelText(1), QStringLiteral("3"));
     QCOMPARE(f.StatusBar->PanelText(2), QLocale().toString(1503));
+    QStatusTipEvent tip(f.StatusBar->statusTip());
+    QApplication::sendEvent(&f, &tip);
+    QCOMPARE(f.StatusBar->PanelText(6), QStringLiteral("Řádek, Sloupec, Pozice, Vkládat/Přepisovat, CapsLock, NumLock, Cesta k souboru"));
     f.UpdateKeyStatus();
     QCOMPARE(f.StatusBar->PanelText(3), TRxRichEdit::Overwriting() ? QStringLiteral("OVR") : QStringLiteral("INS"));
 }
