@@ -268,13 +268,13 @@ private:
     void AddUserTagItems() { void InstallUserTags(TMainForm *); InstallUserTags(this); }
     void SetupFileDialogs();           // the file dialogs, their filters; the File menu's hooks
     void ListFilePanel();              // file panel: first mask, open folder, listing
-    void LoadSpecialChars() {}         // special characters grid
+    void LoadSpecialChars() { void LoadSpecialCharsStep(TMainForm *); LoadSpecialCharsStep(this); }
     void BuildTemplatePanels() { void InstallTemplatePanels(TMainForm *); InstallTemplatePanels(this); }
     void FillProjectList() { void InstallProjectPanel(TMainForm *); InstallProjectPanel(this); }
     void LoadImages();
     void SetToolBarFont();
     void SetProgramNames();
-    void LoadAliases() {}              // alias list
+    void LoadAliases() { void LoadAliasesStep(TMainForm *); LoadAliasesStep(this); }
     void CreateProjectFolder();
     // Moves the file panel to a folder (filled by the file panel area).
     void SetFilePanelFolder(const QString &folder);
