@@ -2,6 +2,7 @@
 // user tags.
 #include "lumomainform.h"
 
+#include "core/tfrmkonverze.h"
 #include "exception.h"
 #include "keystate.h"
 #include "lumofinddialog.h"
@@ -259,10 +260,11 @@ void TMainForm::mmSpellClick()
 
 void TMainForm::mmKonverzeClick()
 {
-    if (!ActiveEditor())
+    TRxRichEdit *editor = ActiveEditor();
+    if (!editor)
         return;
-    // NOT WIRED YET: the charset conversion dialog of the editor core does not exist yet;
-    // this is where it is created, shown modally on the active document and released.
+    TfrmKonverze dialog(editor, this);
+    dialog.exec();
 }
 
 // View -----------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 // The companion editor's editing, view and status commands.
+#include "core/tfrmkonverze.h"
 #include "exception.h"
 #include "lumofinddialog.h"
 #include "lumomainform.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QInputDialog>
 #include <QLocale>
 #include <QtTest>
@@ -36,6 +39,7 @@ private slots:
     void findAndFindNext();
     void replaceAll();
     void tabSwitching();
+    void charsetConversion();
 };
 
 void TestLumoEdit::caseChanges_data()
@@ -295,6 +299,25 @@ void TestLumoEdit::tabSwitching()
     QCOMPARE(f.PageControl1->ActivePageIndex(), 0);
     f.zalzpet1Click();
     QCOMPARE(f.PageControl1->ActivePageIndex(), 2);
+}
+
+void TestLumoEdit::charsetConversion()
+{
+    TestEnv env;
+    TMainForm f;
+    f.show();
+    TRxRichEdit *e = f.ActiveEditor();
+    e->SetText(QStringLiteral("Žluťoučký kůň"));
+    QTimer::singleShot(0, this, [] {
+        auto *d = qobject_cast<TfrmKonverze *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        d->lstZdroj->setCurrentRow(0); // Windows 1250
+        d->lstCil->setCurrentRow(4);   // ASCII
+        d->btnKonvert->click();
+    });
+    f.mmKonverzeClick();
+    QCOMPARE(e->Text(), QStringLiteral("Zlutoucky kun"));
+    QVERIFY(e->Modified());
 }
 
 QTEST_MAIN(TestLumoEdit)
