@@ -1,0 +1,400 @@
+#include "twizardforms.h"
+
+#include "exception.h"
+#include "msgbox.h"
+#include "tcolorgrid.h"
+#include "tfilenameedit.h"
+#include "tmainform.h"
+#include "trxrichedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <functional>
+
+void InsertWizardBlock(TRxRichEdit *editor, const QString &block)
+{
+    if (!editor)
+        return;
+    const int start = editor->SelStart();
+    editor->SetSelText(block);
+    editor->SetSelStart(start);
+    editor->SetSelLength(0);
+}
+
+namespace {
+
+// The cell texts in the order shown: rows and columns may have been dragged, which moves
+// only their visual places.
+QVector<QStringList> gridTexts(const QTableWidget *grid)
+{
+    QVector<QStringList> rows;
+    for (int vr = 0; vr < grid->rowCount(); ++vr) {
+        const int r = grid->verticalHeader()->logicalIndex(vr);
+        QStringList row;
+        for (int vc = 0; vc < grid->columnCount(); ++vc) {
+            const int c = grid->horizontalHeader()->logicalIndex(vc);
+            const QTableWidgetItem *it = grid->item(r, c);
+            row << (it ? it->text() : QString());
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+QTableWidget *makeGrid(QWidget *parent, int rows, int cols, int rowHeight)
+{
+    auto *g = new QTableWidget(rows, cols, parent);
+    g->horizontalHeader()->setVisible(false);
+    g->verticalHeader()->setVisible(false);
+    g->verticalHeader()->setSectionsMovable(true);
+    g->horizontalHeader()->setSectionsMovable(true);
+    g->verticalHeader()->setMinimumSectionSize(rowHeight);
+    g->verticalHeader()->setDefaultSectionSize(rowHeight);
+    return g;
+}
+
+QDialogButtonBox *okCancel(QDialog *d, const QString &ok, const char *okName, const char *cancelName,
+                           const std::function<void()> &onOk)
+{
+    auto *box = new QDialogButtonBox(d);
+    auto *b1 = box->addButton(ok, QDialogButtonBox::AcceptRole);
+    b1->setObjectName(QString::fromLatin1(okName));
+    b1->setDefault(true);
+    auto *b2 = box->addButton(QCoreApplication::translate("TfrmTable", "Storno"), QDialogButtonBox::RejectRole);
+    b2->setObjectName(QString::fromLatin1(cancelName));
+    QObject::connect(b1, &QPushButton::clicked, d, onOk);
+    QObject::connect(b2, &QPushButton::clicked, d, &QDialog::reject);
+    return box;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------------------
+TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTable"));
+    setWindowTitle(tr("Pomocník - nová tabulka"));
+    auto *lay = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    lay->addWidget(PageControl1);
+
+    // Page "Návrh".
+    auto *design = new QWidget;
+    auto *dl = new QVBoxLayout(design);
+    auto *grp = new QGroupBox(tr("Návrh tabulky"), design);
+    dl->addWidget(grp);
+    auto *gl = new QGridLayout(grp);
+    auto *form = new QFormLayout;
+    edtTitulek = new QLineEdit(grp);
+    edtTitulek->setObjectName(QStringLiteral("edtTitulek"));
+    edtRamecek = new QSpinBox(grp);
+    edtRamecek->setObjectName(QStringLiteral("edtRamecek"));
+    edtRamecek->setRange(0, 100);
+    form->addRow(tr("Titulek:"), edtTitulek);
+    form->addRow(tr("Rámeček:"), edtRamecek);
+    gl->addLayout(form, 0, 0, 1, 4);
+
+    auto spin = [grp](const char *name, int lo, int hi, int value) {
+        auto *s = new QSpinBox(grp);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setRange(lo, hi);
+        s->setValue(value);
+        return s;
+    };
+    // The spinners show the counts themselves (1 header row, 4 body rows, 1 header column
+    // and 3 body columns at first).
+    HeadRowsUpDown = spin("HeadRowsUpDown", 0, 100, 1);
+    RowsUpDown = spin("RowsUpDown", 1, 100, 4);
+    HeadColsUpDown = spin("HeadColsUpDown", 0, 100, 1);
+    ColsUpDown = spin("ColsUpDown", 1, 100, 3);
+    gl->addWidget(new QLabel(tr("Řádky hlavičky"), grp), 1, 0);
+    gl->addWidget(HeadRowsUpDown, 1, 1);
+    gl->addWidget(new QLabel(tr("Řádky"), grp), 1, 2);
+    gl->addWidget(RowsUpDown, 1, 3);
+    gl->addWidget(new QLabel(tr("Sloupce hlavičky"), grp), 2, 0);
+    gl->addWidget(HeadColsUpDown, 2, 1);
+    gl->addWidget(new QLabel(tr("Sloupce"), grp), 2, 2);
+    gl->addWidget(ColsUpDown, 2, 3);
+    TableStringGrid = makeGrid(grp, 3, 3, 14);
+    TableStringGrid->setObjectName(QStringLiteral("TableStringGrid"));
+    gl->addWidget(TableStringGrid, 3, 0, 1, 4);
+    for (QSpinBox *s : {HeadRowsUpDown, RowsUpDown, HeadColsUpDown, ColsUpDown})
+        connect(s, &QSpinBox::valueChanged, this, &TfrmTable::RowsUpDownClick);
+    PageControl1->addTab(design, tr("Návrh"));
+
+    // Page "Tabulka".
+    auto *props = new QWidget;
+    auto *pl = new QVBoxLayout(props);
+    auto *pg = new QGroupBox(tr("Vlastnosti"), props);
+    pl->addWidget(pg);
+    auto *pf = new QFormLayout(pg);
+    cmbAlign = new QComboBox(pg);
+    cmbAlign->setObjectName(QStringLiteral("cmbAlign"));
+    cmbAlign->setEditable(true);
+    cmbAlign->addItems({QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")});
+    cmbAlign->setCurrentIndex(-1);
+    cmbAlign->setEditText(QString());
+    pf->addRow(tr("Zarovnání:"), cmbAlign);
+    edtcellspac = new QLineEdit(pg);
+    edtcellspac->setObjectName(QStringLiteral("edtcellspac"));
+    pf->addRow(tr("Cell spacing:"), edtcellspac);
+    edtcellpad = new QLineEdit(pg);
+    edtcellpad->setObjectName(QStringLiteral("edtcellpad"));
+    pf->addRow(tr("Cell padding:"), edtcellpad);
+    edtWidth = new QLineEdit(pg);
+    edtWidth->setObjectName(QStringLiteral("edtWidth"));
+    pf->addRow(tr("Šířka:"), edtWidth);
+    const char *colourLabels[4] = {QT_TR_NOOP("Barva pozadí:"), QT_TR_NOOP("Rámeček:"), QT_TR_NOOP("Tmavý rámeček:"),
+                                   QT_TR_NOOP("Světlý rámeček:")};
+    for (int i = 0; i < 4; ++i) {
+        auto *row = new QHBoxLayout;
+        ColorGrid[i] = new TColorGrid(pg);
+        ColorGrid[i]->setObjectName(QStringLiteral("ColorGrid%1").arg(i + 2));
+        Panel[i] = new TColorPanel(pg);
+        Panel[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 2));
+        row->addWidget(ColorGrid[i]);
+        row->addWidget(Panel[i]);
+        pf->addRow(tr(colourLabels[i]), row);
+        TColorGrid *g = ColorGrid[i];
+        TColorPanel *p = Panel[i];
+        connect(g, &TColorGrid::Click, this, [g, p] { p->SetColor(g->ForegroundColor()); });
+        connect(p, &TColorPanel::Click, this, [this, p] {
+            TColor chosen = p->Color();
+            if (ColorPick::pick(this, p->Color(), chosen))
+                p->SetColor(chosen);
+        });
+    }
+    edtFileName = new TFilenameEdit(true, pg);
+    edtFileName->setObjectName(QStringLiteral("edtFileName"));
+    edtFileName->Filter = tr("GIF a JPG soubory (*.gif *.jpg)");
+    pf->addRow(tr("Obrázek pozadí:"), edtFileName);
+    PageControl1->addTab(props, tr("Tabulka"));
+
+    lay->addWidget(okCancel(this, tr("OK"), "OKButton", "CancelButton", [this] { accept(); }));
+    PageControl1->setCurrentIndex(0);
+}
+
+void TfrmTable::RowsUpDownClick()
+{
+    FHeadRows = HeadRowsUpDown->value();
+    FHeadCols = HeadColsUpDown->value();
+    // The grid keeps at least one row (and the body spinners at least one column).
+    TableStringGrid->setRowCount(qMax(1, FHeadRows + RowsUpDown->value()));
+    TableStringGrid->setColumnCount(qMax(1, FHeadCols + ColsUpDown->value()));
+}
+
+WizardMarkup::TableParams TfrmTable::Params(const QString &upperTags, const QString &hexColors,
+                                            const QString &indent) const
+{
+    WizardMarkup::TableParams p;
+    p.upperTags = upperTags;
+    p.hexColors = hexColors;
+    p.indent = indent;
+    p.border = QString::number(edtRamecek->value());
+    p.caption = edtTitulek->text();
+    p.align = cmbAlign->currentText();
+    p.cellSpacing = edtcellspac->text();
+    p.cellPadding = edtcellpad->text();
+    p.width = edtWidth->text();
+    p.background = Panel[0]->Color();
+    p.borderColor = Panel[1]->Color();
+    p.borderDark = Panel[2]->Color();
+    p.borderLight = Panel[3]->Color();
+    p.backgroundPicture = edtFileName->text();
+    p.cells = gridTexts(TableStringGrid);
+    p.headerRows = FHeadRows;
+    p.headerCols = FHeadCols;
+    return p;
+}
+
+// ------------------------------------------------------------------------------------------
+TfrmSELECT::TfrmSELECT(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSELECT"));
+    setWindowTitle(tr("Editor značek - SELECT"));
+    auto *lay = new QVBoxLayout(this);
+    auto *grp = new QGroupBox(this);
+    lay->addWidget(grp);
+    auto *f = new QFormLayout(grp);
+    edtNAME = new QLineEdit(grp);
+    edtNAME->setObjectName(QStringLiteral("edtNAME"));
+    f->addRow(tr("Název pole:"), edtNAME);
+    edtSIZE = new QLineEdit(grp);
+    edtSIZE->setObjectName(QStringLiteral("edtSIZE"));
+    f->addRow(tr("Počet zobr. položek:"), edtSIZE);
+    chkMULTI = new QCheckBox(tr("Vícenásobný výběr"), grp);
+    chkMULTI->setObjectName(QStringLiteral("chkMULTI"));
+    f->addRow(chkMULTI);
+    auto *row = new QHBoxLayout;
+    edtOPTION = new QLineEdit(QStringLiteral("    0"), grp);
+    edtOPTION->setObjectName(QStringLiteral("edtOPTION"));
+    edtOPTION->setMaxLength(5);
+    edtOPTION->setAlignment(Qt::AlignRight);
+    UpDown1 = new QSpinBox(grp);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setRange(0, 100);
+    row->addWidget(edtOPTION);
+    row->addWidget(UpDown1);
+    f->addRow(tr("Počet generovaných OPTION:"), row);
+    // The spinner writes its position right-aligned in five places, as the mask shows it.
+    connect(UpDown1, &QSpinBox::valueChanged, this,
+            [this](int v) { edtOPTION->setText(QString::number(v).rightJustified(5, u' ')); });
+    lay->addWidget(okCancel(this, tr("O&K"), "Button1", "Button2", [this] { accept(); }));
+}
+
+WizardMarkup::SelectParams TfrmSELECT::Params(const QString &upperTags) const
+{
+    WizardMarkup::SelectParams p;
+    p.upperTags = upperTags;
+    p.name = edtNAME->text();
+    p.size = edtSIZE->text();
+    p.multiple = chkMULTI->isChecked();
+    p.optionCount = edtOPTION->text();
+    return p;
+}
+
+// ------------------------------------------------------------------------------------------
+TfrmSeznam::TfrmSeznam(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSeznam"));
+    setWindowTitle(tr("Pomocník - nový seznam"));
+    auto *lay = new QVBoxLayout(this);
+    auto *f = new QFormLayout;
+    edtRADKY = new QSpinBox(this);
+    edtRADKY->setObjectName(QStringLiteral("edtRADKY"));
+    edtRADKY->setRange(0, 100);
+    edtRADKY->setValue(1);
+    f->addRow(tr("Řá&dky:"), edtRADKY);
+    lay->addLayout(f);
+    auto *styl = new QGroupBox(tr("Styl"), this);
+    styl->setObjectName(QStringLiteral("rdStyl"));
+    auto *sl = new QVBoxLayout(styl);
+    rdCislovany = new QRadioButton(tr("čí&slovaný"), styl);
+    rdNecislovany = new QRadioButton(tr("&nečíslovaný"), styl);
+    rdCislovany->setChecked(true);
+    sl->addWidget(rdCislovany);
+    sl->addWidget(rdNecislovany);
+    lay->addWidget(styl);
+    auto *grp = new QGroupBox(tr("&Seznam"), this);
+    auto *gl = new QVBoxLayout(grp);
+    ListGrid = makeGrid(grp, 1, 1, 20);
+    ListGrid->setObjectName(QStringLiteral("ListGrid"));
+    ListGrid->setColumnWidth(0, 180);
+    ListGrid->horizontalHeader()->setStretchLastSection(true);
+    ListGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    gl->addWidget(ListGrid);
+    lay->addWidget(grp);
+    connect(edtRADKY, &QSpinBox::valueChanged, this, [this](int v) { ListGrid->setRowCount(qMax(1, v)); });
+    lay->addWidget(okCancel(this, tr("O&K"), "btnOK", "btnStorno", [this] { accept(); }));
+}
+
+WizardMarkup::ListParams TfrmSeznam::Params(const QString &upperTags) const
+{
+    WizardMarkup::ListParams p;
+    p.upperTags = upperTags;
+    p.ordered = rdCislovany->isChecked();
+    for (const QStringList &row : gridTexts(ListGrid))
+        p.items << row.value(0);
+    return p;
+}
+
+// ------------------------------------------------------------------------------------------
+namespace {
+
+// Runs the wizard modally; on OK builds the block and inserts it. A block that cannot be
+// built (a bad option count) shows the conversion error and keeps the wizard open.
+template <class Form>
+void runWizard(TMainForm *form, const std::function<QString(const Form &)> &build)
+{
+    TRxRichEdit *editor = form->ActiveEditor();
+    if (!editor)
+        return;
+    Form dlg(form);
+    for (;;) {
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        try {
+            InsertWizardBlock(form->ActiveEditor(), build(dlg));
+            return;
+        } catch (const Exception &e) {
+            MsgBox::error(e.Message, &dlg);
+        }
+    }
+}
+
+void openTable(TMainForm *form)
+{
+    runWizard<TfrmTable>(form, [form](const TfrmTable &d) {
+        return WizardMarkup::BuildTableMarkup(d.Params(form->FUpperTags, form->FHexColors, form->FIndentText));
+    });
+}
+
+void openSelect(TMainForm *form)
+{
+    runWizard<TfrmSELECT>(
+        form, [form](const TfrmSELECT &d) { return WizardMarkup::BuildSelectMarkup(d.Params(form->FUpperTags)); });
+}
+
+void openList(TMainForm *form)
+{
+    runWizard<TfrmSeznam>(
+        form, [form](const TfrmSeznam &d) { return WizardMarkup::BuildListMarkup(d.Params(form->FUpperTags)); });
+}
+
+// A wizard button on a tag page's tool bar, first or last.
+void addButton(TMainForm *form, const char *bar, const char *name, const QString &hint, bool first,
+               std::function<void()> handler)
+{
+    auto *tb = form->findChild<QToolBar *>(QString::fromLatin1(bar));
+    if (!tb)
+        return;
+    auto *a = new QAction(hint, tb);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    QObject::connect(a, &QAction::triggered, form, handler);
+    QAction *before = first && !tb->actions().isEmpty() ? tb->actions().constFirst() : nullptr;
+    tb->insertAction(before, a);
+    if (before)
+        tb->insertSeparator(before);
+}
+
+} // namespace
+
+void InstallTableWizards(TMainForm *form)
+{
+    auto table = [form] { openTable(form); };
+    auto select = [form] { openSelect(form); };
+    auto list = [form] { openList(form); };
+    if (QAction *a = form->Command(QStringLiteral("Novtabulka1")))
+        QObject::connect(a, &QAction::triggered, form, table);
+    if (QAction *a = form->Command(QStringLiteral("Novseznam1")))
+        QObject::connect(a, &QAction::triggered, form, list);
+    addButton(form, "tb_tabTabulky", "btn_QuickTable", QCoreApplication::translate("TMainForm", "Nová tabulka"), true,
+              table);
+    addButton(form, "tb_tabFormulare", "btn_SELECT", QCoreApplication::translate("TMainForm", "Výběr"), false, select);
+    addButton(form, "tb_tabSeznamy", "btn_NovySeznam", QCoreApplication::translate("TMainForm", "Nový seznam"), true,
+              list);
+    if (auto *menu = form->findChild<QMenu *>(QStringLiteral("Formule1"))) {
+        auto *a = menu->addAction(QCoreApplication::translate("TMainForm", "Výběr"));
+        a->setObjectName(QStringLiteral("itm_SELECT"));
+        QObject::connect(a, &QAction::triggered, form, select);
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "wizardmarkup.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class TColorGrid;
+class TColorPanel;
+class TFilenameEdit;
+class TMainForm;
+class TRxRichEdit;
+
+// Puts a generated block in place of the editor's selection and leaves the caret at the
+// start of the block with nothing selected.
+void InsertWizardBlock(TRxRichEdit *editor, const QString &block);
+
+// "Pomocník - nová tabulka": a grid of cells with header rows and columns and the table's
+// attributes. The header counts stay 0 (every cell a data cell) until a grid spinner is used.
+class TfrmTable : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmTable(QWidget *parent = nullptr);
+    // The options come from the main window; the rest from the controls.
+    WizardMarkup::TableParams Params(const QString &upperTags, const QString &hexColors, const QString &indent) const;
+
+    QTabWidget *PageControl1;
+    QLineEdit *edtTitulek;
+    QSpinBox *edtRamecek;
+    QTableWidget *TableStringGrid;
+    QSpinBox *HeadRowsUpDown;
+    QSpinBox *RowsUpDown;
+    QSpinBox *HeadColsUpDown;
+    QSpinBox *ColsUpDown;
+    QComboBox *cmbAlign;
+    QLineEdit *edtcellspac;
+    QLineEdit *edtcellpad;
+    QLineEdit *edtWidth;
+    TColorGrid *ColorGrid[4];
+    TColorPanel *Panel[4];
+    TFilenameEdit *edtFileName;
+
+    void RowsUpDownClick();
+
+private:
+    int FHeadRows = 0;
+    int FHeadCols = 0;
+};
+
+// "Editor značek - SELECT".
+class TfrmSELECT : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmSELECT(QWidget *parent = nullptr);
+    WizardMarkup::SelectParams Params(const QString &upperTags) const;
+
+    QLineEdit *edtNAME;
+    QLineEdit *edtSIZE;
+    QCheckBox *chkMULTI;
+    QLineEdit *edtOPTION;
+    QSpinBox *UpDown1;
+};
+
+// "Pomocník - nový seznam".
+class TfrmSeznam : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmSeznam(QWidget *parent = nullptr);
+    WizardMarkup::ListParams Params(const QString &upperTags) const;
+
+    QSpinBox *edtRADKY;
+    QRadioButton *rdCislovany;
+    QRadioButton *rdNecislovany;
+    QTableWidget *ListGrid;
+};
+
+// Connects "Nová &tabulka", "Nový s&eznam", "Výběr" and the wizard buttons of the tag pages
+// ("btn_QuickTable", "btn_SELECT", "btn_NovySeznam", added to the pages' tool bars).
+void InstallTableWizards(TMainForm *form);
