@@ -1,0 +1,129 @@
+// Version record and single-instance guard.
+#include "testenv.h"
+#include "zqsingleinstance.h"
+#include "zqversioninfo.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+class TstZqStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void versionOfProgram();
+    void versionBlock_data();
+    void versionBlock();
+    void guardName();
+    void secondInstanceEnds();
+};
+
+// A child run of this test program as the "second start" of the given guard.
+void TstZqStartup::initTestCase()
+{
+    const QString guard = qEnvironmentVariable("TST_ZQ_SECOND_GUARD");
+    if (!guard.isEmpty())
+        ::_exit(ZqSingleInstance::StartHookFor(guard) ? 10 : 0);
+}
+
+void TstZqStartup::versionOfProgram()
+{
+    TFileVersionRecord rec;
+    GetVersionInfo(TestEnv::buildAppDir() + QStringLiteral("orvane"), rec);
+    QVERIFY(rec.Valid);
+    QCOMPARE(rec.InternalName, QStringLiteral("orvane"));
+    QCOMPARE(rec.Language, uint16_t(0x0405));
+    QCOMPARE(rec.CodePage, uint16_t(0x04e2));
+    QCOMPARE(rec.FixedInfo[0], 0xFEEF04BDu);
+    QCOMPARE(rec.FixedInfo[4], uint32_t((rec.Major << 16) | rec.Minor));
+    QCOMPARE(rec.ProductName, QStringLiteral("Orvane"));
+}
+
+void TstZqStartup::versionBlock_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QString>("internalName");
+    QTest::addColumn<int>("language");
+    const QByteArray head = QByteArray("ORVANE-VERSION-BLOCK\x01", 21);
+    QTest::newRow("no block") << QByteArray("plain file") << false << 0 << QString() << 0;
+    QTest::newRow("full") << head + QByteArray("Major\0" "2\0Minor\0" "3\0Release\0" "4\0Build\0" "5\0Translation\0" "040504e2\0InternalName\0x\0\0", 74) << true << 3 << QStringLiteral("x") << 0x0405;
+    // No translation entry: US English / 0404 is assumed and no string is found.
+    QTest::newRow("no translation") << head + QByteArray("Major\0" "2\0Minor\0" "3\0Release\0" "4\0Build\0" "5\0InternalName\0x\0\0", 54) << false << 3 << QString() << 0x0409;
+}
+
+void TstZqStartup::versionBlock()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, valid);
+    QFETCH(int, minor);
+    QFETCH(QString, internalName);
+    QFETCH(int, language);
+    TestEnv env(false);
+    const QString path = TestEnv::writeFile(env.root() + QStringLiteral("/prog"), QByteArray("\x7f" "ELF....") + content + QByteArray("tail"));
+    TFileVersionRecord rec;
+    rec.Major = 99;
+    rec.Comments = QStringLiteral("old");
+    GetVersionInfo(path, rec);
+    QCOMPARE(rec.Valid, valid);
+    QCOMPARE(rec.Minor, minor);
+    QCOMPARE(rec.InternalName, internalName);
+    QCOMPARE(int(rec.Language), language);
+    QVERIFY(rec.Comments.isEmpty());
+    if (content.startsWith("plain"))
+        QCOMPARE(rec.Major, 0);
+}
+
+void TstZqStartup::guardName()
+{
+    TFileVersionRecord rec;
+    rec.Valid = true;
+    rec.InternalName = QStringLiteral("orvane");
+    rec.Major = 2;
+    rec.Minor = 3;
+    rec.Release = 7;
+    QCOMPARE(ZqSingleInstance::GuardName(rec, QStringLiteral("/a/orvane")), QStringLiteral("DiZo_orvane23"));
+    rec.Release = 8; // another release of 2.3 is the same instance
+    QCOMPARE(ZqSingleInstance::GuardName(rec, QStringLiteral("/a/orvane")), QStringLiteral("DiZo_orvane23"));
+    const TFileVersionRecord none;
+    const QString a = ZqSingleInstance::GuardName(none, QStringLiteral("/a/orvane"));
+    QVERIFY(!a.contains(QLatin1Char('/')));
+    QCOMPARE(ZqSingleInstance::GuardName(none, QStringLiteral("/a/orvane")), a);
+    QVERIFY(ZqSingleInstance::GuardName(none, QStringLiteral("/b/orvane")) != a);
+}
+
+// A second start of the same guard knocks, is answered while the first runs its event loop,
+// and ends with 0; another version's guard starts as its own instance.
+void TstZqStartup::secondInstanceEnds()
+{
+    TestEnv env(false);
+    QVERIFY(ZqSingleInstance::StartHookFor(QStringLiteral("DiZo_tst12")));
+    QWidget window;
+    window.show();
+    window.showMinimized();
+    new TZqSingleInstance(&window);
+    QCOMPARE(TZqSingleInstance::Target(), &window);
+
+    auto runSecond = [](const QString &guard) {
+        QProcess p;
+        QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
+        pe.insert(QStringLiteral("TST_ZQ_SECOND_GUARD"), guard);
+        p.setProcessEnvironment(pe);
+        p.start(QCoreApplication::applicationFilePath(), {});
+        while (!p.waitForFinished(20))
+            QCoreApplication::processEvents();
+        return p.exitCode();
+    };
+    QCOMPARE(runSecond(QStringLiteral("DiZo_tst12")), 0);
+    QTRY_VERIFY(!window.isMinimized());
+    QCOMPARE(runSecond(QStringLiteral("DiZo_tst13")), 10);
+    ZqSingleInstance::Release();
+    // With the first instance gone the guard is free again.
+    QCOMPARE(runSecond(QStringLiteral("DiZo_tst12")), 10);
+}
+
+QTEST_MAIN(TstZqStartup)
+#include "tst_zqstartup.moc"
