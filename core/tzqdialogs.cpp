@@ -2,7 +2,10 @@
 
 #include "msgbox.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -43,10 +46,13 @@ public:
     FileDialog(QWidget *parent, bool save, unsigned options) : QFileDialog(parent), m_save(save), m_options(options) {}
 
     QStringList chosen;
+    std::function<bool()> closeQuery;
 
     void accept() override
     {
         const QStringList files = selectedFiles();
+        if (closeQuery && !closeQuery())
+            return;
         if (files.size() == 1) {
             const QFileInfo fi(files.first());
             if (!m_save && (m_options & TZqFileDialog::ofCreatePrompt) && !fi.exists() && QFileInfo(fi.absolutePath()).isDir()) {
@@ -77,6 +83,38 @@ private:
 };
 
 } // namespace
+
+namespace {
+QSize screenSize()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->geometry().size();
+    return QSize(1024, 768);
+}
+} // namespace
+
+int TZqFileDialog::Width() const
+{
+    if (!AutoSize)
+        return m_width;
+    const int sw = screenSize().width();
+    return sw - sw / 6;
+}
+
+int TZqFileDialog::Height() const
+{
+    if (!AutoSize)
+        return m_height;
+    const int sh = screenSize().height();
+    return sh - sh / 4;
+}
+
+QRect TZqFileDialog::DialogRect(const QSize &screen) const
+{
+    const int w = AutoSize ? screen.width() - screen.width() / 6 : m_width;
+    const int h = AutoSize ? screen.height() - screen.height() / 4 : m_height;
+    return QRect((screen.width() - w) / 2, (screen.height() - h) / 3, w, h);
+}
 
 QStringList TZqFileDialog::NameFilters(const QString &filter)
 {
@@ -124,6 +162,34 @@ bool TZqFileDialog::Execute(QWidget *parent)
         dlg.setDirectory(folder);
     if (!FileName.isEmpty())
         dlg.selectFile(name.fileName());
+    if (!DefBtnCaption.isEmpty())
+        dlg.setLabelText(QFileDialog::Accept, DefBtnCaption);
+    if (!FilterLabelCaption.isEmpty())
+        dlg.setLabelText(QFileDialog::FileType, FilterLabelCaption);
+    if (ActiveStyle == asReport)
+        dlg.setViewMode(QFileDialog::Detail);
+    if (OnCloseQuery)
+        dlg.closeQuery = [this] {
+            bool canClose = true;
+            OnCloseQuery(this, canClose);
+            return canClose;
+        };
+    // Placed on the screen the dialog opens on; move() keeps Qt from centring it over the parent.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(QPoint(0, 0), screenSize());
+    const QRect rect = DialogRect(area.size()).translated(area.topLeft());
+    dlg.resize(rect.size());
+    dlg.move(rect.topLeft());
+    if (ActiveControl == acListView)
+        QTimer::singleShot(0, &dlg, [&dlg] {
+            const QList<QAbstractItemView *> views = dlg.findChildren<QAbstractItemView *>();
+            for (QAbstractItemView *v : views) {
+                if (v->isVisible() && (v->objectName() == QLatin1String("listView") || v->objectName() == QLatin1String("treeView"))) {
+                    v->setFocus();
+                    break;
+                }
+            }
+        });
     if (g_showHook)
         QTimer::singleShot(0, &dlg, [&dlg] { g_showHook(&dlg); });
     if (dlg.exec() != QDialog::Accepted || dlg.chosen.isEmpty())

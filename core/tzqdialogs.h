@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,27 @@ public:
     QString Title;
     unsigned Options = ofNone;
 
+    // Size and place. AutoSize sizes the dialog from the screen (5/6 of its width, 3/4 of its
+    // height) instead of Width and Height; either way it stands centred across the screen and
+    // in its upper third: left (screen width - W) / 2, top (screen height - H) / 3.
+    enum TZqOpenDialogAC { acEdit, acListView };
+    enum TZqOpenDialogAS { asSmallIcon, asReport };
+    TZqOpenDialogAC ActiveControl = acEdit; // acListView: the file list gets the focus
+    TZqOpenDialogAS ActiveStyle = asSmallIcon; // asReport: the file list opens in details view
+    bool AutoSize = false;
+    QString DefBtnCaption;      // when not empty, the caption of the OK button
+    QString FilterLabelCaption; // when not empty, the label of the file-type box
+    // Asked when the user confirms a name; clearing the flag keeps the dialog open.
+    std::function<void(TZqFileDialog *sender, bool &canClose)> OnCloseQuery;
+
+    void SetWidth(int w) { m_width = w; }
+    void SetHeight(int h) { m_height = h; }
+    // Read as 5/6 of the screen width and 3/4 of its height when AutoSize is on.
+    int Width() const;
+    int Height() const;
+    // Where the dialog stands on a screen of the given size.
+    QRect DialogRect(const QSize &screen) const;
+
     // Shows the dialog; true when the user confirmed a name. Folder, filter entry and names
     // are kept for the next use.
     bool Execute(QWidget *parent = nullptr);
@@ -54,6 +77,8 @@ protected:
 
 private:
     bool m_save;
+    int m_width = 420;
+    int m_height = 270;
 };
 
 class TZqOpenDialog : public TZqFileDialog

@@ -1,0 +1,91 @@
+// Size, place and confirmation rules of the open and save dialogs.
+#include "testenv.h"
+#include "tzqdialogs.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+class TstZqDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { TZqFileDialog::SetShowHook(nullptr); }
+    void dialogRect_data();
+    void dialogRect();
+    void shownDialog();
+    void closeQueryKeepsDialogOpen();
+};
+
+void TstZqDialogs::dialogRect_data()
+{
+    QTest::addColumn<bool>("autoSize");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("auto 1024x768") << true << QSize(1024, 768) << QRect(85, 64, 854, 576);
+    QTest::newRow("fixed defaults") << false << QSize(1024, 768) << QRect(302, 166, 420, 270);
+    QTest::newRow("auto 1920x1080") << true << QSize(1920, 1080) << QRect(160, 90, 1600, 810);
+}
+
+void TstZqDialogs::dialogRect()
+{
+    QFETCH(bool, autoSize);
+    QFETCH(QSize, screen);
+    QFETCH(QRect, rect);
+    TZqOpenDialog d;
+    d.AutoSize = autoSize;
+    QCOMPARE(d.DialogRect(screen), rect);
+    if (!autoSize) {
+        QCOMPARE(d.Width(), 420);
+        QCOMPARE(d.Height(), 270);
+    }
+}
+
+void TstZqDialogs::shownDialog()
+{
+    TestEnv env(false);
+    TZqSaveDialog d;
+    d.AutoSize = true;
+    d.InitialDir = env.root();
+    d.DefBtnCaption = QStringLiteral("Vložit");
+    d.ActiveStyle = TZqFileDialog::asReport;
+    QRect seen;
+    QFileDialog::ViewMode mode = QFileDialog::List;
+    QString ok;
+    TZqFileDialog::SetShowHook([&](QFileDialog *dlg) {
+        seen = dlg->geometry();
+        mode = dlg->viewMode();
+        ok = dlg->labelText(QFileDialog::Accept);
+        dlg->reject();
+    });
+    QVERIFY(!d.Execute());
+    QCOMPARE(seen.size(), QSize(d.Width(), d.Height()));
+    QCOMPARE(mode, QFileDialog::Detail);
+    QCOMPARE(ok, QStringLiteral("Vložit"));
+}
+
+void TstZqDialogs::closeQueryKeepsDialogOpen()
+{
+    TestEnv env(false);
+    const QString file = TestEnv::writeFile(env.root() + QStringLiteral("/a.txt"), "x");
+    TZqOpenDialog d;
+    d.InitialDir = env.root();
+    int asked = 0;
+    d.OnCloseQuery = [&](TZqFileDialog *sender, bool &canClose) {
+        QCOMPARE(sender, &d);
+        canClose = ++asked > 1;
+    };
+    bool stillOpen = false;
+    TZqFileDialog::SetShowHook([&](QFileDialog *dlg) {
+        dlg->selectFile(file);
+        QMetaObject::invokeMethod(dlg, "accept", Qt::DirectConnection);
+        stillOpen = dlg->isVisible();
+        QMetaObject::invokeMethod(dlg, "accept", Qt::DirectConnection);
+    });
+    QVERIFY(d.Execute());
+    QVERIFY(stillOpen);
+    QCOMPARE(asked, 2);
+    QCOMPARE(d.FileName, file);
+}
+
+QTEST_MAIN(TstZqDialogs)
+#include "tst_zqdialogs.moc"
