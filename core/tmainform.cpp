@@ -440,6 +440,7 @@ void TMainForm::FormCreate()
     InstallTagCommands(this);
     InstallSettingsDialog(this); // "&Možnosti..." and "Možnosti"
     InstallEditCommands(this);   // the Edit menu, statistics, extended replace, conversion
+    { void InstallTableWizards(TMainForm *); InstallTableWizards(this); } // table, select, list
     setWindowIcon(appIcon(QStringLiteral("orvane.png")));
     TryIcon->SetIcon(windowIcon());
     runStep(&TMainForm::UpdateMenus);
