@@ -441,6 +441,9 @@ void TMainForm::FormCreate()
     InstallSettingsDialog(this); // "&Možnosti..." and "Možnosti"
     InstallEditCommands(this);   // the Edit menu, statistics, extended replace, conversion
     { void InstallTableWizards(TMainForm *); InstallTableWizards(this); } // table, select, list
+    { void InstallPrintDialog(TMainForm *); InstallPrintDialog(this); } // "&Tisk..."
+    { void InstallAboutBox(TMainForm *); InstallAboutBox(this); } // "O pro&gramu..."
+    { void InstallClipboardViewer(TMainForm *); InstallClipboardViewer(this); } // "Obsah &schránky"
     setWindowIcon(appIcon(QStringLiteral("orvane.png")));
     TryIcon->SetIcon(windowIcon());
     runStep(&TMainForm::UpdateMenus);

@@ -262,7 +262,13 @@ private:
     void SetupFilePanel();             // local file panel: the page, its hooks and buttons
     void SetupFtpPanel();              // FTP page: the panel, its client, the local panel it uses
     void BindFormStorage();            // form storage of section "Global", recent files, tool bar
-    void BuildLanguageMenu() {}        // language menu under mmJAZYK
+    // Language menu under mmJAZYK: one item per translation module beside the program.
+    void BuildLanguageMenu()
+    {
+        void BuildLanguageMenu(QAction *);
+        if (QMenu *m = Menu(QStringLiteral("mmJAZYK")))
+            BuildLanguageMenu(m->menuAction());
+    }
     void ReadConfiguration();          // first run, template, options, tray shortcut
     void AddBrowserItems();            // external browsers of the browser menus
     void AddUserTagItems() { void InstallUserTags(TMainForm *); InstallUserTags(this); }

@@ -73,6 +73,8 @@ void TMainForm::SetupFileDialogs()
 {
     OpenDialog1 = new TZqOpenDialog;
     SaveDialog1 = new TZqSaveDialog;
+    // Both dialogs open larger than usual: 5/6 of the screen width by 3/4 of its height.
+    OpenDialog1->AutoSize = SaveDialog1->AutoSize = true;
     connect(this, &QObject::destroyed, [open = OpenDialog1, save = SaveDialog1] {
         delete open;
         delete save;
