@@ -57,10 +57,16 @@ std::unique_ptr<TMainForm> start(const QStringList &args = {})
     return f;
 }
 
-// A configuration file whose new documents start empty (the option as the settings store it).
 void writeIni(const TestEnv &env)
 {
+    TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\n");
+}
+
+// A later run whose new documents start empty.
+void writeIniWithoutTemplate(const TestEnv &env)
+{
     TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\nchkPodleHTML_Checked=False\r\n");
+    NewFromTemplate = QStringLiteral("False");
 }
 
 QString panel(const TMainForm &f, int i)
@@ -86,6 +92,7 @@ private slots:
     void newDocumentFromTemplate();
     void modifiedMarkAndUndoCaptions();
     void caretPanel();
+    void enterKeepsIndent();
     void updateMenus();
     void openTwiceMissingAndUnreadable();
     void reloadFile();
@@ -234,8 +241,7 @@ void TstMainForm::newDocumentFromTemplate()
 void TstMainForm::modifiedMarkAndUndoCaptions()
 {
     TestEnv env;
-    writeIni(env);
-    NewFromTemplate = QStringLiteral("false");
+    writeIniWithoutTemplate(env);
     auto f = start();
     TRxRichEdit *e = f->ActiveEditor();
     QVERIFY(!f->Command(QStringLiteral("SaveButton"))->isEnabled());
@@ -257,8 +263,7 @@ void TstMainForm::modifiedMarkAndUndoCaptions()
 void TstMainForm::caretPanel()
 {
     TestEnv env;
-    writeIni(env);
-    NewFromTemplate = QStringLiteral("false");
+    writeIniWithoutTemplate(env);
     auto f = start();
     TRxRichEdit *e = f->ActiveEditor();
     e->SetText(QStringLiteral("first\nsecond\nthird line"));
@@ -282,6 +287,22 @@ void TstMainForm::caretPanel()
     e->SetSelStart(e->TextLength());
     QCOMPARE(panel(*f, 0), QStringLiteral("1,234:3,001"));
     QLocale::setDefault(QLocale::system());
+}
+
+void TstMainForm::enterKeepsIndent()
+{
+    TestEnv env;
+    writeIniWithoutTemplate(env);
+    auto f = start();
+    TRxRichEdit *e = f->ActiveEditor();
+    QTest::keyClicks(e, "\t <p>");
+    QTest::keyClick(e, Qt::Key_Return); // the editor leaves Enter to the window's command
+    QTest::keyClicks(e, "x");
+    QCOMPARE(e->Text(), QStringLiteral("\t <p>\n\t x"));
+    f->lblIndent->setText(QStringLiteral("0"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(e->Text(), QStringLiteral("\t <p>\n\t x\n"));
+    QCOMPARE(panel(*f, 0), QStringLiteral("3:1"));
 }
 
 void TstMainForm::updateMenus()
@@ -337,9 +358,8 @@ void TstMainForm::updateMenus()
 void TstMainForm::openTwiceMissingAndUnreadable()
 {
     TestEnv env;
-    writeIni(env);
+    writeIniWithoutTemplate(env);
     Boxes boxes;
-    NewFromTemplate = QStringLiteral("false");
     auto f = start();
     const QString a = TestEnv::writeFile(env.root() + "/a.txt", "one\ntwo\n");
     f->OpenFile(a);
