@@ -257,7 +257,7 @@ private:
     // Creation steps. Each runs on its own: a step that fails is reported and the next
     // one still runs. Empty steps are filled by the areas that own them.
     void runStep(void (TMainForm::*step)());
-    void ShowSplash() {}               // splash screen
+    void ShowSplash();                 // splash screen (closes at the first idle)
     void ChoosePreviewFileName();
     void SetupFilePanel();             // local file panel: the page, its hooks and buttons
     void SetupFtpPanel();              // FTP page: the panel, its client, the local panel it uses
