@@ -1,6 +1,7 @@
 // The companion editor's main window: frame, documents and file commands.
 #include "lumomainform.h"
 
+#include "core/transl.h"
 #include "exception.h"
 #include "lumofiledialog.h"
 #include "lumosettings.h"
@@ -224,6 +225,8 @@ void TMainForm::buildMenus()
     tools->addSeparator();
     mmLANGUAGE = tools->addMenu(T("&Jazyková verze"));
     mmLANGUAGE->setObjectName(QStringLiteral("mmLANGUAGE"));
+    // One item per translation module found beside the program.
+    BuildLanguageMenu(mmLANGUAGE->menuAction());
     tools->addAction(makeAction("mmTOOLEDIT", T("N&astavit panel nástrojů..."), QString(), &M::mmTOOLEDITClick));
     tools->addAction(makeAction("mmNASTAV", T("&Nastavení..."), "F8", &M::mmNASTAVClick));
 
