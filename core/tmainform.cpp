@@ -9,6 +9,7 @@
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "startupconfig.h"
+#include "tagmarkup.h"
 #include "teditcommands.h"
 #include "tformstorage.h"
 #include "tfrmnastaveni.h"
@@ -942,14 +943,5 @@ void TMainForm::enter1Click()
 
 QString TMainForm::TagCase(const QString &text) const
 {
-    const bool upper = FUpperTags == QLatin1String("TRUE");
-    QString out = text;
-    for (QChar &c : out) {
-        const char16_t u = c.unicode();
-        if (upper && u >= 'a' && u <= 'z')
-            c = QChar(u - 32);
-        else if (!upper && u >= 'A' && u <= 'Z')
-            c = QChar(u + 32);
-    }
-    return out;
+    return TagMarkup::TagCase(text, FUpperTags);
 }
