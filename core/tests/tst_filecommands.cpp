@@ -1,6 +1,7 @@
 // The file commands of the main window: open, save, save as, save all, save the selection,
 // close, close all and the close question of the window, with the real file dialogs.
 #include "msgbox.h"
+#include "scriptedboxes.h"
 #include "programprinter.h"
 #include "testenv.h"
 #include "tmrumanager.h"
@@ -24,26 +25,9 @@
 
 namespace {
 
-// The boxes shown, answered from a script (then `rest` for every further box).
-struct Boxes {
-    QList<MsgBox::Request> shown;
-    QList<MsgBox::Result> script;
-    MsgBox::Result rest = MsgBox::mrNo;
-    Boxes()
-    {
-        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
-            shown.append(r);
-            return script.isEmpty() ? rest : script.takeFirst();
-        });
-    }
-    ~Boxes() { MsgBox::setAnswerer(nullptr); }
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const auto &r : shown)
-            t.append(r.text);
-        return t;
-    }
+// The boxes shown, answered from a script (then "Ne" for every further box).
+struct Boxes : ScriptedBoxes {
+    Boxes() { rest = MsgBox::mrNo; }
 };
 
 // The file dialog's user: each shown dialog takes the next entry, a path to choose (an

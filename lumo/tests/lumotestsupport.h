@@ -2,31 +2,13 @@
 
 #include "lumofiledialog.h"
 #include "msgbox.h"
+#include "scriptedboxes.h"
 
 #include <QList>
 #include <QStringList>
 
-// Scripted message boxes: every box is recorded and answered from a queue (then `answer`).
-struct Boxes {
-    QList<MsgBox::Request> shown;
-    QList<MsgBox::Result> queue;
-    MsgBox::Result answer = MsgBox::mrOk;
-    Boxes()
-    {
-        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
-            shown.append(r);
-            return queue.isEmpty() ? answer : queue.takeFirst();
-        });
-    }
-    ~Boxes() { MsgBox::setAnswerer(nullptr); }
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const auto &r : shown)
-            t.append(r.text);
-        return t;
-    }
-};
+// Scripted message boxes: every box is recorded and answered from the script (then `rest`).
+using Boxes = ScriptedBoxes;
 
 // Scripted file dialogs: each use takes the next answer (an empty list cancels) and
 // records the proposal it was offered.

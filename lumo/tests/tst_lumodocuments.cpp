@@ -184,13 +184,13 @@ void TestLumoDocuments::saveAsAsksBeforeReplacing()
     f.show();
     const QString target = TestEnv::writeFile(env.root() + QStringLiteral("/b.txt"), "old");
     f.ActiveEditor()->SetSelText(QStringLiteral("new"));
-    boxes.answer = MsgBox::mrNo;
+    boxes.rest = MsgBox::mrNo;
     dialogs.answers << QStringList{target};
     f.mmSaveAsClick();
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Soubor: ") + target + QStringLiteral(" existuje. Přepsat?")});
     QCOMPARE(TestEnv::readFile(target), QByteArray("old"));
     QVERIFY(f.ActiveEditor()->Modified());
-    boxes.answer = MsgBox::mrYes;
+    boxes.rest = MsgBox::mrYes;
     dialogs.answers << QStringList{target};
     f.mmSaveAsClick();
     QCOMPARE(TestEnv::readFile(target), QByteArray("new"));
@@ -226,11 +226,11 @@ void TestLumoDocuments::closeAsksAndSelectsPrevious()
     f.mmNewClick();
     f.PageControl1->SetActivePageIndex(1);
     f.ActiveEditor()->SetSelText(QStringLiteral("x"));
-    boxes.answer = MsgBox::mrCancel;
+    boxes.rest = MsgBox::mrCancel;
     f.pmaClosePageClick();
     QCOMPARE(f.PageControl1->PageCount(), 3);
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Soubor bezejmenný2, byl změněn. Uložit změny?")});
-    boxes.answer = MsgBox::mrNo;
+    boxes.rest = MsgBox::mrNo;
     f.pmaClosePageClick();
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,bezejmenný3"));
     QCOMPARE(f.ActiveSheet()->Caption(), QStringLiteral("bezejmenný1"));
@@ -244,7 +244,7 @@ void TestLumoDocuments::closeYesWithCancelledSaveAsKeepsTab()
     TMainForm f;
     f.show();
     f.ActiveEditor()->SetSelText(QStringLiteral("důležité"));
-    boxes.answer = MsgBox::mrYes;
+    boxes.rest = MsgBox::mrYes;
     f.pmaClosePageClick();
     QCOMPARE(f.PageControl1->PageCount(), 1);
     QCOMPARE(f.ActiveEditor()->Text(), QStringLiteral("důležité"));
@@ -259,7 +259,7 @@ void TestLumoDocuments::closeWindowAsksEveryModified()
     f.mmNewClick();
     TMainForm::EditorOf(f.PageControl1->Pages(0))->SetSelText(QStringLiteral("a"));
     TMainForm::EditorOf(f.PageControl1->Pages(1))->SetSelText(QStringLiteral("b"));
-    boxes.queue << MsgBox::mrCancel << MsgBox::mrNo;
+    boxes.script << MsgBox::mrCancel << MsgBox::mrNo;
     QVERIFY(!f.close());
     QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("Soubor: bezejmenný1, byl změněn. Uložit změny?"),
                                          QStringLiteral("Soubor: bezejmenný2, byl změněn. Uložit změny?")}));
