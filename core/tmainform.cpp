@@ -10,7 +10,6 @@
 #include "msgbox.h"
 #include "startupconfig.h"
 #include "tagmarkup.h"
-#include "tagmarkup.h"
 #include "teditcommands.h"
 #include "tformstorage.h"
 #include "tfrmnastaveni.h"
