@@ -108,4 +108,92 @@ QString BuildListMarkup(const ListParams &p)
     return joinLines(lines);
 }
 
+QString BuildPageMarkup(const PageParams &p)
+{
+    auto T = [&p](const QString &s) { return TagMarkup::TagCase(s, p.upperTags); };
+    auto colour = [&p](TColor c) { return ColorNameToHTML(ColorToString(c), p.hexColors); };
+    // A memo's text: every line followed by CR LF, so the closing quote starts a line.
+    auto memoText = [](const QStringList &memo) { return joinLines(memo); };
+    auto meta = [&](const char *kind, const QString &content) {
+        return T(QStringLiteral("<meta http-equiv=")) + Q + QString::fromLatin1(kind) + Q + T(QStringLiteral(" content="))
+               + Q + content + Q + u'>';
+    };
+
+    QStringList lines;
+    if (!p.docType.isEmpty())
+        lines << p.docType << QString();
+    lines << T(QStringLiteral("<html>")) << T(QStringLiteral("<head>"));
+    lines << T(QStringLiteral("<title>")) + p.title + T(QStringLiteral("</title>"));
+    if (!p.refresh.isEmpty()) {
+        QString content = p.refresh;
+        if (!p.refreshUrl.isEmpty())
+            content += T(QStringLiteral("; url=")) + p.refreshUrl;
+        lines << meta("REFRESH", content);
+    }
+    if (!p.keywords.isEmpty())
+        lines << meta("KEYWORDS", memoText(p.keywords));
+    if (!p.description.isEmpty())
+        lines << meta("DESCRIPTION", memoText(p.description));
+    lines << T(QStringLiteral("</head>"));
+
+    QString body = T(QStringLiteral("<body"));
+    auto attr = [&](const char *name, const QString &value) {
+        body += T(QString::fromLatin1(name)) + Q + value + Q;
+    };
+    if (p.background != Colors::clSilver)
+        attr(" BGCOLOR=", colour(p.background));
+    if (p.text != Colors::clBlack)
+        attr(" TEXT=", colour(p.text));
+    if (p.link != Colors::clBlue)
+        attr(" LINK=", colour(p.link));
+    if (p.visitedLink != Colors::clPurple)
+        attr(" VLINK=", colour(p.visitedLink));
+    if (p.activeLink != Colors::clRed)
+        attr(" ALINK=", colour(p.activeLink));
+    if (!p.backgroundPicture.isEmpty())
+        attr(" BACKGROUND=", p.backgroundPicture);
+    if (p.fixedBackground)
+        attr(" BGPROPERTIES=", QStringLiteral("fixed"));
+    if (!p.topMargin.isEmpty())
+        attr(" TOPMARGIN=", p.topMargin);
+    if (!p.leftMargin.isEmpty())
+        attr(" LEFTMARGIN=", p.leftMargin);
+    lines << body + u'>';
+
+    const bool font = !p.fontFace.isEmpty();
+    if (font) {
+        // Only the trailing comma is dropped: a list typed by hand keeps its last letter.
+        QString faces = p.fontFace;
+        if (faces.endsWith(u','))
+            faces.chop(1);
+        QString tag = QStringLiteral("<font face=") + Q + faces + Q;
+        if (!p.fontSize.isEmpty())
+            tag += QStringLiteral(" size=") + Q + p.fontSize + Q;
+        lines << T(tag + u'>');
+    }
+    lines << QString() << QString();
+    if (font)
+        lines << T(QStringLiteral("</font>"));
+    lines << T(QStringLiteral("</body>")) << T(QStringLiteral("</html>"));
+    return joinLines(lines);
+}
+
+QStringList DocTypeEntries()
+{
+    // Exactly as offered: one blank after PUBLIC in the first entry, two in the others.
+    return {
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">"),
+        QStringLiteral("<!DOCTYPE HTML PUBLIC  \"-//IETF//DTD HTML 2.0//EN\">"),
+        QStringLiteral("<!DOCTYPE HTML PUBLIC  \"-//IETF//DTD HTML Level 1//EN\">"),
+        QStringLiteral("<!DOCTYPE HTML PUBLIC  \"-//Microsoft/DTD Microsoft Internet Explorer 3.01 HTML//EN\">"),
+    };
+}
+
+QStringList FontSizeEntries()
+{
+    return {QStringLiteral("+3"), QStringLiteral("+2"), QStringLiteral("+1"), QStringLiteral("-1"),
+            QStringLiteral("-2"), QStringLiteral("-3"), QStringLiteral("1"),  QStringLiteral("2"),
+            QStringLiteral("3"),  QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("6")};
+}
+
 } // namespace WizardMarkup

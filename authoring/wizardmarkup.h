@@ -58,4 +58,39 @@ struct ListParams {
 
 QString BuildListMarkup(const ListParams &p);
 
+// The whole page skeleton of the new-page wizard. Texts are written as typed (title,
+// background file name, margins, refresh values: no case change, no escaping); the font
+// list and size follow the tag case. Each keyword or description line stands for one line
+// of its memo; a memo with no line writes no meta line.
+struct PageParams {
+    QString upperTags = QStringLiteral("FALSE");
+    QString hexColors = QStringLiteral("FALSE");
+    QString docType; // the whole document type line; empty: none
+    QString title;
+    QString refresh;    // refresh delay; no refresh line without it
+    QString refreshUrl; // refresh target, used only with a delay
+    QStringList keywords;
+    QStringList description;
+    // Each colour writes its attribute only when it differs from the value given here.
+    TColor background = Colors::clWhite; // silver writes no BGCOLOR
+    TColor text = Colors::clBlack;
+    TColor link = Colors::clBlue;
+    TColor visitedLink = Colors::clPurple;
+    TColor activeLink = Colors::clRed;
+    QString backgroundPicture;
+    bool fixedBackground = false;
+    QString topMargin;
+    QString leftMargin;
+    // Comma-separated font names; the comma that adding a font from the list leaves at the
+    // end is dropped. Without fonts the size writes nothing.
+    QString fontFace;
+    QString fontSize;
+};
+
+QString BuildPageMarkup(const PageParams &p);
+
+// The choices the wizard offers for the document type and the font size.
+QStringList DocTypeEntries();
+QStringList FontSizeEntries();
+
 } // namespace WizardMarkup
