@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colortable.h"
-#include "shortcuts.h"
+#include "thotkey.h"
 #include "tpagecontrol.h"
 
 #include <QButtonGroup>
@@ -26,25 +26,6 @@ class TColorPanel;
 class TFilenameEdit;
 class TFormStorage;
 class TMainForm;
-
-// A hot-key box: it takes the next key pressed. A key without modifier, or with Shift alone,
-// becomes Alt plus the key (Shift dropped), so a tray shortcut never steals plain typing.
-class THotKey : public QLineEdit
-{
-    Q_OBJECT
-public:
-    explicit THotKey(QWidget *parent = nullptr);
-    TShortCut HotKey() const { return m_hotKey; }
-    void SetHotKey(TShortCut hotKey);
-    // The rule above applied to a shortcut number.
-    static TShortCut Normalize(TShortCut shortCut);
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
-
-private:
-    TShortCut m_hotKey = 0;
-};
 
 // The settings dialog "Možnosti": a tree of page names, the pages, OK and Storno. Form
 // storage keeps its controls in section "Options" of orvane.ini on every close; OK applies
@@ -219,6 +200,21 @@ protected:
 private:
     void FormCreate();
     void buildPages();
+    // The page's empty content widget, placed on Pages[page].
+    QWidget *pageContent(int page);
+    // One per page, each in its own source file.
+    void buildObecne();
+    void buildDialogy();
+    void buildMasky();
+    void buildPisma();
+    void buildSpeedPanel();
+    void buildEditor();
+    void buildHtml();
+    void buildSablona();
+    void buildSyntaxe();
+    void buildFtp();
+    void buildProhlizece();
+    void buildAsociace();
     void bindStorage();
     void applySampleColors();
     void applyMemoColor(TColor color);
