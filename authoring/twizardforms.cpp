@@ -1,10 +1,7 @@
 #include "twizardforms.h"
 
-#include "exception.h"
-#include "msgbox.h"
 #include "tcolorgrid.h"
 #include "tfilenameedit.h"
-#include "tmainform.h"
 #include "trxrichedit.h"
 
 #include <QCheckBox>
@@ -17,13 +14,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -313,88 +308,4 @@ WizardMarkup::ListParams TfrmSeznam::Params(const QString &upperTags) const
     for (const QStringList &row : gridTexts(ListGrid))
         p.items << row.value(0);
     return p;
-}
-
-// ------------------------------------------------------------------------------------------
-namespace {
-
-// Runs the wizard modally; on OK builds the block and inserts it. A block that cannot be
-// built (a bad option count) shows the conversion error and keeps the wizard open.
-template <class Form>
-void runWizard(TMainForm *form, const std::function<QString(const Form &)> &build)
-{
-    TRxRichEdit *editor = form->ActiveEditor();
-    if (!editor)
-        return;
-    Form dlg(form);
-    for (;;) {
-        if (dlg.exec() != QDialog::Accepted)
-            return;
-        try {
-            InsertWizardBlock(form->ActiveEditor(), build(dlg));
-            return;
-        } catch (const Exception &e) {
-            MsgBox::error(e.Message, &dlg);
-        }
-    }
-}
-
-void openTable(TMainForm *form)
-{
-    runWizard<TfrmTable>(form, [form](const TfrmTable &d) {
-        return WizardMarkup::BuildTableMarkup(d.Params(form->FUpperTags, form->FHexColors, form->FIndentText));
-    });
-}
-
-void openSelect(TMainForm *form)
-{
-    runWizard<TfrmSELECT>(
-        form, [form](const TfrmSELECT &d) { return WizardMarkup::BuildSelectMarkup(d.Params(form->FUpperTags)); });
-}
-
-void openList(TMainForm *form)
-{
-    runWizard<TfrmSeznam>(
-        form, [form](const TfrmSeznam &d) { return WizardMarkup::BuildListMarkup(d.Params(form->FUpperTags)); });
-}
-
-// A wizard button on a tag page's tool bar, first or last.
-void addButton(TMainForm *form, const char *bar, const char *name, const QString &hint, bool first,
-               std::function<void()> handler)
-{
-    auto *tb = form->findChild<QToolBar *>(QString::fromLatin1(bar));
-    if (!tb)
-        return;
-    auto *a = new QAction(hint, tb);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setToolTip(hint);
-    a->setStatusTip(hint);
-    QObject::connect(a, &QAction::triggered, form, handler);
-    QAction *before = first && !tb->actions().isEmpty() ? tb->actions().constFirst() : nullptr;
-    tb->insertAction(before, a);
-    if (before)
-        tb->insertSeparator(before);
-}
-
-} // namespace
-
-void InstallTableWizards(TMainForm *form)
-{
-    auto table = [form] { openTable(form); };
-    auto select = [form] { openSelect(form); };
-    auto list = [form] { openList(form); };
-    if (QAction *a = form->Command(QStringLiteral("Novtabulka1")))
-        QObject::connect(a, &QAction::triggered, form, table);
-    if (QAction *a = form->Command(QStringLiteral("Novseznam1")))
-        QObject::connect(a, &QAction::triggered, form, list);
-    addButton(form, "tb_tabTabulky", "btn_QuickTable", QCoreApplication::translate("TMainForm", "Nová tabulka"), true,
-              table);
-    addButton(form, "tb_tabFormulare", "btn_SELECT", QCoreApplication::translate("TMainForm", "Výběr"), false, select);
-    addButton(form, "tb_tabSeznamy", "btn_NovySeznam", QCoreApplication::translate("TMainForm", "Nový seznam"), true,
-              list);
-    if (auto *menu = form->findChild<QMenu *>(QStringLiteral("Formule1"))) {
-        auto *a = menu->addAction(QCoreApplication::translate("TMainForm", "Výběr"));
-        a->setObjectName(QStringLiteral("itm_SELECT"));
-        QObject::connect(a, &QAction::triggered, form, select);
-    }
 }

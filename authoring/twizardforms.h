@@ -14,7 +14,6 @@ class QTableWidget;
 class TColorGrid;
 class TColorPanel;
 class TFilenameEdit;
-class TMainForm;
 class TRxRichEdit;
 
 // Puts a generated block in place of the editor's selection and leaves the caret at the
@@ -82,7 +81,3 @@ public:
     QRadioButton *rdNecislovany;
     QTableWidget *ListGrid;
 };
-
-// Connects "Nová &tabulka", "Nový s&eznam", "Výběr" and the wizard buttons of the tag pages
-// ("btn_QuickTable", "btn_SELECT", "btn_NovySeznam", added to the pages' tool bars).
-void InstallTableWizards(TMainForm *form);

@@ -1,12 +1,30 @@
 # Helpers shared by the folder builds.
 
-# orvane_library(<target> <folder sources dir> LINKS <libs...>)
-# A static library of every .cpp directly in the folder (main.cpp excluded: it belongs to
-# an executable). Globbing keeps each folder's file list in one place: the folder itself.
+# orvane_library(<target> [FILES <units...>] [EXCLUDE <units...>] LINKS <libs...>)
+# A static library of the folder's sources. Without FILES it takes every .cpp and .h directly
+# in the folder (main.cpp excluded: it belongs to an executable) except the units named in
+# EXCLUDE; with FILES only the named units (a unit is a base name: "transl" stands for
+# transl.cpp and transl.h, whichever exist). A folder that holds more than one library names
+# the smaller one's units and excludes them from the other; a new file joins the folder's
+# main library. Globbing keeps each folder's file list in one place: the folder itself.
 function(orvane_library target)
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-    file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+    cmake_parse_arguments(ARG "" "" "LINKS;FILES;EXCLUDE" ${ARGN})
+    if(ARG_FILES)
+        set(_src "")
+        foreach(_unit ${ARG_FILES})
+            foreach(_ext cpp h)
+                if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_unit}.${_ext})
+                    list(APPEND _src ${CMAKE_CURRENT_SOURCE_DIR}/${_unit}.${_ext})
+                endif()
+            endforeach()
+        endforeach()
+    else()
+        file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+        list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+        foreach(_unit ${ARG_EXCLUDE})
+            list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${_unit}.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${_unit}.h)
+        endforeach()
+    endif()
     if(NOT _src)
         # A folder whose subsystem has no sources yet still offers its library.
         file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "// no sources yet\n")
@@ -30,18 +48,27 @@ function(orvane_library target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# orvane_tests(LINKS <libs...>)
+# orvane_tests(LINKS <libs...> [WINDOW_LINKS <libs...>])
 # Every tests/tst_<unit>.cpp of the folder becomes one QtTest executable registered with
 # ctest under the offscreen platform. Tests find the build's program folder and the source
 # tree through the environment; each test makes its own temporary program folder from them.
+# A test that starts the HTML editor's main window (it includes tmainform.h) also links the
+# WINDOW_LINKS: a subsystem's tests of how its tools sit in the window, while the library
+# itself never links the window.
 function(orvane_tests)
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LINKS;WINDOW_LINKS" ${ARGN})
     file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp)
     file(GLOB _helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
     foreach(_t ${_tests})
         get_filename_component(_name ${_t} NAME_WE)
         add_executable(${_name} ${_t} ${_helpers})
         target_link_libraries(${_name} PRIVATE ${ARG_LINKS} orvane_testsupport Qt6::Test)
+        if(ARG_WINDOW_LINKS)
+            file(STRINGS ${_t} _window REGEX "^#include \"tmainform\\.h\"")
+            if(_window)
+                target_link_libraries(${_name} PRIVATE ${ARG_WINDOW_LINKS})
+            endif()
+        endif()
         target_compile_definitions(${_name} PRIVATE
             ORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             ORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"

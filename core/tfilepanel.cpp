@@ -270,6 +270,17 @@ bool TFilePanel::Start(const QString &openFolder, QString *error)
     return ok;
 }
 
+QStringList TFilePanel::SelectedFileNames() const
+{
+    QStringList names;
+    for (int i = 0; i < lstSoubory->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = lstSoubory->topLevelItem(i);
+        if (item->isSelected())
+            names << item->text(0);
+    }
+    return names;
+}
+
 bool TFilePanel::SetFolder(const QString &folder, QString *error)
 {
     return DirectoryListBox1->SetDirectory(folder, error);

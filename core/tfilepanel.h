@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filepanellogic.h"
+#include "ftplocalfiles.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -92,7 +93,7 @@ private:
 // The hidden label Label1 holds the current mask (the main window's own label, so the file
 // commands read it there too). The panel reaches the main window only through the hooks below,
 // which the main window sets when it builds the panel.
-class TFilePanel : public QWidget
+class TFilePanel : public QWidget, public FtpLocalFiles
 {
     Q_OBJECT
 public:
@@ -145,7 +146,9 @@ public:
     void DriveComboBox1Change();
 
     // The panel's folder (the folder list's) and moving it from the program.
-    QString Folder() const { return DirectoryListBox1->Directory(); }
+    QString Folder() const override { return DirectoryListBox1->Directory(); }
+    // The captions of the selected files, in list order (the FTP page uploads them).
+    QStringList SelectedFileNames() const override;
     bool SetFolder(const QString &folder, QString *error = nullptr);
 
     // Stored settings of the panel (form storage of the main window).

@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "tablewizards.h"
 #include "tagtools.h"
 
 #include "appdir.h"
@@ -441,7 +442,7 @@ void TMainForm::FormCreate()
     InstallTagCommands(this);
     InstallSettingsDialog(this); // "&Možnosti..." and "Možnosti"
     InstallEditCommands(this);   // the Edit menu, statistics, extended replace, conversion
-    { void InstallTableWizards(TMainForm *); InstallTableWizards(this); } // table, select, list
+    InstallTableWizards(this); // table, select, list
     { void InstallPrintDialog(TMainForm *); InstallPrintDialog(this); } // "&Tisk..."
     { void InstallAboutBox(TMainForm *); InstallAboutBox(this); } // "O pro&gramu..."
     { void InstallClipboardViewer(TMainForm *); InstallClipboardViewer(this); } // "Obsah &schránky"

@@ -1,6 +1,7 @@
 #include "tftppanel.h"
 
 #include "ftperrortext.h"
+#include "ftplocalfiles.h"
 #include "tfrmservry.h"
 #include "tstarftp.h"
 
@@ -8,7 +9,6 @@
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "qmproc.h"
-#include "tfilepanel.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -229,17 +229,9 @@ QToolButton *TFtpPanel::speedButton(QWidget *parent, const char *name, const QSt
     return b;
 }
 
-void TFtpPanel::BindLocalPanel(TFilePanel *panel)
+void TFtpPanel::BindLocalPanel(FtpLocalFiles *panel)
 {
-    SelectedLocalFiles = [panel] {
-        QStringList names;
-        for (int i = 0; i < panel->lstSoubory->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *item = panel->lstSoubory->topLevelItem(i);
-            if (item->isSelected())
-                names << item->text(0);
-        }
-        return names;
-    };
+    SelectedLocalFiles = [panel] { return panel->SelectedFileNames(); };
     LocalFolder = [panel] { return panel->Folder(); };
 }
 

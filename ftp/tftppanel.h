@@ -11,7 +11,7 @@ class QPlainTextEdit;
 class QSplitter;
 class QToolButton;
 class QTreeWidget;
-class TFilePanel;
+class FtpLocalFiles;
 class TStarFtp;
 struct TFtpConnectRequest;
 
@@ -70,7 +70,7 @@ public:
     // The local file panel: the captions of the selected files in list order, and its folder.
     std::function<QStringList()> SelectedLocalFiles;
     std::function<QString()> LocalFolder;
-    void BindLocalPanel(TFilePanel *panel);
+    void BindLocalPanel(FtpLocalFiles *panel);
 
     // The log empties itself before a line is added to this many.
     static constexpr int LogLineLimit = 5000;
