@@ -36,6 +36,7 @@ const ErrorText Texts[] = {
     {26, QT_TRANSLATE_NOOP("FtpErrorText", "Server odmítl spojení v úvodní odpovědi")},
     {27, QT_TRANSLATE_NOOP("FtpErrorText", "Přihlášení bylo odmítnuto")},
     {28, QT_TRANSLATE_NOOP("FtpErrorText", "Datové spojení selhalo")},
+    {29, QT_TRANSLATE_NOOP("FtpErrorText", "Server poslal příliš dlouhý řádek")},
 };
 
 } // namespace

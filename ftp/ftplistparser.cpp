@@ -1,5 +1,7 @@
 #include "ftplistparser.h"
 
+#include <QList>
+
 namespace {
 
 constexpr QChar Blank = u' ';
@@ -21,6 +23,78 @@ QString collapseBlanks(const QString &text)
         out.append(c);
     }
     return out;
+}
+
+bool isMonthAbbreviation(QStringView field)
+{
+    static const char *const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (const char *month : Months) {
+        if (field.compare(QLatin1String(month), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool isAsciiDigits(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+bool isDayNumber(QStringView field)
+{
+    if (field.size() > 2 || !isAsciiDigits(field))
+        return false;
+    const int day = field.toInt();
+    return day >= 1 && day <= 31;
+}
+
+// "hh:mm" (the hour may have one digit) or a four-digit year.
+bool isTimeOrYear(QStringView field)
+{
+    if (field.size() == 4 && isAsciiDigits(field))
+        return true;
+    const qsizetype colon = field.indexOf(u':');
+    return colon >= 1 && colon <= 2 && field.size() - colon == 3 && isAsciiDigits(field.left(colon))
+        && isAsciiDigits(field.mid(colon + 1));
+}
+
+// Where the name of a UNIX-style line begins: the first character that is not a blank after
+// the date, the first three fields from field 3 on that read as a month abbreviation, a day
+// and a time or a year. The date stands after the size whatever comes before it (a group
+// column or none, a "[" rights field, an owner with blanks), and a name may hold blanks:
+// so the date, not a field count and not the last blank, marks where the name begins.
+// -1 when no such date is found (a listing in another language or layout).
+qsizetype unixNameStart(const QString &line)
+{
+    QList<QStringView> fields;
+    QList<qsizetype> ends;
+    qsizetype i = 0;
+    const qsizetype size = line.size();
+    while (i < size) {
+        while (i < size && line.at(i) == Blank)
+            ++i;
+        const qsizetype start = i;
+        while (i < size && line.at(i) != Blank)
+            ++i;
+        if (i > start) {
+            fields.append(QStringView(line).mid(start, i - start));
+            ends.append(i);
+        }
+    }
+    for (qsizetype f = 3; f + 3 < fields.size(); ++f) {
+        if (isMonthAbbreviation(fields.at(f)) && isDayNumber(fields.at(f + 1)) && isTimeOrYear(fields.at(f + 2))) {
+            qsizetype start = ends.at(f + 2);
+            while (start < size && line.at(start) == Blank)
+                ++start;
+            return start;
+        }
+    }
+    return -1;
 }
 
 bool parseUnixStyle(const QString &line, QString &name, QString &size, QString &date, bool &isFolder)
@@ -135,7 +209,10 @@ QString GetField(const QString &text, int n)
 QString ExtractUnixName(const QString &line)
 {
     constexpr qsizetype MaxNameLength = 999;
-    QString text = line;
+    // With a date found, the name is the rest of the line after it, taken as it came;
+    // without one, the last word as ever.
+    const qsizetype nameStart = unixNameStart(line);
+    QString text = nameStart >= 0 ? line.mid(nameStart) : line;
     const qsizetype arrow = text.indexOf(QLatin1String("->"));
     if (arrow >= 0)
         text.truncate(arrow);
@@ -143,6 +220,8 @@ QString ExtractUnixName(const QString &line)
     while (end > 0 && text.at(end - 1) == Blank)
         --end;
     text.truncate(end);
+    if (nameStart >= 0)
+        return text.left(MaxNameLength);
     const qsizetype blank = text.lastIndexOf(Blank);
     return text.mid(blank + 1, MaxNameLength);
 }

@@ -31,7 +31,7 @@
 // Never throws and accepts any text, however malformed. An entry always has a non-empty
 // name. Under the VMS rules keptLine holds at most one earlier line: an entry wraps onto two
 // lines at most.
-// A name with blanks in a UNIX-style line gives only its last word.
+// A UNIX-style name is the whole rest of the line after the date, inner blanks kept.
 bool ParseListLine(TFTPServerType serverType, const QString &line, QString &name, QString &size,
                    QString &date, bool &isFolder, QString &keptLine);
 
@@ -41,7 +41,11 @@ bool ParseListLine(TFTPServerType serverType, const QString &line, QString &name
 // A negative n reads as 0.
 QString GetField(const QString &text, int n);
 
-// The entry name of a UNIX-style line: a symbolic link's " -> target" is cut off, trailing
-// blanks removed, and the text after the last blank taken (at most 999 characters); a text
-// without a blank is the name as a whole.
+// The entry name of a UNIX-style line (at most 999 characters). The date is the first three
+// fields from field 3 on that read as a month abbreviation (English), a day (1 to 31) and a
+// time ("hh:mm") or a four-digit year; the name is the rest of the line from the first
+// character after the date that is not a blank, as it came (runs of blanks inside kept).
+// A symbolic link's " -> target" and trailing blanks are cut off. Where no such date is
+// found (a listing in another language or layout), the name is the text after the last blank
+// of what is left (the whole text when it has no blank).
 QString ExtractUnixName(const QString &line);

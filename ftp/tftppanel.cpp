@@ -87,9 +87,9 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     commands->setContentsMargins(2, 2, 2, 2);
     commands->setSpacing(2);
     RxSpeedButton5 = speedButton(pnl_download, "RxSpeedButton5", tr("Vytvořit adresář"), QStringLiteral("folder-new.png"));
-    RxSpeedButton6 = speedButton(pnl_download, "RxSpeedButton6", tr("Smazat adresář"), QStringLiteral("edit-delete.png"));
+    RxSpeedButton6 = speedButton(pnl_download, "RxSpeedButton6", tr("Smazat adresář"), QStringLiteral("folder-delete.png"));
     RxSpeedButton7 = speedButton(pnl_download, "RxSpeedButton7", tr("Přejmenovat soubor"), QStringLiteral("document-edit.png"));
-    RxSpeedButton8 = speedButton(pnl_download, "RxSpeedButton8", tr("Smazat soubor"), QStringLiteral("edit-delete.png"));
+    RxSpeedButton8 = speedButton(pnl_download, "RxSpeedButton8", tr("Smazat soubor"), QStringLiteral("document-delete.png"));
     RxSpeedButton9 = speedButton(pnl_download, "RxSpeedButton9", tr("Obnovit"), QStringLiteral("view-refresh.png"));
     RxSpeedButton10 = speedButton(pnl_download, "RxSpeedButton10", tr("Poslat"), QStringLiteral("go-up.png"));
     RxSpeedButton11 = speedButton(pnl_download, "RxSpeedButton11", tr("Přijmout"), QStringLiteral("go-down.png"));

@@ -3,7 +3,9 @@
 #include "ftpwire.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace {
 
@@ -270,7 +272,8 @@ void TStarFtp::ControlConnected()
     m_controlPeer = peerAddressValue();
     info(ftpInfoConnected, addressText());
     Connected = true;
-    m_partial.clear();
+    m_replyReader.clear();
+    m_owedReply = false;
     m_replyGuard = false;
 }
 
@@ -292,6 +295,9 @@ void TStarFtp::TimeoutExpired()
 
 void TStarFtp::SendCommand(const QString &command)
 {
+    if (m_closing)
+        return;
+    awaitOwedReply();
     if (m_closing)
         return;
     const QString line = command + QStringLiteral("\r\n");
@@ -316,6 +322,22 @@ void TStarFtp::SendCommand(const QString &command)
             return;
         wouldBlock = n == 0;
     }
+}
+
+void TStarFtp::awaitOwedReply()
+{
+    // Replies answer commands in order: the next command waits for the final reply of a
+    // transfer that the client ended, for a while; a server that owes it longer than that
+    // is not waited for.
+    constexpr int OwedReplyWaitMs = 3000;
+    if (!m_owedReply)
+        return;
+    QDeadlineTimer deadline(OwedReplyWaitMs);
+    QTimer wake;
+    wake.start(50);
+    while (m_owedReply && !m_closing && holdsSocket() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_owedReply = false;
 }
 
 void TStarFtp::Command(const QString &command, int nextState)
@@ -387,19 +409,21 @@ void TStarFtp::ControlRead()
         info(ftpInfoReply, decodeFtpWire(text));
         if (text.isEmpty())
             return;
-        QByteArray data = m_partial + text;
-        m_partial.clear();
-        qsizetype end;
-        while ((end = data.indexOf("\r\n")) >= 0) {
-            const QString line = decodeFtpWire(data.left(end));
-            data.remove(0, end + 2);
+        m_replyReader.append(text);
+        QByteArray bytes;
+        while (m_replyReader.next(bytes)) {
+            const QString line = decodeFtpWire(bytes);
             m_replyGuard = true;
             ProcessReply(line);
             m_replyGuard = false;
             if (m_closing)
                 return;
         }
-        m_partial = data;
+        if (m_replyReader.overflowed()) {
+            // No reply line is that long: the peer is no FTP server we can follow.
+            Fail(ftpErrLineTooLong);
+            return;
+        }
     }
 }
 
@@ -415,6 +439,13 @@ void TStarFtp::ProcessReply(const QString &line)
         return;
     }
     m_multiLine = false;
+    if (m_owedReply) {
+        // The rest of a transfer this client has already ended: its preliminary replies and
+        // its final reply are dropped.
+        if (!line.startsWith(u'1'))
+            m_owedReply = false;
+        return;
+    }
     dispatchReply(line);
 }
 

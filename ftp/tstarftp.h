@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ftplinereader.h"
 #include "ftpservertype.h"
 #include "tstarsocket.h"
 
@@ -57,6 +58,7 @@ enum FtpError : int {
     ftpErrGreetingRefused = 26,
     ftpErrLoginFailed = 27,
     ftpErrDataConnection = 28,
+    ftpErrLineTooLong = 29,
 };
 
 // The server system named by a SYST reply (the whole reply line, code included).
@@ -161,6 +163,7 @@ private:
     void PostDone();
     void FtpMessage(int msg);
     void SendCommand(const QString &command);
+    void awaitOwedReply();
     void Command(const QString &command, int nextState);
     bool sendRaw(const char *bytes, int count, bool outOfBand);
     QByteArray ReadText(TStarSocket *socket, int maxBytes);
@@ -190,6 +193,7 @@ private:
     void closeDataSockets();
     bool openTransferFiles(bool download);
     void transferReply(const QString &line, int nextStateAfterPositive);
+    void endTransferEarly(int error);
 
     bool m_success = true;
     bool m_busy = false;
@@ -197,7 +201,11 @@ private:
     int m_state = 100;
     bool m_multiLine = false;
     QString m_replyCode;
-    QByteArray m_partial;
+    FtpLineReader m_replyReader;
+    // A transfer that the client ended itself (a data connection refused, a listing line
+    // too long) before the server's final reply: that reply is still owed and answers no
+    // command of the next operation.
+    bool m_owedReply = false;
     bool m_replyGuard = false;
     bool m_closing = false;
     bool m_abort = false;
@@ -212,7 +220,7 @@ private:
     bool m_dataEnded = false;
     bool m_finalReply = false;
     bool m_uploading = false;
-    QByteArray m_listingPartial;
+    FtpLineReader m_listingReader;
     // The first half of a VMS entry wrapped onto two lines; emptied when a listing starts.
     QString m_keptLine;
     // The control connection's peer: the only host whose data connection is accepted.

@@ -16,7 +16,7 @@
 QString TStarFtp::MakePortCommand()
 {
     const QString local = GetLocalAddress();
-    m_listingPartial.clear();
+    m_listingReader.clear();
     closeDataSockets();
     m_dataListener->OnSocketAccept = nullptr;
     m_dataConnection->OnSocketRead = nullptr;
@@ -86,7 +86,11 @@ bool TStarFtp::acceptDataConnection()
     }
     // Only the server we talk to may deliver the data (a firewall host relays both).
     if (m_dataConnection->socketAddressValue() != m_controlPeer) {
+        // Refused, and the transfer with it: waiting for another connection could wait
+        // for ever (a server whose data come from another address of its own never sends
+        // them from the right one).
         m_dataConnection->Disconnect();
+        endTransferEarly(ftpErrDataConnection);
         return false;
     }
     return true;
@@ -98,7 +102,7 @@ void TStarFtp::DataAccepted()
         return;
     BytesTransferred = 0;
     m_success = true;
-    m_listingPartial.clear();
+    m_listingReader.clear();
     m_abort = false;
 }
 
@@ -115,11 +119,10 @@ void TStarFtp::ListingRead()
     if (text.isEmpty())
         return;
     BytesTransferred += int(text.size());
-    QByteArray data = m_listingPartial + text;
-    qsizetype end;
-    while ((end = data.indexOf("\r\n")) >= 0) {
-        const QString line = decodeFtpWire(data.left(end));
-        data.remove(0, end + 2);
+    m_listingReader.append(text);
+    QByteArray bytes;
+    while (m_listingReader.next(bytes)) {
+        const QString line = decodeFtpWire(bytes);
         info(ftpInfoProgress, line);
         ListingLines.append(line);
         info(ftpInfoListLine, line);
@@ -130,7 +133,8 @@ void TStarFtp::ListingRead()
         if (!m_dataConnection->holdsSocket())
             return;
     }
-    m_listingPartial = data;
+    if (m_listingReader.overflowed())
+        endTransferEarly(ftpErrLineTooLong);
 }
 
 void TStarFtp::ListingClosed()
@@ -309,4 +313,17 @@ void TStarFtp::closeDataSockets()
 {
     m_dataConnection->Disconnect();
     m_dataListener->Disconnect();
+}
+
+void TStarFtp::endTransferEarly(int error)
+{
+    // Ends the running listing or transfer as a refused one: nothing more is listened for
+    // or received, the error is reported, a download keeps nothing (the old file stays),
+    // and the operation completes; the control connection stays for the next one.
+    closeDataSockets();
+    closeLocalFile();
+    m_dataEnded = true;
+    m_owedReply = !m_finalReply;
+    SetError(error);
+    PostDone();
 }

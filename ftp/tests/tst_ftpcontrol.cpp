@@ -1,6 +1,7 @@
 // The FTP client's control connection against a scripted server: login, folder commands,
 // guards and failures, with exact command and event transcripts.
 
+#include "ftplinereader.h"
 #include "ftpscriptserver.h"
 #include "platform/codepage.h"
 #include "tstarftp.h"
@@ -101,6 +102,7 @@ private slots:
     void folderCommands_data();
     void folderCommands();
     void eightBitNamesRoundTrip();
+    void endlessReplyLine();
 };
 
 void TestFtpControl::transcript_data()
@@ -506,6 +508,35 @@ void TestFtpControl::eightBitNamesRoundTrip()
     ftp.ChangeDir(name);
     QVERIFY(waitUntil([&] { return rec.has(QStringLiteral("dirchanged")); }, 5000));
     QCOMPARE(server.received.last().toLatin1(), QByteArray("CWD ") + bytes);
+}
+
+void TestFtpControl::endlessReplyLine()
+{
+    // A 16 MB reply without a line end: read in time linear in what arrives, and given up
+    // at the line limit with an error that ends the connection (it was 20 s and more of
+    // copying the growing text with every read, with no end but the server's).
+    ScriptServer server;
+    TStarFtp ftp;
+    FtpRecorder rec(ftp);
+    QVERIFY(logIn(ftp, server, rec));
+    rec.events.clear();
+    server.append({QStringLiteral("R"), QStringLiteral("S:250 ") + QString(16 * 1024 * 1024, u'x')});
+    QElapsedTimer clock;
+    clock.start();
+    ftp.ChangeDir(QStringLiteral("docs"));
+    QVERIFY(waitUntil([&] { return rec.has(QStringLiteral("quit")); }, 60000));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed()))); // generous
+    pumpFor(100);
+    QVERIFY(rec.has(QStringLiteral("E29")));
+    QVERIFY(!rec.has(QStringLiteral("dirchanged")));
+    QVERIFY(!ftp.Connected);
+    QVERIFY(!ftp.isBusy());
+    // Only what the limit allows was taken: the reports of the chunks read add up to little
+    // more than the limit.
+    qsizetype reported = 0;
+    for (const QString &e : rec.events)
+        reported += e.startsWith(QLatin1String("4:")) ? e.size() - 2 : 0;
+    QVERIFY2(reported <= FtpLineReader::DefaultMaxLine + 4096, qPrintable(QString::number(reported)));
 }
 
 QTEST_GUILESS_MAIN(TestFtpControl)

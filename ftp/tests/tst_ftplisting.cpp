@@ -79,8 +79,8 @@ void TestFtpListing::parseListLine_data()
          "- [R----F--] admin            1234 Mar  3  1999 readme.txt"},
         {"D login|512|Jan 16 18:53", "F readme.txt|1234|Mar 3 1999"});
     row("f marks a file", ftpstUNIX, {"f---------   1 a b 77 Apr 1 2001 plain"}, {"F plain|77|Apr 1 2001"});
-    row("name with a blank gives its last word", ftpstUNIX,
-        {"-rw-r--r--   1 web  users        10 Mar  3 14:10 my page.htm"}, {"F page.htm|10|Mar 3 14:10"});
+    row("name with a blank kept whole", ftpstUNIX,
+        {"-rw-r--r--   1 web  users        10 Mar  3 14:10 my page.htm"}, {"F my page.htm|10|Mar 3 14:10"});
     row("trailing blanks", ftpstUNIX, {"-rw-r--r--   1 web  users        10 Mar  3 14:10 index.htm   "},
         {"F index.htm|10|Mar 3 14:10"});
     row("8-bit name kept", ftpstUNIX, {QStringLiteral("-rw-r--r-- 1 a b 3 Jan 1 2000 p\u0159\u00edli\u0161.htm")},
@@ -205,6 +205,29 @@ void TestFtpListing::extractUnixName_data()
     QTest::newRow("no blank") << "single" << "single";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("at most 999 characters") << "x " + QString(1200, u'n') << QString(999, u'n');
+
+    // Names with blanks: the name is the rest of the line after the date, as it came.
+    QTest::newRow("one blank") << "-rw-r--r--   1 ftp  ftp   10 Dec 14 23:10 file with.txt" << "file with.txt";
+    QTest::newRow("two blanks in a row") << "-rw-r--r-- 1 ftp ftp 10 Dec 14 23:10 a  b.txt" << "a  b.txt";
+    QTest::newRow("leading and inner blanks") << "drwxr-xr-x 2 ftp ftp 4096 Jan  5  2024 my docs and more"
+                                              << "my docs and more";
+    QTest::newRow("trailing blanks cut") << "-rw-r--r-- 1 ftp ftp 10 Dec 14 23:10 name here   " << "name here";
+    QTest::newRow("link, blanks on both sides")
+        << "lrwxrwxrwx 1 ftp ftp 11 Dec 14 23:10 my link -> my target" << "my link";
+    QTest::newRow("link, blank before the arrow only") << "lrwxrwxrwx 1 ftp ftp 11 Dec 14 23:10 my link ->target"
+                                                       << "my link";
+    QTest::newRow("link, blank after the arrow only") << "lrwxrwxrwx 1 ftp ftp 11 Dec 14 23:10 my link-> target"
+                                                      << "my link";
+    QTest::newRow("rights field variant") << "d [RWCEAFMS] supervisor 512 Jan 16 18:53 web pages" << "web pages";
+    QTest::newRow("no group column") << "-rw-r--r-- 1 owner 5120 Mar  3 14:10 my page.htm" << "my page.htm";
+    QTest::newRow("owner with blanks") << "-rw-r--r-- 1 John Smith users 5120 Mar 3 2001 a b.htm" << "a b.htm";
+    QTest::newRow("group named like a month") << "-rw-r--r-- 1 web Jan 7 Mar 3 14:10 x y.htm" << "x y.htm";
+    QTest::newRow("name that looks like a date") << "-rw-r--r-- 1 a b 1 Jan 1 2000 Feb 2 2001 notes"
+                                                 << "Feb 2 2001 notes";
+    QTest::newRow("date not in English: last word") << "-rw-r--r-- 1 web users 10 b\u0159e 3 14:10 my page.htm"
+                                                    << "page.htm";
+    QTest::newRow("day out of range: last word") << "-rw-r--r-- 1 a b 1 Jan 32 2000 my x" << "x";
+    QTest::newRow("no name after the date") << "-rw-r--r-- 1 a b 1 Jan 1 2000" << "2000";
 }
 
 void TestFtpListing::extractUnixName()

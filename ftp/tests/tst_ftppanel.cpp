@@ -132,6 +132,18 @@ bool connectedAndListed(const TFtpPanel &panel)
     return waitFor([&] { return panel.Ftp1->Connected && !panel.isBusy() && panel.treeFTPDIR->topLevelItemCount() > 0; });
 }
 
+// The local file panel on a folder (made when missing) and the FTP panel bound to it.
+struct LocalAndRemote {
+    TFilePanel files;
+    TFtpPanel ftp;
+    explicit LocalAndRemote(const QString &folder)
+    {
+        QDir().mkpath(folder);
+        files.Start(folder);
+        ftp.BindLocalPanel(&files);
+    }
+};
+
 // Message boxes answered by the test.
 struct Boxes {
     QStringList texts;
@@ -177,6 +189,7 @@ public:
     QStringList received;
     QByteArray listing;  // LIST data
     int closeAtStor = 0;  // close the control connection at this STOR (1-based), 0 never
+    QString dataFrom;     // the address data connections come from (default: any)
     int stors = 0;
     int connections = 0;
 
@@ -232,6 +245,8 @@ private:
         }
         const QStringList p = port.split(u',');
         auto *data = new QTcpSocket(this);
+        if (!dataFrom.isEmpty())
+            data->bind(QHostAddress(dataFrom), 0);
         if (p.size() == 6)
             data->connectToHost(QHostAddress(p.mid(0, 4).join(u'.')), quint16(p[4].toInt() * 256 + p[5].toInt()));
         return data;
@@ -294,6 +309,8 @@ private slots:
     void removeFolder();
     void wrongPasswordResets();
     void commandsWaitWhileBusy();
+    void namesWithBlanks();
+    void deleteCommandsHaveTheirOwnImages();
 
     // Against the scripted server.
     void unusableNamesAreNotDownloaded_data();
@@ -301,6 +318,7 @@ private slots:
     void firewallLogin();
     void noServerRestoresPanel();
     void connectionLostDuringUploads();
+    void refusedDataConnectionEndsDownload();
 };
 
 void TestFtpPanel::initTestCase()
@@ -619,6 +637,70 @@ void TestFtpPanel::commandsWaitWhileBusy()
     QCOMPARE(boxes.texts.mid(1), (QStringList{"Funkce zatím není implementována.", "Funkce zatím není implementována."}));
 }
 
+void TestFtpPanel::namesWithBlanks()
+{
+    // A file and a folder whose names hold blanks are listed whole and can be downloaded,
+    // entered and deleted.
+    TestEnv env;
+    Boxes boxes;
+    boxes.answer = MsgBox::mrYes;
+    QVERIFY(m_server.addFile("file with  blanks.txt", "blanks inside"));
+    QVERIFY(m_server.addDir("my docs"));
+    QVERIFY(m_server.addFile("my docs/inner page.htm", "<p>in</p>"));
+    writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
+    const QString local = env.root() + "/local";
+    LocalAndRemote panels(local);
+    TFtpPanel &panel = panels.ftp;
+    QVERIFY(connectVia(panel, "proftpd"));
+    QVERIFY(connectedAndListed(panel));
+    QCOMPARE(texts(panel.lstFTPFILE), QStringList{"file with  blanks.txt"});
+    QVERIFY2(itemNamed(panel.treeFTPDIR, "my docs"), qPrintable(texts(panel.treeFTPDIR).join(u',')));
+
+    // Downloaded.
+    panel.lstFTPFILE->topLevelItem(0)->setSelected(true);
+    panel.RxSpeedButton11->click();
+    QVERIFY(waitFor([&] { return !panel.isBusy(); }));
+    QCOMPARE(TestEnv::readFile(local + "/file with  blanks.txt"), QByteArray("blanks inside"));
+
+    // Entered, and the file in it deleted.
+    QTreeWidgetItem *docs = itemNamed(panel.treeFTPDIR, "my docs");
+    panel.treeFTPDIR->setCurrentItem(docs);
+    emit panel.treeFTPDIR->itemDoubleClicked(docs, 0);
+    QVERIFY(waitFor([&] { return !panel.isBusy() && texts(panel.lstFTPFILE) == QStringList{"inner page.htm"}; }));
+    panel.lstFTPFILE->topLevelItem(0)->setSelected(true);
+    panel.RxSpeedButton8->click();
+    QVERIFY(waitFor([&] { return !panel.isBusy() && panel.lstFTPFILE->topLevelItemCount() == 0; }));
+    QVERIFY(!QFileInfo::exists(m_server.filePath("my docs/inner page.htm")));
+
+    // Back up, the folder removed and the file deleted.
+    QTreeWidgetItem *up = itemNamed(panel.treeFTPDIR, "..");
+    panel.treeFTPDIR->setCurrentItem(up);
+    emit panel.treeFTPDIR->itemDoubleClicked(up, 0);
+    QVERIFY(waitFor([&] { return !panel.isBusy() && itemNamed(panel.treeFTPDIR, "my docs"); }));
+    panel.treeFTPDIR->setCurrentItem(itemNamed(panel.treeFTPDIR, "my docs"));
+    panel.RxSpeedButton6->click();
+    QVERIFY(waitFor([&] { return !panel.isBusy() && !itemNamed(panel.treeFTPDIR, "my docs"); }));
+    QVERIFY(!QFileInfo::exists(m_server.filePath("my docs")));
+    itemNamed(panel.lstFTPFILE, "file with  blanks.txt")->setSelected(true);
+    panel.RxSpeedButton8->click();
+    QVERIFY(waitFor([&] { return !panel.isBusy() && panel.lstFTPFILE->topLevelItemCount() == 0; }));
+    QVERIFY(!QFileInfo::exists(m_server.filePath("file with  blanks.txt")));
+    QVERIFY2(!panel.Log->toPlainText().contains("\n550"), qPrintable(panel.Log->toPlainText()));
+}
+
+void TestFtpPanel::deleteCommandsHaveTheirOwnImages()
+{
+    TestEnv env;
+    TFtpPanel panel;
+    const QImage folder = panel.RxSpeedButton6->icon().pixmap(24).toImage();
+    const QImage file = panel.RxSpeedButton8->icon().pixmap(24).toImage();
+    QVERIFY(!folder.isNull());
+    QVERIFY(!file.isNull());
+    QVERIFY(folder != file);
+    QCOMPARE(panel.RxSpeedButton6->toolTip(), QStringLiteral("Smazat adresář"));
+    QCOMPARE(panel.RxSpeedButton8->toolTip(), QStringLiteral("Smazat soubor"));
+}
+
 void TestFtpPanel::unusableNamesAreNotDownloaded_data()
 {
     QTest::addColumn<QString>("name");
@@ -716,6 +798,41 @@ void TestFtpPanel::connectionLostDuringUploads()
     settle(200);
     QCOMPARE(fake.count("STOR"), 2);
     QVERIFY(!panel.isBusy());
+}
+
+void TestFtpPanel::refusedDataConnectionEndsDownload()
+{
+    // The server's data connection comes from another address than its control connection:
+    // refused, the download ends with the error in the log, and the panel can list and
+    // disconnect again.
+    TestEnv env;
+    FakeFtpServer fake;
+    fake.listing = "-rw-r--r--   1 u  g   4 Jan 01  2020 data.bin\r\n";
+    writeEntry("fake", "127.0.0.1", fake.port(), "jan", "heslo");
+    const QString local = env.root() + "/local";
+    LocalAndRemote panels(local);
+    TFtpPanel &panel = panels.ftp;
+    QVERIFY(connectVia(panel, "fake"));
+    QVERIFY(connectedAndListed(panel));
+
+    fake.dataFrom = QStringLiteral("127.0.0.2");
+    panel.lstFTPFILE->topLevelItem(0)->setSelected(true);
+    panel.RxSpeedButton11->click();
+    QVERIFY(panel.isBusy());
+    QVERIFY2(waitFor([&] { return !panel.isBusy(); }, 10000), qPrintable(panel.Log->toPlainText()));
+    QVERIFY(cursorIsDefault());
+    QVERIFY(panel.Ftp1->Connected);
+    QVERIFY2(logLines(panel).contains("Chyba: Datové spojení selhalo (28)"), qPrintable(panel.Log->toPlainText()));
+    QVERIFY(!QFileInfo::exists(local + "/data.bin"));
+
+    fake.dataFrom.clear();
+    fake.listing = "-rw-r--r--   1 u  g   4 Jan 01  2020 other.bin\r\n";
+    panel.RxSpeedButton9->click();
+    QVERIFY(waitFor([&] { return !panel.Ftp1->isBusy() && texts(panel.lstFTPFILE) == QStringList{"other.bin"}; }));
+    panel.btnDISCONNECT->click();
+    QVERIFY(waitFor([&] { return isReset(panel); }));
+    QCOMPARE(fake.count("QUIT"), 1);
+    QVERIFY2(!panel.Log->toPlainText().contains("(13)"), qPrintable(panel.Log->toPlainText()));
 }
 
 QTEST_MAIN(TestFtpPanel)

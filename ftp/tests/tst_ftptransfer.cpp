@@ -1,6 +1,7 @@
 // Listings, downloads and uploads of the FTP client against a scripted server, with exact
 // transcripts of the commands and events.
 
+#include "ftplinereader.h"
 #include "ftpscriptserver.h"
 #include "tstarftp.h"
 
@@ -88,6 +89,19 @@ QString tempPath(const QTemporaryDir &dir, const QString &name)
     return dir.filePath(name);
 }
 
+// A local file that a refused or failed download must leave as it was.
+bool writeOldFile(const QString &path)
+{
+    QFile old(path);
+    return old.open(QIODevice::WriteOnly) && old.write("old content") == 11;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArray pattern(int size)
 {
     QByteArray b(size, Qt::Uninitialized);
@@ -115,6 +129,9 @@ private slots:
     void downloadChecks();
     void upload_data();
     void upload();
+    void refusedDataConnectionEndsTransfer_data();
+    void refusedDataConnectionEndsTransfer();
+    void endlessListingLine();
 };
 
 void TestFtpTransfer::portArgument()
@@ -194,31 +211,23 @@ void TestFtpTransfer::download_data()
 {
     QTest::addColumn<QStringList>("beforeData");
     QTest::addColumn<QStringList>("sizeEvents");
-    QTest::addColumn<bool>("intruderSeen");
     const QStringList normal{"R", "S:200 Type set to I\r\n", "R", "S:200 PORT command successful\r\n", "R"};
     QTest::newRow("size announced")
         << normal + QStringList{"S:150 Opening BINARY mode data connection for big.bin (5000 bytes).\r\n", "O"}
-        << QStringList{"12:5000"} << false;
+        << QStringList{"12:5000"};
     QTest::newRow("no size")
         << normal + QStringList{"S:125 Data connection already open; transfer starting.\r\n", "O"}
-        << QStringList{} << false;
+        << QStringList{};
     QTest::newRow("server connects during PORT")
         << QStringList{"R", "S:200 Type set to I\r\n", "R", "O", "W:100", "S:200 PORT command successful\r\n",
                        "R", "S:150 Opening (5000 bytes)\r\n"}
-        << QStringList{"12:5000"} << false;
-    QTest::newRow("intruder before the PORT reply")
-        << QStringList{"R", "S:200 Type set to I\r\n", "R", "I", "W:100", "S:200 PORT command successful\r\n",
-                       "R", "S:150 Opening\r\n", "W:100", "O"}
-        << QStringList{} << true;
-    QTest::newRow("intruder after the PORT reply")
-        << normal + QStringList{"S:150 Opening\r\n", "I", "W:100", "O"} << QStringList{} << true;
+        << QStringList{"12:5000"};
 }
 
 void TestFtpTransfer::download()
 {
     QFETCH(QStringList, beforeData);
     QFETCH(QStringList, sizeEvents);
-    QFETCH(bool, intruderSeen);
     Session s;
     QVERIFY(s.logIn());
     QTemporaryDir dir;
@@ -248,10 +257,6 @@ void TestFtpTransfer::download()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() == content);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"big.bin"}); // no leftovers
-    if (intruderSeen) {
-        QVERIFY(s.server.intruderConnected);
-        QVERIFY(waitUntil([&] { return s.server.intruderClosed; }, 2000));
-    }
     QCOMPARE(s.server.dataConnections, 1);
 }
 
@@ -270,11 +275,7 @@ void TestFtpTransfer::downloadRefusedKeepsOldFile()
     QVERIFY(s.logIn());
     QTemporaryDir dir;
     const QString local = tempPath(dir, QStringLiteral("index.htm"));
-    {
-        QFile old(local);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old content");
-    }
+    QVERIFY(writeOldFile(local));
     s.server.append({"R", "S:200 Type set to I\r\n", "R", "S:200 PORT command successful\r\n", "R",
                      QStringLiteral("S:") + reply + QStringLiteral("\r\n")});
     s.ftp.RemoteFile = QStringLiteral("index.htm");
@@ -285,9 +286,7 @@ void TestFtpTransfer::downloadRefusedKeepsOldFile()
     QVERIFY(!s.ftp.Success());
     QVERIFY(s.ftp.Connected);
     QCOMPARE(s.ftp.replyState(), 100);
-    QFile old(local);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("old content"));
+    QCOMPARE(readFile(local), QByteArray("old content"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"index.htm"});
 }
 
@@ -297,11 +296,7 @@ void TestFtpTransfer::downloadWriteFailure()
     QVERIFY(s.logIn());
     QTemporaryDir dir;
     const QString local = tempPath(dir, QStringLiteral("big.bin"));
-    {
-        QFile old(local);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old content");
-    }
+    QVERIFY(writeOldFile(local));
     const QByteArray content = pattern(20000);
     s.server.append({"R", "S:200 Type set to I\r\n", "R", "S:200 PORT command successful\r\n", "R",
                      "S:150 Opening (20000 bytes)\r\n", "O", QStringLiteral("D:") + QString::fromLatin1(content),
@@ -326,9 +321,7 @@ void TestFtpTransfer::downloadWriteFailure()
     QVERIFY(!s.ftp.Success());
     QCOMPARE(s.ftp.BytesTransferred, 20000); // the rest was received, not written
     QVERIFY(s.ftp.Connected);
-    QFile old(local);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("old content"));
+    QCOMPARE(readFile(local), QByteArray("old content"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"big.bin"});
 }
 
@@ -398,6 +391,110 @@ void TestFtpTransfer::upload()
     QCOMPARE(s.events(), expected);
     QVERIFY(s.server.dataIn == content);
     QCOMPARE(s.ftp.BytesTransferred, size);
+    QVERIFY(s.ftp.Success());
+}
+
+void TestFtpTransfer::refusedDataConnectionEndsTransfer_data()
+{
+    // The data connection comes from another address than the server's (127.0.0.2): it is
+    // refused, and so is the transfer; nothing more is listened for. The server's own
+    // answer to its lost connection comes after the client has ended the operation.
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("events");
+    const QStringList port{"R", "S:200 Type set\r\n", "R", "S:200 PORT command successful\r\n", "R"};
+    QTest::newRow("download")
+        << "download" << port + QStringList{"S:150 Opening (5000 bytes)\r\n", "W:100", "I", "W:300", "S:426 Data connection lost\r\n"}
+        << QStringList{"5:TYPE I|", "5:PORT *|", "5:RETR big.bin|", "12:5000", "E28", "ready", "received"};
+    QTest::newRow("download, connection before the PORT reply")
+        << "download"
+        << QStringList{"R", "S:200 Type set\r\n", "R", "I", "W:100", "S:200 PORT command successful\r\n", "R",
+                       "W:300", "S:425 No data connection\r\n"}
+        << QStringList{"5:TYPE I|", "5:PORT *|", "5:RETR big.bin|", "E28", "ready", "received"};
+    QTest::newRow("listing")
+        << "list" << QStringList{"R", "S:257 \"/\"\r\n"} + port + QStringList{"S:150 Opening\r\n", "I", "W:300", "S:426 Lost\r\n"}
+        << QStringList{"5:PWD|", "5:TYPE A|", "5:PORT *|", "5:LIST|", "E28", "ready", "listed"};
+    QTest::newRow("upload")
+        << "upload" << port + QStringList{"S:150 Opening\r\n", "I", "W:300", "S:426 Lost\r\n"}
+        << QStringList{"5:TYPE I|", "5:PORT *|", "5:STOR up.bin|", "E28", "ready", "stored"};
+}
+
+void TestFtpTransfer::refusedDataConnectionEndsTransfer()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, events);
+    Session s;
+    QVERIFY(s.logIn());
+    QTemporaryDir dir;
+    const QString local = tempPath(dir, QStringLiteral("big.bin"));
+    QVERIFY(writeOldFile(local));
+    s.server.append(script);
+    s.ftp.LocalFile = local;
+    if (operation == QLatin1String("download")) {
+        s.ftp.RemoteFile = QStringLiteral("big.bin");
+        s.ftp.Download();
+    } else if (operation == QLatin1String("upload")) {
+        s.ftp.RemoteFile = QStringLiteral("up.bin");
+        s.ftp.Upload();
+    } else {
+        s.ftp.List();
+    }
+    QVERIFY(waitUntil([&] { return s.rec.has(events.last()) || s.rec.has(QStringLiteral("quit")); }, 10000));
+    QCOMPARE(s.events(), events);
+    QVERIFY(s.server.intruderConnected);
+    QVERIFY(waitUntil([&] { return s.server.intruderClosed; }, 2000));
+    QVERIFY(!s.ftp.Success());
+    QVERIFY(!s.ftp.isBusy());
+    QVERIFY(s.ftp.Connected);
+    QCOMPARE(s.ftp.BytesTransferred, 0);
+    // A download kept nothing: the old file stays, and no part file is left.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"big.bin"});
+    QCOMPARE(readFile(local), QByteArray("old content"));
+
+    // The server's late answer to the lost transfer answers nothing of what follows: the
+    // next listing and the disconnection run as usual.
+    s.rec.events.clear();
+    s.server.received.clear();
+    s.server.append(listingScript({QStringLiteral("-rw-r--r-- 1 a b 1 Jan 1 2000 a b.htm\r\n")}, false));
+    s.ftp.List();
+    QVERIFY(s.waitFor(QStringLiteral("listed")));
+    QCOMPARE(s.commands(), (QStringList{"PWD", "TYPE A", "PORT *", "LIST"}));
+    QCOMPARE(s.ftp.FileList, QStringList{"a b.htm"});
+    QVERIFY(s.ftp.Success());
+    s.server.append({"R", "S:221 Bye\r\n", "C"});
+    s.ftp.Quit();
+    QVERIFY(waitUntil([&] { return s.rec.has(QStringLiteral("quit")); }, 5000));
+    QCOMPARE(s.server.received.last(), QStringLiteral("QUIT"));
+    QVERIFY(!s.rec.has(QStringLiteral("E13")));
+}
+
+void TestFtpTransfer::endlessListingLine()
+{
+    // A listing "line" of 16 MB without a line end: read in linear time and given up at the
+    // line limit; the listing ends with an error and the connection stays usable.
+    Session s;
+    QVERIFY(s.logIn());
+    const QString good = QStringLiteral("-rw-r--r-- 1 a b 1 Jan 1 2000 first.htm\r\n");
+    s.server.append(listingScript({good + QString(16 * 1024 * 1024, u'x')}, true));
+    QElapsedTimer clock;
+    clock.start();
+    s.ftp.List();
+    QVERIFY(s.waitFor(QStringLiteral("listed"), 60000));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed()))); // generous
+    QCOMPARE(s.events(), (QStringList{"5:PWD|", "5:TYPE A|", "5:PORT *|", "5:LIST|", "7:" + good.chopped(2),
+                                      "14:" + good.chopped(2), "E29", "ready", "listed"}));
+    QCOMPARE(s.ftp.FileList, QStringList{"first.htm"});
+    QVERIFY(!s.ftp.Success());
+    QVERIFY(s.ftp.Connected);
+    QVERIFY(s.ftp.BytesTransferred <= FtpLineReader::DefaultMaxLine + 3 * 2048);
+
+    s.rec.events.clear();
+    s.server.received.clear();
+    s.server.append(listingScript({good}, false));
+    s.ftp.List();
+    QVERIFY(s.waitFor(QStringLiteral("listed")));
+    QCOMPARE(s.ftp.FileList, QStringList{"first.htm"});
     QVERIFY(s.ftp.Success());
 }
 
