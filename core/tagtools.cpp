@@ -141,7 +141,17 @@ void run(TTagCommands *c, const TagCommand &cmd, const QString &componentName)
     }
 }
 
-QToolBar *pageBar(TMainForm *form, const char *page)
+} // namespace
+
+QString FilePanelFolder(TMainForm *form)
+{
+    QString f = form->FilePanel ? form->FilePanel->Folder() : QString();
+    if (!f.isEmpty() && !f.endsWith(u'/'))
+        f += u'/';
+    return f;
+}
+
+QToolBar *TagPageBar(TMainForm *form, const char *page)
 {
     QWidget *sheet = form->PageHTML ? form->PageHTML->findChild<QWidget *>(QString::fromLatin1(page)) : nullptr;
     if (!sheet)
@@ -161,8 +171,6 @@ QToolBar *pageBar(TMainForm *form, const char *page)
     return bar;
 }
 
-} // namespace
-
 TTagCommands *InstallTagCommands(TMainForm *form)
 {
     TTagCommands::Context ctx;
@@ -179,12 +187,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
         return o;
     };
     ctx.appDir = [] { return GetAppDir(); };
-    ctx.filePanelFolder = [form] {
-        QString f = form->FilePanel ? form->FilePanel->Folder() : QString();
-        if (!f.isEmpty() && !f.endsWith(u'/'))
-            f += u'/';
-        return f;
-    };
+    ctx.filePanelFolder = [form] { return FilePanelFolder(form); };
     ctx.fileList = [form]() -> QAbstractItemView * { return form->FilePanel ? form->FilePanel->lstSoubory : nullptr; };
     auto *c = new TTagCommands(ctx, form);
     c->setObjectName(QStringLiteral("TagCommands"));
@@ -202,7 +205,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
             menu->setObjectName(QString::fromLatin1(sub.name));
             html->insertMenu(before, menu);
         }
-        QToolBar *bar = pageBar(form, sub.page);
+        QToolBar *bar = TagPageBar(form, sub.page);
         for (const TagCommand &cmd : kCommands) {
             if (qstrcmp(cmd.page, sub.page) != 0)
                 continue;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+class QToolBar;
 class TMainForm;
 class TTagCommands;
 
@@ -8,3 +11,10 @@ class TTagCommands;
 // colour panels, the "Seznam HTML značek" speed-bar item and file drops onto documents.
 // The commands live as long as the window. Returns them (for tests).
 TTagCommands *InstallTagCommands(TMainForm *form);
+
+// The tool bar of the tag page named `page` ("tabDHTML"), made on first use; nullptr when the
+// window has no such page.
+QToolBar *TagPageBar(TMainForm *form, const char *page);
+
+// The file panel's folder, ending in "/" (empty without a panel): the base of relative links.
+QString FilePanelFolder(TMainForm *form);

@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "rollovertools.h"
 #include "tablewizards.h"
 #include "tagtools.h"
 
@@ -446,6 +447,7 @@ void TMainForm::FormCreate()
     { void InstallPrintDialog(TMainForm *); InstallPrintDialog(this); } // "&Tisk..."
     { void InstallAboutBox(TMainForm *); InstallAboutBox(this); } // "O pro&gramu..."
     { void InstallClipboardViewer(TMainForm *); InstallClipboardViewer(this); } // "Obsah &schránky"
+    InstallRollover(this); // the "DHTML" tool page
     setWindowIcon(appIcon(QStringLiteral("orvane.png")));
     TryIcon->SetIcon(windowIcon());
     runStep(&TMainForm::UpdateMenus);

@@ -11,6 +11,7 @@
 #include "trxrichedit.h"
 #include "tstatusbar.h"
 #include "tsubmitform.h"
+#include "viewertest.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -53,20 +54,6 @@ void typeText(TRxRichEdit *editor, const QString &text)
 {
     editor->selectAll();
     editor->SetSelText(text);
-}
-
-QVariant runJs(THTMLViewer *viewer, const QString &code)
-{
-    QVariant result;
-    bool done = false;
-    viewer->View()->page()->runJavaScript(code, [&](const QVariant &v) {
-        result = v;
-        done = true;
-    });
-    QDeadlineTimer deadline(10000);
-    while (!done && !deadline.hasExpired())
-        QTest::qWait(10);
-    return result;
 }
 
 // Waits until the viewer shows `path` completely.
@@ -571,15 +558,6 @@ void tst_Preview::screenshot()
     qInfo("screenshot: %s", qPrintable(out));
 }
 
-int main(int argc, char *argv[])
-{
-    // The engine runs offscreen, as root in CI: no sandbox, no GPU.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    TApplication app(argc, argv);
-    tst_Preview test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANE_VIEWER_TEST_MAIN(tst_Preview)
 
 #include "tst_preview.moc"

@@ -1,0 +1,45 @@
+#include "rollovertools.h"
+
+#include "mainroutines.h"
+#include "tagtools.h"
+#include "tmainform.h"
+#include "trollovercommands.h"
+
+#include <QCoreApplication>
+#include <QToolBar>
+
+void InstallRollover(TMainForm *form)
+{
+    TRolloverCommands::Context ctx;
+    ctx.window = form;
+    ctx.activeEditor = [form] { return form->ActiveEditor(); };
+    ctx.upperTags = [form] { return form->FUpperTags; };
+    ctx.linkSlash = [form] { return form->FLinkSlash; };
+    ctx.appDir = [] { return GetAppDir(); };
+    ctx.filePanelFolder = [form] { return FilePanelFolder(form); };
+    ctx.randomName = [] { return RandomName(); };
+    auto *commands = new TRolloverCommands(ctx, form);
+    commands->setObjectName(QStringLiteral("RolloverCommands"));
+
+    QToolBar *bar = TagPageBar(form, "tabDHTML");
+    if (!bar)
+        return;
+    const struct {
+        const char *name;
+        const char *hint;
+        void (TRolloverCommands::*handler)();
+    } buttons[] = {
+        {"ToolButton10", QT_TRANSLATE_NOOP("TMainForm", "Script pro dynamický obrázek"), &TRolloverCommands::ToolButton10Click},
+        {"ToolButton13", QT_TRANSLATE_NOOP("TMainForm", "Dynamický obrázek"), &TRolloverCommands::ToolButton13Click},
+    };
+    for (const auto &b : buttons) {
+        const QString hint = QCoreApplication::translate("TMainForm", b.hint);
+        QAction *a = bar->addAction(hint);
+        a->setObjectName(QString::fromLatin1(b.name));
+        a->setToolTip(hint);
+        a->setStatusTip(hint);
+        // The button itself carries the name too, so it is found as the user sees it.
+        bar->widgetForAction(a)->setObjectName(QString::fromLatin1(b.name));
+        QObject::connect(a, &QAction::triggered, commands, b.handler);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// Tests that show pages in the preview's web engine: a script run in the shown page, and the
+// main() that starts the engine offscreen.
+#include "tapplication.h"
+#include "thtmlviewer.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+// Runs `code` in the viewer's page and returns its result (invalid after 10 s without one).
+inline QVariant runJs(THTMLViewer *viewer, const QString &code)
+{
+    QVariant result;
+    bool done = false;
+    viewer->View()->page()->runJavaScript(code, [&](const QVariant &v) {
+        result = v;
+        done = true;
+    });
+    QDeadlineTimer deadline(10000);
+    while (!done && !deadline.hasExpired())
+        QTest::qWait(10);
+    return result;
+}
+
+// The engine runs offscreen, as root in CI: no sandbox, no GPU. The program's application
+// object, as main() makes it.
+#define ORVANE_VIEWER_TEST_MAIN(TestClass)                                          \
+    int main(int argc, char *argv[])                                               \
+    {                                                                              \
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                               \
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");       \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                \
+        TApplication app(argc, argv);                                              \
+        TestClass test;                                                            \
+        return QTest::qExec(&test, argc, argv);                                    \
+    }
