@@ -67,6 +67,9 @@ void TstRolloverMarkup::rollover_data()
         << link("a.htm", b)
                + "<body ONLOAD=\"OV_preloadImages('x.gif','#1111111111');OV_preloadImages('Obr/B.gif','#1357913579')\" "
                  "text=\"Black\">";
+    QTest::newRow("another onLoad: a second attribute")
+        << "<body onLoad=\"init()\">" << 0 << b << "a.htm" << true << "FALSE"
+        << link("a.htm", b) + "<body onLoad=\"init()\" onLoad=\"OV_preloadImages('Obr/B.gif','#1357913579')\">";
     QTest::newRow("preload attribute without its closing quote and parenthesis: nothing added")
         << "<body onLoad=\"OV_preloadImages('x.gif','#1111111111'>" << 0 << b << "a.htm" << true << "FALSE"
         << link("a.htm", b) + "<body onLoad=\"OV_preloadImages('x.gif','#1111111111'>";

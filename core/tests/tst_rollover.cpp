@@ -172,7 +172,7 @@ void tst_Rollover::dialogNamesAndOk()
         QVERIFY(!d->btnOK->isEnabled());
         QTest::mouseClick(d->Button2, Qt::LeftButton);
     });
-    QTest::mouseClick(b13, Qt::LeftButton);
+    clickDhtml("ToolButton13");
     QCOMPARE(seen, QStringList({QStringLiteral("Rollover obrázek"), QStringLiteral("Image1")}));
     QCOMPARE(editor->Text(), QStringLiteral("<body>"));
 
