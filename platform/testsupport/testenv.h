@@ -11,8 +11,19 @@
 class TestEnv
 {
 public:
+    // What the program folder starts with.
+    enum class Contents {
+        Empty,
+        SourceData, // a copy of the data files of the source tree
+        // The build's program folder as a user receives it: the data files, the speller
+        // engine module and the programs (linked, not copied), without anything a run writes
+        // there (orvane.ini, PROJEKT). HOME and XDG_CACHE_HOME become private too, since the
+        // whole program runs and may reach the desktop.
+        BuiltProgram,
+    };
     // copyData: copy the shipped data files into the program folder.
-    explicit TestEnv(bool copyData = true);
+    explicit TestEnv(bool copyData = true) : TestEnv(copyData ? Contents::SourceData : Contents::Empty) {}
+    explicit TestEnv(Contents contents);
     ~TestEnv();
 
     TestEnv(const TestEnv &) = delete;
@@ -26,6 +37,7 @@ public:
     QString runtimeDir() const;
     QString configDir() const;
     QString dataHomeDir() const;
+    QString homeDir() const; // private only with Contents::BuiltProgram
 
 #ifdef ORVANE_TEST_DATA_DIR
     // Path of a test's own data file (tests/data of the test's folder).

@@ -1,0 +1,25 @@
+#include "orvanestart.h"
+
+#include "proofingtools.h"
+#include "tapplication.h"
+#include "tmainform.h"
+#include "zqsingleinstance.h"
+
+TMainForm *StartOrvane(TApplication &app, const QStringList &args)
+{
+    // A second instance ends here, before any window of its own exists; its command-line
+    // files are not opened anywhere.
+    if (!ZqSingleInstance::StartHook())
+        return nullptr;
+    app.SetTitle(QStringLiteral("Orvane"));
+    // The installed dictionaries become the proofing tools the spell checker finds.
+    RegisterProofingTools();
+    auto *form = new TMainForm(args);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    new TZqSingleInstance(form); // lets this instance answer a second start
+    form->show();
+    // The print dialog, the list of all tags and the extended replace dialog are created by
+    // their own units with the window; the command-line documents come after the show.
+    form->OpenCommandLine(args);
+    return form;
+}

@@ -1,0 +1,250 @@
+#pragma once
+
+// The HTML editor as a user starts it: a fresh program folder made from the build's program
+// folder (no orvane.ini: a first run unless the test writes one), private XDG, registry and
+// runtime folders, the program started by the same routine as main(), and the main window
+// shown. The test then drives it as a user does: menus opened through the menu bar (so
+// their opening handlers run), items chosen with the keyboard, tool buttons clicked, modal
+// dialogs answered through their own controls.
+//
+// Needs the programs' application object: the test's main is ORVANE_TEST_MAIN.
+
+#include "orvanestart.h"
+#include "tapplication.h"
+#include "testenv.h"
+#include "tmainform.h"
+#include "tspeedbar.h"
+#include "zqsingleinstance.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+class OrvaneSession
+{
+public:
+    OrvaneSession() : m_env(TestEnv::Contents::BuiltProgram) {}
+    ~OrvaneSession() { end(); }
+    OrvaneSession(const OrvaneSession &) = delete;
+    OrvaneSession &operator=(const OrvaneSession &) = delete;
+
+    TestEnv &env() { return m_env; }
+    QString appDir() const { return m_env.appDir(); }
+    // A later run: the program folder holds this configuration file before the start.
+    void writeIni(const QByteArray &text = "[Options]\r\n") { TestEnv::writeFile(appDir() + "orvane.ini", text); }
+
+    // Starts the program exactly as main() does and returns at once, before the event loop
+    // has run (the splash is still up). nullptr when the start ended (a second instance).
+    TMainForm *launch(const QStringList &args = {})
+    {
+        auto *app = qobject_cast<TApplication *>(qApp);
+        if (!app)
+            qFatal("OrvaneSession needs TApplication (ORVANE_TEST_MAIN)");
+        m_window = StartOrvane(*app, args);
+        return m_window;
+    }
+
+    // Starts the program and waits until its window is shown and the program first waits
+    // for input (the splash has gone, the start document is open).
+    TMainForm *start(const QStringList &args = {})
+    {
+        if (!launch(args))
+            return nullptr;
+        if (!QTest::qWaitForWindowExposed(m_window.data()) || !QTest::qWaitForWindowActive(m_window.data()))
+            return nullptr;
+        settle();
+        return m_window;
+    }
+
+    TMainForm *window() const { return m_window; }
+
+    // Ends the program without questions (the window is destroyed, as at a log-out that
+    // nobody answers) and gives up its single-instance guard, so a next session can start.
+    void end()
+    {
+        delete m_window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ZqSingleInstance::Release();
+    }
+
+    // Lets every waiting event run, the deferred ones included.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Menus -------------------------------------------------------------------------------------
+    // Opens a menu of the main window as the user does: a top-level menu by a click on the
+    // menu bar, a submenu from its open parent with the Right key, a pop-up menu at a point of
+    // the window. Each opening runs the menu's opening handlers. False when it cannot open
+    // (its item is disabled).
+    bool openMenu(QMenu *menu)
+    {
+        if (!menu || !m_window)
+            return false;
+        QMenuBar *bar = m_window->menuBar();
+        if (bar->actions().contains(menu->menuAction())) {
+            if (!menu->menuAction()->isEnabled())
+                return false;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+            return menu->isVisible();
+        }
+        if (QMenu *parent = parentMenu(menu->menuAction())) {
+            if (!openMenu(parent))
+                return false;
+            if (!menu->menuAction()->isEnabled() || !menu->menuAction()->isVisible())
+                return false;
+            parent->setActiveAction(menu->menuAction());
+            QTest::keyClick(parent, Qt::Key_Right);
+            return menu->isVisible();
+        }
+        menu->popup(m_window->mapToGlobal(m_window->rect().center()));
+        return menu->isVisible();
+    }
+
+    // Chooses a menu item the user's way: its menu opened (opening handlers run), the item
+    // highlighted and Return pressed. False when it could not be chosen (disabled after the
+    // opening handlers, or in no menu); the menus are closed again then.
+    bool chooseMenuItem(QAction *item)
+    {
+        QMenu *menu = item ? parentMenu(item) : nullptr;
+        const bool open = openMenu(menu);
+        if (!open || !item->isEnabled() || !item->isVisible()) {
+            closeMenus();
+            return false;
+        }
+        menu->setActiveAction(item);
+        QTest::keyClick(menu, Qt::Key_Return);
+        settle();
+        return true;
+    }
+    bool chooseMenuItem(const QString &name) { return chooseMenuItem(m_window ? m_window->Command(name) : nullptr); }
+
+    // Closes every open menu.
+    static void closeMenus()
+    {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+    // The menu that shows `item` (the first one), or nullptr.
+    static QMenu *parentMenu(QAction *item)
+    {
+        for (QObject *o : item->associatedObjects())
+            if (auto *m = qobject_cast<QMenu *>(o))
+                return m;
+        return nullptr;
+    }
+
+    // Tool bar ----------------------------------------------------------------------------------
+    // The button of a tool-bar item on the bar, or nullptr when the item is not on the bar.
+    QToolButton *toolButton(const QString &name) const
+    {
+        QAction *a = m_window ? m_window->Command(name) : nullptr;
+        return a ? qobject_cast<QToolButton *>(m_window->ToolBar->widgetForAction(a)) : nullptr;
+    }
+
+    // Puts tool-bar items on the bar as the user does: "Upravit panel nástrojů..." and the
+    // items ticked in its window, then OK.
+    bool putOnToolBar(const QStringList &names)
+    {
+        QStringList captions;
+        for (const QString &n : names)
+            if (QAction *a = m_window->Command(n))
+                captions << a->text().remove(QLatin1Char('&'));
+        answerNextDialog([captions](QWidget *dialog) {
+            for (QListWidget *list : dialog->findChildren<QListWidget *>())
+                for (int i = 0; i < list->count(); ++i)
+                    if (captions.contains(list->item(i)->text()))
+                        list->item(i)->setCheckState(Qt::Checked);
+            clickButton(dialog, QStringLiteral("OK"));
+        });
+        chooseMenuItem(QStringLiteral("Upravitpanelnstroj1"));
+        for (const QString &n : names)
+            if (!toolButton(n))
+                return false;
+        return true;
+    }
+
+    // Clicks a tool-bar item's button; false when the item is not on the bar or disabled.
+    bool clickTool(const QString &name)
+    {
+        QToolButton *b = toolButton(name);
+        if (!b || !b->isEnabled() || !b->isVisible())
+            return false;
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+        return true;
+    }
+
+    // Dialogs -----------------------------------------------------------------------------------
+    // Runs `answer` on the next modal dialog once it is shown (inside its own event loop),
+    // within `timeoutMs`. Arm it before the action that opens the dialog.
+    static void answerNextDialog(std::function<void(QWidget *)> answer, int timeoutMs = 10000)
+    {
+        auto *timer = new QTimer(qApp);
+        auto left = std::make_shared<int>(timeoutMs / 20);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, left] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (w && w->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                answer(w);
+            } else if (--*left <= 0) {
+                timer->stop();
+                timer->deleteLater();
+            }
+        });
+        timer->start(20);
+    }
+
+    // Clicks the button of a dialog whose text (without "&") is `text`; false when none.
+    static bool clickButton(QWidget *dialog, const QString &text)
+    {
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Closes a dialog as the Esc key does.
+    static void escape(QWidget *dialog)
+    {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        if (dialog->isVisible())
+            dialog->close();
+    }
+
+    // Types text into the widget that has the focus.
+    void type(const QString &text) { QTest::keyClicks(focused(), text); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), k, m);
+        settle();
+    }
+    QWidget *focused() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w ? w : m_window.data();
+    }
+
+private:
+    TestEnv m_env;
+    QPointer<TMainForm> m_window;
+};
