@@ -43,8 +43,9 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 
 void TApplication::SetTitle(const QString &title)
 {
+    // Kept here only: as the application display name the toolkit would append it to every
+    // window title (" — Orvane"), and the programs' titles are to read as they set them.
     m_title = title;
-    setApplicationDisplayName(title);
 }
 
 void TApplication::ShowException(const QString &message)

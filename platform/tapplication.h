@@ -13,7 +13,8 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // The application title ("Orvane"); also the application display name.
+    // The application title ("Orvane"). Not the toolkit's display name, which would be
+    // appended to every window title.
     QString Title() const { return m_title; }
     void SetTitle(const QString &title);
 
