@@ -1,0 +1,63 @@
+#include "lumoprogram.h"
+
+#include "exception.h"
+#include "lumoinstance.h"
+#include "lumomainform.h"
+#include "lumostartup.h"
+#include "msgbox.h"
+#include "proofingtools.h"
+#include "tapplication.h"
+
+#include <QTimer>
+
+namespace Lumo {
+
+TLumoProgram::TLumoProgram() = default;
+
+TLumoProgram::~TLumoProgram()
+{
+    // The window goes before the instance guard, so a new start finds no half-closed owner.
+    m_window.reset();
+    m_instance.reset();
+}
+
+int TLumoProgram::Start(TApplication &app, const QStringList &arguments)
+{
+    m_instance = std::make_unique<TLumoInstance>(QStringLiteral("orvlumo"));
+    switch (m_instance->Start()) {
+    case TLumoInstance::Failed:
+        MsgBox::error(QCoreApplication::translate("TMainForm", "Initialization failed"));
+        return 1;
+    case TLumoInstance::Second:
+        // Only the first file travels; the running instance opens it and comes to the front.
+        return m_instance->HandOver(HandOverName(arguments.value(0))) ? 0 : 1;
+    case TLumoInstance::First:
+        break;
+    }
+
+    app.SetTitle(QStringLiteral("Orvane Lumo"));
+    app.installTerminationHandler();
+    RegisterProofingTools();
+    m_window = std::make_unique<TMainForm>();
+    TMainForm *window = m_window.get();
+    QObject::connect(m_instance.get(), &TLumoInstance::OpenRequested, window, [window](const QString &name) {
+        try {
+            window->OpenFileReported(name);
+        } catch (const Exception &e) {
+            // Reported after the hand-over has been answered, so the starting process ends.
+            const QString text = e.Message;
+            QTimer::singleShot(0, window, [text] { TApplication::ShowException(text); });
+        }
+    });
+    QObject::connect(m_instance.get(), &TLumoInstance::ActivateRequested, window, &TMainForm::ActivateInstance);
+    window->show();
+    try {
+        OpenCommandLineFiles(window, arguments);
+    } catch (const Exception &e) {
+        MsgBox::error(e.Message);
+        return 1;
+    }
+    return -1;
+}
+
+} // namespace Lumo

@@ -1,0 +1,79 @@
+#pragma once
+
+// Checks of what a user sees in a window: modal windows driven from a test, and texts that
+// do not fit their controls. Header-only; any widget test may include it.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace UiChecks {
+
+// Runs `script` on the next modal window once it shows, while `open` (a key press, a click)
+// shows it. The script closes the window as a user would; one still open after it is cancelled.
+inline void withModal(const std::function<void()> &open, const std::function<void(QWidget *)> &script)
+{
+    bool ran = false;
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [&ran, timer, script] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        ran = true;
+        QPointer<QWidget> shown = modal;
+        script(modal);
+        // A script that failed half-way leaves the window open: it must not block the test.
+        if (shown && shown->isVisible()) {
+            if (auto *d = qobject_cast<QDialog *>(shown.data()))
+                d->reject();
+            else
+                shown->close();
+        }
+    });
+    timer->start();
+    open();
+    delete timer;
+    QVERIFY2(ran, "no modal window showed");
+}
+
+// Labels whose text does not fit: the text is wider or taller than the label.
+inline QStringList cutLabels(const QWidget *root)
+{
+    QStringList cut;
+    for (const QLabel *l : root->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(root) || l->text().isEmpty() || !l->pixmap().isNull())
+            continue;
+        const QSize need = l->sizeHint();
+        if (l->width() < need.width() || l->height() < need.height())
+            cut << QStringLiteral("%1 (%2x%3 < %4x%5)")
+                       .arg(l->text())
+                       .arg(l->width())
+                       .arg(l->height())
+                       .arg(need.width())
+                       .arg(need.height());
+    }
+    return cut;
+}
+
+// Buttons whose caption does not fit.
+inline QStringList cutButtons(const QWidget *root)
+{
+    QStringList cut;
+    for (const QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(root) || b->text().isEmpty())
+            continue;
+        if (b->width() < b->minimumSizeHint().width() || b->height() < b->minimumSizeHint().height())
+            cut << b->text();
+    }
+    return cut;
+}
+
+} // namespace UiChecks
