@@ -19,11 +19,20 @@ QString filter()
     return QCoreApplication::translate("TMainForm", "Textové soubory (*.txt)|*.txt|Všechny soubory (*.*)|*.*");
 }
 
+// Both dialogs open at 5/6 x 3/4 of the screen (667 x 450 where the screen is not known).
+void sizeFromScreen(TZqFileDialog &d)
+{
+    d.AutoSize = true;
+    d.SetWidth(667);
+    d.SetHeight(450);
+}
+
 // The window's two dialogs: each keeps its folder, filter entry and name between uses.
 TZqOpenDialog &openDialog()
 {
     static TZqOpenDialog d;
     static const bool init = [] {
+        sizeFromScreen(d);
         d.Filter = filter();
         d.Options = TZqFileDialog::ofAllowMultiSelect | TZqFileDialog::ofPathMustExist | TZqFileDialog::ofFileMustExist;
         return true;
@@ -36,6 +45,7 @@ TZqSaveDialog &saveDialog()
 {
     static TZqSaveDialog d;
     static const bool init = [] {
+        sizeFromScreen(d);
         d.Filter = filter();
         // Replacing is asked by the Save As command itself, in its own words.
         d.Options = TZqFileDialog::ofPathMustExist;

@@ -22,12 +22,16 @@ TLumoFindDialog::TLumoFindDialog(TRxRichEdit *editor, bool replace, QWidget *par
     auto *grid = new QGridLayout(this);
     edtFind = new QLineEdit(this);
     edtFind->setObjectName(QStringLiteral("edtFind"));
-    grid->addWidget(new QLabel(tr("&Najít:"), this), 0, 0);
+    auto *lblFind = new QLabel(tr("&Najít:"), this);
+    lblFind->setBuddy(edtFind);
+    grid->addWidget(lblFind, 0, 0);
     grid->addWidget(edtFind, 0, 1);
     if (replace) {
         edtReplace = new QLineEdit(this);
         edtReplace->setObjectName(QStringLiteral("edtReplace"));
-        grid->addWidget(new QLabel(tr("Za&měnit za:"), this), 1, 0);
+        auto *lblReplace = new QLabel(tr("Za&měnit za:"), this);
+        lblReplace->setBuddy(edtReplace);
+        grid->addWidget(lblReplace, 1, 0);
         grid->addWidget(edtReplace, 1, 1);
     }
     chkWhole = new QCheckBox(tr("&Celá slova"), this);

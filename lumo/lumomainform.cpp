@@ -1,6 +1,7 @@
 // The companion editor's main window: frame, documents and file commands.
 #include "lumomainform.h"
 
+#include "appdir.h"
 #include "core/transl.h"
 #include "exception.h"
 #include "lumofiledialog.h"
@@ -39,6 +40,13 @@ namespace {
 QString T(const char *text)
 {
     return QCoreApplication::translate("TMainForm", text);
+}
+
+// An image of the icon set in the program folder (none when the file is missing).
+QIcon programIcon(const QString &file)
+{
+    const QString path = AppDir::dataFile(QStringLiteral("icons/") + file);
+    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
 }
 
 QColor fontColorOf(const TRxRichEdit *editor)
@@ -281,43 +289,45 @@ void TMainForm::buildToolBar()
         const char *name, *caption, *section;
         void (M::*handler)();
         bool onBar;
+        const char *icon = nullptr; // from the program's icon set; none: the generic one
     };
     static const Button buttons[] = {
-        {"SpeedItem1", "Nový", "Soubor", &M::mmNewClick, true},
-        {"SpeedItem2", "Otevřít", "Soubor", &M::mmOpenClick, true},
-        {"savebutton", "Uložit", "Soubor", &M::mmSaveClick, true},
-        {"SpeedItem4", "Uložit jako", "Soubor", &M::mmSaveAsClick, false},
-        {"SpeedItem5", "Uložit vše", "Soubor", &M::mmSaveAllClick, false},
-        {"SpeedItem6", "Zavřít", "Soubor", &M::pmaClosePageClick, true},
-        {"SpeedItem7", "Zavřít vše", "Soubor", &M::mmCloseAllClick, false},
-        {"SpeedItem8", "Tisk", "Soubor", &M::mmPrintClick, true},
-        {"SpeedItem9", "Nastavení tiskárny", "Soubor", &M::mmPrinterSetupClick, false},
-        {"SpeedItem10", "Konec", "Soubor", &M::mmExitClick, true},
-        {"SpeedItem11", "Zpět", "Úpravy", &M::mmUndoClick, true},
-        {"SpeedItem12", "Vyjmout", "Úpravy", &M::mmCutClick, true},
-        {"SpeedItem13", "Kopírovat", "Úpravy", &M::mmCopyClick, true},
-        {"SpeedItem14", "Vložit", "Úpravy", &M::mmPasteClick, true},
-        {"SpeedItem15", "Najít", "Úpravy", &M::mmFindClick, false},
-        {"SpeedItem16", "Hledat další", "Úpravy", nullptr, false},
-        {"SpeedItem17", "Zaměnit", "Úpravy", nullptr, false},
-        {"SpeedItem18", "Přejít na", "Úpravy", &M::mmGOTOClick, false},
+        {"SpeedItem1", "Nový", "Soubor", &M::mmNewClick, true, "document-new.png"},
+        {"SpeedItem2", "Otevřít", "Soubor", &M::mmOpenClick, true, "document-open.png"},
+        {"savebutton", "Uložit", "Soubor", &M::mmSaveClick, true, "document-save.png"},
+        {"SpeedItem4", "Uložit jako", "Soubor", &M::mmSaveAsClick, false, "document-save-as.png"},
+        {"SpeedItem5", "Uložit vše", "Soubor", &M::mmSaveAllClick, false, "document-save.png"},
+        {"SpeedItem6", "Zavřít", "Soubor", &M::pmaClosePageClick, true, "window-close.png"},
+        {"SpeedItem7", "Zavřít vše", "Soubor", &M::mmCloseAllClick, false, "window-close.png"},
+        {"SpeedItem8", "Tisk", "Soubor", &M::mmPrintClick, true, "document-print.png"},
+        {"SpeedItem9", "Nastavení tiskárny", "Soubor", &M::mmPrinterSetupClick, false, "document-page-setup.png"},
+        {"SpeedItem10", "Konec", "Soubor", &M::mmExitClick, true, "application-exit.png"},
+        {"SpeedItem11", "Zpět", "Úpravy", &M::mmUndoClick, true, "edit-undo.png"},
+        {"SpeedItem12", "Vyjmout", "Úpravy", &M::mmCutClick, true, "edit-cut.png"},
+        {"SpeedItem13", "Kopírovat", "Úpravy", &M::mmCopyClick, true, "edit-copy.png"},
+        {"SpeedItem14", "Vložit", "Úpravy", &M::mmPasteClick, true, "edit-paste.png"},
+        {"SpeedItem15", "Najít", "Úpravy", &M::mmFindClick, false, "edit-find.png"},
+        {"SpeedItem16", "Hledat další", "Úpravy", nullptr, false, "edit-find.png"},
+        {"SpeedItem17", "Zaměnit", "Úpravy", nullptr, false, "edit-find-replace.png"},
+        {"SpeedItem18", "Přejít na", "Úpravy", &M::mmGOTOClick, false, "go-jump.png"},
         {"SpeedItem19", "Vložit datum a čas", "Úpravy", &M::Vloitdatumaas1Click, false},
         {"SpeedItem20", "Velká písmena", "Úpravy", &M::UpperItem1Click, false},
         {"SpeedItem21", "Malá písmena", "Úpravy", &M::LowerItem1Click, false},
         {"SpeedItem22", "Inverze", "Úpravy", &M::InvertItem1Click, false},
-        {"SpeedItem23", "Vybrat vše", "Úpravy", &M::mmSelectAllClick, false},
-        {"SpeedItem24", "Zalomit řádky", "Úpravy", nullptr, false},
+        {"SpeedItem23", "Vybrat vše", "Úpravy", &M::mmSelectAllClick, false, "edit-select-all.png"},
+        {"SpeedItem24", "Zalomit řádky", "Úpravy", nullptr, false, "format-justify-fill.png"},
         {"SpeedItem25", "Panel nástrojů", "Zobrazit", nullptr, false},
         {"SpeedItem26", "Stavový řádek", "Zobrazit", nullptr, false},
         {"SpeedItem27", "SpeedPanel", "Zobrazit", nullptr, false},
         {"SpeedItem28", "Konverze", "Nástroje", &M::mmKonverzeClick, false},
-        {"SpeedItem29", "Pravopis", "Nástroje", &M::mmSpellClick, false},
-        {"SpeedItem30", "Nastavení", "Nástroje", &M::mmNASTAVClick, true},
+        {"SpeedItem29", "Pravopis", "Nástroje", &M::mmSpellClick, false, "tools-check-spelling.png"},
+        {"SpeedItem30", "Nastavení", "Nástroje", &M::mmNASTAVClick, true, "preferences-system.png"},
     };
     for (const char *s : {"Soubor", "Úpravy", "Zobrazit", "Nástroje"})
         ToolBar->AddSection(T(s));
     for (const Button &b : buttons) {
         QAction *a = makeAction(QLatin1String(b.name), T(b.caption), QString(), b.handler);
+        a->setIcon(programIcon(QLatin1String(b.icon ? b.icon : "document-properties.png")));
         // The short hint only: the long part, shown in the status bar, is empty.
         a->setToolTip(T(b.caption));
         ToolBar->AddItem(T(b.section), a, b.onBar);
@@ -532,6 +542,10 @@ void TMainForm::SetupEditor(TRxRichEdit *editor)
     editor->SetMenuKeys({QKeySequence(QStringLiteral("Ctrl+Tab")), QKeySequence(QStringLiteral("Shift+Ctrl+Tab")),
                          QKeySequence(Qt::CTRL | Qt::Key_Backtab)});
     editor->SetModified(false);
+}
+
+void TMainForm::bindEditorEvents(TRxRichEdit *editor)
+{
     connect(editor, &TRxRichEdit::Change, this, [this, editor] { NewRichEditChange(editor); });
     connect(editor, &TRxRichEdit::SelectionChange, this, [this, editor] { NewRichEditSelectionChange(editor); });
 }
@@ -542,6 +556,7 @@ void TMainForm::mmNewClick()
     const QString name = T("bezejmenný") + QString::number(FUntitledCount);
     newSheet(name, name);
     TRxRichEdit *editor = newEditor(FNewPage);
+    bindEditorEvents(editor);
     editor->setFocus();
     editor->SetModified(false);
     UpdateMenus();
@@ -585,6 +600,8 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
         throw Exception(error);
     }
     editor->SetModified(false);
+    // Bound only now: loading the text is no change of the user's.
+    bindEditorEvents(editor);
     editor->setFocus();
     UpdateMenus();
     QApplication::restoreOverrideCursor();

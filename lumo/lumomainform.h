@@ -159,6 +159,8 @@ private:
     TTabSheet *newSheet(const QString &caption, const QString &hint);
     TRxRichEdit *newEditor(TTabSheet *sheet);
     void SetupEditor(TRxRichEdit *editor);
+    // The change and selection-change events of a document editor go to the window.
+    void bindEditorEvents(TRxRichEdit *editor);
     void LoadFileIntoNewPage(const QString &fileName);
     // Writes the active editor to a file; raises Exception when it cannot.
     bool SaveActiveEditor(const QString &fileName);

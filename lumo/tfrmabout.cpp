@@ -43,7 +43,6 @@ TfrmAbout::TfrmAbout(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("O programu"));
-    setFixedSize(298, 311);
     auto *top = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -95,6 +94,8 @@ TfrmAbout::TfrmAbout(QWidget *parent)
         l->installEventFilter(this);
 
     FormCreate();
+    // 298 x 311, larger only where this desktop's fonts need it to show every text whole.
+    setFixedSize(QSize(298, 311).expandedTo(minimumSizeHint()));
 }
 
 QString TfrmAbout::LanguageCode()

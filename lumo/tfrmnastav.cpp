@@ -51,7 +51,6 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
 {
     setObjectName(QStringLiteral("frmNASTAV"));
     setWindowTitle(tr("Nastavení"));
-    setMinimumSize(327, 301);
     auto *top = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -176,6 +175,8 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     FormStorage1->RegistryKey = LumoSettings::OptionsKey();
     FormStorage1->IniSection = QStringLiteral("Options");
     FormStorage1->FormClassName = QStringLiteral("TfrmNASTAV");
+    // The section is the main window's: the dialog keeps no place or size of its own there.
+    FormStorage1->StorePlacement = false;
     auto listOf = [this](QStringList *list) {
         return std::pair{[list] { return *list; }, [list](const QStringList &v) { *list = v; }};
     };
@@ -193,6 +194,9 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     FormStorage1->addStrings(QLatin1String(LumoSettings::EndList), end.first, end.second);
     FormStorage1->addStrings(QLatin1String(LumoSettings::HotkeysList), hot.first, hot.second);
     FormStorage1->addStrings(QLatin1String(LumoSettings::StartList), start.first, start.second);
+
+    // A fixed frame of 327 x 301, larger only where this desktop's fonts need it.
+    setFixedSize(QSize(327, 301).expandedTo(minimumSizeHint()));
 
     FormCreate();
 }

@@ -246,7 +246,8 @@ void TFormPlacement::SaveFormPlacement()
 void TFormPlacement::Load()
 {
     m_loaded = true;
-    RestoreFormPlacement();
+    if (StorePlacement)
+        RestoreFormPlacement();
     auto target = openTarget();
     if (!UseRegistry) {
         auto *ini = static_cast<IniTarget *>(target.get());
@@ -271,17 +272,21 @@ void TFormPlacement::save(bool destroying)
 {
     m_savedSinceShow = true;
     if (UseRegistry) {
-        SaveFormPlacement();
-        RegistryTarget(RegistryKey).write(QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0"));
+        if (StorePlacement) {
+            SaveFormPlacement();
+            RegistryTarget(RegistryKey).write(QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0"));
+        }
         auto target = openTarget();
         saveProperties(*target);
         return;
     }
     TIniFile ini(IniFileName);
     TIniBatch batch(ini);
-    SaveFormPlacement();
+    if (StorePlacement)
+        SaveFormPlacement();
     IniTarget target(IniFileName, IniSection);
-    target.write(QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0"));
+    if (StorePlacement)
+        target.write(QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0"));
     for (TLinkedStorage *l : m_linked)
         l->SaveTo(ini, IniSection + QLatin1Char('\\') + FormClassName + l->sectionSuffix());
     saveProperties(target);

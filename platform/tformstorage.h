@@ -63,6 +63,9 @@ public:
     QString RegistryKey;
     // Read on the first show only (a window coming back from hiding keeps this run's state).
     bool ReadOnFirstShowOnly = false;
+    // Off: the placement keys (Flags ... NormPos, Visible) are neither read nor written; for a
+    // dialog that shares its section with a window whose placement lives there.
+    bool StorePlacement = true;
     // The form's class name, used for linked sections ("TMainForm").
     QString FormClassName;
 
