@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -180,16 +181,27 @@ bool TZqFileDialog::Execute(QWidget *parent)
     const QRect rect = DialogRect(area.size()).translated(area.topLeft());
     dlg.resize(rect.size());
     dlg.move(rect.topLeft());
-    if (ActiveControl == acListView)
-        QTimer::singleShot(0, &dlg, [&dlg] {
-            const QList<QAbstractItemView *> views = dlg.findChildren<QAbstractItemView *>();
-            for (QAbstractItemView *v : views) {
-                if (v->isVisible() && (v->objectName() == QLatin1String("listView") || v->objectName() == QLatin1String("treeView"))) {
-                    v->setFocus();
-                    break;
-                }
-            }
+    if (ActiveControl == acListView) {
+        // Once per run, as soon as the file list shows entries (the folder is listed in the
+        // background, so an idle moment or a folder change tries again): the list takes the
+        // focus, its first entry the keyboard cursor, and a Space press selects that entry.
+        auto *idle = new QTimer(&dlg);
+        idle->setInterval(50);
+        QObject::connect(idle, &QTimer::timeout, &dlg, [&dlg, idle] {
+            QAbstractItemView *list = nullptr;
+            for (QAbstractItemView *v : dlg.findChildren<QAbstractItemView *>())
+                if (v->isVisible() && (v->objectName() == QLatin1String("listView") || v->objectName() == QLatin1String("treeView")))
+                    list = v;
+            if (!list || !list->model() || list->model()->rowCount(list->rootIndex()) == 0)
+                return;
+            idle->stop();
+            list->setFocus();
+            list->selectionModel()->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()), QItemSelectionModel::NoUpdate);
+            QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+            QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
         });
+        idle->start();
+    }
     if (g_showHook)
         QTimer::singleShot(0, &dlg, [&dlg] { g_showHook(&dlg); });
     if (dlg.exec() != QDialog::Accepted || dlg.chosen.isEmpty())

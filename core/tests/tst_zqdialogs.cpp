@@ -2,6 +2,8 @@
 #include "testenv.h"
 #include "tzqdialogs.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -14,6 +16,7 @@ private slots:
     void dialogRect();
     void shownDialog();
     void closeQueryKeepsDialogOpen();
+    void listViewGetsFocusAndFirstEntry();
 };
 
 void TstZqDialogs::dialogRect_data()
@@ -85,6 +88,36 @@ void TstZqDialogs::closeQueryKeepsDialogOpen()
     QVERIFY(stillOpen);
     QCOMPARE(asked, 2);
     QCOMPARE(d.FileName, file);
+}
+
+void TstZqDialogs::listViewGetsFocusAndFirstEntry()
+{
+    TestEnv env(false);
+    const QString folder = env.root() + QStringLiteral("/dopisy");
+    TestEnv::writeFile(folder + QStringLiteral("/b.txt"), "b");
+    const QString first = TestEnv::writeFile(folder + QStringLiteral("/a.txt"), "a");
+    TZqOpenDialog d;
+    d.InitialDir = folder;
+    d.Filter = QStringLiteral("Textové soubory (*.txt)|*.txt");
+    d.ActiveControl = TZqFileDialog::acListView;
+    QString focused;
+    QStringList selected;
+    TZqFileDialog::SetShowHook([&](QFileDialog *dlg) {
+        // The folder is listed in the background: the focus and the Space key follow it.
+        QTest::qWaitFor([dlg] { return QFileInfo(dlg->selectedFiles().value(0)).isFile(); });
+        if (QWidget *f = QApplication::focusWidget())
+            focused = f->objectName();
+        selected = dlg->selectedFiles();
+        if (selected.size() == 1 && QFileInfo(selected.first()).isFile())
+            QMetaObject::invokeMethod(dlg, "accept", Qt::DirectConnection);
+        else
+            dlg->reject();
+    });
+    d.Execute();
+    // The file list in the view the dialog shows (list or details).
+    QVERIFY2(focused == QLatin1String("listView") || focused == QLatin1String("treeView"), qPrintable(focused));
+    QCOMPARE(selected, QStringList{first});
+    QCOMPARE(d.FileName, first);
 }
 
 QTEST_MAIN(TstZqDialogs)
