@@ -86,6 +86,12 @@ function(orvane_executable target main)
     cmake_parse_arguments(ARG "" "INTERNAL_NAME;DESCRIPTION" "LINKS" ${ARGN})
     set(ORVANE_INTERNAL_NAME ${ARG_INTERNAL_NAME})
     set(ORVANE_FILE_DESCRIPTION ${ARG_DESCRIPTION})
+    # The version record's file date: the day the build was configured (SOURCE_DATE_EPOCH
+    # wins), as 100-ns intervals since 1601, split into its high and low 32 bits.
+    string(TIMESTAMP _epoch "%s" UTC)
+    math(EXPR _filetime "(${_epoch} / 86400 * 86400 + 11644473600) * 10000000")
+    math(EXPR ORVANE_FILE_DATE_MS "${_filetime} >> 32")
+    math(EXPR ORVANE_FILE_DATE_LS "${_filetime} & 4294967295")
     configure_file(${CMAKE_SOURCE_DIR}/platform/versionblock.cpp.in
                    ${CMAKE_CURRENT_BINARY_DIR}/${target}_versionblock.cpp @ONLY)
     add_executable(${target} ${main} ${CMAKE_CURRENT_BINARY_DIR}/${target}_versionblock.cpp)

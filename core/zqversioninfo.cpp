@@ -50,6 +50,11 @@ void GetVersionInfo(const QString &fileName, TFileVersionRecord &rec)
         rec.FixedInfo[3] = ls;
         rec.FixedInfo[4] = ms;
         rec.FixedInfo[5] = ls;
+        // Flags mask, flags, operating system, type, subtype, date (MS, LS): 0 when the block
+        // does not carry them.
+        const char *const rest[7] = {"FileFlagsMask", "FileFlags", "FileOS", "FileType", "FileSubtype", "FileDateMS", "FileDateLS"};
+        for (int i = 0; i < 7; ++i)
+            rec.FixedInfo[6 + i] = block.value(QLatin1String(rest[i])).toUInt();
         rec.Major = int32_t(v[0]);
         rec.Minor = int32_t(v[1]);
         rec.Release = int32_t(v[2]);

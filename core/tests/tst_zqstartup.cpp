@@ -3,6 +3,8 @@
 #include "zqsingleinstance.h"
 #include "zqversioninfo.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +16,8 @@ class TstZqStartup : public QObject
 private slots:
     void initTestCase();
     void versionOfProgram();
+    void fixedValues_data();
+    void fixedValues();
     void versionBlock_data();
     void versionBlock();
     void guardName();
@@ -39,6 +43,48 @@ void TstZqStartup::versionOfProgram()
     QCOMPARE(rec.FixedInfo[0], 0xFEEF04BDu);
     QCOMPARE(rec.FixedInfo[4], uint32_t((rec.Major << 16) | rec.Minor));
     QCOMPARE(rec.ProductName, QStringLiteral("Orvane"));
+}
+
+void TstZqStartup::fixedValues_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<qint64>("value"); // -1: checked below the table
+    QTest::newRow("signature") << 0 << qint64(0xFEEF04BD);
+    QTest::newRow("structure version") << 1 << qint64(0x00010000);
+    QTest::newRow("file version MS") << 2 << qint64(0x00010000);
+    QTest::newRow("file version LS") << 3 << qint64(0);
+    QTest::newRow("product version MS") << 4 << qint64(0x00010000);
+    QTest::newRow("product version LS") << 5 << qint64(0);
+    QTest::newRow("flags mask") << 6 << qint64(0x3F);
+    QTest::newRow("flags: release") << 7 << qint64(0);
+    QTest::newRow("operating system: 32-bit windows") << 8 << qint64(4);
+    QTest::newRow("type: application") << 9 << qint64(1);
+    QTest::newRow("subtype") << 10 << qint64(0);
+    QTest::newRow("date MS") << 11 << qint64(-1);
+    QTest::newRow("date LS") << 12 << qint64(-1);
+}
+
+void TstZqStartup::fixedValues()
+{
+    QFETCH(int, index);
+    QFETCH(qint64, value);
+    for (const char *program : {"orvane", "orvlumo"}) {
+        TFileVersionRecord rec;
+        GetVersionInfo(TestEnv::buildAppDir() + QLatin1String(program), rec);
+        QVERIFY(rec.Valid);
+        if (value >= 0) {
+            QCOMPARE(qint64(rec.FixedInfo[index]), value);
+            continue;
+        }
+        // The date is the day of the build: 100-ns intervals since 1601, not after the
+        // program file itself was written.
+        const quint64 filetime = (quint64(rec.FixedInfo[11]) << 32) | rec.FixedInfo[12];
+        QVERIFY(filetime % (Q_UINT64_C(86400) * 10000000) == 0);
+        const QDateTime date = QDateTime(QDate(1601, 1, 1), QTime(0, 0), Qt::UTC)
+                                   .addSecs(qint64(filetime / 10000000));
+        const QDateTime written = QFileInfo(TestEnv::buildAppDir() + QLatin1String(program)).lastModified().toUTC();
+        QVERIFY2(date <= written && date > written.addDays(-3650), qPrintable(date.toString(Qt::ISODate)));
+    }
 }
 
 void TstZqStartup::versionBlock_data()
