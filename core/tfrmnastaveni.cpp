@@ -14,6 +14,9 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -21,6 +24,23 @@
 // applies. Each page builds itself and keeps its handlers in its own file (tfrmnastaveni_*.cpp).
 
 using namespace NastaveniPages;
+
+namespace {
+
+// The banner under the page title: the selection colour fading into the window colour.
+QPixmap bannerPicture(const QPalette &colors)
+{
+    QPixmap picture(480, 32);
+    QPainter p(&picture);
+    QLinearGradient fade(0, 0, picture.width(), 0);
+    fade.setColorAt(0.0, colors.color(QPalette::Highlight));
+    fade.setColorAt(0.6, colors.color(QPalette::Highlight).lighter(140));
+    fade.setColorAt(1.0, colors.color(QPalette::Window));
+    p.fillRect(picture.rect(), fade);
+    return picture;
+}
+
+} // namespace
 
 std::function<void(TfrmNastaveni *)> TfrmNastaveni::AliasPageHook;
 
@@ -42,9 +62,19 @@ TfrmNastaveni::TfrmNastaveni(TMainForm *mainForm, QWidget *parent)
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
     Label14->setFont(bold);
-    Label14->setAutoFillBackground(true);
-    Label14->setBackgroundRole(QPalette::Mid);
     Label14->setContentsMargins(8, 4, 8, 4);
+    // The title stands on the banner, in the banner's text colour.
+    QPalette titleColors = Label14->palette();
+    titleColors.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+    Label14->setPalette(titleColors);
+    Image1 = new QLabel;
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(bannerPicture(palette()));
+    Image1->setFixedHeight(Label14->sizeHint().height() + 6);
+    auto *onBanner = new QHBoxLayout(Image1);
+    onBanner->setContentsMargins(0, 0, 0, 0);
+    onBanner->addWidget(Label14);
     PageControl1 = new TPageControl;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->SetTabsVisible(false);
@@ -85,7 +115,7 @@ TfrmNastaveni::TfrmNastaveni(TMainForm *mainForm, QWidget *parent)
     buildPages();
 
     auto *right = new QVBoxLayout;
-    right->addWidget(Label14);
+    right->addWidget(Image1);
     right->addWidget(PageControl1, 1);
     auto *top = new QHBoxLayout;
     top->addWidget(TreeView1);
@@ -97,8 +127,8 @@ TfrmNastaveni::TfrmNastaveni(TMainForm *mainForm, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
-    setMinimumSize(539, 404);
-    resize(minimumSizeHint().expandedTo(QSize(539, 404)));
+    // A fixed frame of 539 x 404, larger only where this desktop's fonts need it.
+    setFixedSize(QSize(539, 404).expandedTo(minimumSizeHint()));
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, &TfrmNastaveni::TreeView1Change);
 
@@ -329,6 +359,9 @@ void TfrmNastaveni::FormCreate()
 void TfrmNastaveni::showEvent(QShowEvent *e)
 {
     // Form storage has read its section by now; the date mask is the main window's.
+    if (!e->spontaneous())
+        if (const QScreen *s = screen())
+            move(s->geometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     QDialog::showEvent(e);
     FormActivate();
 }

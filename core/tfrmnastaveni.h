@@ -40,7 +40,8 @@ public:
 
     // Frame
     QTreeWidget *TreeView1 = nullptr;
-    QLabel *Label14 = nullptr;
+    QLabel *Label14 = nullptr; // the page title, over the banner
+    QLabel *Image1 = nullptr;  // the banner picture
     TPageControl *PageControl1 = nullptr;
     QPushButton *btnOK = nullptr;
     QPushButton *btnStorno = nullptr;

@@ -12,11 +12,13 @@
 #include "tpreviewarea.h"
 #include "tregistry.h"
 #include "trxrichedit.h"
+#include "uichecks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +70,49 @@ class tst_SettingsDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    // F8 on a freshly started main window: a fixed dialog centred on the screen, no text cut
+    // on any page, the page title over its banner and following the chosen tree node.
+    void f8ShowsFixedDialogWithBanner()
+    {
+        TestEnv env;
+        QuietBoxes boxes;
+        auto f = std::make_unique<TMainForm>(QStringList());
+        f->show();
+        f->OpenCommandLine({});
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QVERIFY(f->ActiveEditor());
+        QStringList seen;
+        UiChecks::withModal([&] { QTest::keyClick(f->ActiveEditor(), Qt::Key_F8); },
+                            [&](QWidget *modal) {
+                                auto *d = qobject_cast<TfrmNastaveni *>(modal);
+                                QVERIFY(d);
+                                QCOMPARE(d->minimumSize(), d->maximumSize());
+                                QCOMPARE(d->size(), QSize(539, 404).expandedTo(d->minimumSizeHint()));
+                                const QPoint off = d->frameGeometry().center() - d->screen()->geometry().center();
+                                QVERIFY2(off.manhattanLength() <= 8, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+                                auto *banner = d->findChild<QLabel *>(QStringLiteral("Image1"));
+                                QVERIFY(banner);
+                                QVERIFY(banner->isVisible());
+                                QVERIFY(!banner->pixmap().isNull());
+                                const QRect title(d->Label14->mapTo(d, QPoint(0, 0)), d->Label14->size());
+                                const QRect image(banner->mapTo(d, QPoint(0, 0)), banner->size());
+                                QVERIFY(image.contains(title));
+                                for (QTreeWidgetItemIterator it(d->TreeView1); *it; ++it) {
+                                    QTreeWidgetItem *node = *it;
+                                    const QRect r = d->TreeView1->visualItemRect(node);
+                                    QTest::mouseClick(d->TreeView1->viewport(), Qt::LeftButton, {}, r.center());
+                                    QCOMPARE(d->TreeView1->currentItem(), node);
+                                    QCOMPARE(d->Label14->text(), node->text(0));
+                                    seen << node->text(0);
+                                    const QStringList cut = UiChecks::cutLabels(d) + UiChecks::cutButtons(d);
+                                    QVERIFY2(cut.isEmpty(), qPrintable(node->text(0) + QStringLiteral(": ") + cut.join(QStringLiteral(", "))));
+                                }
+                                QTest::keyClick(d, Qt::Key_Escape);
+                            });
+        QCOMPARE(seen.size(), 15);
+    }
+
     void commandOpensDialogAndStornoStores()
     {
         TestEnv env;
