@@ -1,7 +1,9 @@
 // The settings dialog "Možnosti" over a real main window: storing on every close, what OK
 // applies, navigation, and the mask, browser and association pages.
+#include "apptestmain.h"
 #include "exception.h"
 #include "msgbox.h"
+#include "orvanesession.h"
 #include "tcolorgrid.h"
 #include "testenv.h"
 #include "tfilenameedit.h"
@@ -74,16 +76,12 @@ private slots:
     // on any page, the page title over its banner and following the chosen tree node.
     void f8ShowsFixedDialogWithBanner()
     {
-        TestEnv env;
-        QuietBoxes boxes;
-        auto f = std::make_unique<TMainForm>(QStringList());
-        f->show();
-        f->OpenCommandLine({});
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        OrvaneSession session;
+        TMainForm *f = session.start();
+        QVERIFY(f);
         QVERIFY(f->ActiveEditor());
         QStringList seen;
-        UiChecks::withModal([&] { QTest::keyClick(f->ActiveEditor(), Qt::Key_F8); },
+        UiChecks::withModal([&] { session.key(Qt::Key_F8); },
                             [&](QWidget *modal) {
                                 auto *d = qobject_cast<TfrmNastaveni *>(modal);
                                 QVERIFY(d);
@@ -439,5 +437,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SettingsDialog)
+ORVANE_TEST_MAIN(tst_SettingsDialog)
 #include "tst_settingsdialog.moc"

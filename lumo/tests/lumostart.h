@@ -1,9 +1,10 @@
 #pragma once
 
-// orvlumo started as its main() starts it (TLumoProgram), in a fresh program folder,
-// registry and runtime folder, and helpers to drive it as a user does. A test file that
-// uses it ends with LUMO_TEST_MAIN, so the program runs on its real application object.
+// orvlumo started as its main() starts it (TLumoProgram), from a fresh copy of the build's
+// program folder with private registry, runtime and XDG folders, and helpers to drive it as
+// a user does. Needs the programs' application object: the test's main is ORVANE_TEST_MAIN.
 
+#include "apptestmain.h"
 #include "lumomainform.h"
 #include "lumoprogram.h"
 #include "tapplication.h"
@@ -43,7 +44,7 @@ public:
         start(arguments);
     }
 
-    TestEnv env; // first: the folders exist before the program starts
+    TestEnv env{TestEnv::Contents::BuiltProgram}; // first: the folders exist before the start
 
 private:
     void start(const QStringList &arguments)
@@ -79,12 +80,3 @@ inline QMenu *openMenu(Lumo::TMainForm *w, const QString &title)
 }
 
 } // namespace LumoUser
-
-#define LUMO_TEST_MAIN(TestClass)                                                                  \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        TApplication app(argc, argv);                                                              \
-        TestClass test;                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }

@@ -253,5 +253,5 @@ void TestLumoUser::insertPanelFollowsInsertKey()
     w->ActiveEditor()->SetModified(false);
 }
 
-LUMO_TEST_MAIN(TestLumoUser)
+ORVANE_TEST_MAIN(TestLumoUser)
 #include "tst_lumouser.moc"
