@@ -1,90 +1,141 @@
-// Throughput of the FTP client against curl: upload and download of one 100 MB file over
-// loopback to a private proftpd, both in active mode. Prints each time and the ratio of our
-// throughput to curl's (goal: at least 0.8 each way). Run by bench/bench_ftp.sh, never by CI.
+// Throughput of the FTP client against curl: download and upload of one file (default
+// 1 GB = 10^9 bytes) over loopback to a private proftpd, both clients in active mode (PORT).
+// Goal: at least 0.9 of curl's throughput each way.
 //
-// Usage: bench_ftp [size in MB, default 100] [rounds, default 3]
+// Both sides are timed alike: a whole process each (start, connect, login, transfer, quit),
+// by the same clock, with the same pause before each session (the server takes a new
+// session only a moment after the last one began). Runs are interleaved (run i of ours,
+// run i of curl, then run i+1), and every transfer is checked byte for byte against the
+// source before it counts. Prints every run, the medians with their spread, the ratio and
+// a one-line verdict per direction. Run by bench/bench_ftp.sh, never by ctest or CI.
+//
+// Usage: bench_ftp [size in MB of 10^6 bytes, default 1000] [runs, default 5]
+//        (env BENCH_FTP_DIR: folder of the local files, default the temp folder)
+//        bench_ftp --client get|put <host> <port> <netrc file> <local file> <remote name>
+//          one session of our client, as the benchmark runs it (exit 0 when it succeeded)
 
 #include "../ftp/tests/ftpscriptserver.h"
 #include "../ftp/tests/proftpdfixture.h"
 #include "tstarftp.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-struct Bench
+constexpr double Goal = 0.9;
+
+// One session of our client: login from the netrc file (never on the command line),
+// one transfer, quit. The progress report of every block is taken as the FTP panel takes
+// it (the byte counter as text), so the benchmark pays what a user's session pays.
+int runClient(const QStringList &args)
 {
-    ProftpdFixture &server;
-    QTemporaryDir &dir;
-    QString netrc;
-
-    // One login, one transfer, one quit: what a user waits for. Seconds, or -1 on failure.
-    double client(bool upload, const QString &local, const QString &remote)
+    if (args.size() != 6)
+        return 2;
+    const bool upload = args.at(0) == QLatin1String("put");
+    QString user, password;
     {
-        TStarFtp ftp;
-        // Plain flags: the client reports every 2 KB block, and the watcher must cost nothing.
-        bool loggedIn = false, done = false, ended = false;
-        QObject::connect(&ftp, &TStarFtp::OnLoggedIn, &ftp, [&] { loggedIn = true; });
-        QObject::connect(&ftp, upload ? &TStarFtp::OnFileStored : &TStarFtp::OnFileReceived, &ftp, [&] { done = true; });
-        QObject::connect(&ftp, &TStarFtp::OnFtpQuit, &ftp, [&] { ended = true; });
-        ftp.setFtpServer(server.host());
-        ftp.FtpPort = server.port();
-        ftp.UserName = server.user();
-        ftp.UserPassword = server.password();
-        ftp.TimeOutConnect = 10;
-        QElapsedTimer t;
-        t.start();
-        ftp.Connect();
-        if (!waitUntil([&] { return loggedIn || ended; }, 30000) || !loggedIn)
-            return -1;
-        ftp.LocalFile = local;
-        ftp.RemoteFile = remote;
-        upload ? ftp.Upload() : ftp.Download();
-        if (!waitUntil([&] { return done || ended; }, 600000) || !done || !ftp.Success())
-            return -1;
-        const double seconds = t.nsecsElapsed() / 1e9;
-        ftp.Quit();
-        waitUntil([&] { return ended; }, 5000);
-        return seconds;
-    }
-
-    double curl(bool upload, const QString &local, const QString &remote)
-    {
-        const QString url = QStringLiteral("ftp://%1:%2/%3").arg(server.host()).arg(server.port()).arg(remote);
-        QStringList args{QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("--netrc-file"), netrc,
-                         QStringLiteral("-P"), QStringLiteral("127.0.0.1")};
-        if (upload)
-            args << QStringLiteral("-T") << local << url;
-        else
-            args << QStringLiteral("-o") << local << url;
-        QProcess p;
-        QElapsedTimer t;
-        t.start();
-        p.start(QStringLiteral("curl"), args);
-        if (!p.waitForFinished(600000) || p.exitCode() != 0) {
-            std::fprintf(stderr, "curl failed: %s\n", p.readAllStandardError().constData());
-            return -1;
+        QFile netrc(args.at(3));
+        if (!netrc.open(QIODevice::ReadOnly))
+            return 2;
+        const QStringList words = QString::fromUtf8(netrc.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+            if (words.at(i) == QLatin1String("login"))
+                user = words.at(i + 1).trimmed();
+            else if (words.at(i) == QLatin1String("password"))
+                password = words.at(i + 1).trimmed();
         }
-        return t.nsecsElapsed() / 1e9;
     }
-};
+    TStarFtp ftp;
+    bool loggedIn = false, done = false, ended = false;
+    QString counter;
+    QObject::connect(&ftp, &TStarFtp::OnFtpInfo, &ftp, [&](QObject *, int info, const QString &) {
+        if (info == ftpInfoProgress)
+            counter = QString::number(ftp.BytesTransferred);
+    });
+    QObject::connect(&ftp, &TStarFtp::OnLoggedIn, &ftp, [&] { loggedIn = true; });
+    QObject::connect(&ftp, upload ? &TStarFtp::OnFileStored : &TStarFtp::OnFileReceived, &ftp, [&] { done = true; });
+    QObject::connect(&ftp, &TStarFtp::OnFtpQuit, &ftp, [&] { ended = true; });
+    ftp.setFtpServer(args.at(1));
+    ftp.FtpPort = quint16(args.at(2).toUInt());
+    ftp.UserName = user;
+    ftp.UserPassword = password;
+    ftp.TimeOutConnect = 10;
+    ftp.Connect();
+    if (!waitUntil([&] { return loggedIn || ended; }, 30000) || !loggedIn)
+        return 1;
+    ftp.LocalFile = args.at(4);
+    ftp.RemoteFile = args.at(5);
+    upload ? ftp.Upload() : ftp.Download();
+    if (!waitUntil([&] { return done || ended; }, 600000) || !done || !ftp.Success())
+        return 1;
+    ftp.Quit();
+    waitUntil([&] { return ended; }, 5000);
+    return counter.isEmpty() && QFileInfo(args.at(4)).size() > 0 ? 1 : 0;
+}
 
 bool sameFile(const QString &a, const QString &b)
 {
     QFile fa(a), fb(b);
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
         return false;
-    while (!fa.atEnd())
-        if (fa.read(1 << 20) != fb.read(1 << 20))
+    while (!fa.atEnd()) {
+        if (fa.read(1 << 22) != fb.read(1 << 22))
             return false;
+    }
     return true;
+}
+
+// Seconds of one whole process, or -1 when it failed.
+double timeProcess(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, args);
+    if (!p.waitForFinished(900000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    return t.nsecsElapsed() / 1e9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Machine noise: the same CPU loop five times; median and spread.
+void printNoise()
+{
+    std::vector<double> times;
+    for (int r = 0; r < 5; ++r) {
+        QElapsedTimer t;
+        t.start();
+        QByteArray data(1 << 20, 'x');
+        for (int i = 0; i < 200; ++i)
+            data = QCryptographicHash::hash(data, QCryptographicHash::Sha256).repeated(1 << 15);
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const auto [lo, hi] = std::minmax_element(times.begin(), times.end());
+    const double m = median(times);
+    std::printf("machine noise: CPU loop median %.1f ms, spread %.1f..%.1f ms (%+.0f%%..%+.0f%%)\n", m, *lo, *hi,
+                (*lo / m - 1) * 100, (*hi / m - 1) * 100);
 }
 
 } // namespace
@@ -92,9 +143,18 @@ bool sameFile(const QString &a, const QString &b)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int megabytes = argc > 1 ? std::atoi(argv[1]) : 100;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
-    if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty()) {
+    const QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && args.first() == QLatin1String("--client"))
+        return runClient(args.mid(1));
+
+    const qint64 megabytes = args.size() > 0 ? args.at(0).toLongLong() : 1000;
+    const int runs = args.size() > 1 ? args.at(1).toInt() : 5;
+    if (megabytes <= 0 || runs <= 0) {
+        std::fprintf(stderr, "usage: bench_ftp [size in MB] [runs]\n");
+        return 2;
+    }
+    const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+    if (curl.isEmpty()) {
         std::fprintf(stderr, "curl is missing: run bench/bench_ftp.sh, which installs it\n");
         return 2;
     }
@@ -103,22 +163,31 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "proftpd: %s\n", qPrintable(server.errorString()));
         return 2;
     }
-    QTemporaryDir dir;
+    // The local files (the source, the downloads) go into $BENCH_FTP_DIR when it is set
+    // (a tmpfs such as /dev/shm leaves the disk out of the comparison), else the temp folder.
+    const QString base = qEnvironmentVariable("BENCH_FTP_DIR");
+    QTemporaryDir dir(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/bench_ftp-XXXXXX")
+                                     : base + QStringLiteral("/bench_ftp-XXXXXX"));
+    if (!dir.isValid())
+        return 2;
+    const qint64 size = megabytes * 1000000;
     const QString source = dir.filePath(QStringLiteral("source.bin"));
     {
         QFile f(source);
         if (!f.open(QIODevice::WriteOnly))
             return 2;
-        QByteArray block(1 << 20, Qt::Uninitialized);
-        for (int i = 0; i < block.size(); ++i)
-            block[i] = char((i * 131 + i / 977) & 0xff);
-        for (int i = 0; i < megabytes; ++i)
-            f.write(block);
+        QByteArray block(1 << 22, Qt::Uninitialized);
+        QRandomGenerator random(20261214);
+        random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+        for (qint64 written = 0, n = 0; written < size; written += block.size(), ++n) {
+            std::memcpy(block.data(), &n, sizeof n); // no two blocks alike
+            if (f.write(block.constData(), std::min<qint64>(block.size(), size - written)) < 0)
+                return 2;
+        }
     }
-    if (!server.addFile(QStringLiteral("down.bin"), QByteArray()) || !QFile::remove(server.filePath(QStringLiteral("down.bin")))
-        || !QFile::copy(source, server.filePath(QStringLiteral("down.bin"))))
+    const QString served = server.filePath(QStringLiteral("down.bin"));
+    if (!server.addFile(QStringLiteral("down.bin"), QByteArray()) || !QFile::remove(served) || !QFile::copy(source, served))
         return 2;
-    // The login for curl goes into a private netrc file, never onto its command line.
     const QString netrc = dir.filePath(QStringLiteral("netrc"));
     {
         QFile f(netrc);
@@ -128,37 +197,62 @@ int main(int argc, char **argv)
                     .arg(server.host(), server.user(), server.password())
                     .toLatin1());
     }
-    Bench bench{server, dir, netrc};
 
-    double best[2][2] = {{1e9, 1e9}, {1e9, 1e9}}; // [upload?][curl?]
-    for (int r = 0; r < rounds; ++r) {
-        for (int up = 1; up >= 0; --up) {
-            const QString local = up ? source : dir.filePath(QStringLiteral("down-ours.bin"));
-            const QString remote = up ? QStringLiteral("up-ours.bin") : QStringLiteral("down.bin");
-            const double ours = bench.client(up, local, remote);
-            const QString curlLocal = up ? source : dir.filePath(QStringLiteral("down-curl.bin"));
-            const QString curlRemote = up ? QStringLiteral("up-curl.bin") : QStringLiteral("down.bin");
-            const double theirs = bench.curl(up, curlLocal, curlRemote);
-            if (ours < 0 || theirs < 0) {
-                std::fprintf(stderr, "a transfer failed\n");
-                return 1;
+    std::printf("proftpd on %s, file %lld bytes, active mode, %d interleaved runs; MB/s = 10^6 bytes/s\n"
+                "local files in %s\n",
+                qPrintable(server.host()), size, runs, qPrintable(dir.path()));
+    printNoise();
+
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString port = QString::number(server.port());
+    const QString url = QStringLiteral("ftp://%1:%2/").arg(server.host(), port);
+    const QStringList curlBase{QStringLiteral("-sS"), QStringLiteral("--netrc-file"), netrc, QStringLiteral("-P"),
+                               server.host(), QStringLiteral("--disable-eprt")};
+    std::vector<double> times[2][2]; // [upload][curl]
+    qint64 checked[2][2] = {};
+    for (int r = 0; r < runs; ++r) {
+        for (int up = 0; up < 2; ++up) {
+            for (int isCurl = 0; isCurl < 2; ++isCurl) {
+                const QString local = up ? source : dir.filePath(QStringLiteral("down-copy.bin"));
+                const QString remote = up ? QStringLiteral("up-copy.bin") : QStringLiteral("down.bin");
+                const QString result = up ? server.filePath(remote) : local;
+                QFile::remove(result);
+                // The server takes a new session only a moment after the last one began:
+                // the same pause before every session, ours and curl's.
+                QThread::msleep(1000);
+                const double seconds =
+                    isCurl ? timeProcess(curl, curlBase + (up ? QStringList{QStringLiteral("-T"), local, url + remote}
+                                                             : QStringList{QStringLiteral("-o"), local, url + remote}))
+                           : timeProcess(self, {QStringLiteral("--client"), up ? QStringLiteral("put") : QStringLiteral("get"),
+                                                server.host(), port, netrc, local, remote});
+                if (seconds < 0 || !sameFile(source, result)) {
+                    std::fprintf(stderr, "run %d: %s %s failed or differs from the source\n", r + 1,
+                                 isCurl ? "curl" : "ours", up ? "upload" : "download");
+                    return 1;
+                }
+                checked[up][isCurl] += QFileInfo(result).size();
+                QFile::remove(result);
+                times[up][isCurl].push_back(seconds);
+                std::printf("run %d %-8s %-4s %7.3f s %7.1f MB/s\n", r + 1, up ? "upload" : "download",
+                            isCurl ? "curl" : "ours", seconds, size / seconds / 1e6);
+                std::fflush(stdout);
             }
-            const bool ok = up ? sameFile(source, server.filePath(QStringLiteral("up-ours.bin")))
-                               : sameFile(source, dir.filePath(QStringLiteral("down-ours.bin")));
-            if (!ok) {
-                std::fprintf(stderr, "the transferred file differs\n");
-                return 1;
-            }
-            std::printf("round %d %-8s ours %.3f s  curl %.3f s\n", r + 1, up ? "upload" : "download", ours, theirs);
-            best[up][0] = std::min(best[up][0], ours);
-            best[up][1] = std::min(best[up][1], theirs);
         }
     }
-    const double mb = megabytes;
-    for (int up = 1; up >= 0; --up) {
-        std::printf("%-8s %d MB: ours %.1f MB/s, curl %.1f MB/s, ratio %.2f (goal >= 0.80)\n",
-                    up ? "upload" : "download", megabytes, mb / best[up][0], mb / best[up][1],
-                    best[up][1] / best[up][0]);
+    for (int up = 0; up < 2; ++up) {
+        const char *what = up ? "upload" : "download";
+        double med[2];
+        for (int isCurl = 0; isCurl < 2; ++isCurl) {
+            const auto &t = times[up][isCurl];
+            med[isCurl] = median(t);
+            const auto [lo, hi] = std::minmax_element(t.begin(), t.end());
+            std::printf("%-8s %-4s median %7.3f s = %7.1f MB/s, spread %.3f..%.3f s (%+.0f%%..%+.0f%%), %lld bytes checked\n",
+                        what, isCurl ? "curl" : "ours", med[isCurl], size / med[isCurl] / 1e6, *lo, *hi,
+                        (*lo / med[isCurl] - 1) * 100, (*hi / med[isCurl] - 1) * 100, checked[up][isCurl]);
+        }
+        const double ratio = med[1] / med[0];
+        std::printf("verdict %s: ours/curl throughput %.2f, goal >= %.2f: %s\n", what, ratio, Goal,
+                    ratio >= Goal ? "met" : "NOT met");
     }
     return 0;
 }

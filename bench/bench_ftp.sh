@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# FTP benchmark: upload and download of a 100 MB file over loopback to a private proftpd,
-# our client against curl in active mode. curl is the peer we measure against, not a
-# dependency of the programs, so this script installs the Debian package curl when it is
-# missing; ./test.sh and CI never run benchmarks. Build folder: $BUILD_DIR (default build).
-# Arguments go to the program: [size in MB] [rounds].
+# FTP benchmark: download and upload of a 1 GB file over loopback to a private proftpd, our
+# client against curl in active mode, whole processes timed alike and interleaved. curl is
+# the peer we measure against, not a dependency of the programs, so this script installs the
+# Debian package curl when it is missing; ./test.sh and CI never run benchmarks.
+# Build folder: $BUILD_DIR (default build). Arguments go to the program: [size in MB] [runs].
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -753,6 +753,9 @@ bool TStarFtp::openTransferFiles(bool download)
             return false;
         }
         m_downloadFile = std::move(file);
+        m_fileBuffer.resize(0);
+        m_fileBuffer.reserve(FileChunk + BlockSize);
+        m_syncStarted = 0;
         m_dataEnded = false;
         m_finalReply = false;
     } else {

@@ -73,8 +73,9 @@ QString MakePortArgument(const QString &dottedAddress, quint16 port);
 // returns at once; server replies drive a reply state machine; everything is reported through
 // the events below (information codes, error codes, one completion event per operation kind,
 // fired from a message the client posts to itself). Nothing raises and nothing blocks, but
-// the client pumps the application's messages while a command or an upload block is sent,
-// so handlers (and user commands) can run inside an operation call.
+// the client pumps the application's messages while a command is sent and all through an
+// upload (at least every millisecond, and while the socket is full), so handlers (and user
+// commands) can run inside an operation call.
 //
 // Text on the wire is 8-bit windows-1250: every byte of a name taken from a listing goes back
 // unchanged. A value with CR or LF is refused before anything is sent (it would end the command
@@ -152,6 +153,14 @@ private:
     static constexpr int WM_FTP_END = WM_USER + 2;
     static constexpr int WM_FTP_DONE = WM_USER + 4;
     static constexpr int BlockSize = 2048;
+    // Local file bytes read or written by one system call: 128 blocks.
+    static constexpr qsizetype FileChunk = 128 * BlockSize;
+    // Upload blocks handed to the socket by one send at most (what curl sends at once).
+    static constexpr int SendBlocks = 32;
+    // Bytes of a download written between two starts of their write-back to the disk.
+    static constexpr qint64 SyncChunk = 8 * 1024 * 1024;
+    // Longest stretch of an upload without processing the application's messages.
+    static constexpr qint64 PumpIntervalNs = 1000000;
 
     enum class DataKind { None, Listing, Download, Upload };
 
@@ -190,6 +199,7 @@ private:
     void reportTransferSize(const QString &reply);
     void closeLocalFile();
     void finishDownloadFile();
+    void flushDownloadBuffer();
     void closeDataSockets();
     bool openTransferFiles(bool download);
     void transferReply(const QString &line, int nextStateAfterPositive);
@@ -215,6 +225,10 @@ private:
     DataKind m_dataKind = DataKind::None;
     // A download is written beside its target and replaces it only when it completed whole.
     std::unique_ptr<QSaveFile> m_downloadFile;
+    // Received blocks not yet written to the download's file.
+    QByteArray m_fileBuffer;
+    // Bytes of the download's file whose write-back to the disk has been started.
+    qint64 m_syncStarted = 0;
     std::unique_ptr<QFile> m_uploadFile;
     bool m_fileOpen = false;
     bool m_dataEnded = false;

@@ -6,9 +6,11 @@
 #include "ftpwire.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 
-#include <sys/socket.h>
+#include <fcntl.h>
+
 
 // ---------------------------------------------------------------------------------------
 // Data channel
@@ -143,9 +145,7 @@ void TStarFtp::ListingClosed()
     for (;;) {
         if (!m_dataConnection->holdsSocket())
             return;
-        char probe;
-        const ssize_t waiting = ::recv(m_dataConnection->descriptor(), &probe, 1, MSG_PEEK | MSG_DONTWAIT);
-        if (waiting <= 0)
+        if (!m_dataConnection->dataWaiting())
             break;
         ListingRead();
     }
@@ -161,8 +161,16 @@ void TStarFtp::FileDataRead()
 {
     if (!m_dataConnection->holdsSocket())
         return;
-    char buffer[BlockSize];
-    const int n = m_dataConnection->Receive(buffer, BlockSize);
+    // Blocks are received straight behind the ones gathered for the file and written a
+    // chunk at a time (one system call per chunk); without a file they are only counted.
+    const bool keep = m_fileOpen && m_downloadFile;
+    char scratch[BlockSize];
+    const qsizetype gathered = m_fileBuffer.size();
+    if (keep)
+        m_fileBuffer.resize(gathered + BlockSize);
+    const int n = m_dataConnection->Receive(keep ? m_fileBuffer.data() + gathered : scratch, BlockSize);
+    if (keep)
+        m_fileBuffer.resize(gathered + n);
     if (m_dataConnection->SocketError != 0) {
         if (!m_abort)
             Fail(ftpErrDataConnection);
@@ -172,14 +180,29 @@ void TStarFtp::FileDataRead()
         return;
     BytesTransferred += n;
     info(ftpInfoProgress);
-    if (m_fileOpen && m_downloadFile) {
-        if (m_downloadFile->write(buffer, n) != n) {
-            SetError(ftpErrWriteFailed);
-            // The rest is received and counted but not written; the old file stays.
-            m_downloadFile->cancelWriting();
-            m_downloadFile.reset();
-            m_fileOpen = false;
-        }
+    if (m_fileOpen && m_downloadFile && m_fileBuffer.size() >= FileChunk)
+        flushDownloadBuffer();
+}
+
+void TStarFtp::flushDownloadBuffer()
+{
+    const qsizetype n = m_fileBuffer.size();
+    if (n > 0 && m_fileOpen && m_downloadFile && m_downloadFile->write(m_fileBuffer.constData(), n) != n) {
+        SetError(ftpErrWriteFailed);
+        // The rest is received and counted but not written; the old file stays.
+        m_downloadFile->cancelWriting();
+        m_downloadFile.reset();
+        m_fileOpen = false;
+    }
+    m_fileBuffer.resize(0); // keeps its room for the next chunk
+    if (m_fileOpen && m_downloadFile && m_downloadFile->pos() - m_syncStarted >= SyncChunk) {
+        // The file is made durable before it replaces the target; starting the write-back
+        // of what has come so far lets the disk work while the transfer runs, instead of
+        // making the completion wait for all of it.
+        m_downloadFile->flush();
+        const qint64 end = m_downloadFile->pos();
+        ::sync_file_range(m_downloadFile->handle(), m_syncStarted, end - m_syncStarted, SYNC_FILE_RANGE_WRITE);
+        m_syncStarted = end;
     }
 }
 
@@ -189,13 +212,11 @@ void TStarFtp::FileDataClosed()
         for (;;) {
             if (!m_dataConnection->holdsSocket())
                 return;
-            char probe;
-            const ssize_t waiting =
-                ::recv(m_dataConnection->descriptor(), &probe, 1, MSG_PEEK | MSG_DONTWAIT);
-            if (waiting <= 0)
+            if (!m_dataConnection->dataWaiting())
                 break;
             FileDataRead();
         }
+        flushDownloadBuffer();
     }
     closeDataSockets();
     if (m_fileOpen) {
@@ -222,44 +243,91 @@ void TStarFtp::UploadData()
     info(ftpInfoTransferSize, QString::number(size));
     const qint64 blocks = size / BlockSize + (size % BlockSize ? 1 : 0);
     m_uploading = true;
-    char buffer[BlockSize];
-    for (qint64 i = 0; i < blocks; ++i) {
-        if (m_abort) {
+    // The file is read ahead in chunks of whole blocks (one system call per chunk, not per
+    // block); a block is taken when the chunk holds all of it, so a short read fails at the
+    // block it cuts, as a read per block would.
+    QByteArray chunk(FileChunk, Qt::Uninitialized);
+    qsizetype chunkPos = 0; // first byte of the chunk not yet sent
+    qsizetype chunkEnd = 0;
+    qint64 readAhead = 0;
+    // Blocks that follow one another in the chunk go out in one send of up to SendBlocks
+    // blocks (what the socket takes of it); each block is counted and reported once all of
+    // it is sent. An abort stops before the next block not yet handed to the socket.
+    qint64 block = 0;       // the next block to report
+    qsizetype blockSent = 0; // bytes of that block already sent
+    // The application's messages are processed before the first send and then at least
+    // every PumpIntervalNs, and whenever the socket is full (then until it takes more): a
+    // round through the event loop for every 2048 bytes would cost more than the bytes.
+    QElapsedTimer sincePump;
+    bool pumpNow = true;
+    bool wouldBlock = false;
+    const auto blockBytes = [&](qint64 i) {
+        return qsizetype(i == blocks - 1 && size % BlockSize ? size % BlockSize : BlockSize);
+    };
+    while (block < blocks) {
+        if (m_abort && blockSent == 0) {
             m_success = false;
             break;
         }
-        const int want = int(i == blocks - 1 && size % BlockSize ? size % BlockSize : BlockSize);
-        if (!m_uploadFile || m_uploadFile->read(buffer, want) != want) {
+        if (chunkPos == chunkEnd && m_uploadFile) {
+            const qint64 got = m_uploadFile->read(chunk.data(), qMin<qint64>(FileChunk, size - readAhead));
+            chunkPos = 0;
+            chunkEnd = qMax<qint64>(got, 0);
+            readAhead += chunkEnd;
+        }
+        // The whole blocks from here on that the chunk holds, SendBlocks at most (only the
+        // rest of the current one once an abort is asked for).
+        qsizetype sendEnd = chunkPos;
+        for (qint64 i = block; i < blocks && i < block + (m_abort ? 1 : SendBlocks); ++i) {
+            const qsizetype rest = blockBytes(i) - (i == block ? blockSent : 0);
+            if (chunkEnd - sendEnd < rest)
+                break;
+            sendEnd += rest;
+        }
+        if (!m_uploadFile || sendEnd == chunkPos) {
             SetError(ftpErrReadFailed);
             m_success = false;
             break;
         }
-        BytesTransferred += want;
-        int done = 0;
-        bool wouldBlock = false;
-        while (done < want) {
+        if (pumpNow || wouldBlock || sincePump.nsecsElapsed() >= PumpIntervalNs) {
             QCoreApplication::processEvents(wouldBlock ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
-            if (m_closing) {
-                m_uploading = false;
-                return;
-            }
-            // The data connection was closed (by the server, or by a failure) while messages
-            // were pumped: its close handler has already ended the transfer.
-            if (!m_dataConnection->holdsSocket()) {
-                m_uploading = false;
-                return;
-            }
-            const int n = m_dataConnection->Send(buffer + done, want - done);
-            if (m_dataConnection->SocketError != 0) {
-                m_uploading = false;
-                if (!m_abort)
-                    Fail(ftpErrDataConnection);
-                return;
-            }
-            done += n;
-            wouldBlock = n == 0;
+            sincePump.start();
+            pumpNow = false;
+            if (m_abort && blockSent == 0)
+                continue; // asked for while no block was begun: stop now
         }
-        info(ftpInfoProgress);
+        if (m_closing) {
+            m_uploading = false;
+            return;
+        }
+        // The data connection was closed (by the server, or by a failure) while messages
+        // were pumped: its close handler has already ended the transfer.
+        if (!m_dataConnection->holdsSocket()) {
+            m_uploading = false;
+            return;
+        }
+        if (m_abort)
+            sendEnd = qMin(sendEnd, chunkPos + (blockBytes(block) - blockSent));
+        const int n = m_dataConnection->Send(chunk.constData() + chunkPos, int(sendEnd - chunkPos));
+        if (m_dataConnection->SocketError != 0) {
+            m_uploading = false;
+            if (!m_abort)
+                Fail(ftpErrDataConnection);
+            return;
+        }
+        chunkPos += n;
+        wouldBlock = n == 0;
+        for (qsizetype left = n; left > 0;) {
+            const qsizetype take = qMin(left, blockBytes(block) - blockSent);
+            blockSent += take;
+            left -= take;
+            if (blockSent == blockBytes(block)) {
+                BytesTransferred += int(blockSent);
+                blockSent = 0;
+                ++block;
+                info(ftpInfoProgress);
+            }
+        }
     }
     m_uploading = false;
     // Closing the data connection tells the server that the file is complete.
@@ -294,6 +362,9 @@ void TStarFtp::closeLocalFile()
 
 void TStarFtp::finishDownloadFile()
 {
+    if (m_downloadFile && m_success && !m_abort && m_dataEnded && m_finalReply)
+        flushDownloadBuffer();
+    m_fileBuffer.resize(0);
     if (!m_downloadFile)
         return;
     std::unique_ptr<QSaveFile> file = std::move(m_downloadFile);

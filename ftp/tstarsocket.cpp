@@ -11,6 +11,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
@@ -53,7 +54,10 @@ struct MessageEvent : QEvent
 };
 
 // Read events delivered back to back before the next one goes through the event queue.
-constexpr int ReadEventsInARow = 16;
+constexpr int ReadEventsInARow = 64;
+
+// Bytes asked of the system by one receive of a stream.
+constexpr qsizetype ReceiveChunk = 256 * 1024;
 
 // Longest host name DNS allows; a longer one is refused without a look-up.
 constexpr int MaxHostName = 253;
@@ -357,6 +361,7 @@ void TStarSocket::closeHeld()
     const int rc = ::close(m_fd);
     SocketError = rc == 0 ? 0 : mapErrno(errno);
     m_fd = -1;
+    m_receivedPos = m_receivedEnd = 0;
     m_connected = false;
     m_mode = Mode::None;
     m_readEventOutstanding = false;
@@ -410,8 +415,16 @@ int TStarSocket::SendOutOfBand(const char *buffer, int count)
 
 void TStarSocket::rearmRead()
 {
-    if (m_mode == Mode::Stream && m_readNotifier && !m_readEventOutstanding && !m_closePosted)
-        m_readNotifier->setEnabled(true);
+    if (m_mode == Mode::Stream && m_readNotifier && !m_readEventOutstanding && !m_closePosted) {
+        if (buffered() > 0) {
+            // Bytes wait here, where the notifier cannot see them: their event is posted.
+            m_readNotifier->setEnabled(false);
+            m_readEventOutstanding = true;
+            postSocketEvent(FdRead, 0);
+        } else {
+            m_readNotifier->setEnabled(true);
+        }
+    }
 }
 
 int TStarSocket::Receive(char *buffer, int count)
@@ -422,11 +435,29 @@ int TStarSocket::Receive(char *buffer, int count)
     }
     if (count <= 0)
         return 0;
-    const ssize_t n = ::recv(m_fd, buffer, size_t(count), 0);
-    const int err = errno;
-    if (n == count && m_mode == Mode::Stream && m_readNotifier && !m_readEventOutstanding && !m_closePosted) {
-        // The buffer was filled, so more is most likely waiting: the next read event comes
-        // at once, without a round through the notifier (a stale one is dropped on delivery
+    bool filled = false; // the system gave a whole chunk: more is most likely waiting
+    if (buffered() == 0) {
+        if (!m_received)
+            m_received.reset(new char[ReceiveChunk]);
+        m_receivedPos = m_receivedEnd = 0;
+        const ssize_t n = ::recv(m_fd, m_received.get(), size_t(ReceiveChunk), 0);
+        const int err = errno;
+        if (n <= 0) {
+            rearmRead();
+            if (n < 0)
+                SocketError = (err == EAGAIN || err == EWOULDBLOCK) ? 0 : mapErrno(err);
+            return 0; // 0 with SocketError unchanged: the peer has closed
+        }
+        m_receivedEnd = n;
+        filled = n == ReceiveChunk;
+    }
+    const qsizetype n = qMin<qsizetype>(count, buffered());
+    std::memcpy(buffer, m_received.get() + m_receivedPos, size_t(n));
+    m_receivedPos += n;
+    if ((buffered() > 0 || filled) && m_mode == Mode::Stream && m_readNotifier && !m_readEventOutstanding
+        && !m_closePosted) {
+        // More is waiting here or most likely in the system: the next read event comes at
+        // once, without a round through the notifier (a stale one is dropped on delivery
         // when nothing is left). Inside a read event it follows this one directly.
         m_readNotifier->setEnabled(false);
         m_readEventOutstanding = true;
@@ -437,13 +468,18 @@ int TStarSocket::Receive(char *buffer, int count)
     } else {
         rearmRead();
     }
-    if (n > 0) {
-        SocketError = 0;
-        return int(n);
-    }
-    if (n < 0)
-        SocketError = (err == EAGAIN || err == EWOULDBLOCK) ? 0 : mapErrno(err);
-    return 0;
+    SocketError = 0;
+    return int(n);
+}
+
+bool TStarSocket::dataWaiting() const
+{
+    if (m_fd < 0)
+        return false;
+    if (buffered() > 0)
+        return true;
+    char probe;
+    return ::recv(m_fd, &probe, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
 QString TStarSocket::GetLocalAddress()
@@ -662,9 +698,7 @@ void TStarSocket::handleSocketEvent(int kind, int error)
         m_readEventOutstanding = false;
         // The owner may have read everything since the event was queued; a read event with
         // nothing to read is dropped and the notifier watches again.
-        char probe;
-        const ssize_t n = ::recv(m_fd, &probe, 1, MSG_PEEK);
-        if (n <= 0) {
+        if (!dataWaiting()) {
             rearmRead();
             return;
         }

@@ -24,6 +24,10 @@ class QTimer;
 //   a level-triggered notifier neither spins nor stalls a stream.
 // - A readable connection is peeked: data gives the read event, end of stream the close event
 //   (once), an error the close event carrying the mapped code.
+// - A stream is received a chunk at a time (one system call) into a buffer of the object,
+//   and Receive hands it out in the pieces asked for. Bytes in that buffer keep the read
+//   events coming (the notifier cannot see them), and the close event comes only after they
+//   have been taken.
 // - While a connect is pending only writability is watched; its outcome (SO_ERROR) is the
 //   connect event. The read side is armed only after a connect event without error; a failed
 //   connect fires nothing after its connect event.
@@ -112,6 +116,9 @@ public:
     void PostMessage(int msg, qintptr wParam = 0, qintptr lParam = 0);
 
     bool holdsSocket() const { return m_fd >= 0; }
+    // Received bytes wait to be taken by Receive (looked at now, not waited for; false on a
+    // closed or failed stream).
+    bool dataWaiting() const;
     int descriptor() const { return m_fd; }
     bool isConnected() const { return m_connected; }
     bool lookupRunning() const { return m_lookupId != 0; }
@@ -159,6 +166,7 @@ private:
     void timerTick();
     void rearmRead();
     int sendWith(const char *buffer, int count, int flags);
+    qsizetype buffered() const { return m_receivedEnd - m_receivedPos; }
 
     int m_fd = -1;
     sockaddr_in m_addr{};
@@ -175,6 +183,12 @@ private:
     bool m_inReadDispatch = false;
     bool m_readAgain = false;
     bool m_closePosted = false;
+    // What the system gave the last receive beyond what Receive was asked for: taken by the
+    // next calls, so a stream read in small pieces costs one system call per chunk, not one
+    // (or two, with the peek) per piece.
+    std::unique_ptr<char[]> m_received;
+    qsizetype m_receivedPos = 0;
+    qsizetype m_receivedEnd = 0;
     // Bumped at every close: events of an earlier descriptor are recognised and dropped.
     quint64 m_generation = 1;
 

@@ -129,6 +129,7 @@ private slots:
     void downloadChecks();
     void upload_data();
     void upload();
+    void uploadFileShrinks();
     void refusedDataConnectionEndsTransfer_data();
     void refusedDataConnectionEndsTransfer();
     void endlessListingLine();
@@ -392,6 +393,44 @@ void TestFtpTransfer::upload()
     QVERIFY(s.server.dataIn == content);
     QCOMPARE(s.ftp.BytesTransferred, size);
     QVERIFY(s.ftp.Success());
+}
+
+void TestFtpTransfer::uploadFileShrinks()
+{
+    // The local file loses its end while it is sent: the block that cannot be read whole
+    // ends the upload with error 23; what was sent is kept, the completion comes as usual.
+    Session s;
+    QVERIFY(s.logIn());
+    QTemporaryDir dir;
+    const QString local = tempPath(dir, QStringLiteral("up.bin"));
+    const QByteArray content = pattern(600000);
+    {
+        QFile f(local);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    s.server.append({"R", "S:200 Type set to I\r\n", "R", "S:200 PORT command successful\r\n", "R",
+                     "S:150 Opening BINARY mode data connection\r\n", "O", "Q", "S:226 Transfer complete\r\n"});
+    bool cut = false;
+    s.rec.onEvent = [&](const QString &e) {
+        if (!cut && e == QLatin1String("7:"))
+            cut = QFile::resize(local, 1000);
+    };
+    s.ftp.LocalFile = local;
+    s.ftp.RemoteFile = QStringLiteral("up.bin");
+    s.ftp.Upload();
+    QVERIFY(s.waitFor(QStringLiteral("stored"), 20000));
+    s.rec.onEvent = nullptr;
+    QVERIFY(cut);
+    QCOMPARE(s.rec.count(QStringLiteral("E23")), 1);
+    QVERIFY(!s.ftp.Success());
+    const QStringList events = s.events();
+    QCOMPARE(events.mid(events.indexOf(QStringLiteral("E23"))),
+             (QStringList{"E23", "9:Transfer done", "ready", "stored"}));
+    QVERIFY(s.server.dataIn.size() < content.size());
+    QCOMPARE(s.server.dataIn.size() % 2048, 0); // whole blocks only
+    QCOMPARE(s.ftp.BytesTransferred, int(s.server.dataIn.size()));
+    QVERIFY(s.server.dataIn == content.left(s.server.dataIn.size()));
 }
 
 void TestFtpTransfer::refusedDataConnectionEndsTransfer_data()
