@@ -24,6 +24,10 @@ void onSignal(int)
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // A write beyond the user's file-size limit must fail like any other write (EFBIG, "File
+    // too large") and be reported; by default the signal would end the program and every
+    // unsaved document with it.
+    std::signal(SIGXFSZ, SIG_IGN);
     installTerminationHandler();
 }
 

@@ -4,7 +4,8 @@
 
 // The application object of both programs. No exception may leave an event handler into
 // the event loop: notify() catches it, shows its message in the error box ("Chyba") and
-// the program goes on.
+// the program goes on. A write stopped by the file-size limit fails as a write (SIGXFSZ is
+// ignored), so it is reported instead of ending the program.
 class TApplication : public QApplication
 {
     Q_OBJECT
