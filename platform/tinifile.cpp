@@ -3,6 +3,7 @@
 #include "appdir.h"
 #include "codepage.h"
 #include "exception.h"
+#include "filelock.h"
 #include "safewrite.h"
 #include "sysutils.h"
 
@@ -22,12 +23,33 @@ struct IniLine {
     QString text;  // the line as in the file (for key lines rebuilt on write)
     QString key;   // trimmed key name; empty for comments, blank and other lines
     bool isKey = false;
+    bool deleted = false; // a deleted key: left out on write, so later indexes stay valid
 };
+
+// Names are looked up through hashes of their case-folded form, so reading a file key by
+// key, or section by section, costs time in proportion to its size.
+QString foldedName(const QString &name)
+{
+    return name.toCaseFolded();
+}
 
 struct IniSection {
     QString name;       // first spelling, trimmed
     QString header;     // the header line as in the file
     QList<IniLine> lines;
+    QHash<QString, int> keys; // folded key -> index of its first line
+    bool duplicateKeys = false;
+
+    void indexKeys()
+    {
+        keys.clear();
+        duplicateKeys = false;
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].isKey && !keys.contains(foldedName(lines[i].key)))
+                keys.insert(foldedName(lines[i].key), i);
+            else if (lines[i].isKey)
+                duplicateKeys = true;
+    }
 };
 
 struct FileStamp {
@@ -72,13 +94,38 @@ struct IniDocument {
     FileStamp stamp;
     QList<IniLine> preamble;  // lines before the first section
     QList<IniSection> sections;
+    QHash<QString, int> sectionNames; // folded name -> index of its first section
     int batchDepth = 0;
     bool dirty = false;
+    // Held from the first change until it is written: another process's read-modify-write
+    // of the file waits for ours, and ours reads the file anew once the lock is held.
+    std::unique_ptr<FileLock> lock;
+
+    // Takes the write lock (not nested: a batch already holds it) and reads the file anew.
+    void beginChange()
+    {
+        if (lock)
+            return;
+        lock = std::make_unique<FileLock>(path);
+        if (!lock->isLocked()) {
+            lock.reset();
+            throw EIniFileException(QStringLiteral("Unable to write to %1").arg(path));
+        }
+        reloadIfChanged(true);
+    }
+
+    // Ends a change outside a batch: the lock goes once the file is written (or refused).
+    void endChange()
+    {
+        if (batchDepth == 0)
+            lock.reset();
+    }
 
     void parse(const QByteArray &bytes)
     {
         preamble.clear();
         sections.clear();
+        sectionNames.clear();
         const QString text = CodePage::decode(bytes, 1250);
         QStringList lines = text.split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.last().isEmpty())
@@ -106,6 +153,17 @@ struct IniDocument {
             else
                 sections.last().lines.append(l);
         }
+        indexSections();
+        for (IniSection &sec : sections)
+            sec.indexKeys();
+    }
+
+    // The first section of each name wins.
+    void indexSections()
+    {
+        sectionNames.clear();
+        for (int i = int(sections.size()) - 1; i >= 0; --i)
+            sectionNames.insert(foldedName(sections[i].name), i);
     }
 
     QByteArray serialize() const
@@ -120,17 +178,20 @@ struct IniDocument {
         for (const IniSection &s : sections) {
             put(s.header);
             for (const IniLine &l : s.lines)
-                put(l.text);
+                if (!l.deleted)
+                    put(l.text);
         }
         return CodePage::encode(out, 1250);
     }
 
-    void reloadIfChanged()
+    // force: read the file whatever its stamp says (under the write lock: a stamp cannot tell
+    // two writes within one tick of the file system's clock apart).
+    void reloadIfChanged(bool force = false)
     {
         if (batchDepth > 0)
             return;  // a batch holds unwritten changes; the file is read again after it
         const FileStamp now = stampOf(path);
-        if (now == stamp)
+        if (now == stamp && !force)
             return;
         stamp = now;
         QFile f(path);
@@ -142,20 +203,12 @@ struct IniDocument {
 
     int sectionIndex(const QString &name) const
     {
-        const QString n = trimBlanks(name);
-        for (int i = 0; i < sections.size(); ++i)
-            if (sections[i].name.compare(n, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
+        return sectionNames.value(foldedName(trimBlanks(name)), -1);
     }
 
     static int keyIndex(const IniSection &sec, const QString &key)
     {
-        const QString k = trimBlanks(key);
-        for (int i = 0; i < sec.lines.size(); ++i)
-            if (sec.lines[i].isKey && sec.lines[i].key.compare(k, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
+        return sec.keys.value(foldedName(trimBlanks(key)), -1);
     }
 
     const IniLine *find(const QString &section, const QString &key) const
@@ -181,6 +234,7 @@ struct IniDocument {
             sec.header = QLatin1Char('[') + sec.name + QLatin1Char(']');
             sections.append(sec);
             s = sections.size() - 1;
+            sectionNames.insert(foldedName(sec.name), s);
         }
         IniSection &sec = sections[s];
         const int k = keyIndex(sec, key);
@@ -193,10 +247,23 @@ struct IniDocument {
         l.isKey = true;
         l.text = l.key + QLatin1Char('=') + value;
         // After the last non-blank line of the section, so blank separators stay last.
+        // Only blank lines (and deleted keys) follow that place, so no key's index moves.
         int at = sec.lines.size();
-        while (at > 0 && trimBlanks(sec.lines[at - 1].text).isEmpty())
+        while (at > 0 && !sec.lines[at - 1].isKey
+               && (sec.lines[at - 1].deleted || trimBlanks(sec.lines[at - 1].text).isEmpty()))
             --at;
         sec.lines.insert(at, l);
+        sec.keys.insert(foldedName(l.key), at);
+    }
+
+    void deleteKey(IniSection &sec, int k)
+    {
+        sec.lines[k].deleted = true;
+        sec.lines[k].isKey = false;
+        if (sec.duplicateKeys)
+            sec.indexKeys(); // a later key of the same name comes forward
+        else
+            sec.keys.remove(foldedName(sec.lines[k].key));
     }
 
     // Writes the document; on failure the file is left as it was and the in-memory copy is
@@ -210,11 +277,12 @@ struct IniDocument {
         dirty = false;
         const bool ok = writeFileSafely(path, serialize());
         if (!ok) {
-            stamp = FileStamp{true, -1, -1, 0};  // force a re-read
-            reloadIfChanged();
+            reloadIfChanged(true);
+            endChange();
             throw EIniFileException(QStringLiteral("Unable to write to %1").arg(path));
         }
         stamp = stampOf(path);
+        endChange();
     }
 };
 
@@ -289,7 +357,7 @@ bool TIniFile::ReadBool(const QString &section, const QString &ident, bool def) 
 
 void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value)
 {
-    m_doc->reloadIfChanged();
+    m_doc->beginChange();
     m_doc->setValue(section, ident, value);
     m_doc->commit();
 }
@@ -336,26 +404,28 @@ QStringList TIniFile::ReadSectionValues(const QString &section) const
 
 void TIniFile::EraseSection(const QString &section)
 {
-    m_doc->reloadIfChanged();
-    bool changed = false;
-    for (int s; (s = m_doc->sectionIndex(section)) >= 0;) {
-        m_doc->sections.removeAt(s);
-        changed = true;
+    m_doc->beginChange();
+    const QString name = foldedName(trimBlanks(section));
+    const qsizetype before = m_doc->sections.size();
+    m_doc->sections.removeIf([&name](const IniSection &s) { return foldedName(s.name) == name; });
+    if (m_doc->sections.size() == before) {
+        m_doc->endChange();
+        return;
     }
-    if (changed)
-        m_doc->commit();
+    m_doc->indexSections();
+    m_doc->commit();
 }
 
 void TIniFile::DeleteKey(const QString &section, const QString &ident)
 {
-    m_doc->reloadIfChanged();
+    m_doc->beginChange();
     const int s = m_doc->sectionIndex(section);
-    if (s < 0)
+    const int k = s < 0 ? -1 : IniDocument::keyIndex(m_doc->sections[s], ident);
+    if (k < 0) {
+        m_doc->endChange();
         return;
-    const int k = IniDocument::keyIndex(m_doc->sections[s], ident);
-    if (k < 0)
-        return;
-    m_doc->sections[s].lines.removeAt(k);
+    }
+    m_doc->deleteKey(m_doc->sections[s], k);
     m_doc->commit();
 }
 
@@ -373,7 +443,8 @@ bool TIniFile::ValueExists(const QString &section, const QString &ident) const
 
 void TIniFile::BeginBatch()
 {
-    m_doc->reloadIfChanged();
+    if (m_doc->batchDepth == 0)
+        m_doc->beginChange();
     ++m_doc->batchDepth;
 }
 
@@ -381,6 +452,10 @@ void TIniFile::EndBatch()
 {
     if (m_doc->batchDepth == 0)
         return;
-    if (--m_doc->batchDepth == 0 && m_doc->dirty)
+    if (--m_doc->batchDepth > 0)
+        return;
+    if (m_doc->dirty)
         m_doc->commit();
+    else
+        m_doc->endChange();
 }

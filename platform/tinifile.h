@@ -20,6 +20,12 @@ struct IniDocument;
 // - a file name that is not an absolute path lies in the per-user Windows folder.
 // All TIniFile objects of one process that name the same file share one parsed copy, and a
 // change made by another process is noticed (size, time, inode) before the next access.
+// Every change is a read-modify-write under a lock between processes (FileLock): the file is
+// read anew once the lock is held and written before it ends, so two programs writing one
+// file never lose each other's keys. A batch holds the lock from its start to its end. A
+// lock that cannot be had within a few seconds raises EIniFileException like a refused write.
+// Reading a key or a section costs the same whatever the file's size, so reading a whole
+// file is linear in its size.
 class TIniFile
 {
 public:

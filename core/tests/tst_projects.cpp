@@ -10,6 +10,7 @@
 #include "tprojectpanel.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -244,6 +245,28 @@ private slots:
         ProjectFile::saveFiles(project("p"), {"z"});
         QCOMPARE(bytes("p"), QByteArray("[Soubory]\r\nSoubor4=d\r\nSoubor1=z\r\n"));
         QCOMPARE(ProjectFile::read(project("p")).files, QStringList({"z"}));
+    }
+
+    void readingIsLinear()
+    {
+        // A project of 100000 documents (about 2.5 MB) loads in time proportional to its size:
+        // each "Soubor" key is found without a search from the top of the file.
+        QByteArray text = "[Projekt]\r\nNazev=big\r\nRoot=/srv/big\r\n[Soubory]\r\n";
+        QStringList expected;
+        for (int i = 1; i <= 100000; ++i) {
+            text += "Soubor" + QByteArray::number(i) + "=stranka" + QByteArray::number(i) + ".htm\r\n";
+            expected << QStringLiteral("stranka%1.htm").arg(i);
+        }
+        QVERIFY(text.size() > 2500000);
+        TestEnv::writeFile(project("big"), text);
+        QElapsedTimer timer;
+        timer.start();
+        m_panel->ListProjects();
+        click("big");
+        QCOMPARE(m_panel->documents().size(), expected.size());
+        QCOMPARE(ProjectFile::read(project("big")).files, expected);
+        // A generous bound: linear reading takes about a second here.
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void writeFailureIsReported()

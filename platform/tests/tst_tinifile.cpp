@@ -1,9 +1,11 @@
+#include "childprocess.h"
 #include "codepage.h"
 #include "exception.h"
 #include "testenv.h"
 #include "tinifile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <csignal>
@@ -139,6 +141,58 @@ private slots:
             QVERIFY(!ini.ValueExists("Global", "B"));
             QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList({"orvane.ini"}));
         }
+    }
+
+    void twoProcessesKeepEveryKey()
+    {
+        // Two programs writing one file at once (two desktop sessions sharing the program
+        // folder's orvane.ini): each write is a read-modify-write of the whole file.
+        TestEnv env;
+        const QString path = TestEnv::writeFile(env.root() + "/orvane.ini", "[Options]\r\nKeep=1\r\n");
+        const auto writer = [&path](int process) {
+            return [&path, process] {
+                TIniFile ini(path);
+                for (int i = 0; i < 300; ++i)
+                    ini.WriteString(QStringLiteral("Process%1").arg(process), QStringLiteral("Key%1").arg(i),
+                                    QString::number(i));
+                return 0;
+            };
+        };
+        const pid_t a = ChildProcess::start(writer(1));
+        const pid_t b = ChildProcess::start(writer(2));
+        QCOMPARE(ChildProcess::wait(a), 0);
+        QCOMPARE(ChildProcess::wait(b), 0);
+        TIniFile ini(path);
+        QCOMPARE(ini.ReadSection("Process1").size(), 300);
+        QCOMPARE(ini.ReadSection("Process2").size(), 300);
+        QCOMPARE(ini.ReadString("Process2", "Key299", ""), QStringLiteral("299"));
+        QCOMPARE(ini.ReadString("Options", "Keep", ""), QStringLiteral("1"));
+    }
+
+    void readingIsLinear()
+    {
+        // About 4 MB: 2000 sections of 100 keys. Reading every key of every section, as form
+        // storage and the project and server lists do, must cost time in proportion to the
+        // size (a key search from the top of the file for each key took minutes here).
+        TestEnv env;
+        QByteArray text;
+        for (int s = 0; s < 2000; ++s) {
+            text += "[Section" + QByteArray::number(s) + "]\r\n";
+            for (int k = 0; k < 100; ++k)
+                text += "Key" + QByteArray::number(k) + "=value of key " + QByteArray::number(k) + "\r\n";
+        }
+        QVERIFY(text.size() > 4000000);
+        const QString path = TestEnv::writeFile(env.root() + "/big.ini", text);
+        QElapsedTimer timer;
+        timer.start();
+        TIniFile ini(path);
+        qsizetype values = 0;
+        for (const QString &section : ini.ReadSections())
+            values += ini.ReadSectionValues(section).size();
+        QCOMPARE(values, qsizetype(200000));
+        QCOMPARE(ini.ReadString("section1999", "KEY99", ""), QStringLiteral("value of key 99"));
+        // A generous bound: linear reading takes well under a second.
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     }
 };
 
