@@ -36,7 +36,7 @@ enum {
     SPL_ERR_NO_MEMORY = 1,
     SPL_ERR_MODULE = 2,        /* bad call: unknown id, dictionary or command */
     SPL_ERR_MAIN_DICT_IO = 3,  /* main dictionary (or its affix file) cannot be read */
-    SPL_ERR_USER_DICT_IO = 4   /* user dictionary cannot be read */
+    SPL_ERR_USER_DICT_IO = 4   /* user dictionary cannot be read or written */
 };
 
 /* Minor codes (high 16 bits; shift left by 16 before or-ing into a status word). */
@@ -47,7 +47,7 @@ enum {
     SPL_MINOR_INVALID_UDR = 3,
     SPL_MINOR_INVALID_COMMAND = 4,
     SPL_MINOR_FILE_READ = 5,
-    SPL_MINOR_FILE_WRITE = 6,     /* user dictionary kept in memory only */
+    SPL_MINOR_FILE_WRITE = 6,     /* a change could not be written: kept in memory only */
     SPL_MINOR_ENTRY_TOO_LONG = 7, /* word longer than SPL_MAX_WORD characters, not stored */
     SPL_MINOR_INVALID_ENTRY = 8,  /* empty word, or a list that takes no such entry */
     SPL_MINOR_ENCODING = 9        /* dictionary encoding not supported */

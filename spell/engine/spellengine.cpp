@@ -541,11 +541,11 @@ SPL_EXPORT SplSec SpellAddUdr(SplId id, SplUdr udr, const char *word)
         // with the engine, the word just stays unknown.
         if (const SplSec sec = checkEntry(w))
             return sec;
-        // A file that cannot be written leaves the word in memory: it still passes for the
-        // life of the dictionary, and the caller is not troubled.
-        it->second.add(w);
+        // A file that cannot be written leaves the word in memory, where it still passes for
+        // the life of the dictionary; the failure is the caller's to report.
+        const bool written = it->second.add(w);
         teachHunspell(*engine, w);
-        return SPL_OK;
+        return written ? SPL_OK : fail(SPL_ERR_USER_DICT_IO, SPL_MINOR_FILE_WRITE);
     });
 }
 
@@ -582,9 +582,11 @@ SPL_EXPORT SplSec SpellDelUdr(SplId id, SplUdr udr, const char *word)
             dropPair(engine->changeOnce);
         else if (udr == SPL_UDR_CHANGE_ALWAYS)
             dropPair(engine->changeAlways);
-        else if (auto it = engine->userDicts.find(udr); it != engine->userDicts.end())
-            it->second.remove(w); // Hunspell keeps a taught word until the dictionary closes
-        else
+        else if (auto it = engine->userDicts.find(udr); it != engine->userDicts.end()) {
+            // Hunspell keeps a taught word until the dictionary closes.
+            if (!it->second.remove(w))
+                return fail(SPL_ERR_USER_DICT_IO, SPL_MINOR_FILE_WRITE);
+        } else
             return fail(SPL_ERR_MODULE, SPL_MINOR_INVALID_UDR);
         return SPL_OK;
     });
@@ -602,9 +604,10 @@ SPL_EXPORT SplSec SpellClearUdr(SplId id, SplUdr udr)
             engine->changeOnce.clear();
         else if (udr == SPL_UDR_CHANGE_ALWAYS)
             engine->changeAlways.clear();
-        else if (auto it = engine->userDicts.find(udr); it != engine->userDicts.end())
-            it->second.clear();
-        else
+        else if (auto it = engine->userDicts.find(udr); it != engine->userDicts.end()) {
+            if (!it->second.clear())
+                return fail(SPL_ERR_USER_DICT_IO, SPL_MINOR_FILE_WRITE);
+        } else
             return fail(SPL_ERR_MODULE, SPL_MINOR_INVALID_UDR);
         return SPL_OK;
     });

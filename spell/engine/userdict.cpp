@@ -1,5 +1,6 @@
 #include "userdict.h"
 
+#include "filelock.h"
 #include "safewrite.h"
 
 #include <QFile>
@@ -39,7 +40,9 @@ bool UserDict::open(const QString &path, bool create)
     }
     if (!create)
         return false;
-    m_readOnly = !writeFileSafely(path, QByteArray());
+    // A file that cannot be made now is tried again with each change, which then reports.
+    m_readOnly = false;
+    writeFileSafely(path, QByteArray());
     return true;
 }
 
@@ -62,49 +65,64 @@ bool UserDict::contains(const QString &word) const
     return false;
 }
 
-void UserDict::write(const std::function<void(QStringList &)> &change)
+bool UserDict::write(const std::function<void(QStringList &)> &change)
 {
-    if (m_readOnly || m_path.isEmpty())
-        return;
+    if (m_path.isEmpty())
+        return true; // a list kept in memory only
+    if (m_readOnly)
+        return false;
+    // Read, merge and write under one lock: another process's change lands before or after
+    // ours, never in between.
+    const FileLock lock(m_path);
+    if (!lock.isLocked())
+        return false;
     bool ok = false;
     QStringList onDisk = readFile(m_path, &ok);
-    if (!ok)
-        onDisk = m_words; // gone since: write what we know
+    if (!ok && QFile::exists(m_path))
+        return false; // there but unreadable: writing would drop its words
+    for (const QString &w : std::as_const(m_unwritten))
+        if (!onDisk.contains(w))
+            onDisk.append(w);
     change(onDisk);
     QByteArray bytes;
     for (const QString &w : std::as_const(onDisk))
         bytes += w.toUtf8() + '\n';
-    if (!writeFileSafely(m_path, bytes)) {
-        m_readOnly = true; // keep answering from memory
-        return;
-    }
+    if (!writeFileSafely(m_path, bytes))
+        return false;
+    m_unwritten.clear();
     // Words other spellers added meanwhile are known from now on too.
     m_words = onDisk;
     m_set = QSet<QString>(m_words.begin(), m_words.end());
+    return true;
 }
 
-void UserDict::add(const QString &word)
+bool UserDict::add(const QString &word)
 {
     if (!m_set.contains(word)) {
         m_words.append(word);
         m_set.insert(word);
     }
-    write([&](QStringList &list) {
+    const bool written = write([&](QStringList &list) {
         if (!list.contains(word))
             list.append(word);
     });
+    if (!written && !m_path.isEmpty() && !m_unwritten.contains(word))
+        m_unwritten.append(word);
+    return written;
 }
 
-void UserDict::remove(const QString &word)
+bool UserDict::remove(const QString &word)
 {
     m_words.removeAll(word);
     m_set.remove(word);
-    write([&](QStringList &list) { list.removeAll(word); });
+    m_unwritten.removeAll(word);
+    return write([&](QStringList &list) { list.removeAll(word); });
 }
 
-void UserDict::clear()
+bool UserDict::clear()
 {
     m_words.clear();
     m_set.clear();
-    write([](QStringList &list) { list.clear(); });
+    m_unwritten.clear();
+    return write([](QStringList &list) { list.clear(); });
 }

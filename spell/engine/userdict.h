@@ -7,10 +7,13 @@
 #include <functional>
 
 // A user's word list: the custom dictionary file (UTF-8, one word per line) or one of the
-// engine's lists kept in memory only. Words take effect at once. The file is read again
-// and merged before each write, so several spellers (or both programs) sharing one file
-// never drop each other's words. A file that cannot be created or written turns the list
-// into a memory-only one (readOnly), which still answers for the rest of its life.
+// engine's lists kept in memory only. Words take effect at once. Each change is a
+// read-modify-write of the file under a lock between processes (FileLock): the file is read
+// again and merged before the write, so several spellers (or both programs) sharing one file
+// never drop each other's words. A change that cannot reach the file is kept in memory (the
+// word still passes for the life of the list) and reported by the change's result; an added
+// word that could not be written is written with the next change that succeeds. A file that
+// exists but cannot be read is never written over (readOnly).
 class UserDict
 {
 public:
@@ -27,16 +30,18 @@ public:
     bool contains(const QString &word) const;
     const QStringList &words() const { return m_words; }
 
-    void add(const QString &word);
-    void remove(const QString &word);
-    void clear();
+    // False when the change could not be written to the file (it holds in memory).
+    bool add(const QString &word);
+    bool remove(const QString &word);
+    bool clear();
 
 private:
     static QStringList readFile(const QString &path, bool *ok);
-    void write(const std::function<void(QStringList &)> &change);
+    bool write(const std::function<void(QStringList &)> &change);
 
     QString m_path;
     bool m_readOnly = true;
     QStringList m_words;
     QSet<QString> m_set;
+    QStringList m_unwritten; // added words the file does not hold yet
 };

@@ -1,6 +1,7 @@
 // The speller over our engine module with the real Czech and English dictionaries, loaded
 // with dlopen as the programs load it, in a freshly seeded registry.
 
+#include "childprocess.h"
 #include "spelltestutil.h"
 
 #include <QDir>
@@ -201,11 +202,47 @@ private slots:
         auto sp = speller(1029, &checker);
         QCOMPARE(sp->CustomDictionaryPath(), checker.CustomDict);
         QCOMPARE(check(*sp, QStringLiteral("kůň je prilis drahý")), srUnknownWord);
-        sp->AddToCustomDict(QStringLiteral("prilis"));
+        // The failed write is reported as an engine error; the word lives on in memory.
+        QString message;
+        try {
+            sp->AddToCustomDict(QStringLiteral("prilis"));
+        } catch (const ESpellError &e) {
+            message = e.Message;
+        }
+        QCOMPARE(message, QStringLiteral("Chyba číslo 4"));
         QCOMPARE(check(*sp, QStringLiteral("kůň je prilis drahý")), srNoErrors);
         QVERIFY(QFileInfo(blocker).isFile());
         QCOMPARE(TestEnv::readFile(blocker), QByteArray("x"));
         QCOMPARE(check(*speller(1029, &checker), QStringLiteral("prilis")), srUnknownWord);
+    }
+
+    void twoProcessesAddWords()
+    {
+        // Both programs adding words to the one custom dictionary at the same time: every
+        // word of both is in the file afterwards.
+        const QString custom = DefaultCustomDictionaryPath();
+        // Made-up words of letters only ("prvnixaa", "prvnixab", ...).
+        const auto word = [](const QString &prefix, int i) {
+            return prefix + QChar(u'a' + i / 676) + QChar(u'a' + i / 26 % 26) + QChar(u'a' + i % 26);
+        };
+        const auto adder = [this, word](const QString &prefix) {
+            return [this, word, prefix] {
+                auto sp = speller(1029);
+                for (int i = 0; i < 300; ++i)
+                    sp->AddToCustomDict(word(prefix, i));
+                return 0;
+            };
+        };
+        const pid_t a = ChildProcess::start(adder(QStringLiteral("prvnix")));
+        const pid_t b = ChildProcess::start(adder(QStringLiteral("druhyx")));
+        QCOMPARE(ChildProcess::wait(a), 0);
+        QCOMPARE(ChildProcess::wait(b), 0);
+        const QList<QByteArray> words = TestEnv::readFile(custom).split('\n');
+        QCOMPARE(words.size(), 601); // and the empty rest after the last line break
+        for (const char *prefix : {"prvnix", "druhyx"})
+            for (int i = 0; i < 300; ++i)
+                QVERIFY2(words.contains(word(QLatin1String(prefix), i).toUtf8()), prefix);
+        QCOMPARE(check(*speller(1029), word(QStringLiteral("druhyx"), 299)), srNoErrors);
     }
 
     void dictionaryInItsOwnEncoding()
