@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 #include <jpeglib.h>
 
@@ -26,10 +28,33 @@ void jpegErrorExit(j_common_ptr cinfo)
 
 void jpegSilence(j_common_ptr, int) {}
 
-// Reads the header, and the pixels when `image` is given. Returns false on any libjpeg error.
-// The decompressor lives in a plain C frame: nothing with a destructor may sit between the
-// setjmp and a longjmp.
-bool readJpeg(const QByteArray &data, QSize &size, QImage *image)
+// What a file of this many bytes may decode to. Each 8 x 8 block of each component costs at
+// least one bit of Huffman-coded data, so a real file never declares more than about 2 kB of
+// pixels (4 bytes each) per byte of its own; the floor lets small pictures in whatever their
+// coding. A damaged file declaring 8000 x 8000 in a few hundred bytes is refused before
+// anything that size is allocated.
+constexpr quint64 kPixelBytesPerFileByte = 2048;
+constexpr quint64 kPixelBytesFloor = 16 * 1024 * 1024;
+
+quint64 pixelBudget(size_t fileSize)
+{
+    return qMax<quint64>(kPixelBytesFloor, quint64(fileSize) * kPixelBytesPerFileByte);
+}
+
+// The result of a decode, plain data only: it is filled inside the frame that libjpeg's
+// error exit may jump out of.
+struct JpegPixels {
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned char *rgb32 = nullptr; // malloc'ed, width * height pixels of 4 bytes (QImage::Format_RGB32)
+};
+
+// Reads the header, and the pixels when `pixels` is given. Returns false on any libjpeg error
+// or when the declared size is beyond what the data can hold.
+// The error exit longjmps back to the setjmp below: nothing with a destructor may live in
+// this frame, and everything that must be freed on that path is reachable from `cinfo` (its
+// own pools) or from `pixels` (freed here).
+bool decodeJpeg(const unsigned char *data, size_t size, JpegPixels &header, JpegPixels *pixels)
 {
     jpeg_decompress_struct cinfo;
     JpegError err;
@@ -38,30 +63,47 @@ bool readJpeg(const QByteArray &data, QSize &size, QImage *image)
     err.mgr.emit_message = jpegSilence;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
+        if (pixels) {
+            std::free(pixels->rgb32);
+            pixels->rgb32 = nullptr;
+        }
         return false;
     }
     jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
+    // libjpeg's own buffers (a progressive file keeps every coefficient) stay within the
+    // same budget: beyond it libjpeg stops with an error instead of allocating.
+    cinfo.mem->max_memory_to_use = long(qMin<quint64>(pixelBudget(size) * 2, quint64(LONG_MAX)));
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
-    size = QSize(int(cinfo.image_width), int(cinfo.image_height));
-    if (image) {
-        const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-        cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-        jpeg_start_decompress(&cinfo);
-        QImage out(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
-        if (out.isNull()) {
+    header.width = cinfo.image_width;
+    header.height = cinfo.image_height;
+    if (pixels) {
+        const quint64 bytes = quint64(cinfo.image_width) * cinfo.image_height * 4;
+        if (bytes == 0 || bytes > pixelBudget(size) || cinfo.image_width > 65500 || cinfo.image_height > 65500) {
             jpeg_destroy_decompress(&cinfo);
             return false;
         }
+        const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+        cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+        jpeg_start_decompress(&cinfo);
+        const unsigned int width = cinfo.output_width;
         const int comps = cinfo.output_components;
-        unsigned char *row = new unsigned char[size_t(cinfo.output_width) * size_t(comps)];
+        pixels->width = width;
+        pixels->height = cinfo.output_height;
+        pixels->rgb32 = static_cast<unsigned char *>(std::malloc(size_t(width) * cinfo.output_height * 4));
+        if (!pixels->rgb32) {
+            jpeg_destroy_decompress(&cinfo);
+            return false;
+        }
+        // The row buffer belongs to libjpeg's image pool: jpeg_destroy_decompress frees it.
+        JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                    width * JDIMENSION(comps), 1);
         while (cinfo.output_scanline < cinfo.output_height) {
-            const int y = int(cinfo.output_scanline);
-            JSAMPROW rows[1] = {row};
-            jpeg_read_scanlines(&cinfo, rows, 1);
-            auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-            for (int x = 0; x < int(cinfo.output_width); ++x) {
-                const unsigned char *p = row + x * comps;
+            const unsigned int y = cinfo.output_scanline;
+            jpeg_read_scanlines(&cinfo, row, 1);
+            auto *line = reinterpret_cast<QRgb *>(pixels->rgb32 + size_t(y) * width * 4);
+            for (unsigned int x = 0; x < width; ++x) {
+                const unsigned char *p = row[0] + size_t(x) * comps;
                 if (cmyk) {
                     // Adobe writes CMYK inverted: the stored values are already 255 - ink.
                     const int k = p[3];
@@ -73,11 +115,25 @@ bool readJpeg(const QByteArray &data, QSize &size, QImage *image)
                 }
             }
         }
-        delete[] row;
         jpeg_finish_decompress(&cinfo);
-        *image = out;
     }
     jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+bool readJpeg(const QByteArray &data, QSize &size, QImage *image)
+{
+    JpegPixels header;
+    JpegPixels pixels;
+    if (!decodeJpeg(reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()), header,
+                    image ? &pixels : nullptr))
+        return false;
+    size = QSize(int(header.width), int(header.height));
+    if (image) {
+        // The image takes the buffer over and frees it with its last copy.
+        *image = QImage(pixels.rgb32, int(pixels.width), int(pixels.height), qsizetype(pixels.width) * 4,
+                        QImage::Format_RGB32, std::free, pixels.rgb32);
+    }
     return true;
 }
 

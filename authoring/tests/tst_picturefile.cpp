@@ -4,12 +4,16 @@
 
 #include <QTest>
 
+#include <malloc.h>
+
 class TstPictureFile : public QObject
 {
     Q_OBJECT
 private slots:
     void sizes();
     void load();
+    void damagedJpegKeepsNoMemory_data();
+    void damagedJpegKeepsNoMemory();
     void names_data();
     void names();
 };
@@ -42,6 +46,39 @@ void TstPictureFile::load()
     QVERIFY(!error.isEmpty());
     QVERIFY(!PictureFile::load(env.appDir() + QStringLiteral("none.gif"), img, &error));
     QCOMPARE(error, QStringLiteral("Cannot open file %1").arg(env.appDir() + QStringLiteral("none.gif")));
+}
+
+void TstPictureFile::damagedJpegKeepsNoMemory_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("declared");
+    // Both end in a second frame header after a few bytes of picture data: libjpeg stops
+    // with an error once the (mostly missing) picture has been decoded.
+    QTest::newRow("damaged") << "damaged.jpg" << QSize(1000, 1000);
+    // 664 bytes declaring 8000 x 8000: not even the picture may be allocated.
+    QTest::newRow("size far beyond its data") << "damaged-huge.jpg" << QSize(8000, 8000);
+}
+
+void TstPictureFile::damagedJpegKeepsNoMemory()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, declared);
+    const QString path = TestEnv::testData(file);
+    QCOMPARE(PictureFile::jpegSize(path), declared);
+    const auto allocated = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return qint64(m.uordblks + m.hblkhd);
+    };
+    QImage image;
+    QString error;
+    QVERIFY(!PictureFile::load(path, image, &error));
+    QCOMPARE(error, QStringLiteral("Bitmap image is not valid"));
+    const qint64 before = allocated();
+    for (int i = 0; i < 100; ++i) {
+        QVERIFY(!PictureFile::load(path, image, &error));
+        const qint64 grown = allocated() - before;
+        QVERIFY2(grown < 8 * 1024 * 1024, qPrintable(QStringLiteral("open %1: %2 bytes more").arg(i).arg(grown)));
+    }
 }
 
 void TstPictureFile::names_data()
