@@ -745,9 +745,10 @@ bool TStarFtp::openTransferFiles(bool download)
     if (download) {
         // Received into a new file beside the target, which replaces the target only when the
         // transfer completes whole: a refused or failed download leaves the old file intact.
-        auto file = std::make_unique<QSaveFile>(LocalFile);
-        file->setDirectWriteFallback(true);
-        if (!file->open(QIODevice::WriteOnly)) {
+        // Every block is written through at once, so a block cut short (a full disk, the
+        // file-size limit) fails the download instead of vanishing in a last flush.
+        auto file = std::make_unique<SafeFileWriter>(LocalFile);
+        if (!file->open()) {
             SetError(ftpErrNoLocalFile);
             PostDone();
             return false;

@@ -2,10 +2,10 @@
 
 #include "ftplinereader.h"
 #include "ftpservertype.h"
+#include "platform/safewrite.h"
 #include "tstarsocket.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <functional>
@@ -224,7 +224,7 @@ private:
     TStarSocket *m_dataConnection = nullptr;
     DataKind m_dataKind = DataKind::None;
     // A download is written beside its target and replaces it only when it completed whole.
-    std::unique_ptr<QSaveFile> m_downloadFile;
+    std::unique_ptr<SafeFileWriter> m_downloadFile;
     // Received blocks not yet written to the download's file.
     QByteArray m_fileBuffer;
     // Bytes of the download's file whose write-back to the disk has been started.

@@ -187,10 +187,10 @@ void TStarFtp::FileDataRead()
 void TStarFtp::flushDownloadBuffer()
 {
     const qsizetype n = m_fileBuffer.size();
-    if (n > 0 && m_fileOpen && m_downloadFile && m_downloadFile->write(m_fileBuffer.constData(), n) != n) {
+    if (n > 0 && m_fileOpen && m_downloadFile && !m_downloadFile->write(m_fileBuffer.constData(), n)) {
         SetError(ftpErrWriteFailed);
         // The rest is received and counted but not written; the old file stays.
-        m_downloadFile->cancelWriting();
+        m_downloadFile->cancel();
         m_downloadFile.reset();
         m_fileOpen = false;
     }
@@ -199,7 +199,6 @@ void TStarFtp::flushDownloadBuffer()
         // The file is made durable before it replaces the target; starting the write-back
         // of what has come so far lets the disk work while the transfer runs, instead of
         // making the completion wait for all of it.
-        m_downloadFile->flush();
         const qint64 end = m_downloadFile->pos();
         ::sync_file_range(m_downloadFile->handle(), m_syncStarted, end - m_syncStarted, SYNC_FILE_RANGE_WRITE);
         m_syncStarted = end;
@@ -367,13 +366,13 @@ void TStarFtp::finishDownloadFile()
     m_fileBuffer.resize(0);
     if (!m_downloadFile)
         return;
-    std::unique_ptr<QSaveFile> file = std::move(m_downloadFile);
+    std::unique_ptr<SafeFileWriter> file = std::move(m_downloadFile);
     m_fileOpen = false;
     if (m_success && !m_abort && m_dataEnded && m_finalReply) {
         if (!file->commit())
             SetError(ftpErrWriteFailed);
     } else {
-        file->cancelWriting();
+        file->cancel();
         // An aborted download kept nothing: it must not read as a success.
         if (m_abort)
             m_success = false;

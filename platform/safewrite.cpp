@@ -275,6 +275,16 @@ bool SafeFileWriter::commit()
     return ok;
 }
 
+qint64 SafeFileWriter::pos() const
+{
+    return m_device ? m_device->pos() : 0;
+}
+
+int SafeFileWriter::handle() const
+{
+    return m_device ? m_device->handle() : -1;
+}
+
 void SafeFileWriter::cancel()
 {
     if (auto *save = dynamic_cast<QSaveFile *>(m_device.get()))

@@ -43,6 +43,11 @@ public:
     bool commit();
     void cancel();
     QString errorString() const { return m_error; }
+    // Bytes written so far, and the descriptor they go to (the new file, or the staged copy
+    // in the per-user folder), for write-back hints; -1 when nothing is open. Writes are not
+    // buffered: what write() accepted is with the system.
+    qint64 pos() const;
+    int handle() const;
 
 private:
     friend bool writeFileSafely(const QString &, const QByteArray &, QString *);

@@ -8,6 +8,7 @@
 #include "tftppanel.h"
 #include "tstarftp.h"
 
+#include "filesizelimit.h"
 #include "msgbox.h"
 #include "testsupport/testenv.h"
 #include "tfilepanel.h"
@@ -304,6 +305,7 @@ private slots:
     void connectBrowseDisconnect();
     void uploadSelectedFiles();
     void downloadFirstSelected();
+    void downloadCutByFileSizeLimit();
     void deleteFileAsks_data();
     void deleteFileAsks();
     void removeFolder();
@@ -521,6 +523,41 @@ void TestFtpPanel::downloadFirstSelected()
     QCOMPARE(TestEnv::readFile(local + "/one.bin"), bytes);
     QVERIFY(!QFileInfo::exists(local + "/two.bin"));
     QCOMPARE(panel.ByteCounter->text(), QString::number(bytes.size()));
+}
+
+void TestFtpPanel::downloadCutByFileSizeLimit()
+{
+    // The user's file-size limit cuts the last block of a download: the old file stays byte
+    // for byte and the log reports the failed write, however the blocks were buffered.
+    TestEnv env;
+    QByteArray bytes;
+    for (int i = 0; i < 100000; ++i)
+        bytes += char(i * 13);
+    QVERIFY(m_server.addFile("big.bin", bytes));
+    writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
+    const QString local = env.root() + "/local";
+    const QByteArray old = "old content";
+    TestEnv::writeFile(local + "/big.bin", old);
+
+    TFilePanel files;
+    QVERIFY(files.Start(local));
+    TFtpPanel panel;
+    panel.BindLocalPanel(&files);
+    QVERIFY(connectVia(panel, "proftpd"));
+    QVERIFY(connectedAndListed(panel));
+    QTreeWidgetItem *item = itemNamed(panel.lstFTPFILE, "big.bin");
+    QVERIFY(item);
+    item->setSelected(true);
+    {
+        const FileSizeLimit limit(bytes.size() - 1000);
+        panel.RxSpeedButton11->click();
+        QVERIFY(waitFor([&] { return !panel.isBusy(); }));
+    }
+    QCOMPARE(TestEnv::readFile(local + "/big.bin"), old);
+    QCOMPARE(QDir(local).entryList(QDir::Files), QStringList{"big.bin"});
+    QVERIFY2(logLines(panel).contains(QStringLiteral("Chyba: Zápis do místního souboru selhal (22)")),
+             qPrintable(panel.Log->toPlainText()));
+    QVERIFY(panel.Ftp1->Connected);
 }
 
 void TestFtpPanel::deleteFileAsks_data()
