@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, but only those that are
 # missing: a warm machine never touches the network. Sourced or run by orvane.sh and test.sh.
+# Packages named as arguments are added to the list by the same rule (scripts/fuzz.sh asks
+# for clang this way).
 set -euo pipefail
 
 ORVANE_PACKAGES=(
@@ -11,6 +13,7 @@ ORVANE_PACKAGES=(
     libjpeg-dev libsodium-dev libx11-dev
     proftpd-core
     shared-mime-info desktop-file-utils poppler-utils
+    "$@"
 )
 
 missing=()
