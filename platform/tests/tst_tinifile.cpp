@@ -171,14 +171,14 @@ private slots:
 
     void readingIsLinear()
     {
-        // About 4 MB: 2000 sections of 100 keys. Reading every key of every section, as form
+        // About 4 MB: 2 sections of 100000 keys. Reading every key of every section, as form
         // storage and the project and server lists do, must cost time in proportion to the
-        // size (a key search from the top of the file for each key took minutes here).
+        // size (a key search from the top of its section for each key took minutes here).
         TestEnv env;
         QByteArray text;
-        for (int s = 0; s < 2000; ++s) {
+        for (int s = 0; s < 2; ++s) {
             text += "[Section" + QByteArray::number(s) + "]\r\n";
-            for (int k = 0; k < 100; ++k)
+            for (int k = 0; k < 100000; ++k)
                 text += "Key" + QByteArray::number(k) + "=value of key " + QByteArray::number(k) + "\r\n";
         }
         QVERIFY(text.size() > 4000000);
@@ -190,8 +190,8 @@ private slots:
         for (const QString &section : ini.ReadSections())
             values += ini.ReadSectionValues(section).size();
         QCOMPARE(values, qsizetype(200000));
-        QCOMPARE(ini.ReadString("section1999", "KEY99", ""), QStringLiteral("value of key 99"));
-        // A generous bound: linear reading takes well under a second.
+        QCOMPARE(ini.ReadString("section1", "KEY99999", ""), QStringLiteral("value of key 99999"));
+        // A generous bound: linear reading takes a second or two here.
         QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     }
 };
