@@ -1,11 +1,11 @@
-// A save over the user's file-size limit in orvlumo, started with its own application object
-// as main() does: the program lives on, the error shows, the old file stays byte for byte
+// A save over the user's file-size limit in orvlumo, with its own application object as
+// main() makes it: the program lives on, the error shows, the old file stays byte for byte
 // and the document stays modified.
+#include "apptestmain.h"
 #include "filesizelimit.h"
 #include "lumomainform.h"
 #include "lumostartup.h"
 #include "lumotestsupport.h"
-#include "tapplication.h"
 #include "testenv.h"
 
 #include <QtTest>
@@ -50,13 +50,6 @@ void TestLumoSaveLimit::saveOverTheFileSizeLimit()
     QVERIFY(TestEnv::readFile(path).startsWith("new words first line"));
 }
 
-int main(int argc, char *argv[])
-{
-    // The program's own application object, as orvlumo's main() makes it.
-    TApplication app(argc, argv);
-    TestLumoSaveLimit test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+// The program's own application object, as orvlumo's main() makes it.
+ORVANE_TEST_MAIN(TestLumoSaveLimit)
 #include "tst_lumosavelimit.moc"
