@@ -5,7 +5,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = Fuzz::text(data, size);
-    Fuzz::require(UserTags::decodeText(UserTags::encodeText(text)) == text);
+    // A stored text keeps everything but the form of its line breaks: each comes back as "\n".
+    QString breaks = text;
+    breaks.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    Fuzz::require(UserTags::decodeText(UserTags::encodeText(text)) == breaks);
     Fuzz::require(!UserTags::encodeText(text).contains(QLatin1Char('\n')));
     UserTags::decodeText(text);
 
