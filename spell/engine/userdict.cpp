@@ -40,9 +40,11 @@ bool UserDict::open(const QString &path, bool create)
     }
     if (!create)
         return false;
-    // A file that cannot be made now is tried again with each change, which then reports.
+    // Made exclusively: another program that made it a moment ago (and may have written to
+    // it since) keeps its words. A file that cannot be made now is tried again with each
+    // change, which then reports.
     m_readOnly = false;
-    writeFileSafely(path, QByteArray());
+    QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
     return true;
 }
 
