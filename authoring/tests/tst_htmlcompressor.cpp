@@ -1,7 +1,10 @@
 #include "htmlcompressor.h"
 
+#include "compressorrules.h"
 #include "testenv.h"
 
+#include <QDirIterator>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <csignal>
@@ -28,6 +31,8 @@ class TstHtmlCompressor : public QObject
 private slots:
     void passes_data();
     void passes();
+    void sameAsRules_data();
+    void sameAsRules();
     void attributeQuotes();
     void nonBreakingSpaces_data();
     void nonBreakingSpaces();
@@ -79,6 +84,133 @@ void TstHtmlCompressor::passes_data()
                                                          << QByteArray("<script>\n</script>");
     QTest::newRow("quote pass changes nothing") << "I" << QByteArray("<a href=\"x y\" b=\"z\">") << QByteArray("<a href=\"x y\" b=\"z\">");
     QTest::newRow("tag without end ends CR pass") << "A" << QByteArray("<a\r\n") << QByteArray("<a\r\n");
+
+    // Hand-made pages at the edges of the rules, with the default check boxes (STW, plus the
+    // quote pass that changes nothing) and with every option on.
+    const auto row = [](const char *name, const char *options, const QByteArray &in, const QByteArray &out) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(QLatin1String(name), QLatin1String(options))))
+            << QString::fromLatin1(options) << in << out;
+    };
+    row("pre keeps breaks and blanks", "STW", "<p>a  b\r\n<PRE class=x>  x\r\n\r\n  y </PRE>\r\n  <p >z",
+        "<p>a b\r\n<PRE class=x>  x\r\n\r\n  y </PRE>\r\n <p>z");
+    row("pre keeps breaks and blanks", "ARSTCW", "<p>a  b\r\n<PRE class=x>  x\r\n\r\n  y </PRE>\r\n  <p >z",
+        "<p>a b<PRE class=x>  x\r\n\r\n  y </PRE> <p>z");
+    row("pre-like tag name is a block", "STW", "<preface>a  b\r\n</pre>\r\n c  d",
+        "<preface>a  b\r\n</pre>\r\n c d");
+    row("pre-like tag name is a block", "ARSTCW", "<preface>a  b\r\n</pre>\r\n c  d",
+        "<preface>a  b\r\n</pre> c d");
+    row("pre unclosed", "STW", "a  b\r\n<pre>\r\n c  d\r\n",
+        "a b\r\n<pre>\r\n c  d\r\n");
+    row("pre unclosed", "ARSTCW", "a  b\r\n<pre>\r\n c  d\r\n",
+        "a b<pre>\r\n c  d\r\n");
+    row("pre inside a tag in a CR pass", "STW", "<a <pre>\r\n</pre>\r\n<b>",
+        "<a <pre>\r\n</pre>\r\n<b>");
+    row("pre inside a tag in a CR pass", "ARSTCW", "<a <pre>\r\n</pre>\r\n<b>",
+        "<a <pre></pre><b>");
+    row("webbot inside pre", "STW", "<pre><!--webbot bot=x>\r\n</pre><!--webbot y>\r\n",
+        "<pre><!--webbot bot=x>\r\n</pre><!--webbot y>\r\n");
+    row("webbot inside pre", "ARSTCW", "<pre><!--webbot bot=x>\r\n</pre><!--webbot y>\r\n",
+        "<pre><!--webbot bot=x>\r\n</pre>");
+    row("textarea keeps breaks and blanks", "STW", "<form>\r\n<TEXTAREA name=t>  a\r\n\r\n b  </TextArea>\r\n</form>",
+        "<form>\r\n<TEXTAREA name=t>  a\r\n\r\n b  </TextArea>\r\n</form>");
+    row("textarea keeps breaks and blanks", "ARSTCW", "<form>\r\n<TEXTAREA name=t>  a\r\n\r\n b  </TextArea>\r\n</form>",
+        "<form><TEXTAREA name=t>  a\r\n\r\n b  </TextArea></form>");
+    row("textarea unclosed", "STW", "<textarea>\r\n  x",
+        "<textarea>\r\n  x");
+    row("textarea unclosed", "ARSTCW", "<textarea>\r\n  x",
+        "<textarea>\r\n  x");
+    row("script kept from most passes", "STW", "<p>\r\n<SCRIPT>\r\n\r\n  if (a  >b) x = '<strong>';\r\n</SCRIPT>\r\n<strong>y</strong>",
+        "<p>\r\n<SCRIPT>\r\n\r\n  if (a  >b) x = '<strong>';\r\n</SCRIPT>\r\n<b>y</b>");
+    row("script kept from most passes", "ARSTCW", "<p>\r\n<SCRIPT>\r\n\r\n  if (a  >b) x = '<strong>';\r\n</SCRIPT>\r\n<strong>y</strong>",
+        "<p><SCRIPT>\r\n\r\n  if (a  >b) x = '<strong>';\r\n</SCRIPT><b>y</b>");
+    row("script unclosed", "STW", "<em>a</em><script>  <em>\r\n\r\n",
+        "<i>a</i><script>  <em>\r\n\r\n");
+    row("script unclosed", "ARSTCW", "<em>a</em><script>  <em>\r\n\r\n",
+        "<i>a</i><script>  <em>\r\n\r\n");
+    row("script then pre in a row", "STW", "<script>a  b</script><pre>c  d</pre><textarea>e  f</textarea>g  h",
+        "<script>a  b</script><pre>c  d</pre><textarea>e  f</textarea>g h");
+    row("script then pre in a row", "ARSTCW", "<script>a  b</script><pre>c  d</pre><textarea>e  f</textarea>g  h",
+        "<script>a  b</script><pre>c  d</pre><textarea>e  f</textarea>g h");
+    row("style is not protected", "STW", "<style>\r\n  p  { color: red; }\r\n\r\n</style>\r\n",
+        "<style>\r\n p { color: red; }\r\n\r\n</style>\r\n");
+    row("style is not protected", "ARSTCW", "<style>\r\n  p  { color: red; }\r\n\r\n</style>\r\n",
+        "<style> p { color: red; }</style>");
+    row("comment with breaks and blanks", "STW", "<!--  a\r\n  b  -->\r\n<!-- <strong>c</strong> -->",
+        "<!-- a\r\n b -->\r\n<!-- <b>c</b> -->");
+    row("comment with breaks and blanks", "ARSTCW", "<!--  a\r\n  b  -->\r\n<!-- <strong>c</strong> -->",
+        "<!-- a\r b --><!-- <b>c</b> -->");
+    row("comment holding a greater-than", "STW", "<!-- a > b\r\nc -->\r\n<b>",
+        "<!-- a> b\r\nc -->\r\n<b>");
+    row("comment holding a greater-than", "ARSTCW", "<!-- a > b\r\nc -->\r\n<b>",
+        "<!-- a> b\nc --><b>");
+    row("webbot comment with attributes", "STW", "x<!--WebBot bot=\"Include\" U-Include=\"a.htm\" TAG=\"BODY\" -->\r\n<p>y</p>",
+        "x<!--WebBot bot=\"Include\" U-Include=\"a.htm\" TAG=\"BODY\" -->\r\n<p>y</p>");
+    row("webbot comment with attributes", "ARSTCW", "x<!--WebBot bot=\"Include\" U-Include=\"a.htm\" TAG=\"BODY\" -->\r\n<p>y</p>",
+        "x<p>y</p>");
+    row("webbot unclosed", "STW", "<p>\r\n<!--webbot a",
+        "<p>\r\n<!--webbot a");
+    row("webbot unclosed", "ARSTCW", "<p>\r\n<!--webbot a",
+        "<p><!--webbot a");
+    row("attribute values with blanks", "STW", "<a  title=\"a  b\"  href = \"x y\" >t</a >\r\n<img alt='c  d' >",
+        "<a title=\"a b\" href = \"x y\">t</a>\r\n<img alt='c d'>");
+    row("attribute values with blanks", "ARSTCW", "<a  title=\"a  b\"  href = \"x y\" >t</a >\r\n<img alt='c  d' >",
+        "<a title=\"a b\" href = \"x y\">t</a><img alt='c d'>");
+    row("attribute value with a greater-than", "STW", "<a title=\"x>y\">\r\n<b>\r\n</b>",
+        "<a title=\"x>y\">\r\n<b>\r\n</b>");
+    row("attribute value with a greater-than", "ARSTCW", "<a title=\"x>y\">\r\n<b>\r\n</b>",
+        "<a title=\"x>y\"><b></b>");
+    row("break inside attribute value", "STW", "<img alt=\"x\r\ny\" src=a.gif>\r\n",
+        "<img alt=\"x\r\ny\" src=a.gif>\r\n");
+    row("break inside attribute value", "ARSTCW", "<img alt=\"x\r\ny\" src=a.gif>\r\n",
+        "<img alt=\"x\r\ny\" src=a.gif>");
+    row("LF inside a tag", "STW", "<a\nhref=x>\n<b>\n</b>",
+        "<a\nhref=x>\n<b>\n</b>");
+    row("LF inside a tag", "ARSTCW", "<a\nhref=x>\n<b>\n</b>",
+        "<a\nhref=x><b></b>");
+    row("CR only lines", "STW", "<p>a\rb\r\r\rc</p>\r<p>",
+        "<p>a\rb\r\r\rc</p>\r<p>");
+    row("CR only lines", "ARSTCW", "<p>a\rb\r\r\rc</p>\r<p>",
+        "<p>a\rb\rc</p><p>");
+    row("LF only lines", "STW", "<p>a\nb\n\n\nc</p>\n<p>\n",
+        "<p>a\nb\n\n\nc</p>\n<p>\n");
+    row("LF only lines", "ARSTCW", "<p>a\nb\n\n\nc</p>\n<p>\n",
+        "<p>a\nb\nc</p><p>");
+    row("blank before slash", "STW", "<br />\r\n<br  />\r\n<hr   >",
+        "<br />\r\n<br />\r\n<hr>");
+    row("blank before slash", "ARSTCW", "<br />\r\n<br  />\r\n<hr   >",
+        "<br /><br /><hr>");
+    row("tabs stay", "STW", "<p>\ta\t\t b</p>\t\r\n",
+        "<p>\ta\t\t b</p>\t\r\n");
+    row("tabs stay", "ARSTCW", "<p>\ta\t\t b</p>\t\r\n",
+        "<p>\ta\t\t b</p>\t\n");
+    row("center nested quoted", "STW", "<P ALIGN=\"CENTER\"><p align=center>a</p>b</p></p>",
+        "<P ALIGN=\"CENTER\"><p align=center>a</p>b</p></p>");
+    row("center nested quoted", "ARSTCW", "<P ALIGN=\"CENTER\"><p align=center>a</p>b</p></p>",
+        "<center><center>a</center>b</center></p>");
+    row("center pairs across paragraphs", "STW", "<p align=center>a<p>b</p><p align=\"center\">c</P>d</p>",
+        "<p align=center>a<p>b</p><p align=\"center\">c</P>d</p>");
+    row("center pairs across paragraphs", "ARSTCW", "<p align=center>a<p>b</p><p align=\"center\">c</P>d</p>",
+        "<center>a<p>b</center><center>c</center>d</p>");
+    row("blockquote and nested strong", "STW", "<BLOCKQUOTE><strong><em>x</em></strong></blockquote>",
+        "<ul><b><i>x</i></b></ul>");
+    row("blockquote and nested strong", "ARSTCW", "<BLOCKQUOTE><strong><em>x</em></strong></blockquote>",
+        "<ul><b><i>x</i></b></ul>");
+    row("tag at the end", "STW", "a\r\n<",
+        "a\r\n<");
+    row("tag at the end", "ARSTCW", "a\r\n<",
+        "a<");
+    row("break at the start", "STW", "\r\n\r\n<p>x\r\n",
+        "\r\n\r\n<p>x\r\n");
+    row("break at the start", "ARSTCW", "\r\n\r\n<p>x\r\n",
+        "<p>x\n");
+    row("blank runs at both ends", "STW", "   a   \r\n   ",
+        " a \r\n ");
+    row("blank runs at both ends", "ARSTCW", "   a   \r\n   ",
+        " a ");
+    row("bytes above 127", "STW", "<p>\xe8""e\xb9""tina  \x9e""\r\n\xe1""</p>",
+        "<p>\xe8""e\xb9""tina \x9e""\r\n\xe1""</p>");
+    row("bytes above 127", "ARSTCW", "<p>\xe8""e\xb9""tina  \x9e""\r\n\xe1""</p>",
+        "<p>\xe8""e\xb9""tina \x9e""\n\xe1""</p>");
 }
 
 void TstHtmlCompressor::passes()
@@ -87,6 +219,66 @@ void TstHtmlCompressor::passes()
     QFETCH(QByteArray, in);
     QFETCH(QByteArray, out);
     QCOMPARE(THTMLCompressor::CompressText(in, opts(options)), out);
+}
+
+// Every combination of the options that change bytes, on the shipped pages and on a soup of
+// the pieces the rules care about (blocks, comments, webbots, tags, breaks, blanks, quotes),
+// against the rules applied the plain way.
+void TstHtmlCompressor::sameAsRules_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QDirIterator it(QStringLiteral(ORVANE_SOURCE_DIR "/data"), {QStringLiteral("*.htm"), QStringLiteral("*.html")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    int pages = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QTest::newRow(qPrintable(QDir(QStringLiteral(ORVANE_SOURCE_DIR)).relativeFilePath(path)))
+            << TestEnv::readFile(path);
+        ++pages;
+    }
+    QVERIFY(pages >= 10);
+
+    static const char *const pieces[] = {
+        "<pre>", "</pre>", "<PRE x>", "<textarea>", "</TEXTAREA>", "<script>", "</script>", "<SCRIPT>",
+        "</script", "<style>", "</style>", "<!--", "-->", "<!--webbot ", "<!--WEBBOT x=\"1\">", "<!-- webbot>",
+        "<p align=center>", "<P ALIGN=\"CENTER\">", "</p>", "<p>", "<strong>", "</STRONG>", "<em>", "</em>",
+        "<strike>", "</strike>", "<blockquote>", "</blockquote>", "<a href=\"x y\">", "<img alt='a b'>",
+        "<", ">", " >", " ", "  ", "   ", "\r", "\n", "\r\n", "\r\n\r\n", "\n\n", "\r\r", "\t", "\"", "'", "=",
+        "a", "xy", "\xe8", "/", "!",
+    };
+    for (quint32 seed = 1; seed <= 60; ++seed) {
+        QRandomGenerator rng(seed);
+        QByteArray soup;
+        const int count = 20 + int(rng.bounded(200));
+        for (int i = 0; i < count; ++i)
+            soup += pieces[rng.bounded(int(std::size(pieces)))];
+        QTest::newRow(qPrintable(QStringLiteral("soup %1").arg(seed))) << soup;
+    }
+}
+
+void TstHtmlCompressor::sameAsRules()
+{
+    QFETCH(QByteArray, page);
+    const QString letters = QStringLiteral("ARSTCW");
+    for (int mask = 0; mask < 64; ++mask) {
+        QString options;
+        for (int b = 0; b < letters.size(); ++b) {
+            if (mask & (1 << b))
+                options += letters[b];
+        }
+        const QByteArray expected = CompressorRules::compress(page, options);
+        const QByteArray got = THTMLCompressor::CompressText(page, opts(options + u'I'));
+        if (got != expected) {
+            qsizetype at = 0;
+            while (at < got.size() && at < expected.size() && got[at] == expected[at])
+                ++at;
+            QFAIL(qPrintable(QStringLiteral("options %1: first difference at byte %2: got \"%3\", expected \"%4\"")
+                                 .arg(options)
+                                 .arg(at)
+                                 .arg(QString::fromLatin1(got.mid(at, 40).toPercentEncoding(" <>/=!\"'")),
+                                      QString::fromLatin1(expected.mid(at, 40).toPercentEncoding(" <>/=!\"'")))));
+        }
+    }
 }
 
 void TstHtmlCompressor::attributeQuotes()

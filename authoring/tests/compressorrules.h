@@ -1,0 +1,137 @@
+#pragma once
+
+// The compressor's passes written the plain way, as the rules state them: one position
+// walks the text, and each replacement or deletion rewrites the text in place before the
+// walk goes on. Quadratic in the worst case, but short and easy to check against the
+// rules; the tests compare the compressor's single-sweep passes with it byte for byte.
+// Options as letters: A AllReturns, R Returns, S Spaces, T SimpleTags, C Center, W Webbots
+// (InvCommas changes no byte and has no letter here).
+
+#include <QByteArray>
+#include <QString>
+
+namespace CompressorRules {
+
+inline char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+}
+
+inline bool matchesAt(const QByteArray &text, qsizetype p, const QByteArray &pattern)
+{
+    if (p < 0 || p + pattern.size() > text.size())
+        return false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (lower(text[p + i]) != pattern[i])
+            return false;
+    }
+    return true;
+}
+
+inline qsizetype findClosing(const QByteArray &text, qsizetype from, const QByteArray &closing)
+{
+    for (qsizetype p = from; p + closing.size() <= text.size(); ++p) {
+        if (matchesAt(text, p, closing))
+            return p;
+    }
+    return -1;
+}
+
+inline void replacePattern(QByteArray &t, const QByteArray &P, const QByteArray &R, bool protectPreTextarea,
+                           bool protectScript, bool webbots)
+{
+    const QByteArray blocks[3][2] = {{"<textarea", "</textarea>"}, {"<pre", "</pre>"}, {"<script", "</script>"}};
+    const bool crPass = P.startsWith('\r');
+    qsizetype p = 0;
+    while (p < t.size()) {
+        for (bool skipped = true; skipped;) {
+            skipped = false;
+            for (int b = 0; b < 3; ++b) {
+                if ((b < 2 && !protectPreTextarea) || (b == 2 && !protectScript))
+                    continue;
+                if (!matchesAt(t, p, blocks[b][0]))
+                    continue;
+                const qsizetype q = findClosing(t, p, blocks[b][1]);
+                if (q < 0)
+                    return;
+                p = q + blocks[b][1].size();
+                skipped = true;
+            }
+        }
+        if (p >= t.size())
+            return;
+        if (matchesAt(t, p, P)) {
+            if (!R.isEmpty()) {
+                t.replace(p, P.size(), R);
+                continue;
+            }
+            const qsizetype after = p + P.size();
+            const bool beforeOk = p > 0 && (t[p - 1] == '>' || t[p - 1] == ' ');
+            const bool afterOk = after < t.size()
+                                 && (t[after] == '<' || t[after] == ' ' || t[after] == '\r' || t[after] == '\n');
+            if (beforeOk || afterOk) {
+                t.remove(p, P.size());
+                continue;
+            }
+        }
+        if (crPass && t[p] == '<') {
+            const qsizetype q = t.indexOf('>', p);
+            if (q < 0)
+                return;
+            if (webbots && matchesAt(t, p, "<!--webbot")) {
+                t.remove(p, q - p + 1);
+                continue;
+            }
+            p = q;
+        }
+        ++p;
+    }
+}
+
+inline void replaceTagPair(QByteArray &t, const QByteArray &opening, const QByteArray &openingReplacement,
+                           const QByteArray &closing, const QByteArray &closingReplacement)
+{
+    bool expectClosing = false;
+    for (qsizetype p = 0; p < t.size(); ++p) {
+        if (!expectClosing && matchesAt(t, p, opening)) {
+            t.replace(p, opening.size(), openingReplacement);
+            expectClosing = true;
+        } else if (expectClosing && matchesAt(t, p, closing)) {
+            t.replace(p, closing.size(), closingReplacement);
+            expectClosing = false;
+        }
+    }
+}
+
+inline QByteArray compress(QByteArray t, const QString &options)
+{
+    const bool all = options.contains(u'A'), returns = options.contains(u'R'), webbots = options.contains(u'W');
+    if (all || returns) {
+        replacePattern(t, "\r\r", "\r", true, false, webbots);
+        replacePattern(t, "\n\n", "\n", true, false, webbots);
+    }
+    if (all) {
+        replacePattern(t, "\r\n", {}, true, true, webbots);
+        replacePattern(t, "\r", {}, true, true, webbots);
+        replacePattern(t, "\n", {}, true, true, webbots);
+    }
+    if (options.contains(u'S')) {
+        replacePattern(t, "  ", " ", true, true, webbots);
+        replacePattern(t, " >", ">", true, true, webbots);
+    }
+    if (options.contains(u'T')) {
+        static const char *const pairs[][2] = {
+            {"<strong>", "<b>"}, {"</strong>", "</b>"}, {"<em>", "<i>"},         {"</em>", "</i>"},
+            {"<strike>", "<s>"}, {"</strike>", "</s>"}, {"<blockquote>", "<ul>"}, {"</blockquote>", "</ul>"},
+        };
+        for (const auto &pr : pairs)
+            replacePattern(t, pr[0], pr[1], false, true, webbots);
+    }
+    if (options.contains(u'C')) {
+        replaceTagPair(t, "<p align=center>", "<center>", "</p>", "</center>");
+        replaceTagPair(t, "<p align=\"center\">", "<center>", "</p>", "</center>");
+    }
+    return t;
+}
+
+} // namespace CompressorRules
