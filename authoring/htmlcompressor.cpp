@@ -4,40 +4,299 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+// Every pass is one sweep: a read position walks the input and everything before it is
+// final, written to an output buffer. The sweep jumps with memchr from one byte that can
+// matter to the next (the first byte of the pattern, and "<" where a protected block or a
+// tag can begin) and copies what lies between in one piece, so a pass costs a few memchr
+// calls per tag or break, never a move of the rest of the text.
+//
+// The rules walk the text one position at a time and, after a replacement, look at the
+// same position again. The sweeps give the same bytes because of the shapes of the
+// patterns: a doubled byte collapses to one (the run goes in one step), a deleted break
+// leaves the position at what followed it, and every other replacement (">" for " >", the
+// simple tags, the centre pair) cannot begin a match, a block or a tag anywhere but at its
+// own first byte, which was just looked at.
+
 namespace {
 
-char lower(char c)
+using std::string_view;
+
+constexpr char lower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
 }
 
-// Whether the bytes at `p` equal the lower-case `pattern`, ASCII letters in any case; the
-// match must lie wholly inside the text.
-bool matchesAt(const QByteArray &text, qsizetype p, const QByteArray &pattern)
+// Whether the bytes at `s` equal the lower-case `pattern`, ASCII letters in any case; the
+// match must lie wholly before `end`.
+inline bool matchesAt(const char *s, const char *end, string_view pattern)
 {
-    if (p < 0 || p + pattern.size() > text.size())
+    if (end - s < qsizetype(pattern.size()))
         return false;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (lower(text[p + i]) != pattern[i])
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (lower(s[i]) != pattern[i])
             return false;
     }
     return true;
 }
 
-// The first position at or after `from` where `closing` matches, or -1.
-qsizetype SkipToClosingTag(const QByteArray &text, qsizetype from, const QByteArray &closing)
+inline const char *find(const char *from, const char *end, char c)
 {
-    for (qsizetype p = from; p + closing.size() <= text.size(); ++p) {
-        if (matchesAt(text, p, closing))
-            return p;
-    }
-    return -1;
+    return from < end ? static_cast<const char *>(std::memchr(from, c, size_t(end - from))) : nullptr;
 }
 
-struct Block {
-    QByteArray open;
-    QByteArray close;
+// The first place at or after `from` where `closing` (lower case, beginning with "<")
+// matches, or nullptr.
+const char *SkipToClosingTag(const char *from, const char *end, string_view closing)
+{
+    for (const char *s = from; (s = find(s, end, '<')); ++s) {
+        if (matchesAt(s, end, closing))
+            return s;
+    }
+    return nullptr;
+}
+
+// One pass from `in` into `out`. The output is never longer than the input at any point
+// of a pass (every replacement that grows, the centre pair's closing tag, follows a
+// shrinking one of the same pass), so `out` is sized once.
+class Sweep
+{
+public:
+    Sweep(const QByteArray &in, QByteArray &out)
+        : p(in.constData()), end(p + in.size())
+    {
+        out.resize(in.size());
+        m_out = &out;
+        m_begin = m_o = out.data();
+    }
+    ~Sweep() { m_out->resize(m_o - m_begin); }
+    Sweep(const Sweep &) = delete;
+    Sweep &operator=(const Sweep &) = delete;
+
+    // Copies the input up to `q` unchanged.
+    void copyTo(const char *q)
+    {
+        std::memcpy(m_o, p, size_t(q - p));
+        m_o += q - p;
+        p = q;
+    }
+    void copyRest() { copyTo(end); }
+    void put(char c) { *m_o++ = c; }
+    void put(string_view text)
+    {
+        std::memcpy(m_o, text.data(), text.size());
+        m_o += text.size();
+    }
+    // The last byte written, the one before the read position in the text being changed.
+    bool hasBefore() const { return m_o > m_begin; }
+    char before() const { return m_o[-1]; }
+
+    const char *p;
+    const char *const end;
+
+private:
+    QByteArray *m_out;
+    char *m_begin;
+    char *m_o;
 };
+
+// The next byte equal to `a` or `b` at or after a position that only moves forward. Each
+// byte value's next place is kept until the position passes it, so every byte is searched
+// at most once for each of the two values.
+class NextOf
+{
+public:
+    NextOf(const char *end, char a, char b) : m_end(end), m_a(a), m_b(b) {}
+    const char *operator()(const char *p)
+    {
+        if (m_nextA < p)
+            m_nextA = nextOrEnd(p, m_a);
+        if (m_a == m_b)
+            return m_nextA;
+        if (m_nextB < p)
+            m_nextB = nextOrEnd(p, m_b);
+        return std::min(m_nextA, m_nextB);
+    }
+
+private:
+    const char *nextOrEnd(const char *p, char c) const
+    {
+        const char *q = find(p, m_end, c);
+        return q ? q : m_end;
+    }
+    const char *m_end;
+    char m_a, m_b;
+    const char *m_nextA = nullptr;
+    const char *m_nextB = nullptr;
+};
+
+enum Protect : unsigned { NoBlocks = 0, PreTextarea = 1, Script = 2, AllBlocks = 3 };
+
+// Passes over the protected blocks that begin at the read position, copying them as they
+// are; tried in the order textarea, pre, script, again and again while one applies, so that
+// no match begins inside a block. False when a block never closes: the rest of the text
+// then stays as it is and the pass ends.
+bool skipBlocks(Sweep &s, unsigned protect)
+{
+    static constexpr struct {
+        string_view open, close;
+        unsigned kind;
+    } blocks[] = {{"<textarea", "</textarea>", PreTextarea}, {"<pre", "</pre>", PreTextarea}, {"<script", "</script>", Script}};
+    for (bool skipped = true; skipped;) {
+        skipped = false;
+        for (const auto &b : blocks) {
+            if (!(protect & b.kind) || !matchesAt(s.p, s.end, b.open))
+                continue;
+            const char *q = SkipToClosingTag(s.p, s.end, b.close);
+            if (!q) {
+                s.copyRest();
+                return false;
+            }
+            s.copyTo(q + b.close.size());
+            skipped = true;
+        }
+    }
+    return true;
+}
+
+// What a pattern pass does at a byte equal to its pattern's first byte: true when it
+// replaced or deleted something there (the sweep then looks again at the new read
+// position), false to go on as for any other byte.
+using MatchFn = bool (*)(Sweep &s);
+
+// The walk every pattern pass shares. A pass whose pattern begins with CR never looks inside
+// a tag: at a "<" it copies the tag up to its ">" (a tag without one ends the pass), and with
+// `webbots` a tag beginning "<!--webbot" is deleted whole.
+void patternPass(const QByteArray &in, QByteArray &out, char first, unsigned protect, bool webbots, MatchFn match)
+{
+    const bool crPass = first == '\r';
+    Sweep s(in, out);
+    NextOf next(s.end, first, (protect || crPass) ? '<' : first);
+    for (;;) {
+        s.copyTo(next(s.p));
+        if (s.p == s.end)
+            return;
+        if (protect && *s.p == '<') {
+            if (!skipBlocks(s, protect) || s.p == s.end)
+                return;
+        }
+        if (*s.p == first && match(s))
+            continue;
+        if (crPass && *s.p == '<') {
+            const char *gt = find(s.p, s.end, '>');
+            if (!gt) {
+                s.copyRest();
+                return;
+            }
+            if (webbots && matchesAt(s.p, s.end, "<!--webbot"))
+                s.p = gt + 1; // deleted; what followed it is looked at next
+            else
+                s.copyTo(gt + 1);
+            continue;
+        }
+        s.put(*s.p++);
+    }
+}
+
+// A run of two or more of the same byte becomes one.
+template<char c>
+bool collapseRun(Sweep &s)
+{
+    if (s.end - s.p < 2 || s.p[1] != c)
+        return false;
+    const char *q = s.p + 2;
+    while (q < s.end && *q == c)
+        ++q;
+    s.put(c);
+    s.p = q;
+    return true;
+}
+
+// A break pattern is deleted only where it touches a tag or a blank: the byte before it is
+// ">" or a blank, or the byte after it is "<", a blank, CR or LF.
+template<char c0, char c1 = 0>
+bool deleteBreak(Sweep &s)
+{
+    const qsizetype length = c1 ? 2 : 1;
+    if (c1 && (s.end - s.p < 2 || s.p[1] != c1))
+        return false;
+    const char *after = s.p + length;
+    const bool beforeOk = s.hasBefore() && (s.before() == '>' || s.before() == ' ');
+    const bool afterOk = after < s.end && (*after == '<' || *after == ' ' || *after == '\r' || *after == '\n');
+    if (!beforeOk && !afterOk)
+        return false;
+    s.p = after;
+    return true;
+}
+
+// Runs of blanks become one blank, and a blank (or run) right before ">" goes: the two space
+// passes in one walk. Neither changes a block's tags, so both see the same blocks.
+bool collapseBlanks(Sweep &s)
+{
+    const char *q = s.p + 1;
+    while (q < s.end && *q == ' ')
+        ++q;
+    if (q < s.end && *q == '>') {
+        s.put('>');
+        s.p = q + 1;
+        return true;
+    }
+    if (q - s.p < 2)
+        return false;
+    s.put(' ');
+    s.p = q;
+    return true;
+}
+
+// The simple tags: the eight replacements in one walk. Each pattern and replacement is a
+// whole tag with its only "<" at the start, so no replacement makes or breaks another
+// pattern or a script block's tags, and one walk gives what eight would.
+bool simpleTag(Sweep &s)
+{
+    static constexpr string_view tags[][2] = {
+        {"<strong>", "<b>"}, {"</strong>", "</b>"}, {"<em>", "<i>"},         {"</em>", "</i>"},
+        {"<strike>", "<s>"}, {"</strike>", "</s>"}, {"<blockquote>", "<ul>"}, {"</blockquote>", "</ul>"},
+    };
+    for (const auto &t : tags) {
+        if (matchesAt(s.p, s.end, t[0])) {
+            s.put(t[1]);
+            s.p += t[0].size();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Pairs each opening pattern with the next "</p>" after it and replaces both; a "</p>" met
+// while an opening is expected stays. No block is protected.
+void ReplaceTagPair(const QByteArray &in, QByteArray &out, string_view opening)
+{
+    static constexpr string_view closing = "</p>";
+    Sweep s(in, out);
+    bool expectClosing = false;
+    for (;;) {
+        const char *lt = find(s.p, s.end, '<');
+        if (!lt) {
+            s.copyRest();
+            return;
+        }
+        s.copyTo(lt);
+        if (!expectClosing && matchesAt(s.p, s.end, opening)) {
+            s.put("<center>");
+            s.p += opening.size();
+            expectClosing = true;
+        } else if (expectClosing && matchesAt(s.p, s.end, closing)) {
+            s.put("</center>");
+            s.p += closing.size();
+            expectClosing = false;
+        } else {
+            s.put(*s.p++);
+        }
+    }
+}
 
 } // namespace
 
@@ -94,143 +353,71 @@ bool THTMLCompressor::SaveToFile(const QString &fileName, QString *errorText) co
 
 QByteArray THTMLCompressor::CompressText(QByteArray t, const Options &o)
 {
-    const QByteArray cr("\r"), lf("\n");
     if (o.invCommas)
         ScanAttributeQuotes(t);
+    QByteArray other;
+    other.reserve(t.size());
+    const auto pass = [&](char first, unsigned protect, MatchFn match) {
+        patternPass(t, other, first, protect, o.webbots, match);
+        t.swap(other);
+    };
     if (o.allReturns || o.returns) {
-        ReplacePattern(t, "\r\r", cr, true, false, o.webbots);
-        ReplacePattern(t, "\n\n", lf, true, false, o.webbots);
+        pass('\r', PreTextarea, collapseRun<'\r'>);
+        pass('\n', PreTextarea, collapseRun<'\n'>);
     }
     if (o.allReturns) {
-        ReplacePattern(t, "\r\n", {}, true, true, o.webbots);
-        ReplacePattern(t, cr, {}, true, true, o.webbots);
-        ReplacePattern(t, lf, {}, true, true, o.webbots);
+        pass('\r', AllBlocks, deleteBreak<'\r', '\n'>);
+        pass('\r', AllBlocks, deleteBreak<'\r'>);
+        pass('\n', AllBlocks, deleteBreak<'\n'>);
     }
-    if (o.spaces) {
-        ReplacePattern(t, "  ", " ", true, true, o.webbots);
-        ReplacePattern(t, " >", ">", true, true, o.webbots);
-    }
-    if (o.simpleTags) {
-        static const char *const pairs[][2] = {
-            {"<strong>", "<b>"},      {"</strong>", "</b>"},      {"<em>", "<i>"},   {"</em>", "</i>"},
-            {"<strike>", "<s>"},      {"</strike>", "</s>"},      {"<blockquote>", "<ul>"},
-            {"</blockquote>", "</ul>"},
-        };
-        for (const auto &pr : pairs)
-            ReplacePattern(t, pr[0], pr[1], false, true, o.webbots);
-    }
+    if (o.spaces)
+        pass(' ', AllBlocks, collapseBlanks);
+    if (o.simpleTags)
+        pass('<', Script, simpleTag);
     if (o.center) {
-        ReplaceTagPair(t, "<p align=center>", "<center>", "</p>", "</center>");
-        ReplaceTagPair(t, "<p align=\"center\">", "<center>", "</p>", "</center>");
+        ReplaceTagPair(t, other, "<p align=center>");
+        t.swap(other);
+        ReplaceTagPair(t, other, "<p align=\"center\">");
+        t.swap(other);
     }
     return t;
 }
 
-void THTMLCompressor::ReplacePattern(QByteArray &t, const QByteArray &P, const QByteArray &R, bool protectPreTextarea,
-                                     bool protectScript, bool webbots)
-{
-    const Block blocks[] = {{"<textarea", "</textarea>"}, {"<pre", "</pre>"}, {"<script", "</script>"}};
-    const bool crPass = P.startsWith('\r');
-    qsizetype p = 0;
-    while (p < t.size()) {
-        // Protected blocks: pass over them whole. The tests repeat until none applies, so
-        // blocks that follow each other directly are all passed over and no match ever
-        // starts inside one. An unclosed block ends the pass.
-        for (bool skipped = true; skipped;) {
-            skipped = false;
-            for (int b = 0; b < 3; ++b) {
-                if ((b < 2 && !protectPreTextarea) || (b == 2 && !protectScript))
-                    continue;
-                if (!matchesAt(t, p, blocks[b].open))
-                    continue;
-                const qsizetype q = SkipToClosingTag(t, p, blocks[b].close);
-                if (q < 0)
-                    return;
-                p = q + blocks[b].close.size();
-                skipped = true;
-            }
-        }
-        if (p >= t.size())
-            return;
-        if (matchesAt(t, p, P)) {
-            if (!R.isEmpty()) {
-                t.replace(p, P.size(), R);
-                continue; // a run collapses completely
-            }
-            const qsizetype after = p + P.size();
-            const bool beforeOk = p > 0 && (t[p - 1] == '>' || t[p - 1] == ' ');
-            const bool afterOk = after < t.size()
-                                 && (t[after] == '<' || t[after] == ' ' || t[after] == '\r' || t[after] == '\n');
-            if (beforeOk || afterOk) {
-                t.remove(p, P.size());
-                continue;
-            }
-        }
-        if (crPass && t[p] == '<') {
-            if (webbots && matchesAt(t, p, "<!--webbot")) {
-                const qsizetype q = t.indexOf('>', p);
-                if (q < 0)
-                    return;
-                t.remove(p, q - p + 1);
-                continue; // what followed the tag is examined from here
-            }
-            const qsizetype q = t.indexOf('>', p);
-            if (q < 0)
-                return; // a tag that never closes ends the pass
-            p = q;
-        }
-        ++p;
-    }
-}
-
-void THTMLCompressor::ReplaceTagPair(QByteArray &t, const QByteArray &opening, const QByteArray &openingReplacement,
-                                     const QByteArray &closing, const QByteArray &closingReplacement)
-{
-    bool expectClosing = false;
-    for (qsizetype p = 0; p < t.size(); ++p) {
-        if (!expectClosing && matchesAt(t, p, opening)) {
-            t.replace(p, opening.size(), openingReplacement);
-            expectClosing = true;
-        } else if (expectClosing && matchesAt(t, p, closing)) {
-            t.replace(p, closing.size(), closingReplacement);
-            expectClosing = false;
-        }
-    }
-}
-
-THTMLCompressor::QuoteCount THTMLCompressor::ScanAttributeQuotes(const QByteArray &t)
+THTMLCompressor::QuoteCount THTMLCompressor::ScanAttributeQuotes(const QByteArray &text)
 {
     QuoteCount count;
-    qsizetype p = 0;
-    while (p < t.size()) {
-        if (matchesAt(t, p, "<script")) {
-            const qsizetype q = SkipToClosingTag(t, p, "</script");
-            if (q < 0)
+    const char *p = text.constData();
+    const char *const end = p + text.size();
+    while ((p = find(p, end, '<'))) {
+        if (matchesAt(p, end, "<script")) {
+            const char *q = SkipToClosingTag(p, end, "</script");
+            if (!q)
                 break;
             p = q + 8;
             continue;
         }
-        if (t[p] != '<' || (p + 1 < t.size() && t[p + 1] == '!')) {
+        if (p + 1 < end && p[1] == '!') {
             ++p;
             continue;
         }
-        const qsizetype end = t.indexOf('>', p);
-        if (end < 0)
+        const char *gt = find(p, end, '>');
+        if (!gt)
             break;
-        const QByteArray tag = t.mid(p, end - p);
-        if (!tag.contains('\'')) {
-            for (qsizetype i = tag.indexOf("=\""); i >= 0; i = tag.indexOf("=\"", i + 1)) {
-                const qsizetype close = tag.indexOf('"', i + 2);
-                if (close < 0)
+        // A tag with an apostrophe is left alone: its quotes cannot be told apart safely.
+        if (!find(p, gt, '\'')) {
+            const string_view tag(p, size_t(gt - p));
+            for (size_t i = tag.find("=\""); i != string_view::npos; i = tag.find("=\"", i + 1)) {
+                const size_t close = tag.find('"', i + 2);
+                if (close == string_view::npos)
                     break;
-                if (tag.mid(i + 2, close - i - 2).contains(' '))
+                if (tag.substr(i + 2, close - i - 2).find(' ') != string_view::npos)
                     ++count.withBlank;
                 else
                     ++count.withoutBlank;
                 i = close;
             }
         }
-        p = end + 1;
+        p = gt + 1;
     }
     return count;
 }

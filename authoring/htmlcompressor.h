@@ -49,20 +49,13 @@ public:
 
     QByteArray Buffer;
 
-    // The passes over a text, for the compressor and its tests.
+    // The passes over a text, for the compressor and its tests. Each pass is one sweep over
+    // the text into a second buffer, so the work grows linearly with the text.
     struct Options {
         bool simpleTags = true, center = true, invCommas = true, spaces = true;
         bool returns = true, allReturns = true, webbots = true;
     };
     static QByteArray CompressText(QByteArray text, const Options &options);
-    // Replaces every occurrence of the pattern (lower case) from left to right. With an empty
-    // replacement a match goes only where it touches a tag or a blank. Passes whose pattern
-    // begins with CR never look inside a tag and delete webbot tags when `webbots` is on.
-    static void ReplacePattern(QByteArray &text, const QByteArray &pattern, const QByteArray &replacement,
-                               bool protectPreTextarea, bool protectScript, bool webbots);
-    // Pairs each opening pattern with the next "</p>" and replaces both.
-    static void ReplaceTagPair(QByteArray &text, const QByteArray &opening, const QByteArray &openingReplacement,
-                               const QByteArray &closing, const QByteArray &closingReplacement);
     // The quoted attribute values of the tags (outside script blocks): how many hold a blank
     // and how many do not. Reads only.
     struct QuoteCount {
