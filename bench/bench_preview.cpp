@@ -20,8 +20,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <algorithm>
 #include <cstdio>
@@ -119,6 +117,9 @@ int main(int argc, char *argv[])
     if (ini.open(QIODevice::WriteOnly))
         ini.write("[Options]\r\n");
     ini.close();
+    // The viewer's engine module, which the program loads from its folder.
+    QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../app/orvwebview.so"),
+                appDir + QStringLiteral("/orvwebview.so"));
     QFile page(dir.path() + QStringLiteral("/page.htm"));
     if (page.open(QIODevice::WriteOnly))
         page.write("<html><body><h1>N\xE1hled</h1><p>text</p></body></html>\r\n");

@@ -98,3 +98,26 @@ function(orvane_executable target main)
     target_link_libraries(${target} PRIVATE ${ARG_LINKS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_APP_DIR})
 endfunction()
+
+# orvane_module(<target> <sources...> LINKS <libs...>)
+# A module the programs load with dlopen from the program folder: named <target>.so, placed
+# there, with every symbol hidden except the entry points the module exports itself (the
+# symbols of the static libraries it links stay local too).
+function(orvane_module target)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    add_library(${target} MODULE ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS})
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+    if(NOT ORVANE_FUZZ)
+        # A fuzzing build leaves the sanitizers' symbols to the executable that loads the module.
+        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    endif()
+    set_target_properties(${target} PROPERTIES
+        PREFIX ""
+        OUTPUT_NAME ${target}
+        LIBRARY_OUTPUT_DIRECTORY ${ORVANE_APP_DIR}
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        AUTOMOC OFF)
+endfunction()

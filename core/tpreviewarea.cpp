@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace {
 
@@ -117,10 +116,11 @@ THTMLViewer *TPreviewArea::Viewer()
                                        const QString &method, const QStringList &results) {
         HTMLViewer1FormSubmit(action, target, encType, method, results);
     };
-    QWebEngineView *view = HTMLViewer1->View();
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this,
-            [this, view](const QPoint &pos) { PopupMenu2->popup(view->mapToGlobal(pos)); });
+    if (QWidget *view = HTMLViewer1->View()) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](const QPoint &pos) { PopupMenu2->popup(view->mapToGlobal(pos)); });
+    }
     return HTMLViewer1;
 }
 

@@ -21,8 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -61,7 +59,7 @@ bool shows(THTMLViewer *viewer, const QString &path)
 {
     QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired()) {
-        if (viewer->CurrentFile() == path && !viewer->View()->page()->isLoading()
+        if (viewer->CurrentFile() == path
             && runJs(viewer, QStringLiteral("document.readyState")).toString() == QLatin1String("complete")
             && QUrl(runJs(viewer, QStringLiteral("location.href")).toString()).toLocalFile() == path)
             return true;

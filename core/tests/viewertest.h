@@ -8,15 +8,13 @@
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QVariant>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 // Runs `code` in the viewer's page and returns its result (invalid after 10 s without one).
 inline QVariant runJs(THTMLViewer *viewer, const QString &code)
 {
     QVariant result;
     bool done = false;
-    viewer->View()->page()->runJavaScript(code, [&](const QVariant &v) {
+    viewer->RunJavaScript(code, [&](const QVariant &v) {
         result = v;
         done = true;
     });
@@ -27,13 +25,13 @@ inline QVariant runJs(THTMLViewer *viewer, const QString &code)
 }
 
 // The engine runs offscreen, as root in CI: no sandbox, no GPU. The program's application
-// object, as main() makes it.
+// object, as main() makes it; the engine is loaded as the program loads it, when the first
+// viewer is created.
 #define ORVANE_VIEWER_TEST_MAIN(TestClass)                                          \
     int main(int argc, char *argv[])                                               \
     {                                                                              \
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                               \
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");       \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                \
         TApplication app(argc, argv);                                              \
         TestClass test;                                                            \
         return QTest::qExec(&test, argc, argv);                                    \

@@ -59,6 +59,8 @@ TestEnv::TestEnv(Contents contents)
             QStringLiteral(ORVANE_SOURCE_DIR "/data"), r + QStringLiteral("/app"),
             [](const QString &rel) { return rel == QLatin1String("CMakeLists.txt"); },
             [](const QString &) { return false; });
+        // The preview's web engine module, which the HTML editor loads from its folder.
+        QFile::link(buildAppDir() + QStringLiteral("orvwebview.so"), r + QStringLiteral("/app/orvwebview.so"));
         break;
     case Contents::BuiltProgram:
         copyTree(buildAppDir(), r + QStringLiteral("/app"), writtenByRun, programFile);

@@ -3,10 +3,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh, isolated world for one test: a program folder holding a copy of data/, a
-// registry folder, a runtime folder and XDG config/data folders, all below one temporary
-// folder and named in the environment (ORVANE_APPDIR, ORVANE_REGISTRY, XDG_RUNTIME_DIR,
-// XDG_CONFIG_HOME, XDG_DATA_HOME), so no test touches the user's real configuration.
+// A fresh, isolated world for one test: a program folder holding a copy of data/ (and the
+// build's web engine module, linked), a registry folder, a runtime folder and XDG
+// config/data folders, all below one temporary folder and named in the environment
+// (ORVANE_APPDIR, ORVANE_REGISTRY, XDG_RUNTIME_DIR, XDG_CONFIG_HOME, XDG_DATA_HOME), so no
+// test touches the user's real configuration.
 // The previous environment comes back when the object dies.
 class TestEnv
 {

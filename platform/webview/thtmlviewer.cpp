@@ -1,98 +1,91 @@
 #include "thtmlviewer.h"
 
+#include "appdir.h"
 #include "exception.h"
+#include "htmlviewerengine.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
-#include <QRandomGenerator>
+#include <QLabel>
+#include <QOpenGLContext>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include <QtDebug>
 
-#include <unistd.h>
+#include <dlfcn.h>
+
+QT_BEGIN_NAMESPACE
+// Qt's own setter of the application-wide share context (exported by Qt GUI, not declared in
+// its public headers).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
 
 namespace {
 
-// Reports link hovers, link clicks and form submits to the viewer as console messages that
-// start with a per-run token. The script runs in a world of its own: page scripts share the
-// document but cannot read the token, so they cannot fake a report. Its listeners run in the
-// capture phase before the page's own and stop the browser's default action (following the
-// link, sending the form): the viewer never navigates by itself.
-const char *const kReportScript = R"JS(
-(function () {
-    var token = "%1";
-    function send(kind, data) { console.log(token + kind + "\u0001" + JSON.stringify(data)); }
-    function linkOf(node) {
-        for (; node && node.nodeType === 1; node = node.parentNode) {
-            var tag = node.tagName.toUpperCase();
-            if ((tag === "A" || tag === "AREA") && node.hasAttribute("href"))
-                return node;
-        }
-        return null;
-    }
-    var lastHover = "";
-    document.addEventListener("mouseover", function (e) {
-        var link = linkOf(e.target);
-        var text = link ? link.getAttribute("href") : "";
-        if (text !== lastHover) { lastHover = text; send("hover", { link: text }); }
-    }, true);
-    function click(e) {
-        var link = linkOf(e.target);
-        if (!link) return;
-        e.preventDefault();
-        if (e.type === "click" && e.button === 0)
-            send("click", { link: link.getAttribute("href") });
-    }
-    document.addEventListener("click", click, true);
-    document.addEventListener("auxclick", click, true);
-    document.addEventListener("submit", function (e) {
-        var form = e.target;
-        e.preventDefault();
-        var lines = [];
-        var data = new FormData(form);
-        data.forEach(function (value, name) {
-            lines.push(name + "=" + (typeof value === "string" ? value : value.name));
-        });
-        var by = e.submitter;
-        if (by && by.name) lines.push(by.name + "=" + (by.value || ""));
-        var method = (form.getAttribute("method") || "GET").toUpperCase();
-        send("submit", { action: form.getAttribute("action") || "",
-                         target: form.getAttribute("target") || "",
-                         enctype: form.getAttribute("enctype") || "",
-                         method: method, results: lines });
-    }, true);
-})();
-)JS";
-
-QString newToken()
+// The engine draws with OpenGL and hands its pictures to the windows through the
+// application's global share context. Linked into a program, the engine makes Qt create that
+// context while the application object is built, which loads the OpenGL stack at every
+// start; loaded later, it needs the context to exist before its libraries load.
+void ensureGlobalShareContext()
 {
-    QString token = QStringLiteral("orvane-");
-    for (int i = 0; i < 4; ++i)
-        token += QString::number(QRandomGenerator::system()->generate(), 16);
-    return token;
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto *context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        QOpenGLContext *context = QOpenGLContext::globalShareContext();
+        qt_gl_set_global_share_context(nullptr);
+        delete context;
+    });
 }
 
-// The engine reads its language once, when it starts: Czech makes windows-1250 the encoding
-// of pages without a charset declaration. Chromium refuses to start its sandbox for root,
-// so for root the sandbox is switched off rather than leaving the preview blank.
-void prepareEngine()
+struct EngineModule {
+    HTMLViewerEngineCreateFn create = nullptr;
+    QString error;
+};
+
+// Loads the engine module once per run: from the program folder, else from the folder of the
+// running executable. A module that fails stays failed for the run.
+const EngineModule &engineModule()
 {
-    static bool prepared = false;
-    if (prepared)
-        return;
-    prepared = true;
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    static const EngineModule module = [] {
+        EngineModule m;
+        const QString name = QString::fromLatin1(kHTMLViewerEngineModule);
+        QStringList candidates{AppDir::programDir() + name};
+        if (QCoreApplication::instance())
+            candidates << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
+        candidates.removeDuplicates();
+        for (const QString &path : std::as_const(candidates)) {
+            if (!QFileInfo(path).isFile())
+                continue;
+            ensureGlobalShareContext();
+            // Never closed: the engine keeps threads and state for the whole run.
+            void *library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+            if (!library) {
+                m.error = QString::fromLocal8Bit(dlerror());
+                continue;
+            }
+            const auto version = reinterpret_cast<HTMLViewerEngineVersionFn>(dlsym(library, kHTMLViewerEngineVersionSymbol));
+            const auto create = reinterpret_cast<HTMLViewerEngineCreateFn>(dlsym(library, kHTMLViewerEngineCreateSymbol));
+            if (!version || !create || version() != HTMLViewerEngine::InterfaceVersion) {
+                m.error = QStringLiteral("%1 is not the engine module of this program").arg(path);
+                continue;
+            }
+            m.create = create;
+            m.error.clear();
+            return m;
+        }
+        if (m.error.isEmpty())
+            m.error = QStringLiteral("%1 not found").arg(candidates.join(QStringLiteral(", ")));
+        return m;
+    }();
+    return module;
 }
 
 QString jsString(const QString &text)
@@ -103,93 +96,38 @@ QString jsString(const QString &text)
 
 } // namespace
 
-// The page: lets through only the loads the viewer itself starts and turns the injected
-// script's console reports into viewer events.
-class ViewerPage : public QWebEnginePage
-{
-public:
-    ViewerPage(THTMLViewer *viewer, QWebEngineProfile *profile)
-        : QWebEnginePage(profile, viewer), m_viewer(viewer), m_token(newToken())
-    {
-        QWebEngineScript script;
-        script.setName(QStringLiteral("orvane-report"));
-        script.setSourceCode(QString::fromLatin1(kReportScript).arg(m_token));
-        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        script.setWorldId(QWebEngineScript::ApplicationWorld);
-        script.setRunsOnSubFrames(true);
-        scripts().insert(script);
-    }
-
-    // Set right before the viewer's own load; the next main-frame navigation is that load.
-    bool ownLoad = false;
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
-    {
-        Q_UNUSED(url);
-        Q_UNUSED(type);
-        if (!isMainFrame)
-            return true; // frames of the shown page
-        if (ownLoad) {
-            ownLoad = false;
-            return true;
-        }
-        return false;
-    }
-
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message, int,
-                                  const QString &) override
-    {
-        if (!message.startsWith(m_token))
-            return;
-        const QString rest = message.mid(m_token.size());
-        const qsizetype sep = rest.indexOf(QChar(1));
-        if (sep < 0)
-            return;
-        // The handlers run from the event loop, not inside the engine's call: an error they
-        // raise then reaches the application's error box instead of unwinding through the
-        // engine.
-        QMetaObject::invokeMethod(
-            m_viewer, [viewer = m_viewer, kind = rest.left(sep), json = rest.mid(sep + 1)] {
-                viewer->scriptMessage(kind, json);
-            }, Qt::QueuedConnection);
-    }
-
-private:
-    THTMLViewer *m_viewer;
-    QString m_token;
-};
-
 THTMLViewer::THTMLViewer(QWidget *parent) : QWidget(parent)
 {
-    prepareEngine();
-    m_view = new QWebEngineView(this);
-    // Off the record: a preview of local files needs no cache, cookies or history on disk,
-    // and a reload always reads the file again.
-    static QWebEngineProfile *profile = new QWebEngineProfile(qApp);
-    m_page = new ViewerPage(this, profile);
-    m_view->setPage(m_page);
-    m_page->setBackgroundColor(Qt::white);
-    QWebEngineSettings *settings = m_page->settings();
-    settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
-    settings->setFontFamily(QWebEngineSettings::StandardFont, QStringLiteral("Times New Roman"));
-    settings->setFontFamily(QWebEngineSettings::SerifFont, QStringLiteral("Times New Roman"));
-    settings->setFontFamily(QWebEngineSettings::FixedFont, QStringLiteral("Courier New"));
-    connect(m_page, &QWebEnginePage::loadFinished, this, &THTMLViewer::loadFinished);
-
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    setFocusProxy(m_view);
+    const EngineModule &module = engineModule();
+    if (!module.create) {
+        qWarning("HTML viewer: %s", qPrintable(module.error));
+        auto *label = new QLabel(tr("Náhled nelze zobrazit: %1").arg(module.error), this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+        return;
+    }
+    HTMLViewerEngine::Events events;
+    events.scriptMessage = [this](const QString &kind, const QString &json) { scriptMessage(kind, json); };
+    events.loadFinished = [this](bool ok) { loadFinished(ok); };
+    m_engine.reset(module.create(this, events));
+    layout->addWidget(m_engine->view());
+    setFocusProxy(m_engine->view());
 }
 
-THTMLViewer::~THTMLViewer()
+THTMLViewer::~THTMLViewer() = default;
+
+QWidget *THTMLViewer::View() const
 {
-    // The page must go before the view that shows it.
-    m_view->setPage(nullptr);
-    delete m_page;
+    return m_engine ? m_engine->view() : nullptr;
+}
+
+void THTMLViewer::RunJavaScript(const QString &code, const std::function<void(const QVariant &)> &result)
+{
+    if (m_engine)
+        m_engine->runScript(code, false, result);
 }
 
 void THTMLViewer::LoadFromFile(const QString &fileName)
@@ -247,18 +185,18 @@ void THTMLViewer::showFile(const QString &path, const QString &anchor)
 {
     m_currentFile = path;
     m_pendingAnchor = anchor;
-    m_page->ownLoad = true;
-    m_view->load(QUrl::fromLocalFile(path));
+    if (m_engine)
+        m_engine->load(path);
 }
 
 void THTMLViewer::scrollToAnchor(const QString &anchor)
 {
-    if (anchor.isEmpty())
+    if (anchor.isEmpty() || !m_engine)
         return;
-    m_page->runJavaScript(QStringLiteral("(function (n) { var e = document.getElementById(n) || "
-                                         "document.getElementsByName(n)[0]; if (e) e.scrollIntoView(); })(%1)")
-                              .arg(jsString(anchor)),
-                          QWebEngineScript::ApplicationWorld);
+    m_engine->runScript(QStringLiteral("(function (n) { var e = document.getElementById(n) || "
+                                       "document.getElementsByName(n)[0]; if (e) e.scrollIntoView(); })(%1)")
+                            .arg(jsString(anchor)),
+                        true, {});
 }
 
 void THTMLViewer::loadFinished(bool ok)

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QWebEngineView;
-class ViewerPage;
+class HTMLViewerEngine;
 
 // The HTML viewer of the preview page, over the web engine. It shows local files only: it
 // never navigates by itself. A click on a link is reported with the link text exactly as the
@@ -14,9 +14,11 @@ class ViewerPage;
 // reported with its fields (OnFormSubmit) and goes nowhere. Both come from a script injected
 // into every page in a world of its own, which page scripts cannot see or imitate.
 //
-// Creating the first viewer starts the engine (a second or so): create it when it is first
-// shown, never at start-up. Before that first creation the default locale becomes Czech, so
-// a page without a charset declaration is read as windows-1250; a declared charset wins.
+// The engine is a module of the program folder (orvwebview.so), loaded when the first viewer
+// is created; that first creation starts the engine (a second or so): create the viewer when
+// it is first shown, never at start-up. Before the engine starts the default locale becomes
+// Czech, so a page without a charset declaration is read as windows-1250; a declared charset
+// wins. Without the module the viewer says so in its place and shows nothing.
 class THTMLViewer : public QWidget
 {
     Q_OBJECT
@@ -56,22 +58,24 @@ public:
                        const QString &method, const QStringList &results)>
         OnFormSubmit;
 
-    // The engine's view (focus, screenshots, the pop-up menu).
-    QWebEngineView *View() const { return m_view; }
+    // The engine's view (focus, screenshots, the pop-up menu); nullptr without the engine.
+    QWidget *View() const;
+    // Runs a script in the shown page's main world and hands its value to `result` later,
+    // from the event loop (tests read the page through it). Nothing happens without the
+    // engine.
+    void RunJavaScript(const QString &code, const std::function<void(const QVariant &)> &result);
 
 signals:
     // A load has finished (ok false when the engine could not show the file).
     void LoadFinished(bool ok);
 
 private:
-    friend class ViewerPage;
     void showFile(const QString &path, const QString &anchor);
     void scrollToAnchor(const QString &anchor);
     void scriptMessage(const QString &kind, const QString &json);
     void loadFinished(bool ok);
 
-    QWebEngineView *m_view = nullptr;
-    ViewerPage *m_page = nullptr;
+    std::unique_ptr<HTMLViewerEngine> m_engine;
     QString m_currentFile;
     QString m_pendingAnchor;
     QStringList m_history;

@@ -10,8 +10,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 
@@ -80,7 +78,7 @@ QVariant tst_THTMLViewer::js(const QString &code)
 {
     QVariant result;
     bool done = false;
-    m_viewer->View()->page()->runJavaScript(code, [&](const QVariant &v) {
+    m_viewer->RunJavaScript(code, [&](const QVariant &v) {
         result = v;
         done = true;
     });
@@ -286,10 +284,10 @@ void tst_THTMLViewer::formSubmitReportsFields()
 
 int main(int argc, char *argv[])
 {
-    // The engine runs offscreen, as root in CI: no sandbox, no GPU.
+    // The engine runs offscreen, as root in CI: no sandbox, no GPU. It is loaded as the
+    // program loads it, when the first viewer is created.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestEnv env;
     tst_THTMLViewer test;
