@@ -3,11 +3,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh, isolated world for one test: a program folder holding a copy of data/ (and the
-// build's web engine module, linked), a registry folder, a runtime folder and XDG
-// config/data folders, all below one temporary folder and named in the environment
-// (ORVANE_APPDIR, ORVANE_REGISTRY, XDG_RUNTIME_DIR, XDG_CONFIG_HOME, XDG_DATA_HOME), so no
-// test touches the user's real configuration.
+// A fresh, isolated world for one test: a program folder, a registry folder, a runtime
+// folder and XDG config/data folders, all below one temporary folder and named in the
+// environment (ORVANE_APPDIR, ORVANE_REGISTRY, XDG_RUNTIME_DIR, XDG_CONFIG_HOME,
+// XDG_DATA_HOME), so no test touches the user's real configuration.
 // The previous environment comes back when the object dies.
 class TestEnv
 {
@@ -15,9 +14,11 @@ public:
     // What the program folder starts with.
     enum class Contents {
         Empty,
-        SourceData, // a copy of the data files of the source tree
-        // The build's program folder as a user receives it: the data files, the speller
-        // engine module and the programs (linked, not copied), without anything a run writes
+        // A copy of the data files of the source tree, and the build's web engine module
+        // (linked), which the HTML editor loads from its folder.
+        SourceData,
+        // The build's program folder as a user receives it: the data files, the engine
+        // modules and the programs (linked, not copied), without anything a run writes
         // there (orvane.ini, PROJEKT). HOME and XDG_CACHE_HOME become private too, since the
         // whole program runs and may reach the desktop.
         BuiltProgram,
