@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileIconProvider>
+#include <QHash>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,6 +24,18 @@ QFileIconProvider &iconProvider()
 {
     static QFileIconProvider provider;
     return provider;
+}
+
+// The icon of a kind of entry, looked up in the theme once per run.
+QIcon typeIcon(QFileIconProvider::IconType type)
+{
+    static QHash<int, QIcon> icons;
+    const auto found = icons.constFind(int(type));
+    if (found != icons.constEnd())
+        return *found;
+    const QIcon icon = iconProvider().icon(type);
+    icons.insert(int(type), icon);
+    return icon;
 }
 
 QString folderCannotBeEntered(const QString &folder, const QString &why)
@@ -46,7 +59,7 @@ void TDriveComboBox::ShowFolder(const QString &folder)
     QSignalBlocker block(this);
     clear();
     for (const QString &root : roots) {
-        const QIcon icon = iconProvider().icon(root == home ? QFileIconProvider::Folder : QFileIconProvider::Drive);
+        const QIcon icon = typeIcon(root == home ? QFileIconProvider::Folder : QFileIconProvider::Drive);
         addItem(icon, root == home ? QDir::toNativeSeparators(root) + QStringLiteral(" (~)") : root, root);
     }
     setCurrentIndex(findData(RootOfFolder(roots, folder)));
@@ -89,7 +102,7 @@ void TDirectoryListBox::Update()
         return;
     int current = -1;
     const QStringList entries = FolderListEntries(m_directory, &current);
-    const QIcon open = iconProvider().icon(QFileIconProvider::Folder);
+    const QIcon open = typeIcon(QFileIconProvider::Folder);
     for (int i = 0; i < entries.size(); ++i) {
         const QString &path = entries.at(i);
         const QString name = path == QLatin1String("/") ? path : QFileInfo(path).fileName();

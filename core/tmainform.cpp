@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "iconcache.h"
 #include "rollovertools.h"
 #include "tablewizards.h"
 #include "tagtools.h"
@@ -76,8 +77,7 @@ QString shortHint(const QString &hint)
 
 QIcon appIcon(const QString &file)
 {
-    const QString path = AppDir::dataFile(QStringLiteral("icons/") + file);
-    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+    return IconCache::fromFile(AppDir::dataFile(QStringLiteral("icons/") + file));
 }
 
 } // namespace

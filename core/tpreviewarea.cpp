@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "exception.h"
+#include "iconcache.h"
 #include "mainroutines.h"
 #include "textfile.h"
 #include "thtmlviewer.h"
@@ -38,9 +39,9 @@ QToolButton *flatButton(QWidget *parent, const char *name, const QString &hint, 
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoRaise(true);
     b->setToolTip(hint);
-    const QString path = AppDir::dataFile(QStringLiteral("icons/") + icon);
-    if (QFileInfo::exists(path))
-        b->setIcon(QIcon(path));
+    const QIcon picture = IconCache::fromFile(AppDir::dataFile(QStringLiteral("icons/") + icon));
+    if (!picture.isNull())
+        b->setIcon(picture);
     else
         b->setText(hint);
     return b;

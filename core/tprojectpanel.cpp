@@ -1,6 +1,7 @@
 #include "tprojectpanel.h"
 
 #include "exception.h"
+#include "iconcache.h"
 #include "msgbox.h"
 #include "projectfile.h"
 #include "tfrmnewproj.h"
@@ -26,17 +27,17 @@ constexpr int kPathRole = Qt::UserRole;
 TProjectPanel::TProjectPanel(QWidget *parent) : QWidget(parent), Folder(ProjectFile::projectFolder())
 {
     setObjectName(QStringLiteral("Tab95Sheet2"));
-    const QIcon projectIcon = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    const QIcon projectIcon = IconCache::standard(QStyle::SP_FileDialogDetailedView);
 
     rbtnPRIDAT = new QToolButton(this);
     rbtnPRIDAT->setObjectName(QStringLiteral("rbtnPRIDAT"));
     rbtnPRIDAT->setToolTip(tr("Nový projekt"));
-    rbtnPRIDAT->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    rbtnPRIDAT->setIcon(IconCache::standard(QStyle::SP_FileDialogNewFolder));
     rbtnPRIDAT->setAutoRaise(true);
     rbtnSMAZAT = new QToolButton(this);
     rbtnSMAZAT->setObjectName(QStringLiteral("rbtnSMAZAT"));
     rbtnSMAZAT->setToolTip(tr("Smazat projekt"));
-    rbtnSMAZAT->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    rbtnSMAZAT->setIcon(IconCache::standard(QStyle::SP_TrashIcon));
     rbtnSMAZAT->setAutoRaise(true);
     rbtnSMAZAT->setEnabled(false);
     RxSpeedButton3 = new QToolButton(this);
@@ -141,7 +142,7 @@ QTreeWidgetItem *TProjectPanel::addProjectNode(const QString &name, const QStrin
     const QSignalBlocker block(treeLISTPROJ);
     auto *node = new QTreeWidgetItem(treeLISTPROJ, {name});
     node->setData(0, kPathRole, path);
-    node->setIcon(0, style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    node->setIcon(0, IconCache::standard(QStyle::SP_FileDialogDetailedView));
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     return node;
 }
@@ -268,7 +269,7 @@ void TProjectPanel::LoadProject(QTreeWidgetItem *node)
     const ProjectFile::Data data = ProjectFile::read(m_loadedPath);
     treePROJECTS->clear();
     auto *rootNode = new QTreeWidgetItem(treePROJECTS, {data.root});
-    rootNode->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
+    rootNode->setIcon(0, IconCache::standard(QStyle::SP_DirIcon));
     lstPROJECTS->clear();
     lstPROJECTS->addItems(data.files);
 }

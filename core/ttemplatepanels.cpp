@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "exception.h"
+#include "iconcache.h"
 #include "msgbox.h"
 #include "speedpanel.h"
 #include "tmainform.h"
@@ -52,11 +53,10 @@ TTemplatePanels::TTemplatePanels(TMainForm *form) : QObject(form), m_form(form)
 
 QList<QIcon> TTemplatePanels::templateImages()
 {
-    QStyle *s = QApplication::style();
-    return {s->standardIcon(QStyle::SP_DirIcon),         s->standardIcon(QStyle::SP_FileIcon),
-            s->standardIcon(QStyle::SP_DirOpenIcon),     s->standardIcon(QStyle::SP_FileLinkIcon),
-            s->standardIcon(QStyle::SP_ComputerIcon),    s->standardIcon(QStyle::SP_DriveNetIcon),
-            s->standardIcon(QStyle::SP_DesktopIcon),     s->standardIcon(QStyle::SP_FileDialogContentsView)};
+    using IconCache::standard;
+    return {standard(QStyle::SP_DirIcon),     standard(QStyle::SP_FileIcon),     standard(QStyle::SP_DirOpenIcon),
+            standard(QStyle::SP_FileLinkIcon), standard(QStyle::SP_ComputerIcon), standard(QStyle::SP_DriveNetIcon),
+            standard(QStyle::SP_DesktopIcon), standard(QStyle::SP_FileDialogContentsView)};
 }
 
 QStringList TTemplatePanels::LoadSpeedPanels(const QString &folder)

@@ -2,6 +2,7 @@
 
 #include "ftperrortext.h"
 #include "ftplocalfiles.h"
+#include "iconcache.h"
 #include "tfrmservry.h"
 #include "tstarftp.h"
 
@@ -31,10 +32,10 @@ constexpr int FileImage = 6;
 
 QIcon ftpIcon(const QString &file, QStyle::StandardPixmap fallback = QStyle::SP_CustomBase)
 {
-    const QString path = AppDir::dataFile(QStringLiteral("icons/ftp/") + file);
-    if (QFileInfo::exists(path))
-        return QIcon(path);
-    return fallback == QStyle::SP_CustomBase ? QIcon() : QApplication::style()->standardIcon(fallback);
+    const QIcon icon = IconCache::fromFile(AppDir::dataFile(QStringLiteral("icons/ftp/") + file));
+    if (!icon.isNull())
+        return icon;
+    return fallback == QStyle::SP_CustomBase ? QIcon() : IconCache::standard(fallback);
 }
 
 // A name from a server listing becomes a local file name in the local panel's folder only
