@@ -1,134 +1,173 @@
-// Words checked per second by our speller layer (TCSAPISpeller over the engine module)
-// against the hunspell command-line tool, on the same Czech text. Goal: at least 0.8 of
-// hunspell's rate. Dictionary loading is timed apart from checking on both sides (for the
-// tool: a run over an empty file), so the ratio compares checking.
+// Our speller layer (TCSAPISpeller over the engine module) against the hunspell command-line
+// tool, on the same real Czech text: the program's own help pages and documents (the words
+// of every page once, not a paragraph repeated), with the pages' markup taken out.
 //
-// Run bench/bench_speller.sh: it installs the hunspell package when it is missing and
-// builds this program. Options: --engine <path of orvspell.so>, --words <count>.
-
+//   bench_speller [--runs N] [--engine <path of orvspell.so>]
+//   (bench/bench_speller.sh installs the hunspell package and builds this program)
+//
+// Both sides run as whole processes timed by this program's monotonic clock: ours is this
+// program in its --check mode (the speller as the spell checker drives it: one line at a
+// time in windows-1250, going on after each error, printing every flagged word), hunspell is
+// "hunspell -l" on the same text in UTF-8. The dictionary loading is timed apart on both
+// sides (a run over an empty file) and taken off, so the rate compares checking. Runs are
+// interleaved (run i of each, then run i + 1). Both must flag the same words; where they do
+// not, the words are listed so that the difference can be explained. Goal: ours at least
+// 0.8 of hunspell's rate.
+#include "benchstats.h"
 #include "codepage.h"
 #include "proofingtools.h"
 #include "spellers.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <cstdio>
 
 namespace {
 
-const char *const kParagraph =
-    "Příliš žluťoučký kůň úpěl ďábelské ódy. Večer jsme se procházeli po nábřeží a dívali se, "
-    "jak slunce zapadá za střechy starého města. Na stole ležela otevřená kniha, vedle ní šálek "
-    "vychladlého čaje a několik dopisů, které čekaly na odpověď. Děti si hrály na zahradě, "
-    "zatímco babička vyprávěla o časech, kdy se ještě jezdilo na venkov vlakem. Stránky tohoto "
-    "webu píšeme ručně, proto musíme pečlivě kontrolovat pravopis každého odstavce. ";
-
-// Czech text of about `words` words: the paragraph between runs of dictionary words, with
-// a misspelled word now and then, as in a real document.
-QStringList buildText(int words, const QString &dic)
+// --check FILE: checks every line of the UTF-8 file and prints each flagged word.
+int check(const QString &engine, const QString &file)
 {
-    QStringList stems;
-    QFile f(dic);
-    if (f.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> lines = f.readAll().split('\n');
-        for (qsizetype i = 1; i < lines.size(); i += 37) {
-            const QString stem = QString::fromUtf8(lines[i].left(lines[i].indexOf('/') < 0 ? lines[i].size()
-                                                                                            : lines[i].indexOf('/')))
-                                     .trimmed();
-            if (stem.size() > 1 && !stem.contains(u' ') && CodePage::canEncode(stem, 1250))
-                stems.append(stem);
+    RegisterProofingTools(engine, DefaultDictionaryDir());
+    TCSAPISpeller speller(1029, {spoSuggestFromUserDict, spoIgnoreAllCaps, spoIgnoreMixedDigits, spoIgnoreRomanNumerals},
+                          nullptr);
+    if (speller.Disabled())
+        return 2;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 2;
+    QByteArray flagged;
+    for (const QByteArray &utf8 : f.readAll().split('\n')) {
+        const QByteArray bytes = CodePage::encode(QString::fromUtf8(utf8), 1250);
+        int from = 0;
+        bool start = true;
+        while (from < bytes.size()) {
+            int pos = 0, len = 0;
+            const int n = int(bytes.size()) - from;
+            const TSpellReturnCode status = start ? speller.CheckText(bytes.constData() + from, n, pos, len)
+                                                  : speller.CheckTextContinued(bytes.constData() + from, n, pos, len);
+            if (status == srNoErrors)
+                break;
+            flagged += CodePage::decode(bytes.mid(from + pos, len)).toUtf8() + '\n';
+            from += pos + qMax(len, 1);
+            start = false;
         }
     }
-    const QStringList paragraph = QString::fromUtf8(kParagraph).split(u' ', Qt::SkipEmptyParts);
-    const QStringList typos = {QStringLiteral("prilis"), QStringLiteral("zlutoucky"), QStringLiteral("webovka"),
-                               QStringLiteral("ceskych")};
-    // Lines of about twelve words, as hand-written pages have them (the tool's time grows
-    // with the length of a line, so very long lines would flatter us).
+    std::fwrite(flagged.constData(), 1, size_t(flagged.size()), stdout);
+    return 0;
+}
+
+// The text of the program's pages and documents: markup, entities and script taken out,
+// lines of words as a writer types them.
+QStringList realText(const QString &programDir)
+{
+    QStringList files;
+    QDirIterator it(programDir, {QStringLiteral("*.htm"), QStringLiteral("*.html"), QStringLiteral("*.TXT")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
     QStringList lines;
-    QStringList line;
-    const auto put = [&](const QString &w) {
-        line.append(w);
-        if (line.size() == 12) {
-            lines.append(line.join(u' '));
-            line.clear();
+    static const QRegularExpression script(QStringLiteral("<(script|style)[^>]*>.*?</\\1>"),
+                                           QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>")), entity(QStringLiteral("&[a-zA-Z#0-9]+;"));
+    for (const QString &path : std::as_const(files)) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QString text = CodePage::decode(f.readAll());
+        text.replace(script, QStringLiteral(" ")).replace(tag, QStringLiteral(" ")).replace(entity, QStringLiteral(" "));
+        for (const QString &line : text.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
+            const QString simplified = line.simplified();
+            if (!simplified.isEmpty())
+                lines << simplified;
         }
-    };
-    int count = 0;
-    qsizetype stem = 0;
-    while (count < words) {
-        for (const QString &w : paragraph) {
-            put(w);
-            ++count;
-        }
-        for (int k = 0; k < 40 && !stems.isEmpty(); ++k, ++count)
-            put(stems[stem++ % stems.size()]);
-        put(typos[count % typos.size()]);
-        ++count;
     }
-    if (!line.isEmpty())
-        lines.append(line.join(u' '));
     return lines;
 }
 
-double runHunspell(const QString &exe, const QString &dictBase, const QString &file, int *misspelled)
+struct Run {
+    double seconds = 0;
+    QStringList words;
+    bool ok = false;
+};
+
+Run runProcess(const QString &program, const QStringList &args)
 {
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(exe, {QStringLiteral("-d"), dictBase, QStringLiteral("-i"), QStringLiteral("UTF-8"),
-                  QStringLiteral("-l"), file});
-    p.waitForFinished(-1);
-    const double seconds = t.nsecsElapsed() / 1e9;
-    if (misspelled)
-        *misspelled = p.readAllStandardOutput().count('\n');
-    return seconds;
+    p.start(program, args);
+    const bool finished = p.waitForFinished(-1);
+    Run r;
+    r.seconds = double(t.nsecsElapsed()) / 1e9;
+    r.ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    r.words = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return r;
+}
+
+QString sample(QStringList words)
+{
+    words.sort();
+    return words.mid(0, 25).join(QStringLiteral(", ")) + (words.size() > 25 ? QStringLiteral(", ...") : QString());
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QString engine;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--engine") == 0)
+            engine = QString::fromLocal8Bit(argv[i + 1]);
+    }
     QCoreApplication app(argc, argv);
-    QString engine = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../app/") + SpellEngineModuleName());
-    int words = 200000;
+    if (engine.isEmpty())
+        engine = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../app/") + SpellEngineModuleName());
+    engine = QFileInfo(engine).absoluteFilePath();
+    int runs = 5;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--engine"))
-            engine = QFileInfo(args[++i]).absoluteFilePath();
-        else if (args[i] == QLatin1String("--words"))
-            words = args[++i].toInt();
+        if (args[i] == QLatin1String("--runs"))
+            runs = std::max(5, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--check"))
+            return check(engine, args[i + 1]);
     }
-    QTextStream out(stdout);
 
     const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
     if (hunspell.isEmpty()) {
-        out << "hunspell not found: run bench/bench_speller.sh, which installs the Debian package hunspell\n";
+        std::printf("hunspell not found: run bench/bench_speller.sh, which installs the Debian package hunspell\n");
         return 2;
     }
     if (!QFileInfo::exists(engine)) {
-        out << "engine module not found: " << engine << "\n";
+        std::printf("engine module not found: %s\n", qPrintable(engine));
         return 2;
     }
-    const QString dicDir = DefaultDictionaryDir();
-    const QString dic = dicDir + QStringLiteral("/cs_CZ.dic");
+    Bench::printNoise("before", Bench::noiseProbe());
 
     // A registry and configuration of our own: the user's stay untouched.
     QTemporaryDir tmp;
     qputenv("ORVANE_REGISTRY", QFile::encodeName(tmp.path() + QStringLiteral("/registry")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp.path() + QStringLiteral("/config")));
-    RegisterProofingTools(engine, dicDir);
 
-    const QStringList lines = buildText(words, dic);
+    const QStringList lines = realText(QFileInfo(engine).absolutePath());
     qint64 wordCount = 0;
-    for (const QString &l : lines)
-        wordCount += l.split(u' ', Qt::SkipEmptyParts).size();
+    QSet<QString> distinct;
+    for (const QString &l : lines) {
+        const QStringList w = l.split(u' ', Qt::SkipEmptyParts);
+        wordCount += w.size();
+        for (const QString &x : w)
+            distinct.insert(x.toLower());
+    }
     const QString textFile = tmp.path() + QStringLiteral("/text.txt");
     const QString emptyFile = tmp.path() + QStringLiteral("/empty.txt");
     {
@@ -138,52 +177,60 @@ int main(int argc, char *argv[])
         QFile e(emptyFile);
         e.open(QIODevice::WriteOnly);
     }
+    std::printf("text: %lld words (%lld distinct) on %lld lines of the program's own pages and documents\n",
+                wordCount, qint64(distinct.size()), qint64(lines.size()));
 
-    // Ours: the speller as the spell checker drives it, one line at a time in windows-1250,
-    // going on after each error.
-    QElapsedTimer t;
-    t.start();
-    TCSAPISpeller speller(1029, {spoSuggestFromUserDict, spoIgnoreAllCaps, spoIgnoreMixedDigits, spoIgnoreRomanNumerals},
-                          nullptr);
-    const double ourLoad = t.nsecsElapsed() / 1e9;
-    if (speller.Disabled()) {
-        out << "no Czech dictionary in " << dicDir << "\n";
-        return 2;
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString dictBase = DefaultDictionaryDir() + QStringLiteral("/cs_CZ");
+    const auto ours = [&](const QString &file) { return runProcess(self, {QStringLiteral("--engine"), engine, QStringLiteral("--check"), file}); };
+    const auto theirs = [&](const QString &file) {
+        return runProcess(hunspell, {QStringLiteral("-d"), dictBase, QStringLiteral("-i"), QStringLiteral("UTF-8"),
+                                     QStringLiteral("-l"), file});
+    };
+    ours(textFile); // warm-up: file cache and dictionaries
+    theirs(textFile);
+    std::vector<double> ourText, ourEmpty, hunText, hunEmpty, ourRate, hunRate;
+    Run ourLast, hunLast;
+    bool ok = true;
+    for (int i = 0; i < runs; ++i) {
+        const Run ot = ours(textFile), ht = theirs(textFile), oe = ours(emptyFile), he = theirs(emptyFile);
+        ok = ok && ot.ok && ht.ok && oe.ok && he.ok;
+        ourText.push_back(ot.seconds);
+        hunText.push_back(ht.seconds);
+        ourEmpty.push_back(oe.seconds);
+        hunEmpty.push_back(he.seconds);
+        ourRate.push_back(wordCount / std::max(ot.seconds - oe.seconds, 1e-6));
+        hunRate.push_back(wordCount / std::max(ht.seconds - he.seconds, 1e-6));
+        ourLast = ot;
+        hunLast = ht;
     }
-    int ourErrors = 0;
-    t.restart();
-    for (const QString &l : lines) {
-        const QByteArray bytes = CodePage::encode(l, 1250);
-        int from = 0;
-        bool start = true;
-        while (from < bytes.size()) {
-            int pos = 0, len = 0;
-            const int n = static_cast<int>(bytes.size()) - from;
-            const TSpellReturnCode status = start ? speller.CheckText(bytes.constData() + from, n, pos, len)
-                                                  : speller.CheckTextContinued(bytes.constData() + from, n, pos, len);
-            if (status == srNoErrors)
-                break;
-            ++ourErrors;
-            from += pos + qMax(len, 1);
-            start = false;
-        }
-    }
-    const double ourCheck = t.nsecsElapsed() / 1e9;
+    const Bench::Stats ot = Bench::stats(ourText), ht = Bench::stats(hunText), oe = Bench::stats(ourEmpty),
+                       he = Bench::stats(hunEmpty), orr = Bench::stats(ourRate), hr = Bench::stats(hunRate);
+    std::printf("\n%-10s %10s %8s %10s %8s %14s %8s %8s\n", "speller", "text s", "spread", "empty s", "spread",
+                "words/s", "spread", "flagged");
+    std::printf("%-10s %10.3f %7.0f%% %10.3f %7.0f%% %14.0f %7.0f%% %8lld\n", "ours", ot.median, ot.spread() * 100,
+                oe.median, oe.spread() * 100, orr.median, orr.spread() * 100, qint64(ourLast.words.size()));
+    std::printf("%-10s %10.3f %7.0f%% %10.3f %7.0f%% %14.0f %7.0f%% %8lld\n", "hunspell", ht.median, ht.spread() * 100,
+                he.median, he.spread() * 100, hr.median, hr.spread() * 100, qint64(hunLast.words.size()));
+    const double ratio = orr.median / hr.median;
+    std::printf("ratio of checking rates (ours / hunspell): %.2f; whole process on the text: %.2f\n", ratio,
+                ht.median / ot.median);
 
-    const QString dictBase = dicDir + QStringLiteral("/cs_CZ");
-    runHunspell(hunspell, dictBase, emptyFile, nullptr); // warm the file cache
-    const double hunLoad = runHunspell(hunspell, dictBase, emptyFile, nullptr);
-    int hunErrors = 0;
-    const double hunTotal = runHunspell(hunspell, dictBase, textFile, &hunErrors);
-    const double hunCheck = qMax(hunTotal - hunLoad, 1e-6);
-
-    const double ourRate = wordCount / ourCheck;
-    const double hunRate = wordCount / hunCheck;
-    out << "words:              " << wordCount << "\n"
-        << "errors found:       ours " << ourErrors << ", hunspell " << hunErrors << "\n"
-        << "dictionary loading: ours " << ourLoad << " s, hunspell " << hunLoad << " s\n"
-        << "checking:           ours " << ourCheck << " s, hunspell " << hunCheck << " s\n"
-        << "words per second:   ours " << qRound64(ourRate) << ", hunspell " << qRound64(hunRate) << "\n"
-        << "ratio (ours / hunspell): " << QString::number(ourRate / hunRate, 'f', 2) << " (goal >= 0.80)\n";
-    return 0;
+    // The same result: the words each flagged.
+    const QSet<QString> mine(ourLast.words.begin(), ourLast.words.end());
+    const QSet<QString> theirsSet(hunLast.words.begin(), hunLast.words.end());
+    const QStringList onlyOurs = QSet<QString>(mine).subtract(theirsSet).values();
+    const QStringList onlyTheirs = QSet<QString>(theirsSet).subtract(mine).values();
+    std::printf("words flagged: ours %lld (%lld distinct), hunspell %lld (%lld distinct), %lld distinct by both\n",
+                qint64(ourLast.words.size()), qint64(mine.size()), qint64(hunLast.words.size()), qint64(theirsSet.size()),
+                qint64(QSet<QString>(mine).intersect(theirsSet).size()));
+    std::printf("  flagged by ours only (%lld): %s\n", qint64(onlyOurs.size()), qPrintable(sample(onlyOurs)));
+    std::printf("  flagged by hunspell only (%lld): %s\n", qint64(onlyTheirs.size()), qPrintable(sample(onlyTheirs)));
+    Bench::printNoise("after", Bench::noiseProbe());
+    const bool same = onlyOurs.isEmpty() && onlyTheirs.isEmpty();
+    std::printf("verdict: ours %s: %.2f of hunspell's checking rate (goal >= 0.80), %s%s\n",
+                ok && ratio >= 0.8 ? "MEETS THE GOAL" : "MISSES THE GOAL", ratio,
+                same ? "the same words flagged" : "the flagged words differ (listed above)",
+                ok ? "" : ", A RUN FAILED");
+    return ok && ratio >= 0.8 ? 0 : 1;
 }

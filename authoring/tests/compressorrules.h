@@ -7,6 +7,8 @@
 // Options as letters: A AllReturns, R Returns, S Spaces, T SimpleTags, C Center, W Webbots
 // (InvCommas changes no byte and has no letter here).
 
+#include "htmlcompressor.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -101,6 +103,20 @@ inline void replaceTagPair(QByteArray &t, const QByteArray &opening, const QByte
             expectClosing = false;
         }
     }
+}
+
+// The compressor's options from the same letters (and I for InvCommas).
+inline THTMLCompressor::Options options(const QString &letters)
+{
+    THTMLCompressor::Options o;
+    o.allReturns = letters.contains(u'A');
+    o.returns = letters.contains(u'R');
+    o.spaces = letters.contains(u'S');
+    o.simpleTags = letters.contains(u'T');
+    o.center = letters.contains(u'C');
+    o.webbots = letters.contains(u'W');
+    o.invCommas = letters.contains(u'I');
+    return o;
 }
 
 inline QByteArray compress(QByteArray t, const QString &options)

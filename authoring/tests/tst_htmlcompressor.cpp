@@ -14,15 +14,7 @@
 // W Webbots, I InvCommas.
 static THTMLCompressor::Options opts(const QString &letters)
 {
-    THTMLCompressor::Options o;
-    o.allReturns = letters.contains(u'A');
-    o.returns = letters.contains(u'R');
-    o.spaces = letters.contains(u'S');
-    o.simpleTags = letters.contains(u'T');
-    o.center = letters.contains(u'C');
-    o.webbots = letters.contains(u'W');
-    o.invCommas = letters.contains(u'I');
-    return o;
+    return CompressorRules::options(letters);
 }
 
 class TstHtmlCompressor : public QObject
