@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -189,7 +190,7 @@ int main(int argc, char *argv[])
     };
     ours(textFile); // warm-up: file cache and dictionaries
     theirs(textFile);
-    std::vector<double> ourText, ourEmpty, hunText, hunEmpty, ourRate, hunRate;
+    std::vector<double> ourText, ourEmpty, hunText, hunEmpty;
     Run ourLast, hunLast;
     bool ok = true;
     for (int i = 0; i < runs; ++i) {
@@ -199,24 +200,34 @@ int main(int argc, char *argv[])
         hunText.push_back(ht.seconds);
         ourEmpty.push_back(oe.seconds);
         hunEmpty.push_back(he.seconds);
-        ourRate.push_back(wordCount / std::max(ot.seconds - oe.seconds, 1e-6));
-        hunRate.push_back(wordCount / std::max(ht.seconds - he.seconds, 1e-6));
         ourLast = ot;
         hunLast = ht;
     }
     const Bench::Stats ot = Bench::stats(ourText), ht = Bench::stats(hunText), oe = Bench::stats(ourEmpty),
-                       he = Bench::stats(hunEmpty), orr = Bench::stats(ourRate), hr = Bench::stats(hunRate);
-    std::printf("\n%-10s %10s %8s %10s %8s %14s %8s %8s\n", "speller", "text s", "spread", "empty s", "spread",
-                "words/s", "spread", "flagged");
-    std::printf("%-10s %10.3f %7.0f%% %10.3f %7.0f%% %14.0f %7.0f%% %8lld\n", "ours", ot.median, ot.spread() * 100,
-                oe.median, oe.spread() * 100, orr.median, orr.spread() * 100, qint64(ourLast.words.size()));
-    std::printf("%-10s %10.3f %7.0f%% %10.3f %7.0f%% %14.0f %7.0f%% %8lld\n", "hunspell", ht.median, ht.spread() * 100,
-                he.median, he.spread() * 100, hr.median, hr.spread() * 100, qint64(hunLast.words.size()));
-    const double ratio = orr.median / hr.median;
-    std::printf("ratio of checking rates (ours / hunspell): %.2f; whole process on the text: %.2f\n", ratio,
-                ht.median / ot.median);
+                       he = Bench::stats(hunEmpty);
+    // Checking = the median run over the text less the median run over the empty file. On a
+    // text this size that difference can fall below the noise of starting a process; then
+    // no rate is claimed.
+    const double ourCheck = ot.median - oe.median, hunCheck = ht.median - he.median;
+    const bool measurable = ourCheck > 3 * (oe.max - oe.min) / 2 && hunCheck > 3 * (he.max - he.min) / 2
+                            && ourCheck > 0 && hunCheck > 0;
+    std::printf("\n%-10s %10s %8s %10s %8s %12s %8s\n", "speller", "text s", "spread", "empty s", "spread",
+                "checking s", "flagged");
+    std::printf("%-10s %10.3f %7.0f%% %10.3f %7.0f%% %12.3f %8lld\n", "ours", ot.median, ot.spread() * 100, oe.median,
+                oe.spread() * 100, ourCheck, qint64(ourLast.words.size()));
+    std::printf("%-10s %10.3f %7.0f%% %10.3f %7.0f%% %12.3f %8lld\n", "hunspell", ht.median, ht.spread() * 100,
+                he.median, he.spread() * 100, hunCheck, qint64(hunLast.words.size()));
+    const double ratio = measurable ? hunCheck / ourCheck : 0;
+    if (measurable)
+        std::printf("checking rate: ours %.0f words/s, hunspell %.0f words/s, ratio %.2f\n", wordCount / ourCheck,
+                    wordCount / hunCheck, ratio);
+    else
+        std::printf("checking rate: not measurable here, the checking time is within the spread of starting the "
+                    "processes (load average %.1f)\n",
+                    Bench::loadAverage());
+    std::printf("whole process on the text, hunspell / ours: %.2f\n", ht.median / ot.median);
 
-    // The same result: the words each flagged.
+    // The same result: the words each flagged, and why they differ where they do.
     const QSet<QString> mine(ourLast.words.begin(), ourLast.words.end());
     const QSet<QString> theirsSet(hunLast.words.begin(), hunLast.words.end());
     const QStringList onlyOurs = QSet<QString>(mine).subtract(theirsSet).values();
@@ -224,13 +235,43 @@ int main(int argc, char *argv[])
     std::printf("words flagged: ours %lld (%lld distinct), hunspell %lld (%lld distinct), %lld distinct by both\n",
                 qint64(ourLast.words.size()), qint64(mine.size()), qint64(hunLast.words.size()), qint64(theirsSet.size()),
                 qint64(QSet<QString>(mine).intersect(theirsSet).size()));
-    std::printf("  flagged by ours only (%lld): %s\n", qint64(onlyOurs.size()), qPrintable(sample(onlyOurs)));
-    std::printf("  flagged by hunspell only (%lld): %s\n", qint64(onlyTheirs.size()), qPrintable(sample(onlyTheirs)));
+    const QString all = lines.join(u' ');
+    QStringList capitals, partsOfHyphenated, hyphenated, inAddresses, unexplained;
+    static const QRegularExpression letters(QStringLiteral("\\p{L}"));
+    for (const QString &w : onlyTheirs) {
+        if (w == w.toUpper() && w.contains(letters))
+            capitals << w; // the spell checker passes "ignore words in capitals"
+        else if (std::any_of(onlyOurs.begin(), onlyOurs.end(), [&](const QString &o) { return o.contains(u'-') && o.split(u'-').contains(w); }))
+            partsOfHyphenated << w;
+        else
+            unexplained << QStringLiteral("hunspell:") + w;
+    }
+    for (const QString &w : onlyOurs) {
+        const QRegularExpression inAddress(QStringLiteral("[\\w.-]*[@/:.][\\w.-]*") + QRegularExpression::escape(w)
+                                           + QStringLiteral("|") + QRegularExpression::escape(w)
+                                           + QStringLiteral("[\\w-]*[@/:][\\w.-]+"));
+        if (w.contains(u'-'))
+            hyphenated << w;
+        else if (all.contains(inAddress))
+            inAddresses << w;
+        else
+            unexplained << QStringLiteral("ours:") + w;
+    }
+    std::printf("  in capitals, flagged by hunspell only (ours ignores words in capitals, as the spell checker asks): %lld\n"
+                "  hyphenated, flagged whole by ours (hunspell checks the parts between hyphens): %lld, and their parts "
+                "flagged by hunspell only: %lld\n"
+                "  inside web or e-mail addresses, flagged by ours only (hunspell -l passes over addresses): %lld: %s\n"
+                "  not explained: %lld: %s\n",
+                qint64(capitals.size()), qint64(hyphenated.size()), qint64(partsOfHyphenated.size()),
+                qint64(inAddresses.size()), qPrintable(sample(inAddresses)), qint64(unexplained.size()),
+                qPrintable(sample(unexplained)));
     Bench::printNoise("after", Bench::noiseProbe());
-    const bool same = onlyOurs.isEmpty() && onlyTheirs.isEmpty();
-    std::printf("verdict: ours %s: %.2f of hunspell's checking rate (goal >= 0.80), %s%s\n",
-                ok && ratio >= 0.8 ? "MEETS THE GOAL" : "MISSES THE GOAL", ratio,
-                same ? "the same words flagged" : "the flagged words differ (listed above)",
+    const bool explained = unexplained.isEmpty();
+    std::printf("verdict: ours %s: %s (goal >= 0.80 of hunspell's checking rate), %s%s\n",
+                !ok ? "FAILED" : !measurable ? "NOT MEASURED" : ratio >= 0.8 ? "MEETS THE GOAL" : "MISSES THE GOAL",
+                measurable ? qPrintable(QStringLiteral("%1 of hunspell's rate").arg(ratio, 0, 'f', 2))
+                           : "checking time below the noise",
+                explained ? "every difference in the flagged words explained" : "SOME FLAGGED WORDS DIFFER UNEXPLAINED",
                 ok ? "" : ", A RUN FAILED");
     return ok && ratio >= 0.8 ? 0 : 1;
 }

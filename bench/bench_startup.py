@@ -80,7 +80,14 @@ def comm(pid):
 
 class Watch:
     def __init__(self):
-        self.d = display.Display()
+        for attempt in range(10):  # a server that has just reset refuses a connection now and then
+            try:
+                self.d = display.Display()
+                break
+            except Exception:
+                if attempt == 9:
+                    raise
+                time.sleep(0.3)
         self.d.set_error_handler(lambda *a, **k: None)
         self.root = self.d.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
