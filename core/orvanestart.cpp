@@ -3,6 +3,7 @@
 #include "proofingtools.h"
 #include "tapplication.h"
 #include "tmainform.h"
+#include "transl.h"
 #include "zqsingleinstance.h"
 
 TMainForm *StartOrvane(TApplication &app, const QStringList &args)
@@ -11,6 +12,8 @@ TMainForm *StartOrvane(TApplication &app, const QStringList &args)
     // files are not opened anywhere.
     if (!ZqSingleInstance::StartHook())
         return nullptr;
+    // The chosen interface language, before the first window shows a text.
+    InstallLanguage(QStringLiteral("orvane"));
     app.SetTitle(QStringLiteral("Orvane"));
     // The installed dictionaries become the proofing tools the spell checker finds.
     RegisterProofingTools();

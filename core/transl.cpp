@@ -1,17 +1,128 @@
 #include "transl.h"
 
+#include "appdir.h"
 #include "langs.h"
 #include "msgbox.h"
 #include "tregistry.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QStringList>
+#include <QTranslator>
 
 namespace {
 const char *const LocalesKey = "Software\\Borland\\Locales";
+
+QString s_programFile;
+QPointer<QTranslator> s_module;
+QPointer<QTranslator> s_toolkit;
+
+// A module read whole into memory: the translator keeps pointing into these bytes, and the
+// exact file is loaded (QTranslator's own file search would try other names too).
+class ModuleTranslator : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool loadModule(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        m_data = f.readAll();
+        return !m_data.isEmpty() && load(reinterpret_cast<const uchar *>(m_data.constData()), int(m_data.size()));
+    }
+
+private:
+    QByteArray m_data;
+};
+
+// A code names a file beside the program and nothing else: letters only.
+bool isLanguageCode(const QString &code)
+{
+    if (code.isEmpty() || code.size() > 8)
+        return false;
+    for (const QChar c : code)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
+            return false;
+    return true;
+}
+
+// The locale of a module's code: three letters name a language with its country ("ENU"),
+// two letters the language alone ("EN").
+QLocale localeOfCode(const QString &code)
+{
+    for (const LanguageInfo &info : KnownLanguages()) {
+        const QString abbreviation = QLatin1String(info.Abbreviation);
+        if (code.size() == 3 && abbreviation.compare(code, Qt::CaseInsensitive) == 0)
+            return QLocale(QLatin1String(info.LocaleName));
+        if (code.size() == 2 && abbreviation.left(2).compare(code, Qt::CaseInsensitive) == 0)
+            return QLocale(QLocale(QLatin1String(info.LocaleName)).language());
+    }
+    return QLocale::c();
+}
+
+void removeTranslator(QPointer<QTranslator> &translator)
+{
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator.data();
+    }
+    translator.clear();
+}
+} // namespace
+
+QString ProgramFile()
+{
+    return s_programFile.isEmpty() ? QCoreApplication::applicationFilePath() : s_programFile;
+}
+
+QString StoredLanguageCode(const QString &programFile)
+{
+    TRegistry reg(HKEY_CURRENT_USER);
+    if (!reg.OpenKeyReadOnly(QLatin1String(LocalesKey)))
+        return QString();
+    return reg.ReadString(programFile).trimmed();
+}
+
+QString InstallLanguage(const QString &programName)
+{
+    s_programFile = qEnvironmentVariableIsEmpty("ORVANE_APPDIR") ? QCoreApplication::applicationFilePath()
+                                                                 : AppDir::programDir() + programName;
+    removeTranslator(s_module);
+    removeTranslator(s_toolkit);
+
+    QString code = StoredLanguageCode(s_programFile);
+    QLocale locale(QLocale::Czech, QLocale::Czechia);
+    if (isLanguageCode(code)) {
+        auto *module = new ModuleTranslator(QCoreApplication::instance());
+        if (module->loadModule(s_programFile + QLatin1Char('.') + code)) {
+            QCoreApplication::installTranslator(module);
+            s_module = module;
+            locale = localeOfCode(code);
+        } else {
+            delete module;
+            code.clear();
+        }
+    } else {
+        code.clear();
+    }
+
+    // The toolkit's own texts (file dialogs, button boxes, edit menus) in the same language;
+    // English needs nothing when the system has no English catalogue.
+    auto *toolkit = new QTranslator(QCoreApplication::instance());
+    if (toolkit->load(locale, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(toolkit);
+        s_toolkit = toolkit;
+    } else {
+        delete toolkit;
+    }
+    return code;
 }
 
 TClickObj *TClickObj::instance()
@@ -28,7 +139,7 @@ void TClickObj::LanguageClick(QAction *item)
         code.clear();
     TRegistry reg(HKEY_CURRENT_USER);
     if (reg.OpenKey(QLatin1String(LocalesKey), true)) {
-        reg.WriteString(ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : ProgramFile, code);
+        reg.WriteString(ProgramFile.isEmpty() ? ::ProgramFile() : ProgramFile, code);
         reg.CloseKey();
     }
     MsgBox::information(QCoreApplication::translate("Transl", "Restart this program"));
@@ -36,7 +147,7 @@ void TClickObj::LanguageClick(QAction *item)
 
 void BuildLanguageMenu(QAction *menuItem)
 {
-    BuildLanguageMenuFor(menuItem, QCoreApplication::applicationFilePath());
+    BuildLanguageMenuFor(menuItem, ProgramFile());
 }
 
 void BuildLanguageMenuFor(QAction *menuItem, const QString &programFile)

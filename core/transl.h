@@ -11,6 +11,24 @@ class QAction;
 // is stored under HKEY_CURRENT_USER "Software\Borland\Locales" as a string value named by the
 // program's full path ("" = the built-in language); it takes effect at the next start.
 
+// The running program's full path: the name of its language value and the base of its
+// module files. The executable itself; when the program folder is relocated (ORVANE_APPDIR)
+// the program of that name in that folder. Set by InstallLanguage.
+QString ProgramFile();
+
+// The user-interface language of the program `programName` ("orvane", "orvlumo"), installed
+// at start before the first window exists. The code stored for ProgramFile() names the module
+// ProgramFile() + "." + code; when it loads, its texts and the toolkit's own translation for
+// its language (where the system has one) are installed. An empty or missing value, a module
+// that is missing or does not load give the built-in Czech with the toolkit's Czech texts;
+// nothing is ever shown. A second call replaces what the first one installed. Returns the
+// code in use ("" for the built-in language).
+QString InstallLanguage(const QString &programName);
+
+// The code stored for a program file under HKEY_CURRENT_USER "Software\Borland\Locales",
+// trimmed ("" when none).
+QString StoredLanguageCode(const QString &programFile);
+
 // Fills the menu item (its submenu is created when missing) with one item per module found,
 // "[default]" on top; with no module the item is disabled and stays empty.
 void BuildLanguageMenu(QAction *menuItem);

@@ -7,6 +7,7 @@
 #include "msgbox.h"
 #include "proofingtools.h"
 #include "tapplication.h"
+#include "transl.h"
 
 #include <QTimer>
 
@@ -23,6 +24,8 @@ TLumoProgram::~TLumoProgram()
 
 int TLumoProgram::Start(TApplication &app, const QStringList &arguments)
 {
+    // The chosen interface language, before anything can show a text.
+    InstallLanguage(QStringLiteral("orvlumo"));
     m_instance = std::make_unique<TLumoInstance>(QStringLiteral("orvlumo"));
     switch (m_instance->Start()) {
     case TLumoInstance::Failed:

@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "codepage.h"
+#include "transl.h"
 #include "tregistry.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ QString TfrmAbout::LanguageCode()
     TRegistry reg(HKEY_CURRENT_USER);
     QString code;
     if (reg.OpenKey(QStringLiteral("Software\\Borland\\Locales"), true))
-        code = reg.ReadString(QApplication::applicationFilePath()).trimmed();
+        code = reg.ReadString(ProgramFile()).trimmed();
     return code.isEmpty() ? QStringLiteral("CSY") : code;
 }
 
