@@ -232,7 +232,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
         }
     }
     if (html) {
-        auto *list = new QAction(tr(QT_TRANSLATE_NOOP("TagTools", "&Seznam HTML značek")), html);
+        auto *list = new QAction(QCoreApplication::translate("TagTools", "&Seznam HTML značek"), html);
         list->setObjectName(QStringLiteral("Seznamtag1"));
         list->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
         keys.append(list->shortcut());
@@ -246,7 +246,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
 
     // F4 in the menu every document tab carries.
     if (QMenu *page = form->Menu(QStringLiteral("pmActivePage"))) {
-        auto *edit = new QAction(tr(QT_TRANSLATE_NOOP("TagTools", "Upravit HTML značku...")), page);
+        auto *edit = new QAction(QCoreApplication::translate("TagTools", "Upravit HTML značku..."), page);
         edit->setObjectName(QStringLiteral("mmEDITHTML"));
         edit->setShortcut(QKeySequence(Qt::Key_F4));
         edit->setShortcutContext(Qt::WindowShortcut);

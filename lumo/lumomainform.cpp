@@ -41,6 +41,8 @@ QString T(const char *text)
 {
     return QCoreApplication::translate("TMainForm", text);
 }
+// Marks a text of a table that T() translates later.
+#define N(text) QT_TRANSLATE_NOOP("TMainForm", text)
 
 // An image of the icon set in the program folder (none when the file is missing).
 QIcon programIcon(const QString &file)
@@ -292,38 +294,38 @@ void TMainForm::buildToolBar()
         const char *icon = nullptr; // from the program's icon set; none: the generic one
     };
     static const Button buttons[] = {
-        {"SpeedItem1", "Nový", "Soubor", &M::mmNewClick, true, "document-new.png"},
-        {"SpeedItem2", "Otevřít", "Soubor", &M::mmOpenClick, true, "document-open.png"},
-        {"savebutton", "Uložit", "Soubor", &M::mmSaveClick, true, "document-save.png"},
-        {"SpeedItem4", "Uložit jako", "Soubor", &M::mmSaveAsClick, false, "document-save-as.png"},
-        {"SpeedItem5", "Uložit vše", "Soubor", &M::mmSaveAllClick, false, "document-save.png"},
-        {"SpeedItem6", "Zavřít", "Soubor", &M::pmaClosePageClick, true, "window-close.png"},
-        {"SpeedItem7", "Zavřít vše", "Soubor", &M::mmCloseAllClick, false, "window-close.png"},
-        {"SpeedItem8", "Tisk", "Soubor", &M::mmPrintClick, true, "document-print.png"},
-        {"SpeedItem9", "Nastavení tiskárny", "Soubor", &M::mmPrinterSetupClick, false, "document-page-setup.png"},
-        {"SpeedItem10", "Konec", "Soubor", &M::mmExitClick, true, "application-exit.png"},
-        {"SpeedItem11", "Zpět", "Úpravy", &M::mmUndoClick, true, "edit-undo.png"},
-        {"SpeedItem12", "Vyjmout", "Úpravy", &M::mmCutClick, true, "edit-cut.png"},
-        {"SpeedItem13", "Kopírovat", "Úpravy", &M::mmCopyClick, true, "edit-copy.png"},
-        {"SpeedItem14", "Vložit", "Úpravy", &M::mmPasteClick, true, "edit-paste.png"},
-        {"SpeedItem15", "Najít", "Úpravy", &M::mmFindClick, false, "edit-find.png"},
-        {"SpeedItem16", "Hledat další", "Úpravy", nullptr, false, "edit-find.png"},
-        {"SpeedItem17", "Zaměnit", "Úpravy", nullptr, false, "edit-find-replace.png"},
-        {"SpeedItem18", "Přejít na", "Úpravy", &M::mmGOTOClick, false, "go-jump.png"},
-        {"SpeedItem19", "Vložit datum a čas", "Úpravy", &M::Vloitdatumaas1Click, false},
-        {"SpeedItem20", "Velká písmena", "Úpravy", &M::UpperItem1Click, false},
-        {"SpeedItem21", "Malá písmena", "Úpravy", &M::LowerItem1Click, false},
-        {"SpeedItem22", "Inverze", "Úpravy", &M::InvertItem1Click, false},
-        {"SpeedItem23", "Vybrat vše", "Úpravy", &M::mmSelectAllClick, false, "edit-select-all.png"},
-        {"SpeedItem24", "Zalomit řádky", "Úpravy", nullptr, false, "format-justify-fill.png"},
-        {"SpeedItem25", "Panel nástrojů", "Zobrazit", nullptr, false},
-        {"SpeedItem26", "Stavový řádek", "Zobrazit", nullptr, false},
-        {"SpeedItem27", "SpeedPanel", "Zobrazit", nullptr, false},
-        {"SpeedItem28", "Konverze", "Nástroje", &M::mmKonverzeClick, false},
-        {"SpeedItem29", "Pravopis", "Nástroje", &M::mmSpellClick, false, "tools-check-spelling.png"},
-        {"SpeedItem30", "Nastavení", "Nástroje", &M::mmNASTAVClick, true, "preferences-system.png"},
+        {"SpeedItem1", N("Nový"), N("Soubor"), &M::mmNewClick, true, "document-new.png"},
+        {"SpeedItem2", N("Otevřít"), N("Soubor"), &M::mmOpenClick, true, "document-open.png"},
+        {"savebutton", N("Uložit"), N("Soubor"), &M::mmSaveClick, true, "document-save.png"},
+        {"SpeedItem4", N("Uložit jako"), N("Soubor"), &M::mmSaveAsClick, false, "document-save-as.png"},
+        {"SpeedItem5", N("Uložit vše"), N("Soubor"), &M::mmSaveAllClick, false, "document-save.png"},
+        {"SpeedItem6", N("Zavřít"), N("Soubor"), &M::pmaClosePageClick, true, "window-close.png"},
+        {"SpeedItem7", N("Zavřít vše"), N("Soubor"), &M::mmCloseAllClick, false, "window-close.png"},
+        {"SpeedItem8", N("Tisk"), N("Soubor"), &M::mmPrintClick, true, "document-print.png"},
+        {"SpeedItem9", N("Nastavení tiskárny"), N("Soubor"), &M::mmPrinterSetupClick, false, "document-page-setup.png"},
+        {"SpeedItem10", N("Konec"), N("Soubor"), &M::mmExitClick, true, "application-exit.png"},
+        {"SpeedItem11", N("Zpět"), N("Úpravy"), &M::mmUndoClick, true, "edit-undo.png"},
+        {"SpeedItem12", N("Vyjmout"), N("Úpravy"), &M::mmCutClick, true, "edit-cut.png"},
+        {"SpeedItem13", N("Kopírovat"), N("Úpravy"), &M::mmCopyClick, true, "edit-copy.png"},
+        {"SpeedItem14", N("Vložit"), N("Úpravy"), &M::mmPasteClick, true, "edit-paste.png"},
+        {"SpeedItem15", N("Najít"), N("Úpravy"), &M::mmFindClick, false, "edit-find.png"},
+        {"SpeedItem16", N("Hledat další"), N("Úpravy"), nullptr, false, "edit-find.png"},
+        {"SpeedItem17", N("Zaměnit"), N("Úpravy"), nullptr, false, "edit-find-replace.png"},
+        {"SpeedItem18", N("Přejít na"), N("Úpravy"), &M::mmGOTOClick, false, "go-jump.png"},
+        {"SpeedItem19", N("Vložit datum a čas"), N("Úpravy"), &M::Vloitdatumaas1Click, false},
+        {"SpeedItem20", N("Velká písmena"), N("Úpravy"), &M::UpperItem1Click, false},
+        {"SpeedItem21", N("Malá písmena"), N("Úpravy"), &M::LowerItem1Click, false},
+        {"SpeedItem22", N("Inverze"), N("Úpravy"), &M::InvertItem1Click, false},
+        {"SpeedItem23", N("Vybrat vše"), N("Úpravy"), &M::mmSelectAllClick, false, "edit-select-all.png"},
+        {"SpeedItem24", N("Zalomit řádky"), N("Úpravy"), nullptr, false, "format-justify-fill.png"},
+        {"SpeedItem25", N("Panel nástrojů"), N("Zobrazit"), nullptr, false},
+        {"SpeedItem26", N("Stavový řádek"), N("Zobrazit"), nullptr, false},
+        {"SpeedItem27", N("SpeedPanel"), N("Zobrazit"), nullptr, false},
+        {"SpeedItem28", N("Konverze"), N("Nástroje"), &M::mmKonverzeClick, false},
+        {"SpeedItem29", N("Pravopis"), N("Nástroje"), &M::mmSpellClick, false, "tools-check-spelling.png"},
+        {"SpeedItem30", N("Nastavení"), N("Nástroje"), &M::mmNASTAVClick, true, "preferences-system.png"},
     };
-    for (const char *s : {"Soubor", "Úpravy", "Zobrazit", "Nástroje"})
+    for (const char *s : {N("Soubor"), N("Úpravy"), N("Zobrazit"), N("Nástroje")})
         ToolBar->AddSection(T(s));
     for (const Button &b : buttons) {
         QAction *a = makeAction(QLatin1String(b.name), T(b.caption), QString(), b.handler);

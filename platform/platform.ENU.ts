@@ -1,0 +1,76 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="cs_CZ">
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>&amp;Ano</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Ne</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informace</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Upozornění</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Potvrzení</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>THTMLViewer</name>
+    <message>
+        <source>Can&apos;t locate file: %1</source>
+        <translation>Can&apos;t locate file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeedBarSetupDialog</name>
+    <message>
+        <source>Přizpůsobit panel nástrojů</source>
+        <translation>Customize toolbar</translation>
+    </message>
+    <message>
+        <source>Zaškrtnutá tlačítka se zobrazí na panelu nástrojů:</source>
+        <translation>The checked buttons are shown on the toolbar:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WinHelp</name>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Soubor nápovědy %1 nebyl nalezen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The help file %1 was not found.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

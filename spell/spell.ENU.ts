@@ -1,0 +1,117 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="cs_CZ">
+<context>
+    <name>SpellRes</name>
+    <message>
+        <source>&amp;Možnosti</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Odstranit</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Zaměnit</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Zaměňovat</source>
+        <translation>Replace always</translation>
+    </message>
+    <message>
+        <source>&amp;Přeskočit</source>
+        <translation>&amp;Skip</translation>
+    </message>
+    <message>
+        <source>Př&amp;eskakovat</source>
+        <translation>Skip al&amp;ways</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zpět poslední</source>
+        <translation>Undo last</translation>
+    </message>
+    <message>
+        <source>Začít</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Neznáme slovo</source>
+        <translation>Unknown word</translation>
+    </message>
+    <message>
+        <source>Chybné dělení slov</source>
+        <translation>Wrong hyphenation</translation>
+    </message>
+    <message>
+        <source>Capitalization error</source>
+        <translation>Capitalization error</translation>
+    </message>
+    <message>
+        <source>Possible abbreviation</source>
+        <translation>Possible abbreviation</translation>
+    </message>
+    <message>
+        <source>Sentence capitalization error</source>
+        <translation>Sentence capitalization error</translation>
+    </message>
+    <message>
+        <source>Repeated word</source>
+        <translation>Repeated word</translation>
+    </message>
+    <message>
+        <source>Mezery navíc</source>
+        <translation>Extra spaces</translation>
+    </message>
+    <message>
+        <source>Missing space</source>
+        <translation>Missing space</translation>
+    </message>
+    <message>
+        <source>Numerals in start of word</source>
+        <translation>Numerals in start of word</translation>
+    </message>
+    <message>
+        <source>Zpráva</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Chyba číslo %1</source>
+        <translation>Error number %1</translation>
+    </message>
+    <message>
+        <source>Nelze načíst knihovnu pro kontrolu pravopisu %1</source>
+        <translation>The spelling library %1 cannot be loaded</translation>
+    </message>
+    <message>
+        <source>Error unloading Spell DLL %1</source>
+        <translation>Error unloading Spell DLL %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellChecker</name>
+    <message>
+        <source>You can&apos;t spell check %1.</source>
+        <translation>You can&apos;t spell check %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellerDialog2</name>
+    <message>
+        <source>Kontrola pravopisu</source>
+        <translation>Spelling check</translation>
+    </message>
+    <message>
+        <source>Není ve &amp;slovníku:</source>
+        <translation>Not in &amp;dictionary:</translation>
+    </message>
+    <message>
+        <source>Přid&amp;at</source>
+        <translation>&amp;Add</translation>
+    </message>
+</context>
+</TS>
