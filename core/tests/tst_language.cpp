@@ -1,0 +1,145 @@
+// The interface language of the HTML editor at start: the toolkit's own texts in Czech by
+// default, the module chosen in the language menu when it loads, Czech again when it does not.
+#include "apptestmain.h"
+#include "languagechecks.h"
+#include "orvanesession.h"
+#include "scriptedboxes.h"
+
+using namespace LanguageChecks;
+
+class TstLanguage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void languageAtStart_data();
+    void languageAtStart();
+    void menuChoosesTheLanguageOfTheNextStart();
+    void englishIsWholeInTheMenus();
+};
+
+void TstLanguage::languageAtStart_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("module"); // "shipped", "none" or the bytes written as the module
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("shot");
+    const QString cs[] = {QStringLiteral("&Soubor"), QStringLiteral("Hledat v:"), QStringLiteral("Zrušit")};
+    const QString en[] = {QStringLiteral("&File"), QStringLiteral("Look in:"), QStringLiteral("Cancel")};
+    QTest::newRow("no value") << QString() << QByteArray("shipped") << cs[0] << cs[1] << cs[2]
+                              << QStringLiteral("orvane-default");
+    QTest::newRow("[default]") << QStringLiteral("") << QByteArray("shipped") << cs[0] << cs[1] << cs[2] << QString();
+    QTest::newRow("ENU") << QStringLiteral("ENU") << QByteArray("shipped") << en[0] << en[1] << en[2]
+                         << QStringLiteral("orvane-ENU");
+    QTest::newRow("ENU, module missing") << QStringLiteral("ENU") << QByteArray("none") << cs[0] << cs[1] << cs[2]
+                                         << QString();
+    QTest::newRow("ENU, module damaged") << QStringLiteral("ENU") << QByteArray("\x3c\xb8\x64\x18 not a module")
+                                         << cs[0] << cs[1] << cs[2] << QString();
+    QTest::newRow("ENU, module cut short")
+        << QStringLiteral("ENU") << QByteArray("half") << cs[0] << cs[1] << cs[2] << QString();
+    QTest::newRow("ENU, module empty") << QStringLiteral("ENU") << QByteArray() << cs[0] << cs[1] << cs[2] << QString();
+    // The value names a file beside the program and nothing else.
+    QTest::newRow("a path as code") << QStringLiteral("ENU/../../app/orvane.ENU") << QByteArray("shipped") << cs[0]
+                                    << cs[1] << cs[2] << QString();
+}
+
+void TstLanguage::languageAtStart()
+{
+    QFETCH(QString, code);
+    QFETCH(QByteArray, module);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, cancel);
+    QFETCH(QString, shot);
+    OrvaneSession s;
+    const QString program = s.appDir() + QStringLiteral("orvane");
+    QVERIFY(QFileInfo(program + QStringLiteral(".ENU")).isFile());
+    if (module == "none")
+        QVERIFY(QFile::remove(program + QStringLiteral(".ENU")));
+    else if (module == "half")
+        TestEnv::writeFile(program + QStringLiteral(".ENU"),
+                           TestEnv::readFile(program + QStringLiteral(".ENU")).left(4000));
+    else if (module != "shipped")
+        TestEnv::writeFile(program + QStringLiteral(".ENU"), module);
+    if (!code.isNull())
+        writeLanguage(program, code);
+
+    ScriptedBoxes boxes;
+    TMainForm *w = s.start();
+    QVERIFY(w);
+    QCOMPARE(w->menuBar()->actions().value(0)->text(), fileMenu);
+    screenshot(w, shot);
+    const FileDialogTexts texts = openDialogTexts([&s] { s.key(Qt::Key_O, Qt::ControlModifier); },
+                                                  shot.isEmpty() ? QString() : shot + QStringLiteral("-open"));
+    QCOMPARE(texts.lookIn, lookIn);
+    QCOMPARE(texts.cancel, cancel);
+    // A missing or damaged module is passed over in silence.
+    QCOMPARE(boxes.texts(), QStringList());
+}
+
+void TstLanguage::menuChoosesTheLanguageOfTheNextStart()
+{
+    OrvaneSession s;
+    const QString program = s.appDir() + QStringLiteral("orvane");
+    ScriptedBoxes boxes;
+    QVERIFY(s.start());
+    QAction *menuItem = s.window()->Command(QStringLiteral("mmJAZYK"));
+    QVERIFY(menuItem && menuItem->menu());
+    QVERIFY(s.openMenu(menuItem->menu()));
+    const QList<QAction *> items = menuItem->menu()->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)->objectName(), QStringLiteral("Dflt1"));
+    QCOMPARE(items.at(0)->text(), QStringLiteral("[default]"));
+    QCOMPARE(items.at(1)->objectName(), QStringLiteral("ENU1"));
+    QCOMPARE(items.at(1)->text(), QStringLiteral("English (United States)"));
+    OrvaneSession::closeMenus();
+
+    QVERIFY(s.chooseMenuItem(items.at(1)));
+    QCOMPARE(readLanguage(program), QStringLiteral("ENU"));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Restart this program")});
+
+    // The next start speaks English, its language menu included.
+    s.end();
+    QVERIFY(s.start());
+    QCOMPARE(s.window()->menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
+    QAction *dflt = s.window()->Command(QStringLiteral("mmJAZYK"))->menu()->actions().value(0);
+    QCOMPARE(dflt->text(), QStringLiteral("[default]"));
+    QVERIFY(s.chooseMenuItem(dflt));
+    QCOMPARE(readLanguage(program), QString());
+    s.end();
+    QVERIFY(s.start());
+    QCOMPARE(s.window()->menuBar()->actions().value(0)->text(), QStringLiteral("&Soubor"));
+}
+
+void TstLanguage::englishIsWholeInTheMenus()
+{
+    MissedTexts missed;
+    OrvaneSession s;
+    writeLanguage(s.appDir() + QStringLiteral("orvane"), QStringLiteral("ENU"));
+    QVERIFY(s.start());
+    QStringList repeated;
+    // Every menu of the menu bar and its submenus, opened as the user opens them.
+    QList<QMenu *> menus;
+    for (QAction *a : s.window()->menuBar()->actions())
+        if (a->menu())
+            menus << a->menu();
+    for (int i = 0; i < menus.size(); ++i) {
+        QMenu *menu = menus.at(i);
+        if (s.openMenu(menu)) {
+            repeated << repeatedAccessKeys(menu->title(), menu->actions());
+            for (QAction *a : menu->actions())
+                if (a->menu() && a->isVisible() && a->isEnabled())
+                    menus << a->menu();
+        }
+        OrvaneSession::closeMenus();
+    }
+    repeated << repeatedAccessKeys(QStringLiteral("menu bar"), s.window()->menuBar()->actions());
+    const QStringList czech = czechTexts(s.window());
+    QVERIFY2(missed.missed.isEmpty(), qPrintable(listed(QStringLiteral("without English"), missed.missed)));
+    QVERIFY2(czech.isEmpty(), qPrintable(listed(QStringLiteral("Czech under English"), czech)));
+    QVERIFY2(repeated.isEmpty(), qPrintable(listed(QStringLiteral("repeated access keys"), repeated)));
+}
+
+ORVANE_TEST_MAIN(TstLanguage)
+#include "tst_language.moc"

@@ -1,0 +1,152 @@
+#pragma once
+
+// Checks of the interface language of a started program: the language value it reads at
+// start, texts that no translation covered, Czech left under English, repeated access keys,
+// the toolkit's texts of the open dialog, and screenshots for scripts/screenshots.sh.
+// Header-only.
+
+#include "tregistry.h"
+#include "tzqdialogs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+
+namespace LanguageChecks {
+
+// Installed before the program starts, so it is asked after every module and catalogue: it
+// records each text that none of them translated, in the program's own contexts (the
+// toolkit's contexts start with "Q").
+class MissedTexts : public QTranslator
+{
+public:
+    MissedTexts() { QCoreApplication::installTranslator(this); }
+    ~MissedTexts() override { QCoreApplication::removeTranslator(this); }
+    QStringList missed;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QString entry = QString::fromUtf8(context) + QStringLiteral(": ") + QString::fromUtf8(source);
+        if (!entry.startsWith(QLatin1Char('Q')) && !missed.contains(entry))
+            const_cast<MissedTexts *>(this)->missed << entry;
+        return QString();
+    }
+};
+
+inline void writeLanguage(const QString &programFile, const QString &code)
+{
+    TRegistry reg(HKEY_CURRENT_USER);
+    QVERIFY(reg.OpenKey(QStringLiteral("Software\\Borland\\Locales"), true));
+    reg.WriteString(programFile, code);
+}
+
+inline QString readLanguage(const QString &programFile)
+{
+    TRegistry reg(HKEY_CURRENT_USER);
+    return reg.OpenKeyReadOnly(QStringLiteral("Software\\Borland\\Locales")) ? reg.ReadString(programFile)
+                                                                             : QStringLiteral("<no key>");
+}
+
+// With ORVANE_SCREENSHOTS naming a folder (scripts/screenshots.sh), the window as shown is
+// saved there as <name>.png.
+inline void screenshot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ORVANE_SCREENSHOTS");
+    if (dir.isEmpty() || name.isEmpty())
+        return;
+    QTest::qWait(200);
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The toolkit's texts of the open dialog that `open` shows (the user's Ctrl+O).
+struct FileDialogTexts {
+    QString lookIn, cancel;
+};
+
+inline FileDialogTexts openDialogTexts(const std::function<void()> &open, const QString &shot)
+{
+    FileDialogTexts t;
+    TZqFileDialog::SetShowHook([&t, shot](QFileDialog *dlg) {
+        screenshot(dlg, shot);
+        if (auto *label = dlg->findChild<QLabel *>(QStringLiteral("lookInLabel")))
+            t.lookIn = label->text();
+        if (auto *box = dlg->findChild<QDialogButtonBox *>())
+            if (QPushButton *b = box->button(QDialogButtonBox::Cancel))
+                t.cancel = b->text();
+        dlg->reject();
+    });
+    open();
+    TZqFileDialog::SetShowHook(nullptr);
+    return t;
+}
+
+// Access keys used twice among the visible items of one menu.
+inline QStringList repeatedAccessKeys(const QString &title, const QList<QAction *> &actions)
+{
+    QStringList repeated;
+    QHash<QChar, QString> seen;
+    for (QAction *a : actions) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString text = a->text();
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != QLatin1Char('&'))
+                continue;
+            if (text.at(i + 1) == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            const QChar key = text.at(i + 1).toLower();
+            if (seen.contains(key))
+                repeated << title + QStringLiteral(": ") + seen.value(key) + QStringLiteral(" / ") + text;
+            seen.insert(key, text);
+            break;
+        }
+    }
+    return repeated;
+}
+
+// Texts of the window, its controls and its commands that hold a Czech letter.
+inline QStringList czechTexts(QWidget *window)
+{
+    static const QRegularExpression czech(QStringLiteral("[ěščřžýáíéůúťďňĚŠČŘŽÝÁÍÉŮÚŤĎŇ]"));
+    QStringList found;
+    auto look = [&](QObject *o, const QString &text) {
+        if (text.contains(czech))
+            found << o->objectName() + QStringLiteral(": ") + text;
+    };
+    look(window, window->windowTitle());
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        look(w, w->toolTip());
+        if (auto *l = qobject_cast<QLabel *>(w))
+            look(w, l->text());
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            look(w, b->text());
+        if (auto *m = qobject_cast<QMenu *>(w))
+            look(w, m->title());
+        if (auto *t = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                look(w, t->tabText(i) + QLatin1Char(' ') + t->tabToolTip(i));
+    }
+    for (QAction *a : window->findChildren<QAction *>())
+        look(a, a->text() + QLatin1Char(' ') + a->toolTip() + QLatin1Char(' ') + a->statusTip());
+    return found;
+}
+
+inline QString listed(const QString &title, const QStringList &entries)
+{
+    return QStringLiteral("\n") + title + QStringLiteral(":\n  ") + entries.join(QStringLiteral("\n  "));
+}
+
+} // namespace LanguageChecks

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Screenshots of both programs under a virtual X server, by default in Czech and under "ENU" in
+# English: each main window and its open dialog. The language tests take them when
+# ORVANE_SCREENSHOTS names a folder; run after a build. Usage: scripts/screenshots.sh [folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/screenshots}")
+mkdir -p "$out"
+for t in build/core/tst_language build/lumo/tst_lumolanguage; do
+    ORVANE_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$t" >/dev/null
+done
+ls "$out"
