@@ -37,10 +37,21 @@
     </message>
 </context>
 <context>
+    <name>SafeWrite</name>
+    <message>
+        <source>Původní obsah souboru zůstal v %1.</source>
+        <translation>The original content of the file was kept in %1.</translation>
+    </message>
+</context>
+<context>
     <name>THTMLViewer</name>
     <message>
         <source>Can&apos;t locate file: %1</source>
         <translation>Can&apos;t locate file: %1</translation>
+    </message>
+    <message>
+        <source>Náhled nelze zobrazit: %1</source>
+        <translation>The preview cannot be shown: %1</translation>
     </message>
 </context>
 <context>
