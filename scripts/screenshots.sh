@@ -6,7 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
 mkdir -p "$out"
+# One process per language, as a user's run has one.
 for t in build/core/tst_language build/lumo/tst_lumolanguage; do
-    ORVANE_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$t" >/dev/null
+    for row in "no value" ENU; do
+        ORVANE_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+            "$t" "languageAtStart:$row" >/dev/null 2>&1 || echo "$t ($row) failed under Xvfb" >&2
+    done
 done
 ls "$out"
