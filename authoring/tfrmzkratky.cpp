@@ -1,5 +1,6 @@
 #include "tfrmzkratky.h"
 
+#include "menukeys.h"
 #include "shortcuts.h"
 #include "tformstorage.h"
 
@@ -48,6 +49,7 @@ TfrmZKRATKY::TfrmZKRATKY(const QString &iniFileName, QWidget *parent) : QDialog(
     HotKey2 = new QKeySequenceEdit(this);
     HotKey2->setObjectName(QStringLiteral("HotKey2"));
     HotKey2->setKeySequence(ShortCutToKeySequence(scAlt | 'A'));
+    ClearHotKeyWithBackspace(HotKey2);
     memoSTART = new QPlainTextEdit(this);
     memoSTART->setObjectName(QStringLiteral("memoSTART"));
     memoSTART->setTabChangesFocus(true);

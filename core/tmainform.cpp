@@ -4,11 +4,13 @@
 #include "rollovertools.h"
 #include "tablewizards.h"
 #include "tagtools.h"
+#include "tusertags.h"
 
 #include "appdir.h"
 #include "commandtable.h"
 #include "exception.h"
 #include "keystate.h"
+#include "menukeys.h"
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "startupconfig.h"
@@ -462,6 +464,10 @@ void TMainForm::FormCreate()
     runStep(&TMainForm::SetProgramNames);
     runStep(&TMainForm::LoadAliases);
     runStep(&TMainForm::CreateProjectFolder);
+    // Every command exists now: the user items' keys, and the items' keys before the menu
+    // bar's access keys.
+    SettleUserTagKeys(this);
+    ServeItemKeysBeforeAccessKeys(this);
 }
 
 void TMainForm::ChoosePreviewFileName()

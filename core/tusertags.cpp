@@ -1,6 +1,7 @@
 #include "tusertags.h"
 
 #include "commandtable.h"
+#include "menukeys.h"
 #include "shortcuts.h"
 #include "tfrmzkratky.h"
 #include "tmainform.h"
@@ -10,17 +11,9 @@
 #include <QAction>
 #include <QMenu>
 
-#include <algorithm>
-
 TUserTags::TUserTags(TMainForm *form) : QObject(form), m_form(form)
 {
     setObjectName(QStringLiteral("UserTags"));
-}
-
-bool TUserTags::keyTaken(const QKeySequence &key) const
-{
-    const QList<QAction *> actions = m_form->findChildren<QAction *>();
-    return std::any_of(actions.begin(), actions.end(), [&key](const QAction *a) { return a->shortcuts().contains(key); });
 }
 
 QMenu *TUserTags::menu() const
@@ -40,9 +33,7 @@ QAction *TUserTags::AddUserTagItem(const QString &Caption, const QString &ShortC
     // A key that another command of the window already has would make both ambiguous, so
     // that neither works: the user item then goes without it.
     const TShortCut shortCut = TextToShortCut(ShortCutText);
-    const QKeySequence key = shortCut ? ShortCutToKeySequence(shortCut) : QKeySequence();
-    if (!key.isEmpty() && !keyTaken(key))
-        item->setShortcut(key);
+    SetUserItemKey(m_form, item, shortCut ? ShortCutToKeySequence(shortCut) : QKeySequence());
     connect(item, &QAction::triggered, this, [this, item] { usertagClick(item); });
     mmUziv->addAction(item);
     GateShortcutByMenus(item);
@@ -91,4 +82,12 @@ void InstallUserTags(TMainForm *form)
     if (QAction *arrange = form->Command(QStringLiteral("mmUSPORADAT")))
         QObject::connect(arrange, &QAction::triggered, tags, &TUserTags::mmUSPORADATClick);
     tags->rebuild(UserTags::readMenuEntries(TMainForm::INIFileName()));
+}
+
+void SettleUserTagKeys(TMainForm *form)
+{
+    auto *tags = form->findChild<TUserTags *>(QStringLiteral("UserTags"));
+    QMenu *mmUziv = tags ? tags->menu() : nullptr;
+    if (mmUziv)
+        SettleUserItemKeys(form, mmUziv->actions().mid(2));
 }

@@ -31,10 +31,12 @@ public:
     QMenu *menu() const;
 
 private:
-    bool keyTaken(const QKeySequence &key) const;
-
     TMainForm *m_form;
 };
 
 // Adds the stored user tags to the menu and connects "&Uspořádat...".
 void InstallUserTags(TMainForm *form);
+
+// Gives the user items their keys again once every command of the window exists: the items
+// are made before the tag commands, and a key another command owns stays with it.
+void SettleUserTagKeys(TMainForm *form);

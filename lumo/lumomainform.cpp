@@ -7,6 +7,7 @@
 #include "lumofiledialog.h"
 #include "lumosettings.h"
 #include "lumotext.h"
+#include "menukeys.h"
 #include "msgbox.h"
 #include "tmrumanager.h"
 #include "tregistry.h"
@@ -458,6 +459,8 @@ void TMainForm::FormCreate()
     // The language menu of the editor core is not part of this program yet: the item stays
     // empty until it can be built here.
     loadUserTags();
+    SettleUserItemKeys(this, m_userTagItems);
+    ServeItemKeysBeforeAccessKeys(this);
 }
 
 void TMainForm::showEvent(QShowEvent *e)

@@ -8,6 +8,7 @@
 #include "lumofinddialog.h"
 #include "lumosettings.h"
 #include "lumotext.h"
+#include "menukeys.h"
 #include "msgbox.h"
 #include "sysutils.h"
 #include "tfrmabout.h"
@@ -473,9 +474,11 @@ void TMainForm::AddUserTagItem(const QString &caption, const QString &shortcutTe
 {
     auto *item = new QAction(caption, this);
     item->setData(index);
-    const QKeySequence key = QKeySequence::fromString(shortcutText, QKeySequence::PortableText);
-    if (!shortcutText.isEmpty() && !key.isEmpty() && key[0].key() != Qt::Key_unknown)
-        item->setShortcut(key);
+    QKeySequence key = QKeySequence::fromString(shortcutText, QKeySequence::PortableText);
+    if (shortcutText.isEmpty() || key.isEmpty() || key[0].key() == Qt::Key_unknown)
+        key = QKeySequence();
+    // A key another command of the window owns stays with it (both would stop working).
+    SetUserItemKey(this, item, key);
     connect(item, &QAction::triggered, this, [this, index] { usertagClick(index); });
     mmUZIV->addAction(item);
     m_userTagItems << item;

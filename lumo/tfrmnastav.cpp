@@ -2,6 +2,7 @@
 
 #include "lumomainform.h"
 #include "lumosettings.h"
+#include "menukeys.h"
 #include "msgbox.h"
 #include "safewrite.h"
 #include "tregistry.h"
@@ -123,6 +124,7 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     HotKey2 = new QKeySequenceEdit(QKeySequence(QStringLiteral("Alt+A")), keys);
     HotKey2->setObjectName(QStringLiteral("HotKey2"));
+    ClearHotKeyWithBackspace(HotKey2);
     memoSTART = new QPlainTextEdit(keys);
     memoSTART->setObjectName(QStringLiteral("memoSTART"));
     memoEND = new QPlainTextEdit(keys);

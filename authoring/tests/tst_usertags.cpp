@@ -2,6 +2,7 @@
 // the "Z&kratky" menu and the "Zkratky" dialog over a real orvane.ini.
 
 #include "codepage.h"
+#include "core/tests/orvanestart.h"
 #include "shortcuts.h"
 #include "testenv.h"
 #include "tfrmzkratky.h"
@@ -12,8 +13,10 @@
 #include "usertags.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -31,6 +34,42 @@ QByteArray iniWith(const QList<QStringList> &entries)
             text += "Item" + QByteArray::number(i) + "=" + CodePage::encode(entries[i][s]) + "\r\n";
     }
     return text;
+}
+
+// The user item of entry `index` in the "Z&kratky" menu.
+QAction *userItem(TMainForm &form, int index)
+{
+    QMenu *menu = form.Menu(QStringLiteral("mmUziv"));
+    return menu ? menu->actions().value(2 + index) : nullptr;
+}
+
+// A word selected in the active document, the editor focused.
+TRxRichEdit *selectWord(TMainForm &form)
+{
+    TRxRichEdit *editor = form.ActiveEditor();
+    if (!editor)
+        return nullptr;
+    editor->SetText(QStringLiteral("slovo"));
+    editor->Select(0, 5);
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return nullptr;
+    editor->setFocus();
+    return editor;
+}
+
+// Opens "Zkratky" from its menu item and runs `script` on the dialog; the dialog is closed
+// with "O&K" afterwards.
+void withZkratky(TMainForm &form, const std::function<void(TfrmZKRATKY *)> &script)
+{
+    QTimer::singleShot(0, &form, [script] {
+        auto *d = qobject_cast<TfrmZKRATKY *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        script(d);
+        QTest::mouseClick(d->Button1, Qt::LeftButton);
+    });
+    form.Command(QStringLiteral("mmUSPORADAT"))->trigger();
 }
 
 } // namespace
@@ -180,6 +219,80 @@ private slots:
         dialog.lstZNACKY->setCurrentRow(1);
         dialog.lstZNACKYClick();
         QCOMPARE(dialog.memoSTART->toPlainText(), QString("<div>\n<c>"));
+    }
+
+    // A user tag whose key bold owns (Ctrl+B): the items are made before the tag commands at
+    // start, yet the key stays with bold, which works, and the user item goes without it;
+    // the same after "O&K" in "Zkratky".
+    void keyOwnedByCommandStaysWithIt()
+    {
+        TestEnv env;
+        TestEnv::writeFile(env.appDir() + "orvane.ini", iniWith({{"Silně", "Ctrl+B", "<strong>", "</strong>"}}));
+        auto form = StartOrvane();
+        QCOMPARE(userItem(*form, 0)->shortcut(), QKeySequence());
+        TRxRichEdit *editor = selectWord(*form);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(editor->Text(), QStringLiteral("<b>slovo</b>"));
+
+        withZkratky(*form, [](TfrmZKRATKY *) {});
+        QCOMPARE(userItem(*form, 0)->text(), QStringLiteral("Silně"));
+        QCOMPARE(userItem(*form, 0)->shortcut(), QKeySequence());
+        editor = selectWord(*form);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(editor->Text(), QStringLiteral("<b>slovo</b>"));
+    }
+
+    // A user key that is also a menu's access key (Alt+H "&HTML", Alt+A "Úpr&avy", the
+    // dialog's first value) runs the user item; the menu does not open.
+    void userKeyBeforeAccessKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("HTML menu") << "Alt+H";
+        QTest::newRow("Edit menu") << "Alt+A";
+    }
+    void userKeyBeforeAccessKey()
+    {
+        QFETCH(QString, key);
+        TestEnv env;
+        TestEnv::writeFile(env.appDir() + "orvane.ini", iniWith({{"Značka", key, "<x>", "</x>"}}));
+        auto form = StartOrvane();
+        QCOMPARE(userItem(*form, 0)->shortcut(), QKeySequence(key));
+        TRxRichEdit *editor = selectWord(*form);
+        QVERIFY(editor);
+        QTest::keySequence(editor, QKeySequence(key));
+        QCOMPARE(editor->Text(), QStringLiteral("<x>slovo</x>"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // Backspace or Delete in the hot-key field clears it: after "O&K" the entry has no key,
+    // in the file and in the menu.
+    void backspaceClearsHotKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+    }
+    void backspaceClearsHotKey()
+    {
+        QFETCH(int, key);
+        TestEnv env;
+        const QString ini = env.appDir() + "orvane.ini";
+        TestEnv::writeFile(ini, iniWith({{"A", "Alt+Q", "<a>", "</a>"}}));
+        auto form = StartOrvane();
+        QCOMPARE(userItem(*form, 0)->shortcut(), QKeySequence("Alt+Q"));
+        QKeySequence shown(QStringLiteral("unset"));
+        withZkratky(*form, [&](TfrmZKRATKY *d) {
+            QListWidget *list = d->lstZNACKY;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            d->HotKey2->setFocus();
+            QTest::keyClick(d->HotKey2, Qt::Key(key));
+            shown = d->HotKey2->keySequence();
+        });
+        QCOMPARE(shown, QKeySequence());
+        QCOMPARE(TIniFile(ini).ReadString("ShortCuts.StrHOTKEYS_Strings", "Item0", "x"), QString());
+        QCOMPARE(userItem(*form, 0)->shortcut(), QKeySequence());
     }
 
     // "Storno" leaves the file as it was, so the menu's items keep reading their own texts.

@@ -1,5 +1,6 @@
 // The companion editor's settings in the registry, the user tags and the settings dialog.
 #include "lumomainform.h"
+#include "lumostartup.h"
 #include "lumosettings.h"
 #include "lumotestsupport.h"
 #include "testenv.h"
@@ -11,11 +12,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -35,6 +38,10 @@ private slots:
     void okWithEmptyListKeepsMenu();
     void okAppliesFontToTemplateAndActive();
     void hotKeyWithoutModifierGetsAlt();
+    void userKeyOwnedByCommand();
+    void userKeyBeforeAccessKey();
+    void backspaceClearsHotKey_data();
+    void backspaceClearsHotKey();
     void makeLink();
 };
 
@@ -87,6 +94,40 @@ void withDialog(TMainForm &f, std::function<void(TfrmNASTAV *)> script)
     });
     f.mmNASTAVClick();
 }
+// Starts the window as main() does: shown, then the command-line files (none here).
+std::unique_ptr<TMainForm> startLumo()
+{
+    qApp->setApplicationDisplayName(QStringLiteral("Orvane Lumo"));
+    auto f = std::make_unique<TMainForm>();
+    f->show();
+    Lumo::OpenCommandLineFiles(f.get(), {});
+    QApplication::processEvents();
+    return f;
+}
+
+// One user tag with the key `key` that wraps in <x> and </x>.
+void seedTag(const QString &key)
+{
+    writeList(LumoSettings::NamesList, {QStringLiteral("Značka")});
+    writeList(LumoSettings::HotkeysList, {key});
+    writeList(LumoSettings::StartList, {QStringLiteral("<x>")});
+    writeList(LumoSettings::EndList, {QStringLiteral("</x>")});
+}
+
+TRxRichEdit *focusedEditor(TMainForm &f, int selLength)
+{
+    TRxRichEdit *e = f.ActiveEditor();
+    if (!e)
+        return nullptr;
+    e->SetText(QStringLiteral("slovo"));
+    e->Select(0, selLength);
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f))
+        return nullptr;
+    e->setFocus();
+    return e;
+}
+
 } // namespace
 
 void TestLumoSettings::userTagMenuStopsAtGap()
@@ -295,6 +336,64 @@ void TestLumoSettings::hotKeyWithoutModifierGetsAlt()
         d->btnOKClick();
     });
     QCOMPARE(f.mmUZIV->actions().at(1)->shortcut(), QKeySequence(QStringLiteral("Alt+Q")));
+}
+
+// A user tag whose key "Vybr&at vše" owns (Ctrl+A): the key stays with the command, which
+// works, and the user item goes without it.
+void TestLumoSettings::userKeyOwnedByCommand()
+{
+    TestEnv env;
+    seedTag(QStringLiteral("Ctrl+A"));
+    auto f = startLumo();
+    QCOMPARE(f->mmUZIV->actions().at(0)->shortcut(), QKeySequence());
+    TRxRichEdit *e = focusedEditor(*f, 0);
+    QVERIFY(e);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(e->Text(), QStringLiteral("slovo"));
+    QCOMPARE(e->SelLength(), 5);
+}
+
+// A user key that is also a menu's access key (Alt+S, "&Soubor") runs the user item; the
+// menu does not open.
+void TestLumoSettings::userKeyBeforeAccessKey()
+{
+    TestEnv env;
+    seedTag(QStringLiteral("Alt+S"));
+    auto f = startLumo();
+    TRxRichEdit *e = focusedEditor(*f, 5);
+    QVERIFY(e);
+    QTest::keyClick(e, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(e->Text(), QStringLiteral("<x>slovo</x>"));
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+// Backspace or Delete in the hot-key field clears it: after "O&K" the tag has no key.
+void TestLumoSettings::backspaceClearsHotKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+    QTest::newRow("Delete") << int(Qt::Key_Delete);
+}
+
+void TestLumoSettings::backspaceClearsHotKey()
+{
+    QFETCH(int, key);
+    TestEnv env;
+    seedTag(QStringLiteral("Alt+Q"));
+    auto f = startLumo();
+    QKeySequence shown(QStringLiteral("unset"));
+    withDialog(*f, [&](TfrmNASTAV *d) {
+        d->PageControl1->setCurrentIndex(2);
+        QListWidget *list = d->lstZNACKY;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        d->HotKey2->setFocus();
+        QTest::keyClick(d->HotKey2, Qt::Key(key));
+        shown = d->HotKey2->keySequence();
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    });
+    QCOMPARE(shown, QKeySequence());
+    QCOMPARE(readList(LumoSettings::HotkeysList), QStringList{QString()});
+    QCOMPARE(f->mmUZIV->actions().at(0)->shortcut(), QKeySequence());
 }
 
 void TestLumoSettings::makeLink()
