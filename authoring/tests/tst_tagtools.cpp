@@ -1,4 +1,5 @@
 // The tag commands inside the real main window: buttons, menu items, colour panels, F4.
+#include "core/tests/orvanestart.h"
 #include "msgbox.h"
 #include "tcolorgrid.h"
 #include "testsupport/testenv.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -20,6 +22,8 @@ private slots:
     void initTestCase() { MsgBox::setAnswerer([](const MsgBox::Request &) { return MsgBox::mrOk; }); }
     void cleanupTestCase() { MsgBox::setAnswerer(nullptr); }
     void commandsInTheWindow();
+    void definitionButtonsWrap_data();
+    void definitionButtonsWrap();
 };
 
 void TstTagTools::commandsInTheWindow()
@@ -65,6 +69,36 @@ void TstTagTools::commandsInTheWindow()
     QVERIFY(f->findChild<QAction *>(QStringLiteral("mmEDITHTML")));
     QCOMPARE(f->findChild<QAction *>(QStringLiteral("Seznamtag1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     QVERIFY(f->findChild<TTagCommands *>(QStringLiteral("TagCommands")));
+}
+
+// "DT" and "DD" on the "Seznamy" page wrap the selection like the other paired tags.
+void TstTagTools::definitionButtonsWrap_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("DT") << "btn_DT" << "<dt>word</dt>";
+    QTest::newRow("DD") << "btn_DD" << "<dd>word</dd>";
+}
+
+void TstTagTools::definitionButtonsWrap()
+{
+    QFETCH(QString, button);
+    TestEnv env;
+    auto f = StartOrvane();
+    TRxRichEdit *editor = f->ActiveEditor();
+    QVERIFY(editor);
+    editor->SetText(QStringLiteral("word"));
+    editor->Select(0, 4);
+    auto *page = f->PageHTML->findChild<QWidget *>(QStringLiteral("tabSeznamy"));
+    QVERIFY(page);
+    f->PageHTML->setCurrentIndex(f->PageHTML->indexOf(page)); // the page's tab clicked
+    auto *bar = page->findChild<QToolBar *>();
+    auto *action = page->findChild<QAction *>(button);
+    QVERIFY(bar && action);
+    QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+    QTEST(editor->Text(), "text");
+    QCOMPARE(editor->SelStart(), 4);
+    QCOMPARE(editor->SelLength(), 4);
 }
 
 QTEST_MAIN(TstTagTools)

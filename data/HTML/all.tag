@@ -29,14 +29,14 @@ Tag24=CITE~<cite></cite>~Maroon
 Tag25=CODE~<code></code>~Maroon
 Tag26=COL~<col>~Purple
 Tag27=COLGROUP~<colgroup></colgroup>~Purple
-Tag28=DD~<dd>~Teal
+Tag28=DD~<dd></dd>~Teal
 Tag29=DEL~<del></del>~Maroon
 Tag30=DETAILS~<details></details>~Green
 Tag31=DFN~<dfn></dfn>~Maroon
 Tag32=DIR~<dir></dir>~Teal
 Tag33=DIV~<div></div>~Green
 Tag34=DL~<dl></dl>~Teal
-Tag35=DT~<dt>~Teal
+Tag35=DT~<dt></dt>~Teal
 Tag36=EM~<em></em>~Maroon
 Tag37=EMBED~<embed src="" width="" height="">~Blue
 Tag38=FIELDSET~<fieldset></fieldset>~Olive
