@@ -27,9 +27,10 @@ private slots:
         });
         TestEnv::writeFile(env.appDir() + "PROJEKT/web.ovp", "[Projekt]\r\nNazev=web\r\nRoot=/srv/www\r\n");
         TestEnv::writeFile(env.appDir() + "09vadny.spd", "");
+        // The user tag's key is one no command owns (Ctrl+Shift+P is the paragraph's).
         TestEnv::writeFile(env.appDir() + "orvane.ini",
                            "[ShortCuts.lstZNACKY_Items]\r\nCount=1\r\nItem0=Podpis\r\n"
-                           "[ShortCuts.StrHOTKEYS_Strings]\r\nCount=1\r\nItem0=Ctrl+Shift+P\r\n");
+                           "[ShortCuts.StrHOTKEYS_Strings]\r\nCount=1\r\nItem0=Ctrl+Alt+P\r\n");
         {
             TMainForm form(QStringList{"no-start-document"});
             auto *projects = qobject_cast<TProjectPanel *>(form.tabProjekty->Control());
@@ -48,7 +49,7 @@ private slots:
             const QList<QAction *> items = form.Menu("mmUziv")->actions();
             QCOMPARE(items.size(), 3);
             QCOMPARE(items[2]->text(), QString("Podpis"));
-            QCOMPARE(items[2]->shortcut(), QKeySequence("Ctrl+Shift+P"));
+            QCOMPARE(items[2]->shortcut(), QKeySequence("Ctrl+Alt+P"));
         }
         MsgBox::setAnswerer(nullptr);
     }
