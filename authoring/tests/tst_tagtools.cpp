@@ -1,5 +1,6 @@
 // The tag commands inside the real main window: buttons, menu items, colour panels, F4.
-#include "core/tests/orvanestart.h"
+#include "apptestmain.h"
+#include "core/tests/orvanesession.h"
 #include "msgbox.h"
 #include "tcolorgrid.h"
 #include "testsupport/testenv.h"
@@ -83,8 +84,10 @@ void TstTagTools::definitionButtonsWrap_data()
 void TstTagTools::definitionButtonsWrap()
 {
     QFETCH(QString, button);
-    TestEnv env;
-    auto f = StartOrvane();
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
     TRxRichEdit *editor = f->ActiveEditor();
     QVERIFY(editor);
     editor->SetText(QStringLiteral("word"));
@@ -96,10 +99,11 @@ void TstTagTools::definitionButtonsWrap()
     auto *action = page->findChild<QAction *>(button);
     QVERIFY(bar && action);
     QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+    OrvaneSession::settle();
     QTEST(editor->Text(), "text");
     QCOMPARE(editor->SelStart(), 4);
     QCOMPARE(editor->SelLength(), 4);
 }
 
-QTEST_MAIN(TstTagTools)
+ORVANE_TEST_MAIN(TstTagTools)
 #include "tst_tagtools.moc"

@@ -2,7 +2,8 @@
 // the "Z&kratky" menu and the "Zkratky" dialog over a real orvane.ini.
 
 #include "codepage.h"
-#include "core/tests/orvanestart.h"
+#include "apptestmain.h"
+#include "core/tests/orvanesession.h"
 #include "shortcuts.h"
 #include "testenv.h"
 #include "tfrmzkratky.h"
@@ -37,39 +38,37 @@ QByteArray iniWith(const QList<QStringList> &entries)
 }
 
 // The user item of entry `index` in the "Z&kratky" menu.
-QAction *userItem(TMainForm &form, int index)
+QAction *userItem(TMainForm *form, int index)
 {
-    QMenu *menu = form.Menu(QStringLiteral("mmUziv"));
+    QMenu *menu = form->Menu(QStringLiteral("mmUziv"));
     return menu ? menu->actions().value(2 + index) : nullptr;
 }
 
 // A word selected in the active document, the editor focused.
-TRxRichEdit *selectWord(TMainForm &form)
+TRxRichEdit *selectWord(TMainForm *form)
 {
-    TRxRichEdit *editor = form.ActiveEditor();
+    TRxRichEdit *editor = form->ActiveEditor();
     if (!editor)
         return nullptr;
     editor->SetText(QStringLiteral("slovo"));
     editor->Select(0, 5);
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
         return nullptr;
     editor->setFocus();
     return editor;
 }
 
-// Opens "Zkratky" from its menu item and runs `script` on the dialog; the dialog is closed
-// with "O&K" afterwards.
-void withZkratky(TMainForm &form, const std::function<void(TfrmZKRATKY *)> &script)
+// Chooses "&Uspořádat..." and runs `script` on the "Zkratky" dialog, which "O&K" closes.
+void withZkratky(OrvaneSession &s, const std::function<void(TfrmZKRATKY *)> &script)
 {
-    QTimer::singleShot(0, &form, [script] {
-        auto *d = qobject_cast<TfrmZKRATKY *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        script(d);
-        QTest::mouseClick(d->Button1, Qt::LeftButton);
+    s.answerNextDialog([script](QWidget *w) {
+        auto *d = qobject_cast<TfrmZKRATKY *>(w);
+        if (d)
+            script(d);
+        OrvaneSession::clickButton(w, QStringLiteral("OK"));
     });
-    form.Command(QStringLiteral("mmUSPORADAT"))->trigger();
+    s.chooseMenuItem(QStringLiteral("mmUSPORADAT"));
 }
 
 } // namespace
@@ -226,21 +225,22 @@ private slots:
     // the same after "O&K" in "Zkratky".
     void keyOwnedByCommandStaysWithIt()
     {
-        TestEnv env;
-        TestEnv::writeFile(env.appDir() + "orvane.ini", iniWith({{"Silně", "Ctrl+B", "<strong>", "</strong>"}}));
-        auto form = StartOrvane();
-        QCOMPARE(userItem(*form, 0)->shortcut(), QKeySequence());
-        TRxRichEdit *editor = selectWord(*form);
+        OrvaneSession s;
+        s.writeIni(iniWith({{"Silně", "Ctrl+B", "<strong>", "</strong>"}}));
+        TMainForm *form = s.start();
+        QVERIFY(form);
+        QCOMPARE(userItem(form, 0)->shortcut(), QKeySequence());
+        TRxRichEdit *editor = selectWord(form);
         QVERIFY(editor);
-        QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+        s.key(Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(editor->Text(), QStringLiteral("<b>slovo</b>"));
 
-        withZkratky(*form, [](TfrmZKRATKY *) {});
-        QCOMPARE(userItem(*form, 0)->text(), QStringLiteral("Silně"));
-        QCOMPARE(userItem(*form, 0)->shortcut(), QKeySequence());
-        editor = selectWord(*form);
+        withZkratky(s, [](TfrmZKRATKY *) {});
+        QCOMPARE(userItem(form, 0)->text(), QStringLiteral("Silně"));
+        QCOMPARE(userItem(form, 0)->shortcut(), QKeySequence());
+        editor = selectWord(form);
         QVERIFY(editor);
-        QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+        s.key(Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(editor->Text(), QStringLiteral("<b>slovo</b>"));
     }
 
@@ -255,13 +255,15 @@ private slots:
     void userKeyBeforeAccessKey()
     {
         QFETCH(QString, key);
-        TestEnv env;
-        TestEnv::writeFile(env.appDir() + "orvane.ini", iniWith({{"Značka", key, "<x>", "</x>"}}));
-        auto form = StartOrvane();
-        QCOMPARE(userItem(*form, 0)->shortcut(), QKeySequence(key));
-        TRxRichEdit *editor = selectWord(*form);
+        OrvaneSession s;
+        s.writeIni(iniWith({{"Značka", key, "<x>", "</x>"}}));
+        TMainForm *form = s.start();
+        QVERIFY(form);
+        QCOMPARE(userItem(form, 0)->shortcut(), QKeySequence(key));
+        TRxRichEdit *editor = selectWord(form);
         QVERIFY(editor);
         QTest::keySequence(editor, QKeySequence(key));
+        OrvaneSession::settle();
         QCOMPARE(editor->Text(), QStringLiteral("<x>slovo</x>"));
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
@@ -277,13 +279,14 @@ private slots:
     void backspaceClearsHotKey()
     {
         QFETCH(int, key);
-        TestEnv env;
-        const QString ini = env.appDir() + "orvane.ini";
-        TestEnv::writeFile(ini, iniWith({{"A", "Alt+Q", "<a>", "</a>"}}));
-        auto form = StartOrvane();
-        QCOMPARE(userItem(*form, 0)->shortcut(), QKeySequence("Alt+Q"));
+        OrvaneSession s;
+        const QString ini = s.appDir() + "orvane.ini";
+        s.writeIni(iniWith({{"A", "Alt+Q", "<a>", "</a>"}}));
+        TMainForm *form = s.start();
+        QVERIFY(form);
+        QCOMPARE(userItem(form, 0)->shortcut(), QKeySequence("Alt+Q"));
         QKeySequence shown(QStringLiteral("unset"));
-        withZkratky(*form, [&](TfrmZKRATKY *d) {
+        withZkratky(s, [&](TfrmZKRATKY *d) {
             QListWidget *list = d->lstZNACKY;
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
             d->HotKey2->setFocus();
@@ -292,7 +295,7 @@ private slots:
         });
         QCOMPARE(shown, QKeySequence());
         QCOMPARE(TIniFile(ini).ReadString("ShortCuts.StrHOTKEYS_Strings", "Item0", "x"), QString());
-        QCOMPARE(userItem(*form, 0)->shortcut(), QKeySequence());
+        QCOMPARE(userItem(form, 0)->shortcut(), QKeySequence());
     }
 
     // "Storno" leaves the file as it was, so the menu's items keep reading their own texts.
@@ -318,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_UserTags)
+ORVANE_TEST_MAIN(tst_UserTags)
 #include "tst_usertags.moc"
