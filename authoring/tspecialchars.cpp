@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 
 TSpecialChars::TSpecialChars(QScrollArea *panel, std::function<TRxRichEdit *()> activeEditor, QObject *parent)
@@ -18,10 +19,7 @@ TSpecialChars::TSpecialChars(QScrollArea *panel, std::function<TRxRichEdit *()> 
     strGrid->setFrameShape(QFrame::NoFrame);
     strGrid->horizontalHeader()->hide();
     strGrid->verticalHeader()->hide();
-    strGrid->horizontalHeader()->setMinimumSectionSize(15);
-    strGrid->verticalHeader()->setMinimumSectionSize(15);
-    strGrid->horizontalHeader()->setDefaultSectionSize(15);
-    strGrid->verticalHeader()->setDefaultSectionSize(15);
+    setCellSize(15, 15);
     strGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     strGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     strGrid->setFocusPolicy(Qt::NoFocus);
@@ -32,9 +30,25 @@ TSpecialChars::TSpecialChars(QScrollArea *panel, std::function<TRxRichEdit *()> 
     connect(strGrid, &QTableWidget::cellClicked, this, &TSpecialChars::strGridClick);
 }
 
+void TSpecialChars::setCellSize(int width, int height)
+{
+    strGrid->horizontalHeader()->setMinimumSectionSize(width);
+    strGrid->verticalHeader()->setMinimumSectionSize(height);
+    strGrid->horizontalHeader()->setDefaultSectionSize(width);
+    strGrid->verticalHeader()->setDefaultSectionSize(height);
+}
+
 void TSpecialChars::LoadSpecialChars(const QString &fileName)
 {
     const QList<SpecialChars::Entry> entries = SpecialChars::Load(fileName);
+    // Cells of 15 by 15 pixels at the least, larger where the font needs it: a row lower
+    // than the font's line cuts the accents of capitals, a narrow column wide characters.
+    const QFontMetrics fm(strGrid->font());
+    const int margin = strGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, strGrid) + 1;
+    int width = 15;
+    for (const SpecialChars::Entry &e : entries)
+        width = qMax(width, fm.horizontalAdvance(e.shown) + 2 * margin);
+    setCellSize(width, qMax(15, fm.height() + 2));
     StrHolder11.clear();
     strGrid->clearContents();
     strGrid->setColumnCount(SpecialChars::ColumnCount(int(entries.size())));

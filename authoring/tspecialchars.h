@@ -31,6 +31,8 @@ public:
     QStringList StrHolder11;
 
 private:
+    void setCellSize(int width, int height);
+
     QScrollArea *m_panel;
     std::function<TRxRichEdit *()> m_activeEditor;
 };

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 
 THtmlTools *InstallHtmlTools(TMainForm *form)
 {
@@ -88,6 +90,12 @@ TSpecialChars *InstallSpecialChars(TMainForm *form)
         }
     }
     sc->LoadSpecialChars(AppDir::findNoCase(GetAppDir(), QStringLiteral("special.dat")));
+    if (form->scrbSPEC) {
+        // 66 pixels, or what the two rows and the grid's scroll bar need with this font.
+        QTableWidget *grid = sc->strGrid;
+        const int rows = grid->rowHeight(0) + grid->rowHeight(1) + grid->horizontalScrollBar()->sizeHint().height();
+        form->scrbSPEC->setFixedHeight(qMax(66, rows + 2 * form->scrbSPEC->frameWidth()));
+    }
     return sc;
 }
 

@@ -1,9 +1,14 @@
+#include "apptestmain.h"
+#include "core/tests/orvanesession.h"
 #include "specialchars.h"
 #include "testsupport/testenv.h"
+#include "tmainform.h"
 #include "trxrichedit.h"
 #include "tspecialchars.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QStyle>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
@@ -18,6 +23,7 @@ private slots:
     void missingFileAndNoDocument();
     void toggle();
     void shippedFile();
+    void charactersShowWhole();
 };
 
 void TstSpecialChars::parse_data()
@@ -126,5 +132,35 @@ void TstSpecialChars::shippedFile()
         QVERIFY2(shown.contains(c), qPrintable(c));
 }
 
-QTEST_MAIN(TstSpecialChars)
+// The panel shown from the View menu: every character of the shipped file fits its cell
+// whole, accents of capitals included (a row lower than the font's line cuts them).
+void TstSpecialChars::charactersShowWhole()
+{
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    QVERIFY(s.chooseMenuItem(QStringLiteral("itemSPEC")));
+    auto *grid = f->findChild<QTableWidget *>(QStringLiteral("strGrid"));
+    QVERIFY(grid && grid->isVisible());
+    const QFontMetrics fm(grid->font());
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    int cells = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QTableWidgetItem *item = grid->item(r, c);
+            if (!item)
+                continue;
+            ++cells;
+            const QString ch = item->text();
+            QVERIFY2(grid->rowHeight(r) >= fm.height() + 2, qPrintable(ch));
+            QVERIFY2(grid->columnWidth(c) >= fm.horizontalAdvance(ch) + 2 * margin, qPrintable(ch));
+        }
+    }
+    QVERIFY(cells >= 60);
+    // Both rows show in the panel without scrolling down.
+    QVERIFY(grid->viewport()->height() >= grid->rowHeight(0) + grid->rowHeight(1));
+}
+
+ORVANE_TEST_MAIN(TstSpecialChars)
 #include "tst_specialchars.moc"
