@@ -14,9 +14,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -53,17 +56,55 @@ QVector<QStringList> gridTexts(const QTableWidget *grid)
     return rows;
 }
 
-QTableWidget *makeGrid(QWidget *parent, int rows, int cols, int rowHeight)
+// A grid whose rows (and columns, where `movableColumns`) the user drags to new places by
+// their numbered headers. Rows are `rowHeight` pixels high, or as high as the font's line
+// needs, so that no row cuts its text.
+QTableWidget *makeGrid(QWidget *parent, int rows, int cols, int rowHeight, bool movableColumns)
 {
     auto *g = new QTableWidget(rows, cols, parent);
-    g->horizontalHeader()->setVisible(false);
-    g->verticalHeader()->setVisible(false);
+    g->horizontalHeader()->setVisible(movableColumns);
+    g->horizontalHeader()->setSectionsMovable(movableColumns);
+    g->verticalHeader()->setVisible(true);
     g->verticalHeader()->setSectionsMovable(true);
-    g->horizontalHeader()->setSectionsMovable(true);
-    g->verticalHeader()->setMinimumSectionSize(rowHeight);
-    g->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int height = qMax(rowHeight, g->fontMetrics().height() + 2);
+    g->verticalHeader()->setMinimumSectionSize(height);
+    g->verticalHeader()->setDefaultSectionSize(height);
     return g;
 }
+
+// Paints the table wizard's cells: header cells (in the rows and columns shown first, after
+// any drag) teal with white text, the others white with black text, the current cell of the
+// focused grid silver with black text; the text at the cell's top left; the grid lines, in
+// the wizard's line width, at the right and bottom of each cell.
+class TableCellPainter : public QStyledItemDelegate
+{
+public:
+    explicit TableCellPainter(TfrmTable *form) : QStyledItemDelegate(form), m_form(form) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QTableWidget *grid = m_form->TableStringGrid;
+        const bool header = m_form->IsHeaderCell(grid->verticalHeader()->visualIndex(index.row()),
+                                                 grid->horizontalHeader()->visualIndex(index.column()));
+        QColor back = header ? QColor(0x00, 0x80, 0x80) : QColor(Qt::white);
+        QColor fore = header ? QColor(Qt::white) : QColor(Qt::black);
+        if (grid->hasFocus() && grid->currentIndex() == index) {
+            back = QColor(0xC0, 0xC0, 0xC0);
+            fore = Qt::black;
+        }
+        const int line = m_form->GridLineWidth;
+        painter->save();
+        painter->fillRect(option.rect, QColor(0x80, 0x80, 0x80));
+        const QRect cell = option.rect.adjusted(0, 0, -line, -line);
+        painter->fillRect(cell, back);
+        painter->setPen(fore);
+        painter->drawText(cell.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+        painter->restore();
+    }
+
+private:
+    TfrmTable *m_form;
+};
 
 QDialogButtonBox *okCancel(QDialog *d, const QString &ok, const char *okName, const char *cancelName,
                            const std::function<void()> &onOk)
@@ -127,8 +168,15 @@ TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent)
     gl->addWidget(HeadColsUpDown, 2, 1);
     gl->addWidget(new QLabel(tr("Sloupce"), grp), 2, 2);
     gl->addWidget(ColsUpDown, 2, 3);
-    TableStringGrid = makeGrid(grp, 3, 3, 14);
+    TableStringGrid = makeGrid(grp, 3, 3, 14, true);
     TableStringGrid->setObjectName(QStringLiteral("TableStringGrid"));
+    TableStringGrid->setShowGrid(false); // the painter draws the lines in their width
+    TableStringGrid->setItemDelegate(new TableCellPainter(this));
+    m_rowHeight = TableStringGrid->verticalHeader()->defaultSectionSize();
+    m_columnWidth = TableStringGrid->horizontalHeader()->defaultSectionSize();
+    for (QHeaderView *h : {TableStringGrid->verticalHeader(), TableStringGrid->horizontalHeader()})
+        connect(h, &QHeaderView::sectionMoved, TableStringGrid->viewport(), qOverload<>(&QWidget::update));
+    connect(edtRamecek, &QSpinBox::valueChanged, this, &TfrmTable::UpDown1Click);
     gl->addWidget(TableStringGrid, 3, 0, 1, 4);
     for (QSpinBox *s : {HeadRowsUpDown, RowsUpDown, HeadColsUpDown, ColsUpDown})
         connect(s, &QSpinBox::valueChanged, this, &TfrmTable::RowsUpDownClick);
@@ -193,6 +241,28 @@ void TfrmTable::RowsUpDownClick()
     // The grid keeps at least one row (and the body spinners at least one column).
     TableStringGrid->setRowCount(qMax(1, FHeadRows + RowsUpDown->value()));
     TableStringGrid->setColumnCount(qMax(1, FHeadCols + ColsUpDown->value()));
+    TableStringGrid->viewport()->update();
+}
+
+bool TfrmTable::IsHeaderCell(int row, int column) const
+{
+    return row < FHeadRows || column < FHeadCols;
+}
+
+void TfrmTable::UpDown1Click()
+{
+    // The lines lie between the cells, so each row and column grows by their width.
+    GridLineWidth = edtRamecek->value();
+    QHeaderView *rows = TableStringGrid->verticalHeader();
+    QHeaderView *cols = TableStringGrid->horizontalHeader();
+    rows->setMinimumSectionSize(m_rowHeight + GridLineWidth);
+    rows->setDefaultSectionSize(m_rowHeight + GridLineWidth);
+    cols->setDefaultSectionSize(m_columnWidth + GridLineWidth);
+    for (int r = 0; r < TableStringGrid->rowCount(); ++r)
+        TableStringGrid->setRowHeight(r, m_rowHeight + GridLineWidth);
+    for (int c = 0; c < TableStringGrid->columnCount(); ++c)
+        TableStringGrid->setColumnWidth(c, m_columnWidth + GridLineWidth);
+    TableStringGrid->viewport()->update();
 }
 
 WizardMarkup::TableParams TfrmTable::Params(const QString &upperTags, const QString &hexColors,
@@ -248,9 +318,20 @@ TfrmSELECT::TfrmSELECT(QWidget *parent) : QDialog(parent)
     row->addWidget(edtOPTION);
     row->addWidget(UpDown1);
     f->addRow(tr("Počet generovaných OPTION:"), row);
-    // The spinner writes its position right-aligned in five places, as the mask shows it.
+    // Up to five digits, as the mask allows (the blanks it pads with too).
+    edtOPTION->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,5}")), edtOPTION));
+    // The spinner writes its position right-aligned in five places, as the mask shows it; a
+    // number typed into the field becomes the spinner's position, so its arrows go on from it.
     connect(UpDown1, &QSpinBox::valueChanged, this,
             [this](int v) { edtOPTION->setText(QString::number(v).rightJustified(5, u' ')); });
+    connect(edtOPTION, &QLineEdit::textEdited, this, [this](const QString &text) {
+        bool ok = false;
+        const int typed = text.trimmed().toInt(&ok);
+        if (!ok)
+            return;
+        const QSignalBlocker block(UpDown1);
+        UpDown1->setValue(typed);
+    });
     lay->addWidget(okCancel(this, tr("O&K"), "Button1", "Button2", [this] { accept(); }));
 }
 
@@ -289,7 +370,7 @@ TfrmSeznam::TfrmSeznam(QWidget *parent) : QDialog(parent)
     lay->addWidget(styl);
     auto *grp = new QGroupBox(tr("&Seznam"), this);
     auto *gl = new QVBoxLayout(grp);
-    ListGrid = makeGrid(grp, 1, 1, 20);
+    ListGrid = makeGrid(grp, 1, 1, 20, false);
     ListGrid->setObjectName(QStringLiteral("ListGrid"));
     ListGrid->setColumnWidth(0, 180);
     ListGrid->horizontalHeader()->setStretchLastSection(true);

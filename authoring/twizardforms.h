@@ -47,10 +47,18 @@ public:
     TFilenameEdit *edtFileName;
 
     void RowsUpDownClick();
+    // The border spinner: the grid's line width becomes the border width.
+    void UpDown1Click();
+    // Whether the cell shown at this row and column (from 0) becomes a th cell.
+    bool IsHeaderCell(int row, int column) const;
+    // The width of the grid's lines between the cells (1 until the border spinner is used).
+    int GridLineWidth = 1;
 
 private:
     int FHeadRows = 0;
     int FHeadCols = 0;
+    int m_rowHeight = 0;   // a row without its line
+    int m_columnWidth = 0; // a column without its line
 };
 
 // "Editor značek - SELECT".

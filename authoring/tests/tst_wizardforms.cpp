@@ -1,9 +1,14 @@
+#include "apptestmain.h"
+#include "core/tests/orvanesession.h"
 #include "tcolorgrid.h"
+#include "tmainform.h"
 #include "trxrichedit.h"
 #include "twizardforms.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionSpinBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -21,7 +26,46 @@ private slots:
     void selectSpinnerFillsCount();
     void listRows();
     void insertLeavesCaretAtStart();
+    void tableWizardShowsWhatItBuilds();
+    void selectTypedCountMeetsSpinner();
 };
+
+namespace {
+
+// Clicks the up or down arrow of a spinner.
+void clickArrow(QSpinBox *spin, bool up)
+{
+    QStyleOptionSpinBox opt;
+    opt.initFrom(spin);
+    opt.frame = spin->hasFrame();
+    opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    opt.buttonSymbols = spin->buttonSymbols();
+    opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect r = spin->style()->subControlRect(QStyle::CC_SpinBox, &opt, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, r.center());
+}
+
+// Types a cell's text the user's way: a click on the cell, the text, Return.
+void typeCell(QTableWidget *grid, int row, int column, const QString &text)
+{
+    const QRect r = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::keyClicks(grid->viewport(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// A later run of the program, its empty start document the active one.
+TRxRichEdit *startWithEmptyDocument(OrvaneSession &s)
+{
+    s.writeIni();
+    TMainForm *f = s.start();
+    TRxRichEdit *editor = f ? f->ActiveEditor() : nullptr;
+    if (editor)
+        editor->SetText(QString());
+    return editor;
+}
+
+} // namespace
 
 void TestWizardForms::tableConfirmedAtOnce()
 {
@@ -105,5 +149,82 @@ void TestWizardForms::insertLeavesCaretAtStart()
     InsertWizardBlock(nullptr, QStringLiteral("x")); // no document: nothing happens
 }
 
-QTEST_MAIN(TestWizardForms)
+// "Nová tabulka" from the HTML menu: header cells are painted, the border spinner sets the
+// width of the grid's lines, rows are dragged by their headers, and no row cuts its text.
+void TestWizardForms::tableWizardShowsWhatItBuilds()
+{
+    OrvaneSession s;
+    TRxRichEdit *editor = startWithEmptyDocument(s);
+    QVERIFY(editor);
+    QStringList problems;
+    s.answerNextDialog([&problems](QWidget *w) {
+        auto *d = qobject_cast<TfrmTable *>(w);
+        if (!d) {
+            problems << "no table wizard";
+            return;
+        }
+        QTableWidget *grid = d->TableStringGrid;
+        if (grid->rowHeight(0) < grid->fontMetrics().height() + 2)
+            problems << "a row cuts its text";
+        clickArrow(d->ColsUpDown, true); // 1 header row, 1 header column, 5 by 5
+        auto colour = [grid](int row, int column, int dx = -1) {
+            const QRect r = grid->visualRect(grid->model()->index(row, column));
+            const QImage img = grid->viewport()->grab().toImage();
+            return QColor(img.pixel(dx < 0 ? r.center().x() : r.left() + dx, r.center().y())).rgb() & 0xFFFFFF;
+        };
+        if (colour(0, 1) != 0x008080 || colour(2, 0) != 0x008080)
+            problems << "header cells are not teal";
+        if (colour(2, 1) != 0xFFFFFF)
+            problems << "data cells are not white";
+        for (int i = 0; i < 3; ++i)
+            clickArrow(d->edtRamecek, true);
+        const int width = grid->columnWidth(1);
+        if (colour(2, 1, width - 1) == 0xFFFFFF || colour(2, 1, width - 3) == 0xFFFFFF || colour(2, 1, width - 4) != 0xFFFFFF)
+            problems << "the border does not set a line 3 pixels wide";
+        typeCell(grid, 1, 1, QStringLiteral("a"));
+        typeCell(grid, 2, 1, QStringLiteral("b"));
+        // Row 2 dragged by its header above row 1.
+        QHeaderView *rows = grid->verticalHeader();
+        if (!rows->isVisible())
+            problems << "rows cannot be dragged";
+        const QPoint from(rows->width() / 2, rows->sectionViewportPosition(2) + rows->sectionSize(2) / 2);
+        const QPoint to(rows->width() / 2, rows->sectionViewportPosition(1) + 2);
+        QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(rows->viewport(), (from + to) / 2);
+        QTest::mouseMove(rows->viewport(), to);
+        QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, to);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+    });
+    QVERIFY(s.chooseMenuItem(QStringLiteral("Novtabulka1")));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+    const QString text = editor->Text();
+    QVERIFY2(text.startsWith(QStringLiteral("<table border=\"3\">")), qPrintable(text));
+    QVERIFY2(text.indexOf(QStringLiteral("<td>b</td>")) >= 0 && text.indexOf(QStringLiteral("<td>b</td>")) < text.indexOf(QStringLiteral("<td>a</td>")),
+             qPrintable(text));
+}
+
+// "Výběr": a number typed into the option count is where the spinner goes on from.
+void TestWizardForms::selectTypedCountMeetsSpinner()
+{
+    OrvaneSession s;
+    TRxRichEdit *editor = startWithEmptyDocument(s);
+    QVERIFY(editor);
+    QString shown;
+    s.answerNextDialog([&shown](QWidget *w) {
+        auto *d = qobject_cast<TfrmSELECT *>(w);
+        if (!d)
+            return;
+        d->edtOPTION->setFocus();
+        d->edtOPTION->selectAll();
+        QTest::keyClicks(d->edtOPTION, QStringLiteral("7"));
+        clickArrow(d->UpDown1, true);
+        shown = d->edtOPTION->text();
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    QVERIFY(s.chooseMenuItem(s.window()->findChild<QAction *>(QStringLiteral("itm_SELECT"))));
+    QCOMPARE(shown, QStringLiteral("    8"));
+    QCOMPARE(editor->Text().count(QStringLiteral("<option></option>")), 8);
+}
+
+ORVANE_TEST_MAIN(TestWizardForms)
 #include "tst_wizardforms.moc"
