@@ -87,6 +87,63 @@ void TTagDialogBuilder::build(const TagDefinition::Definition &definition, const
         placed->show();
         m_lines.append(line);
     }
+    fitToFonts();
+}
+
+void TTagDialogBuilder::fitToFonts()
+{
+    // Measured with the fonts the shown dialog will have.
+    m_dialog->ensurePolished();
+    QWidget *frame = m_dialog->GroupBox1;
+    const QList<QWidget *> placed = frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QList<QLabel *> labels;
+    for (QWidget *w : placed)
+        if (auto *l = qobject_cast<QLabel *>(w))
+            labels << l;
+    for (QLabel *l : labels)
+        l->resize(l->width(), qMax(l->height(), l->sizeHint().height()));
+    // A label column (labels with the same left edge and width) widens by what its widest
+    // text lacks; everything that starts at or right of the column's old right edge moves
+    // right by as much, so the rows stay aligned. Columns are taken from the left.
+    for (int guard = 0; guard < labels.size(); ++guard) {
+        QLabel *cut = nullptr;
+        for (QLabel *l : labels)
+            if (l->width() < l->sizeHint().width() && (!cut || l->x() < cut->x()))
+                cut = l;
+        if (!cut)
+            break;
+        const int left = cut->x();
+        const int width = cut->width();
+        int grow = 0;
+        QList<QLabel *> column;
+        for (QLabel *l : labels) {
+            if (l->x() == left && l->width() == width) {
+                column << l;
+                grow = qMax(grow, l->sizeHint().width() - width);
+            }
+        }
+        for (QWidget *w : placed)
+            if (w->x() >= left + width)
+                w->move(w->x() + grow, w->y());
+        for (QLabel *l : column)
+            l->resize(width + grow, l->height());
+    }
+    // A check box shows its whole text.
+    for (QWidget *w : placed)
+        if (auto *c = qobject_cast<QCheckBox *>(w))
+            c->resize(qMax(c->width(), c->sizeHint().width()), qMax(c->height(), c->sizeHint().height()));
+    // The frame holds every control with the margin it had at the left; the buttons stay
+    // at the bottom right of the grown dialog.
+    int right = 0;
+    int bottom = 0;
+    for (QWidget *w : placed) {
+        right = qMax(right, w->geometry().right() + 1);
+        bottom = qMax(bottom, w->geometry().bottom() + 1);
+    }
+    const int wider = qMax(0, right + 8 - frame->width());
+    const int higher = qMax(0, bottom + 8 - frame->height());
+    if (wider > 0 || higher > 0)
+        m_dialog->setDialogSize(m_dialog->height() + higher, m_dialog->width() + wider);
 }
 
 QWidget *TTagDialogBuilder::createControl(const TagDefinition::ControlLine &line, const QString &prefill)

@@ -9,6 +9,7 @@
 #include "tfrmseznamtagu.h"
 #include "tfrmtagedit.h"
 #include "trxrichedit.h"
+#include "uichecks.h"
 #include "ttagdialogbuilder.h"
 
 #include <QApplication>
@@ -420,6 +421,25 @@ void TstTagCommands::everyShippedDialogBuilds()
             QVERIFY2(dlg.GroupBox1->rect().contains(placed->geometry()), qPrintable(f + u' ' + line.name));
         }
         QCOMPARE(b.values().isEmpty(), false);
+        // With this desktop's fonts no label is cut, by its own size or by a control over
+        // it, and no check box text; the frame and the buttons lie inside the dialog.
+        dlg.show();
+        QCoreApplication::processEvents();
+        QStringList cut = UiChecks::cutLabels(&dlg);
+        const QList<QWidget *> placed = dlg.GroupBox1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *w : placed) {
+            if (auto *c = qobject_cast<QCheckBox *>(w); c && c->width() < c->sizeHint().width())
+                cut << c->text();
+            if (auto *l = qobject_cast<QLabel *>(w)) {
+                for (QWidget *other : placed)
+                    if (other != l && other->geometry().intersects(l->geometry()))
+                        cut << l->text() + QStringLiteral(" under ") + other->metaObject()->className();
+            }
+        }
+        for (QWidget *w : {static_cast<QWidget *>(dlg.GroupBox1), static_cast<QWidget *>(dlg.btnOK), static_cast<QWidget *>(dlg.btnStorno)})
+            if (!dlg.rect().contains(w->geometry()))
+                cut << w->objectName();
+        QVERIFY2(cut.isEmpty(), qPrintable(f + QStringLiteral(": ") + cut.join(QStringLiteral(", "))));
     }
 }
 
