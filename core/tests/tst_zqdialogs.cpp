@@ -104,7 +104,12 @@ void TstZqDialogs::listViewGetsFocusAndFirstEntry()
     QStringList selected;
     TZqFileDialog::SetShowHook([&](QFileDialog *dlg) {
         // The folder is listed in the background: the focus and the Space key follow it.
-        QTest::qWaitFor([dlg] { return QFileInfo(dlg->selectedFiles().value(0)).isFile(); });
+        // A busy machine may take seconds to list it; the wait ends as soon as both are there.
+        QTest::qWaitFor([dlg] {
+            const QWidget *f = QApplication::focusWidget();
+            return QFileInfo(dlg->selectedFiles().value(0)).isFile() && f
+                && (f->objectName() == QLatin1String("listView") || f->objectName() == QLatin1String("treeView"));
+        }, 30000);
         if (QWidget *f = QApplication::focusWidget())
             focused = f->objectName();
         selected = dlg->selectedFiles();
