@@ -525,10 +525,11 @@ void TstMainForm::realProgramStarts()
     p.setProcessEnvironment(pe);
     p.start(TestEnv::buildAppDir() + "orvane", {a, b});
     QVERIFY(p.waitForStarted());
-    QVERIFY(!p.waitForFinished(1500)); // still running: the window is up
-    QVERIFY(QFileInfo::exists(b));     // the missing argument was created
+    // The missing argument is created once the program is up; a busy machine may take seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(b), 30000);
+    QVERIFY(!p.waitForFinished(500)); // still running: the window is up
     p.terminate();
-    QVERIFY(p.waitForFinished(5000));
+    QVERIFY(p.waitForFinished(30000));
 }
 
 QTEST_MAIN(TstMainForm)
