@@ -13,6 +13,7 @@ ORVANE_PACKAGES=(
     libjpeg-dev libsodium-dev libx11-dev
     proftpd-core
     shared-mime-info desktop-file-utils poppler-utils
+    fonts-dejavu-core
     "$@"
 )
 
