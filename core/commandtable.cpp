@@ -17,7 +17,7 @@ using M = TMainForm;
 const CommandDef kCommands[] = {
     // "Soubor"
     {"mmFile", nullptr, K::Menu, T("&Soubor"), nullptr, nullptr, cfNone, nullptr, 18},
-    {"mmNew", "mmFile", K::Item, T("&Nový..."), "Ctrl+N", nullptr},
+    {"mmNew", "mmFile", K::Item, T("&Nový..."), "Ctrl+N", &M::Novstrnka1Click},
     {"mmOpen", "mmFile", K::Item, T("&Otevřít..."), "Ctrl+O", &M::mmOpenClick},
     {"ZnovuItem", "mmFile", K::Menu, T("Znovu otevřít"), nullptr, nullptr, cfDisabled},
     {"mmZNOVUNACIST", "mmFile", K::Item, T("Znovu načíst"), nullptr, &M::mmZNOVUNACISTClick},
@@ -83,7 +83,7 @@ const CommandDef kCommands[] = {
     // The tag submenus ("&Základní" ... "&ASP"), "&Seznam HTML značek" and N12 are built
     // before "&Pomocníci" by the tag commands (InstallTagCommands), with their actions.
     {"Pomocnci1", "HTMLItem1", K::Menu, T("&Pomocníci"), nullptr, nullptr},
-    {"Novstrnka1", "Pomocnci1", K::Item, T("Nová &stránka"), "Ctrl+Shift+N", nullptr},
+    {"Novstrnka1", "Pomocnci1", K::Item, T("Nová &stránka"), "Ctrl+Shift+N", &M::Novstrnka1Click},
     {"Novtabulka1", "Pomocnci1", K::Item, T("Nová &tabulka"), nullptr, nullptr},
     {"Novseznam1", "Pomocnci1", K::Item, T("Nový s&eznam"), nullptr, nullptr},
     {"Rollover1", "Pomocnci1", K::Menu, T("Rollover"), nullptr, nullptr},

@@ -443,6 +443,7 @@ void TMainForm::FormCreate()
     runStep(&TMainForm::FillProjectList);
     // The tag commands: tool pages, "&HTML" items, colour panels, F4 and file drops.
     InstallTagCommands(this);
+    { void InstallNewPageButton(TMainForm *); InstallNewPageButton(this); } // "Nová stránka"
     InstallSettingsDialog(this); // "&Možnosti..." and "Možnosti"
     InstallEditCommands(this);   // the Edit menu, statistics, extended replace, conversion
     InstallTableWizards(this); // table, select, list

@@ -127,6 +127,8 @@ public:
     void enter1Click();
     // Checks the spelling of the active document (F7, "&Pravopis...", "Pravopis").
     void SpellButtonClick();
+    // The new-page wizard ("&Nový...", "Nová &stránka", the "Nová stránka" tool button).
+    void Novstrnka1Click();
 
     // File commands (tmainform_files.cpp) ------------------------------------------------------
     void mmOpenClick();
