@@ -159,6 +159,121 @@
     </message>
 </context>
 <context>
+    <name>TfrmBODY</name>
+    <message>
+        <source>Pomocník - nová stránka</source>
+        <translation>Wizard - new page</translation>
+    </message>
+    <message>
+        <source>Hlavička</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>Titul:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>DocType:</source>
+        <translation>DocType:</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Keywords:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>sec. na URL</source>
+        <translation>sec. to URL</translation>
+    </message>
+    <message>
+        <source>Refresh:</source>
+        <translation>Refresh:</translation>
+    </message>
+    <message>
+        <source>Tělo</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Font face:</source>
+        <translation>Font face:</translation>
+    </message>
+    <message>
+        <source>GIF a JPG soubory (*.gif *.jpg)</source>
+        <translation>GIF and JPG files (*.gif *.jpg)</translation>
+    </message>
+    <message>
+        <source>Obrázek pozadí:</source>
+        <translation>Background image:</translation>
+    </message>
+    <message>
+        <source>Fixované pozadí</source>
+        <translation>Fixed background</translation>
+    </message>
+    <message>
+        <source>Barva pozadí:</source>
+        <translation>Background colour:</translation>
+    </message>
+    <message>
+        <source>Barva textu:</source>
+        <translation>Text colour:</translation>
+    </message>
+    <message>
+        <source>Barva odkazů:</source>
+        <translation>Link colour:</translation>
+    </message>
+    <message>
+        <source>Navštívené odkazy:</source>
+        <translation>Visited links:</translation>
+    </message>
+    <message>
+        <source>Stisknuté odkazy:</source>
+        <translation>Active links:</translation>
+    </message>
+    <message>
+        <source>Horní okraj:</source>
+        <translation>Top margin:</translation>
+    </message>
+    <message>
+        <source>Levý okraj:</source>
+        <translation>Left margin:</translation>
+    </message>
+    <message>
+        <source>Barva textu</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Barva odkazů</source>
+        <translation>Link colour</translation>
+    </message>
+    <message>
+        <source>Navštívené odkazy</source>
+        <translation>Visited links</translation>
+    </message>
+    <message>
+        <source>Stisknuté odkazy</source>
+        <translation>Active links</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>další</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>předchozí</source>
+        <translation>previous</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCompr</name>
     <message>
         <source>Úprava HTML kódu</source>

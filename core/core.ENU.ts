@@ -1056,6 +1056,10 @@
         <source>HTML editor pro psaní stránek ručně</source>
         <translation>HTML editor for writing pages by hand</translation>
     </message>
+    <message>
+        <source>Nová stránka</source>
+        <translation>New page</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewArea</name>
