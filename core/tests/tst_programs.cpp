@@ -26,8 +26,10 @@ private slots:
         p.setProcessEnvironment(pe);
         p.start(TestEnv::buildAppDir() + program, {});
         QVERIFY2(p.waitForStarted(10000), qPrintable(p.errorString()));
-        // Still running after a while: it started and shows its window without crashing.
-        QVERIFY(!p.waitForFinished(1500));
+        // Still running after a while: it started and shows its window without crashing. The
+        // while is long enough for a busy machine to get past start-up, where the log-out
+        // signal is not yet handled.
+        QVERIFY(!p.waitForFinished(5000));
         p.terminate();
         QVERIFY(p.waitForFinished(15000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
