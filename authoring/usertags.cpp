@@ -19,6 +19,23 @@ QString itemKey(int index)
     return QStringLiteral("Item") + QString::number(index);
 }
 
+// The number of entries any of the four lists stores: one past the highest "Item" key. An
+// entry beyond it has no name, hot key or text anywhere, so a damaged or hand-edited Count
+// of millions must not make millions of empty menu items (the start would never end).
+int storedEntries(const TIniFile &ini)
+{
+    int last = -1;
+    for (const char *section : {NamesSection, HotKeysSection, StartSection, EndSection}) {
+        for (const QString &key : ini.ReadSection(QLatin1String(section))) {
+            bool ok = false;
+            const int n = key.startsWith(QLatin1String("Item"), Qt::CaseInsensitive) ? key.mid(4).toInt(&ok) : -1;
+            if (ok && n > last)
+                last = n;
+        }
+    }
+    return last + 1;
+}
+
 } // namespace
 
 QString encodeText(const QString &text)
@@ -113,7 +130,7 @@ List readMenuEntries(const QString &iniFileName)
     if (!QFileInfo::exists(iniFileName))
         return list;
     TIniFile ini(iniFileName);
-    const int count = ini.ReadInteger(QLatin1String(NamesSection), QStringLiteral("Count"), 0);
+    const int count = qMin(ini.ReadInteger(QLatin1String(NamesSection), QStringLiteral("Count"), 0), storedEntries(ini));
     for (int i = 0; i < count; ++i) {
         list.names << ini.ReadStringRaw(QLatin1String(NamesSection), itemKey(i), QString());
         list.hotKeys << ini.ReadString(QLatin1String(HotKeysSection), itemKey(i), QString());

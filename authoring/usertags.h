@@ -42,7 +42,8 @@ struct List {
 // missing). Texts are decoded (see decodeText).
 void readTexts(const QString &iniFileName, int index, QString &start, QString &end);
 
-// The names and hot keys stored in the file, in entry order.
+// The names and hot keys stored in the file, in entry order: "Count" entries of the names
+// list, but none past the last entry that any of the four lists stores.
 List readMenuEntries(const QString &iniFileName);
 
 // Wrapping the selection: the text that replaces it, and the caret's offset from the

@@ -116,6 +116,31 @@ private slots:
     }
 
     // The menu built from orvane.ini, and clicks that wrap the selection.
+    void menuEntriesStopAtTheLastStoredOne_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("entries");
+        // An entry with only its texts stored still counts; one with nothing stored anywhere
+        // does not, whatever Count says.
+        QTest::newRow("texts only") << QByteArray("[ShortCuts.lstZNACKY_Items]\r\nCount=5\r\nItem0=B\r\n"
+                                                  "[ShortCuts.StrEND_Strings]\r\nItem2=</x>\r\n")
+                                    << 3;
+        // Found by fuzzing: a damaged Count of 154891559 made the start of the program run
+        // out of time and memory building empty menu items.
+        QTest::newRow("damaged count")
+            << TestEnv::readFile(TestEnv::testData(QStringLiteral("usertags-huge-count.ini"))) << 0;
+    }
+    void menuEntriesStopAtTheLastStoredOne()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, entries);
+        TestEnv env;
+        const QString path = TestEnv::writeFile(env.root() + "/orvane.ini", ini);
+        const UserTags::List list = UserTags::readMenuEntries(path);
+        QCOMPARE(list.count(), entries);
+        QCOMPARE(list.hotKeys.size(), entries);
+    }
+
     void menuItemsWrapTheSelection()
     {
         TestEnv env;
