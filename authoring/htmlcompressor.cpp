@@ -8,6 +8,10 @@
 #include <cstring>
 #include <string_view>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // Every pass is one sweep: a read position walks the input and everything before it is
 // final, written to an output buffer. The sweep jumps with memchr from one byte that can
 // matter to the next (the first byte of the pattern, and "<" where a protected block or a
@@ -103,34 +107,105 @@ private:
     char *m_o;
 };
 
-// The next byte equal to `a` or `b` at or after a position that only moves forward. Each
-// byte value's next place is kept until the position passes it, so every byte is searched
-// at most once for each of the two values.
-class NextOf
+// Where a tag that matters to a pass may begin: the first place at or after `from` whose
+// next three bytes may equal one of `prefixes` (lower case, each beginning with "<"; ASCII
+// letters in any case), or `end`. It may stop where none begins (bytes are compared with the
+// case bit set, and near the end every "<" stops it) but never passes one, so a pass that
+// stops only here meets every block and pattern it would meet stopping at every "<".
+struct Prefixes {
+    char c[8][3];
+    int n = 0;
+    void add(string_view p)
+    {
+        std::memcpy(c[n++], p.data(), 3);
+    }
+};
+
+const char *findPrefix(const char *from, const char *end, const Prefixes &px)
+{
+#ifdef __SSE2__
+    const __m128i lt = _mm_set1_epi8('<'), caseBit = _mm_set1_epi8(0x20);
+    __m128i second[8], third[8];
+    for (int i = 0; i < px.n; ++i) {
+        second[i] = _mm_set1_epi8(px.c[i][1]);
+        third[i] = _mm_set1_epi8(px.c[i][2]);
+    }
+    while (end - from >= 18) {
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        int m = _mm_movemask_epi8(_mm_cmpeq_epi8(v0, lt));
+        if (m) {
+            const __m128i v1 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 1)), caseBit);
+            const __m128i v2 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 2)), caseBit);
+            __m128i any = _mm_setzero_si128();
+            for (int i = 0; i < px.n; ++i) {
+                any = _mm_or_si128(any, _mm_and_si128(_mm_cmpeq_epi8(v1, second[i]), _mm_cmpeq_epi8(v2, third[i])));
+            }
+            m &= _mm_movemask_epi8(any);
+            if (m)
+                return from + __builtin_ctz(unsigned(m));
+        }
+        from += 16;
+    }
+#endif
+    for (; (from = find(from, end, '<')); ++from) {
+        if (end - from < 3)
+            return from;
+        for (int i = 0; i < px.n; ++i) {
+            if ((from[1] | 0x20) == px.c[i][1] && (from[2] | 0x20) == px.c[i][2])
+                return from;
+        }
+    }
+    return end;
+}
+
+// The first blank at or after `from` that the blank pass changes: one followed by another
+// blank or by ">". A lone blank stays as it is. `end` when there is none.
+const char *findBlankToCollapse(const char *from, const char *end)
+{
+#ifdef __SSE2__
+    const __m128i blank = _mm_set1_epi8(' '), gt = _mm_set1_epi8('>');
+    while (end - from >= 17) {
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 1));
+        const int m = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(v0, blank),
+                                                      _mm_or_si128(_mm_cmpeq_epi8(v1, blank), _mm_cmpeq_epi8(v1, gt))));
+        if (m)
+            return from + __builtin_ctz(unsigned(m));
+        from += 16;
+    }
+#endif
+    for (; (from = find(from, end, ' ')); ++from) {
+        if (end - from < 2 || from[1] == ' ' || from[1] == '>')
+            return from;
+    }
+    return end;
+}
+
+// The next place at or after a position that only moves forward where a pass must stop: a
+// byte equal to `first` (unless it is 0; for a blank, only one the blank pass changes) or a possible beginning of one of `prefixes`. Each
+// kind's next place is kept until the position passes it, so every byte is searched at most
+// once for each kind.
+class NextStop
 {
 public:
-    NextOf(const char *end, char a, char b) : m_end(end), m_a(a), m_b(b) {}
+    NextStop(const char *end, char first, const Prefixes &prefixes) : m_end(end), m_first(first), m_prefixes(prefixes) {}
     const char *operator()(const char *p)
     {
-        if (m_nextA < p)
-            m_nextA = nextOrEnd(p, m_a);
-        if (m_a == m_b)
-            return m_nextA;
-        if (m_nextB < p)
-            m_nextB = nextOrEnd(p, m_b);
-        return std::min(m_nextA, m_nextB);
+        if (m_first && m_nextFirst < p) {
+            const char *q = m_first == ' ' ? findBlankToCollapse(p, m_end) : find(p, m_end, m_first);
+            m_nextFirst = q ? q : m_end;
+        }
+        if (m_prefixes.n && m_nextPrefix < p)
+            m_nextPrefix = findPrefix(p, m_end, m_prefixes);
+        return std::min(m_nextFirst, m_nextPrefix);
     }
 
 private:
-    const char *nextOrEnd(const char *p, char c) const
-    {
-        const char *q = find(p, m_end, c);
-        return q ? q : m_end;
-    }
     const char *m_end;
-    char m_a, m_b;
-    const char *m_nextA = nullptr;
-    const char *m_nextB = nullptr;
+    char m_first;
+    Prefixes m_prefixes;
+    const char *m_nextFirst = m_first ? nullptr : m_end;
+    const char *m_nextPrefix = m_prefixes.n ? nullptr : m_end;
 };
 
 enum Protect : unsigned { NoBlocks = 0, PreTextarea = 1, Script = 2, AllBlocks = 3 };
@@ -169,14 +244,41 @@ using MatchFn = bool (*)(Sweep &s);
 
 // The walk every pattern pass shares. A pass whose pattern begins with CR never looks inside
 // a tag: at a "<" it copies the tag up to its ">" (a tag without one ends the pass), and with
-// `webbots` a tag beginning "<!--webbot" is deleted whole.
-void patternPass(const QByteArray &in, QByteArray &out, char first, unsigned protect, bool webbots, MatchFn match)
+// `webbots` a tag beginning "<!--webbot" is deleted whole. `prefixes` holds the beginnings of
+// the pass's own pattern when it begins with "<".
+void patternPass(const QByteArray &in, QByteArray &out, char first, unsigned protect, bool webbots, MatchFn match,
+                 const Prefixes &patternPrefixes = {})
 {
     const bool crPass = first == '\r';
+    Prefixes stops = patternPrefixes;
+    if (protect & PreTextarea) {
+        stops.add("<pr");
+        stops.add("<te");
+    }
+    if (protect & Script)
+        stops.add("<sc");
+    if (crPass && webbots)
+        stops.add("<!-");
     Sweep s(in, out);
-    NextOf next(s.end, first, (protect || crPass) ? '<' : first);
+    NextStop next(s.end, first == '<' ? 0 : first, stops);
     for (;;) {
-        s.copyTo(next(s.p));
+        const char *t = next(s.p);
+        if (crPass && t != s.end) {
+            // The tags between the read position and `t` carry nothing the pass changes, so
+            // they are copied whole; `t` lies inside one when a "<" follows the last ">"
+            // before it (a tag ends at its first ">"). The pass then goes on after that tag.
+            const char *gt = static_cast<const char *>(memrchr(s.p, '>', size_t(t - s.p)));
+            if (find(gt ? gt + 1 : s.p, t, '<')) {
+                gt = find(t, s.end, '>');
+                if (!gt) {
+                    s.copyRest();
+                    return;
+                }
+                s.copyTo(gt + 1);
+                continue;
+            }
+        }
+        s.copyTo(t);
         if (s.p == s.end)
             return;
         if (protect && *s.p == '<') {
@@ -276,14 +378,14 @@ void ReplaceTagPair(const QByteArray &in, QByteArray &out, string_view opening)
 {
     static constexpr string_view closing = "</p>";
     Sweep s(in, out);
+    Prefixes stops;
+    stops.add(opening.substr(0, 3));
+    stops.add(closing.substr(0, 3));
     bool expectClosing = false;
     for (;;) {
-        const char *lt = find(s.p, s.end, '<');
-        if (!lt) {
-            s.copyRest();
+        s.copyTo(findPrefix(s.p, s.end, stops));
+        if (s.p == s.end)
             return;
-        }
-        s.copyTo(lt);
         if (!expectClosing && matchesAt(s.p, s.end, opening)) {
             s.put("<center>");
             s.p += opening.size();
@@ -357,8 +459,8 @@ QByteArray THTMLCompressor::CompressText(QByteArray t, const Options &o)
         ScanAttributeQuotes(t);
     QByteArray other;
     other.reserve(t.size());
-    const auto pass = [&](char first, unsigned protect, MatchFn match) {
-        patternPass(t, other, first, protect, o.webbots, match);
+    const auto pass = [&](char first, unsigned protect, MatchFn match, const Prefixes &prefixes = {}) {
+        patternPass(t, other, first, protect, o.webbots, match, prefixes);
         t.swap(other);
     };
     if (o.allReturns || o.returns) {
@@ -372,8 +474,12 @@ QByteArray THTMLCompressor::CompressText(QByteArray t, const Options &o)
     }
     if (o.spaces)
         pass(' ', AllBlocks, collapseBlanks);
-    if (o.simpleTags)
-        pass('<', Script, simpleTag);
+    if (o.simpleTags) {
+        Prefixes tags;
+        for (const string_view p : {"<st", "<em", "<bl", "</s", "</e", "</b"})
+            tags.add(p);
+        pass('<', Script, simpleTag, tags);
+    }
     if (o.center) {
         ReplaceTagPair(t, other, "<p align=center>");
         t.swap(other);
