@@ -158,41 +158,46 @@ const char *findPrefix(const char *from, const char *end, const Prefixes &px)
     return end;
 }
 
-// The first blank at or after `from` that the blank pass changes: one followed by another
-// blank or by ">". A lone blank stays as it is. `end` when there is none.
-const char *findBlankToCollapse(const char *from, const char *end)
+// The first `c` at or after `from` that is followed by `next1` or `next2` (or ends the
+// text): where a pass whose pattern is such a pair may change something. `end` when there
+// is none.
+const char *findPair(const char *from, const char *end, char c, char next1, char next2)
 {
 #ifdef __SSE2__
-    const __m128i blank = _mm_set1_epi8(' '), gt = _mm_set1_epi8('>');
+    const __m128i first = _mm_set1_epi8(c), n1 = _mm_set1_epi8(next1), n2 = _mm_set1_epi8(next2);
     while (end - from >= 17) {
         const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
         const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 1));
-        const int m = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(v0, blank),
-                                                      _mm_or_si128(_mm_cmpeq_epi8(v1, blank), _mm_cmpeq_epi8(v1, gt))));
+        const int m = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(v0, first),
+                                                      _mm_or_si128(_mm_cmpeq_epi8(v1, n1), _mm_cmpeq_epi8(v1, n2))));
         if (m)
             return from + __builtin_ctz(unsigned(m));
         from += 16;
     }
 #endif
-    for (; (from = find(from, end, ' ')); ++from) {
-        if (end - from < 2 || from[1] == ' ' || from[1] == '>')
+    for (; (from = find(from, end, c)); ++from) {
+        if (end - from < 2 || from[1] == next1 || from[1] == next2)
             return from;
     }
     return end;
 }
 
 // The next place at or after a position that only moves forward where a pass must stop: a
-// byte equal to `first` (unless it is 0; for a blank, only one the blank pass changes) or a possible beginning of one of `prefixes`. Each
+// byte equal to `first` (unless it is 0; with `followers`, only one followed by one of them) or a possible beginning of one of `prefixes`. Each
 // kind's next place is kept until the position passes it, so every byte is searched at most
 // once for each kind.
 class NextStop
 {
 public:
-    NextStop(const char *end, char first, const Prefixes &prefixes) : m_end(end), m_first(first), m_prefixes(prefixes) {}
+    NextStop(const char *end, char first, string_view followers, const Prefixes &prefixes)
+        : m_end(end), m_first(first), m_followers(followers), m_prefixes(prefixes)
+    {
+    }
     const char *operator()(const char *p)
     {
         if (m_first && m_nextFirst < p) {
-            const char *q = m_first == ' ' ? findBlankToCollapse(p, m_end) : find(p, m_end, m_first);
+            const char *q = m_followers.empty() ? find(p, m_end, m_first)
+                                                : findPair(p, m_end, m_first, m_followers.front(), m_followers.back());
             m_nextFirst = q ? q : m_end;
         }
         if (m_prefixes.n && m_nextPrefix < p)
@@ -203,6 +208,7 @@ public:
 private:
     const char *m_end;
     char m_first;
+    string_view m_followers;
     Prefixes m_prefixes;
     const char *m_nextFirst = m_first ? nullptr : m_end;
     const char *m_nextPrefix = m_prefixes.n ? nullptr : m_end;
@@ -245,9 +251,10 @@ using MatchFn = bool (*)(Sweep &s);
 // The walk every pattern pass shares. A pass whose pattern begins with CR never looks inside
 // a tag: at a "<" it copies the tag up to its ">" (a tag without one ends the pass), and with
 // `webbots` a tag beginning "<!--webbot" is deleted whole. `prefixes` holds the beginnings of
-// the pass's own pattern when it begins with "<".
-void patternPass(const QByteArray &in, QByteArray &out, char first, unsigned protect, bool webbots, MatchFn match,
-                 const Prefixes &patternPrefixes = {})
+// the pass's own pattern when it begins with "<"; `followers`, when not empty, the bytes
+// that must follow `first` for the pass to change anything there.
+void patternPass(const QByteArray &in, QByteArray &out, char first, string_view followers, unsigned protect,
+                 bool webbots, MatchFn match, const Prefixes &patternPrefixes = {})
 {
     const bool crPass = first == '\r';
     Prefixes stops = patternPrefixes;
@@ -260,7 +267,7 @@ void patternPass(const QByteArray &in, QByteArray &out, char first, unsigned pro
     if (crPass && webbots)
         stops.add("<!-");
     Sweep s(in, out);
-    NextStop next(s.end, first == '<' ? 0 : first, stops);
+    NextStop next(s.end, first == '<' ? 0 : first, followers, stops);
     for (;;) {
         const char *t = next(s.p);
         if (crPass && t != s.end) {
@@ -459,26 +466,27 @@ QByteArray THTMLCompressor::CompressText(QByteArray t, const Options &o)
         ScanAttributeQuotes(t);
     QByteArray other;
     other.reserve(t.size());
-    const auto pass = [&](char first, unsigned protect, MatchFn match, const Prefixes &prefixes = {}) {
-        patternPass(t, other, first, protect, o.webbots, match, prefixes);
+    const auto pass = [&](char first, string_view followers, unsigned protect, MatchFn match,
+                          const Prefixes &prefixes = {}) {
+        patternPass(t, other, first, followers, protect, o.webbots, match, prefixes);
         t.swap(other);
     };
     if (o.allReturns || o.returns) {
-        pass('\r', PreTextarea, collapseRun<'\r'>);
-        pass('\n', PreTextarea, collapseRun<'\n'>);
+        pass('\r', "\r", PreTextarea, collapseRun<'\r'>);
+        pass('\n', "\n", PreTextarea, collapseRun<'\n'>);
     }
     if (o.allReturns) {
-        pass('\r', AllBlocks, deleteBreak<'\r', '\n'>);
-        pass('\r', AllBlocks, deleteBreak<'\r'>);
-        pass('\n', AllBlocks, deleteBreak<'\n'>);
+        pass('\r', "\n", AllBlocks, deleteBreak<'\r', '\n'>);
+        pass('\r', {}, AllBlocks, deleteBreak<'\r'>);
+        pass('\n', {}, AllBlocks, deleteBreak<'\n'>);
     }
     if (o.spaces)
-        pass(' ', AllBlocks, collapseBlanks);
+        pass(' ', " >", AllBlocks, collapseBlanks);
     if (o.simpleTags) {
         Prefixes tags;
         for (const string_view p : {"<st", "<em", "<bl", "</s", "</e", "</b"})
             tags.add(p);
-        pass('<', Script, simpleTag, tags);
+        pass('<', {}, Script, simpleTag, tags);
     }
     if (o.center) {
         ReplaceTagPair(t, other, "<p align=center>");
