@@ -3,6 +3,8 @@
 #include "exception.h"
 #include "msgbox.h"
 
+#include <QMainWindow>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -59,10 +61,12 @@ void TApplication::ShowException(const QString &message)
 
 void TApplication::installTerminationHandler()
 {
-    if (m_signalNotifier || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalFds) != 0)
-        return;
-    m_signalNotifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, this);
-    connect(m_signalNotifier, &QSocketNotifier::activated, this, &TApplication::onTerminationSignal);
+    if (!m_signalNotifier) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalFds) != 0)
+            return;
+        m_signalNotifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, this);
+        connect(m_signalNotifier, &QSocketNotifier::activated, this, &TApplication::onTerminationSignal);
+    }
     struct sigaction sa = {};
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
@@ -75,7 +79,24 @@ void TApplication::onTerminationSignal()
 {
     char byte;
     [[maybe_unused]] const auto n = ::read(g_signalFds[1], &byte, 1);
-    closeAllWindows();
+    // Each window is asked once: an open modal dialog first (as the toolkit closes windows),
+    // then every window, a hidden main window (waiting in the tray) too, so that no modified
+    // document goes unasked. A refused close (the user chose "Storno") ends the log-out and
+    // the program runs on. The loop ends only when every window has closed, so that quitting
+    // asks nobody again (the toolkit's quit closes the windows it still finds).
+    while (QWidget *modal = activeModalWidget()) {
+        if (!modal->isVisible())
+            break;
+        if (!modal->close())
+            return;
+    }
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : topLevelWidgets())
+        if (w->windowType() != Qt::Desktop && (w->isVisible() || qobject_cast<QMainWindow *>(w)))
+            windows.append(w);
+    for (const QPointer<QWidget> &w : std::as_const(windows))
+        if (w && !w->close())
+            return;
     quit();
 }
 

@@ -25,9 +25,10 @@ public:
     // Handles the events that are waiting, as the original's message pump did.
     static void ProcessMessages();
 
-    // SIGTERM and SIGINT end the session as a desktop log-out does: every top-level window
-    // is asked to close (so documents and settings are handled as on a normal close), then
-    // the event loop ends.
+    // SIGTERM and SIGINT end the session as a desktop log-out does: every window is asked
+    // once to close (so documents and settings are handled as on a normal close), then the
+    // event loop ends; a refused close keeps the program running. Called again, it takes the
+    // signals back from whatever installed its own handlers meanwhile.
     void installTerminationHandler();
 
 private:

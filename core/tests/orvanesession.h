@@ -50,6 +50,8 @@ public:
         auto *app = qobject_cast<TApplication *>(qApp);
         if (!app)
             qFatal("OrvaneSession needs TApplication (ORVANE_TEST_MAIN)");
+        // The programs' signal handling, which the test library replaced with its own.
+        app->installTerminationHandler();
         m_window = StartOrvane(*app, args);
         return m_window;
     }
