@@ -85,8 +85,12 @@ QString TRxRichEdit::LinesCrLf() const
 {
     QString out;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        out.append(b.text());
-        out.append(QLatin1String("\r\n"));
+        // The empty line after a final line break is no line of its own: a text that ends
+        // with a break is taken as it is, not with a second one.
+        if (b.next().isValid() || !b.text().isEmpty()) {
+            out.append(b.text());
+            out.append(QLatin1String("\r\n"));
+        }
     }
     return out;
 }

@@ -46,6 +46,7 @@ public:
     // The logical lines (a wrapped line is one line).
     QStringList Lines() const;
     // Every line followed by CR LF: the text as the transformations of whole documents take it.
+    // A text ending with a line break has no further empty line ("a\n" gives "a\r\n").
     QString LinesCrLf() const;
     int LineCount() const;
     // The line (from 0) that holds a position, and the position of a line's first character

@@ -162,6 +162,9 @@ void TstTRxRichEdit::positionsCountABreakAsOne()
     QCOMPARE(e.LineCount(), 4);
     QCOMPARE(e.Lines(), (QStringList{"ab", "cd", "", "ef"}));
     QCOMPARE(e.LinesCrLf(), QStringLiteral("ab\r\ncd\r\n\r\nef\r\n"));
+    e.SetText(QStringLiteral("ab\r\n\r\n"));
+    QCOMPARE(e.LinesCrLf(), QStringLiteral("ab\r\n\r\n")); // no line after the final break
+    e.SetText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
     QCOMPARE(e.LineIndex(1), 3);
     QCOMPARE(e.LineIndex(3), 7);
     QCOMPARE(e.LineIndex(4), -1);
