@@ -3,6 +3,7 @@
 #include "exception.h"
 #include "programprinter.h"
 #include "sysutils.h"
+#include "thelp.h"
 #include "tformstorage.h"
 #include "tmainform.h"
 #include "trxrichedit.h"
@@ -35,7 +36,7 @@ TfrmTisk::TfrmTisk(TMainForm *mainForm, const QString &iniFileName, QWidget *par
     setObjectName(QStringLiteral("frmTisk"));
     setModal(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setProperty("HelpContext", 23);
+    WinHelp::bindHelpKey(this, 23);
 
     auto *layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
@@ -323,7 +324,7 @@ void TfrmTisk::btnOptionClick()
     dialog.exec();
 }
 
-void TfrmTisk::PrintLines(const QStringList &lines, const QFont &font)
+void TfrmTisk::PrintLines(const QStringList &lines, const QFont &font, int copies)
 {
     QPrinter &printer = ProgramPrinter();
     QPainter painter;
@@ -333,22 +334,29 @@ void TfrmTisk::PrintLines(const QStringList &lines, const QFont &font)
     const QRect page = painter.viewport();
     const int lineHeight = painter.fontMetrics().lineSpacing();
     int y = 0;
-    for (const QString &line : lines) {
-        // A line wider than the paper goes on below instead of being cut off.
-        const QRect needed = painter.boundingRect(
-            QRect(0, 0, page.width(), page.height()),
-            Qt::AlignLeft | Qt::TextWrapAnywhere | Qt::TextExpandTabs, line);
-        const int height = qMax(lineHeight, needed.height());
-        if (y > 0 && y + height > page.height()) {
-            if (!printer.newPage()) {
-                painter.end();
-                throw Exception(QCoreApplication::translate("TfrmTisk", "I/O error"));
-            }
-            y = 0;
+    auto nextPage = [&] {
+        if (!printer.newPage()) {
+            painter.end();
+            throw Exception(QCoreApplication::translate("TfrmTisk", "I/O error"));
         }
-        painter.drawText(QRect(0, y, page.width(), height),
-                         Qt::AlignLeft | Qt::TextWrapAnywhere | Qt::TextExpandTabs, line);
-        y += height;
+        y = 0;
+    };
+    for (int copy = 0; copy < copies; ++copy) {
+        // Each copy starts on a page of its own.
+        if (copy > 0)
+            nextPage();
+        for (const QString &line : lines) {
+            // A line wider than the paper goes on below instead of being cut off.
+            const QRect needed = painter.boundingRect(
+                QRect(0, 0, page.width(), page.height()),
+                Qt::AlignLeft | Qt::TextWrapAnywhere | Qt::TextExpandTabs, line);
+            const int height = qMax(lineHeight, needed.height());
+            if (y > 0 && y + height > page.height())
+                nextPage();
+            painter.drawText(QRect(0, y, page.width(), height),
+                             Qt::AlignLeft | Qt::TextWrapAnywhere | Qt::TextExpandTabs, line);
+            y += height;
+        }
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw Exception(QCoreApplication::translate("TfrmTisk", "I/O error"));
@@ -371,6 +379,13 @@ void TfrmTisk::btnTisk1Click()
     }
     const QStringList lines = editor->Lines();
     const QFont font = editor->font();
+    // On a printer each copy is a job of its own. The PDF file that stands in for a missing
+    // printer would be rewritten by every job, keeping only the last copy: there the copies
+    // go one after the other into the one file.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        PrintLines(lines, font, copies);
+        return;
+    }
     for (int i = 0; i < copies; ++i)
         PrintLines(lines, font);
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -67,6 +68,15 @@ void showContext(int context)
 QString shownPage()
 {
     return g_window ? g_shown : QString();
+}
+
+void bindHelpKey(QWidget *window, int context)
+{
+    window->setProperty("helpContext", context);
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window,
+                     [window] { showContext(window->property("helpContext").toInt()); });
 }
 
 } // namespace WinHelp
