@@ -9,8 +9,8 @@
 #include "tmainform.h"
 #include "tmrumanager.h"
 #include "tpagecontrol.h"
+#include "tzqdialogs.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,12 +69,16 @@ TProjectPanel::TProjectPanel(QWidget *parent) : QWidget(parent), Folder(ProjectF
     treePROJECTS->setMaximumHeight(treePROJECTS->fontMetrics().height() * 3);
     treePROJECTS->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    lstPROJECTS = new QListWidget(this);
+    lstPROJECTS = new QTreeWidget(this);
     lstPROJECTS->setObjectName(QStringLiteral("lstPROJECTS"));
+    lstPROJECTS->setColumnCount(1);
+    lstPROJECTS->setHeaderLabels({tr("Název")});
+    lstPROJECTS->setColumnWidth(0, 120);
+    lstPROJECTS->setRootIsDecorated(false);
     lstPROJECTS->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstPROJECTS->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstPROJECTS->setSortingEnabled(true);
-    lstPROJECTS->setToolTip(tr("Název"));
+    lstPROJECTS->sortByColumn(0, Qt::AscendingOrder);
     lstPROJECTS->setContextMenuPolicy(Qt::CustomContextMenu);
     lstPROJECTS->installEventFilter(this);
 
@@ -120,7 +124,7 @@ TProjectPanel::TProjectPanel(QWidget *parent) : QWidget(parent), Folder(ProjectF
     connect(pl_3, &QAction::triggered, this, &TProjectPanel::pl_3Click);
     connect(treeLISTPROJ, &QTreeWidget::itemClicked, this, &TProjectPanel::treeLISTPROJClick);
     connect(treeLISTPROJ, &QTreeWidget::itemChanged, this, &TProjectPanel::treeLISTPROJEdited);
-    connect(lstPROJECTS, &QListWidget::itemDoubleClicked, this, &TProjectPanel::lstPROJECTSDblClick);
+    connect(lstPROJECTS, &QTreeWidget::itemDoubleClicked, this, &TProjectPanel::lstPROJECTSDblClick);
     auto popupAt = [this](QWidget *view, QMenu *menu, std::function<void()> states) {
         connect(view, &QWidget::customContextMenuRequested, this, [view, menu, states](const QPoint &pos) {
             states();
@@ -131,9 +135,6 @@ TProjectPanel::TProjectPanel(QWidget *parent) : QWidget(parent), Folder(ProjectF
     popupAt(treePROJECTS, popPROJECTS, [this] { treePROJECTSMouseUp(); });
     popupAt(lstPROJECTS, popLSTPROJ, [this] { lstPROJECTSMouseUp(); });
 
-    ChooseFiles = [this](const QString &initialDir) {
-        return QFileDialog::getOpenFileNames(this, tr("Přidat soubory do projektu..."), initialDir);
-    };
     ExecNewProject = [](TfrmNEWPROJ *dialog) { dialog->exec(); };
 }
 
@@ -157,6 +158,12 @@ void TProjectPanel::updateDeleteButton()
     rbtnSMAZAT->setEnabled(treeLISTPROJ->topLevelItemCount() > 0);
 }
 
+void TProjectPanel::addDocuments(const QStringList &names)
+{
+    for (const QString &name : names)
+        new QTreeWidgetItem(lstPROJECTS, {name});
+}
+
 QString TProjectPanel::rootFolder() const
 {
     return treePROJECTS->topLevelItemCount() > 0 ? treePROJECTS->topLevelItem(0)->text(0) : QString();
@@ -165,8 +172,8 @@ QString TProjectPanel::rootFolder() const
 QStringList TProjectPanel::documents() const
 {
     QStringList names;
-    for (int i = 0; i < lstPROJECTS->count(); ++i)
-        names << lstPROJECTS->item(i)->text();
+    for (int i = 0; i < lstPROJECTS->topLevelItemCount(); ++i)
+        names << lstPROJECTS->topLevelItem(i)->text(0);
     return names;
 }
 
@@ -251,9 +258,9 @@ void TProjectPanel::pp_3Click()
 
 void TProjectPanel::pp_4Click()
 {
-    QList<QListWidgetItem *> all;
-    for (int i = 0; i < lstPROJECTS->count(); ++i)
-        all << lstPROJECTS->item(i);
+    QList<QTreeWidgetItem *> all;
+    for (int i = 0; i < lstPROJECTS->topLevelItemCount(); ++i)
+        all << lstPROJECTS->topLevelItem(i);
     openDocuments(all);
 }
 
@@ -271,18 +278,20 @@ void TProjectPanel::LoadProject(QTreeWidgetItem *node)
     auto *rootNode = new QTreeWidgetItem(treePROJECTS, {data.root});
     rootNode->setIcon(0, IconCache::standard(QStyle::SP_DirIcon));
     lstPROJECTS->clear();
-    lstPROJECTS->addItems(data.files);
+    addDocuments(data.files);
 }
 
 void TProjectPanel::pl_3Click()
 {
-    if (m_loadedPath.isEmpty())
+    if (m_loadedPath.isEmpty() || !ChooseFiles)
         return;
     const QStringList chosen = ChooseFiles(rootFolder());
     if (chosen.isEmpty())
         return;
+    QStringList names;
     for (const QString &file : chosen)
-        lstPROJECTS->addItem(QFileInfo(file).fileName());
+        names << QFileInfo(file).fileName();
+    addDocuments(names);
     SaveProjectFiles();
 }
 
@@ -290,13 +299,13 @@ void TProjectPanel::lstPROJECTSKeyUp(int key)
 {
     if (key != Qt::Key_Delete)
         return;
-    const QList<QListWidgetItem *> selected = lstPROJECTS->selectedItems();
+    const QList<QTreeWidgetItem *> selected = lstPROJECTS->selectedItems();
     if (selected.isEmpty() || m_loadedPath.isEmpty())
         return;
     // One document per key press: the first selected in list order.
-    QListWidgetItem *first = selected.first();
-    for (QListWidgetItem *item : selected)
-        if (lstPROJECTS->row(item) < lstPROJECTS->row(first))
+    QTreeWidgetItem *first = selected.first();
+    for (QTreeWidgetItem *item : selected)
+        if (lstPROJECTS->indexOfTopLevelItem(item) < lstPROJECTS->indexOfTopLevelItem(first))
             first = item;
     delete first;
     SaveProjectFiles();
@@ -308,19 +317,19 @@ void TProjectPanel::SaveProjectFiles()
         ProjectFile::saveFiles(m_loadedPath, documents());
 }
 
-void TProjectPanel::openDocuments(const QList<QListWidgetItem *> &items)
+void TProjectPanel::openDocuments(const QList<QTreeWidgetItem *> &items)
 {
     if (items.isEmpty() || !OpenDocument)
         return;
     const QString folder = rootFolder() + QLatin1Char('/');
-    QList<QListWidgetItem *> ordered = items;
-    std::sort(ordered.begin(), ordered.end(), [this](QListWidgetItem *a, QListWidgetItem *b) {
-        return lstPROJECTS->row(a) < lstPROJECTS->row(b);
+    QList<QTreeWidgetItem *> ordered = items;
+    std::sort(ordered.begin(), ordered.end(), [this](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+        return lstPROJECTS->indexOfTopLevelItem(a) < lstPROJECTS->indexOfTopLevelItem(b);
     });
     QStringList names;
-    for (QListWidgetItem *item : ordered)
-        if (!ProjectFile::isPicture(item->text()))
-            names << item->text();
+    for (QTreeWidgetItem *item : ordered)
+        if (!ProjectFile::isPicture(item->text(0)))
+            names << item->text(0);
     for (const QString &name : names)
         OpenDocument(folder + name);
 }
@@ -332,10 +341,10 @@ void TProjectPanel::lstPROJECTSDblClick()
 
 void TProjectPanel::pl_2Click()
 {
-    const QList<QListWidgetItem *> selected = lstPROJECTS->selectedItems();
+    const QList<QTreeWidgetItem *> selected = lstPROJECTS->selectedItems();
     if (selected.isEmpty() || !InsertText)
         return;
-    InsertText(ProjectFile::linkText(selected.first()->text()));
+    InsertText(ProjectFile::linkText(selected.first()->text(0)));
 }
 
 void TProjectPanel::treePROJECTSMouseUp()
@@ -352,8 +361,8 @@ void TProjectPanel::treePROJECTSMouseUp()
 
 void TProjectPanel::lstPROJECTSMouseUp()
 {
-    const QList<QListWidgetItem *> selected = lstPROJECTS->selectedItems();
-    pl_1->setEnabled(!selected.isEmpty() && !ProjectFile::isPicture(selected.first()->text()));
+    const QList<QTreeWidgetItem *> selected = lstPROJECTS->selectedItems();
+    pl_1->setEnabled(!selected.isEmpty() && !ProjectFile::isPicture(selected.first()->text(0)));
     pl_2->setEnabled(!selected.isEmpty());
     pl_3->setEnabled(!m_loadedPath.isEmpty());
 }
@@ -382,6 +391,17 @@ void InstallProjectPanel(TMainForm *form)
         if (form->RecentMenu)
             form->RecentMenu->Add(path);
         form->setWindowTitle(QStringLiteral("Orvane - ") + path);
+    };
+    // The documents are chosen in the window's own open dialog, started in the root folder.
+    panel->ChooseFiles = [form](const QString &initialDir) {
+        TZqOpenDialog *dialog = form->OpenDialog1;
+        if (!dialog)
+            return QStringList();
+        dialog->InitialDir = initialDir;
+        dialog->FileName.clear();
+        dialog->Options = TZqFileDialog::ofAllowMultiSelect | TZqFileDialog::ofPathMustExist
+                          | TZqFileDialog::ofFileMustExist;
+        return dialog->Execute(form) ? dialog->Files : QStringList();
     };
     panel->InsertText = [form](const QString &text) {
         if (TRxRichEdit *editor = form->ActiveEditor()) {

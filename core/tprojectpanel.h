@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -23,7 +22,8 @@ public:
     // Hooks set by the main window.
     std::function<void(const QString &path)> OpenDocument; // also the recent files and caption
     std::function<void(const QString &text)> InsertText;   // replaces the active selection
-    // Asks for the documents to add, starting in the root folder; empty when cancelled.
+    // Asks for the documents to add, starting in the root folder; empty when cancelled. The
+    // main window sets it to its open dialog; without it nothing is added.
     std::function<QStringList(const QString &initialDir)> ChooseFiles;
     // Shows the new-project dialog modally (tests fill and confirm it instead).
     std::function<void(TfrmNEWPROJ *dialog)> ExecNewProject;
@@ -54,7 +54,8 @@ public:
 
     QTreeWidget *treeLISTPROJ = nullptr;
     QTreeWidget *treePROJECTS = nullptr;
-    QListWidget *lstPROJECTS = nullptr;
+    // The documents, one column "Název" (a list view in report style).
+    QTreeWidget *lstPROJECTS = nullptr;
     QToolButton *rbtnPRIDAT = nullptr;
     QToolButton *rbtnSMAZAT = nullptr;
     QToolButton *RxSpeedButton3 = nullptr;
@@ -75,7 +76,8 @@ protected:
 private:
     QTreeWidgetItem *addProjectNode(const QString &name, const QString &path);
     QString rootFolder() const;
-    void openDocuments(const QList<QListWidgetItem *> &items);
+    void addDocuments(const QStringList &names);
+    void openDocuments(const QList<QTreeWidgetItem *> &items);
     void updateDeleteButton();
     void showError(const QString &text);
 

@@ -54,9 +54,9 @@ class tst_Projects : public QObject
     void select(const QStringList &names)
     {
         m_panel->lstPROJECTS->clearSelection();
-        for (int i = 0; i < m_panel->lstPROJECTS->count(); ++i)
-            if (names.contains(m_panel->lstPROJECTS->item(i)->text()))
-                m_panel->lstPROJECTS->item(i)->setSelected(true);
+        for (int i = 0; i < m_panel->lstPROJECTS->topLevelItemCount(); ++i)
+            if (names.contains(m_panel->lstPROJECTS->topLevelItem(i)->text(0)))
+                m_panel->lstPROJECTS->topLevelItem(i)->setSelected(true);
     }
 
     // A new project through the dialog, confirmed with "&Vytvořit" or cancelled.
@@ -217,7 +217,7 @@ private slots:
         m_panel->pp_3Click();
         QVERIFY(!QFileInfo::exists(project("web")));
         QVERIFY(listed().isEmpty());
-        QCOMPARE(m_panel->lstPROJECTS->count(), 0);
+        QCOMPARE(m_panel->lstPROJECTS->topLevelItemCount(), 0);
         QCOMPARE(m_panel->treePROJECTS->topLevelItemCount(), 0);
         QVERIFY(!m_panel->rbtnSMAZAT->isEnabled());
         // Nothing loaded: adding and removing write nowhere.
