@@ -1,6 +1,7 @@
 #include "vstartdlg.h"
 
 #include <QFont>
+#include <QImage>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -29,6 +30,20 @@ private:
     QPixmap m_picture;
 };
 
+// Whether the picture is dark on average under `area` (its part inside the picture).
+bool isDark(const QPixmap &picture, const QRect &area)
+{
+    const QImage image = picture.toImage();
+    const QRect inside = area & image.rect();
+    if (inside.isEmpty())
+        return false;
+    qint64 sum = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            sum += qGray(image.pixel(x, y));
+    return sum / (qint64(inside.width()) * inside.height()) < 128;
+}
+
 } // namespace
 
 TStartDialog::TStartDialog(QObject *owner) : QObject(owner) {}
@@ -52,6 +67,10 @@ void TStartDialog::Execute()
     label->setFont(font);
     label->adjustSize();
     label->move(Bitmap.width() / 2, Bitmap.height() - 20);
+    // The text lies on the picture: black on a light picture, white on a dark one.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, isDark(Bitmap, label->geometry()) ? Qt::white : Qt::black);
+    label->setPalette(palette);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         form->move(area.x() + (area.width() - Bitmap.width()) / 2, area.y() + (area.height() - Bitmap.height()) / 2);
