@@ -14,12 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMimeData>
-#include <QStringListModel>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QUrl>
@@ -111,11 +111,8 @@ TEditCommands::TEditCommands(TMainForm *form)
 
     if (form->edtQuickFind) {
         form->edtQuickFind->setToolTip(tr("Pole pro rychlé hledání"));
-        QuickFindItems = new QStringListModel(this);
-        auto *completer = new QCompleter(QuickFindItems, form->edtQuickFind);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        form->edtQuickFind->setCompleter(completer);
-        connect(form->edtQuickFind, &QLineEdit::returnPressed, this, &TEditCommands::edtQuickFindKeyDown);
+        form->edtQuickFind->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        connect(form->edtQuickFind->lineEdit(), &QLineEdit::returnPressed, this, &TEditCommands::edtQuickFindKeyDown);
     }
 
     // Created at start and kept for the run: its texts stay from one use to the next.
@@ -402,14 +399,16 @@ void TEditCommands::ShowTextStatistics()
 
 void TEditCommands::edtQuickFindKeyDown()
 {
-    const QString text = m_form->edtQuickFind->text();
-    QStringList items = QuickFindItems->stringList();
+    QComboBox *box = m_form->edtQuickFind;
+    const QString text = box->currentText();
     bool known = false;
-    for (const QString &item : std::as_const(items))
-        known = known || item.contains(text);
+    for (int i = 0; i < box->count() && !known; ++i)
+        known = box->itemText(i).contains(text);
     if (!known) {
-        items.append(text);
-        QuickFindItems->setStringList(items);
+        // Adding an item must not replace what the user typed.
+        const QSignalBlocker block(box);
+        box->addItem(text);
+        box->setEditText(text);
     }
     TRxRichEdit *e = m_form->ActiveEditor();
     if (!e || text.isEmpty())

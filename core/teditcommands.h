@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QStringList>
 
-class QStringListModel;
 class QTreeWidget;
 class TMainForm;
 class TRxRichEdit;
@@ -65,8 +64,6 @@ public:
     TfrmNahradAll *frmNahradAll = nullptr;
     // The tab index of each result node, in node order.
     QStringList StrHolder1;
-    // Earlier quick-find texts, offered while typing in the box.
-    QStringListModel *QuickFindItems = nullptr;
 
     // Go to line asks through this (tests answer it); false when cancelled.
     static bool (*InputQuery)(QWidget *parent, const QString &caption, const QString &prompt, QString &value);

@@ -213,7 +213,7 @@ void InstallAboutBox(TMainForm *form)
         TfrmAbout box(form);
         box.exec();
     };
-    for (const char *name : {"AboutItem1", "Oprogramu1"})
+    for (const char *name : {"AboutItem1", "Oprogramu1", "SpeedItem40"})
         if (QAction *action = form->Command(QString::fromLatin1(name)))
             QObject::connect(action, &QAction::triggered, form, show);
 }

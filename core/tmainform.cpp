@@ -235,8 +235,11 @@ void TMainForm::buildFrame()
     barvy->addStretch(1);
     lblQuickFind = new QLabel(tr("Rychlé hledání:"), pnlBarvy);
     lblQuickFind->setObjectName(QStringLiteral("lblQuickFind"));
-    edtQuickFind = new QLineEdit(pnlBarvy);
+    edtQuickFind = new QComboBox(pnlBarvy);
     edtQuickFind->setObjectName(QStringLiteral("edtQuickFind"));
+    edtQuickFind->setEditable(true);
+    // The quick find adds a text to the list itself (only one that no item contains yet).
+    edtQuickFind->setInsertPolicy(QComboBox::NoInsert);
     edtQuickFind->setFixedWidth(150);
     lblQuickFind->setBuddy(edtQuickFind);
     barvy->addWidget(lblQuickFind);
@@ -286,7 +289,7 @@ void TMainForm::buildFrame()
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
-    lblDateMask = new QLabel(this);
+    lblDateMask = new QLabel(tr("Dne ^datum^ v ^čas^"), this);
     lblDateMask->setObjectName(QStringLiteral("lblDateMask"));
     lblDateMask->hide();
     lblIndent = new QLabel(QStringLiteral("1"), this);
@@ -381,6 +384,7 @@ void TMainForm::buildCommands()
     }
     if (QAction *a = Command(QStringLiteral("BrowserButton")))
         a->setMenu(Menu(QStringLiteral("popBrowsery")));
+    connect(Menu(QStringLiteral("NastavMenu1")), &QMenu::aboutToShow, this, &TMainForm::NastavMenu1Click);
     TryIcon->SetPopupMenu(Menu(QStringLiteral("popTRAY")));
     Menu(QStringLiteral("popTRAY"))->setDefaultAction(Command(QStringLiteral("Obnovit1")));
     setContextMenuPolicy(Qt::CustomContextMenu);

@@ -3,6 +3,7 @@
 #include "tpagecontrol.h"
 #include "trxrichedit.h"
 
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,9 +143,10 @@ public:
     SaveResult SaveDocumentAs();
     void mmSaveAllClick();
     void mmSAVEBLOCKClick();
-    // Closes the active document, asking first when it is modified. False when it stays.
+    // Closes the active document, asking first when it is modified. False when it stays;
+    // `writeFailed` then tells whether a save the user asked for failed (and was reported).
     void pmaClosePageClick() { CloseDocument(); }
-    bool CloseDocument();
+    bool CloseDocument(bool *writeFailed = nullptr);
     void mmCloseAllClick();
     void mmFileClick();
     void mmPrinterSetupClick();
@@ -186,7 +188,7 @@ public:
     TPageControl *PageHTML = nullptr;
     QWidget *pnlBarvy = nullptr;
     QLabel *lblQuickFind = nullptr;
-    QLineEdit *edtQuickFind = nullptr;
+    QComboBox *edtQuickFind = nullptr; // editable; its list is the search history
     TPageControl *PageControl1 = nullptr;
     QScrollArea *scrbSPEC = nullptr;
     TRxRichEdit *editvzor2 = nullptr;

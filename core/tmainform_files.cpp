@@ -3,6 +3,7 @@
 #include "tmainform.h"
 
 #include "codepage.h"
+#include "mainroutines.h"
 #include "msgbox.h"
 #include "programprinter.h"
 #include "tfilepanel.h"
@@ -75,6 +76,9 @@ void TMainForm::SetupFileDialogs()
     SaveDialog1 = new TZqSaveDialog;
     // Both dialogs open larger than usual: 5/6 of the screen width by 3/4 of its height.
     OpenDialog1->AutoSize = SaveDialog1->AutoSize = true;
+    // Where both dialogs start until a command points them elsewhere ("Uložit označené..."
+    // never does): the folder chosen in the settings, else the program folder.
+    OpenDialog1->InitialDir = SaveDialog1->InitialDir = FOpenFolder.isEmpty() ? GetAppDir() : FOpenFolder;
     connect(this, &QObject::destroyed, [open = OpenDialog1, save = SaveDialog1] {
         delete open;
         delete save;
@@ -213,8 +217,10 @@ void TMainForm::mmSAVEBLOCKClick()
     writeText(this, editor->SelText(), editor->LineBreaks(), SaveDialog1->FileName);
 }
 
-bool TMainForm::CloseDocument()
+bool TMainForm::CloseDocument(bool *writeFailed)
 {
+    if (writeFailed)
+        *writeFailed = false;
     TTabSheet *sheet = ActiveDocument();
     TRxRichEdit *editor = ActiveEditor();
     if (!sheet || !editor)
@@ -223,8 +229,16 @@ bool TMainForm::CloseDocument()
         switch (MsgBox::confirmYesNoCancel(tr("Soubor: %1, byl změněn. Uložit?").arg(sheet->Caption()), this)) {
         case MsgBox::mrYes:
             // A document that was not written (name dialog cancelled, write failed) stays.
-            if (SaveDocument() != SaveResult::Saved)
+            switch (SaveDocument()) {
+            case SaveResult::Saved:
+                break;
+            case SaveResult::Failed:
+                if (writeFailed)
+                    *writeFailed = true;
                 return false;
+            case SaveResult::Cancelled:
+                return false;
+            }
             break;
         case MsgBox::mrNo:
             break;
@@ -253,7 +267,12 @@ void TMainForm::mmCloseAllClick()
         if (i >= PageControl1->PageCount())
             continue;
         PageControl1->SetActivePageIndex(i);
-        CloseDocument();
+        // A write that failed ends the command there (it was reported): the user sees
+        // that document and its error before anything else is asked.
+        bool failed = false;
+        CloseDocument(&failed);
+        if (failed)
+            return;
     }
 }
 

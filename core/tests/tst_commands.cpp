@@ -230,7 +230,7 @@ void TstCommands::editorKeysStayWithOtherWidgets()
     auto f = start();
     f->mmNewClick();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    QLineEdit *edit = f->edtQuickFind;
+    QLineEdit *edit = f->edtQuickFind->lineEdit();
     QVERIFY(edit);
     edit->setFocus();
     QVERIFY(edit->hasFocus());

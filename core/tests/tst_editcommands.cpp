@@ -263,7 +263,7 @@ void TstEditCommands::statistics()
 void TstEditCommands::quickFind()
 {
     TRxRichEdit *e = newDocument(QStringLiteral("abc Hledat hledat"));
-    QLineEdit *box = m_form->edtQuickFind;
+    QLineEdit *box = m_form->edtQuickFind->lineEdit();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     box->setFocus();
     QVERIFY(box->hasFocus());
@@ -278,7 +278,10 @@ void TstEditCommands::quickFind()
     box->setText(QStringLiteral("nic"));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(e->SelStart(), 4);
-    QCOMPARE(m_cmds->QuickFindItems->stringList(), (QStringList{"hledat", "nic"}));
+    QComboBox *history = m_form->edtQuickFind;
+    QCOMPARE(history->count(), 2);
+    QCOMPARE(history->itemText(0), QStringLiteral("hledat"));
+    QCOMPARE(history->itemText(1), QStringLiteral("nic"));
     QVERIFY(m_boxes.isEmpty());
 }
 
