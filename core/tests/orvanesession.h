@@ -240,8 +240,15 @@ public:
         QTest::keyClick(focused(), k, m);
         settle();
     }
+    // The widget that has the keyboard focus. When no window is active (the offscreen
+    // platform does not give the focus back to the main window after a dialog closed, as a
+    // window manager does), the main window is activated first.
     QWidget *focused() const
     {
+        if (!QApplication::activeWindow() && m_window && m_window->isVisible()) {
+            m_window->activateWindow();
+            QTest::qWaitForWindowActive(m_window.data(), 1000);
+        }
         QWidget *w = QApplication::focusWidget();
         return w ? w : m_window.data();
     }

@@ -230,13 +230,14 @@ void TstCommands::editorKeysStayWithOtherWidgets()
     auto f = start();
     f->mmNewClick();
     QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    QLineEdit *edit = f->edtQuickFind->lineEdit();
+    // The box takes the keys for its text field (the field's focus goes to the box).
+    QComboBox *edit = f->edtQuickFind;
     QVERIFY(edit);
     edit->setFocus();
     QVERIFY(edit->hasFocus());
     QSignalSpy enter(f->Command("enter1"), &QAction::triggered);
     QSignalSpy tab(f->Command("mmODSADBLOK"), &QAction::triggered);
-    QSignalSpy returnPressed(edit, &QLineEdit::returnPressed);
+    QSignalSpy returnPressed(edit->lineEdit(), &QLineEdit::returnPressed);
     const QString before = f->ActiveEditor()->Text();
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(enter.count(), 0);
