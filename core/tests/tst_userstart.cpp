@@ -86,6 +86,7 @@ private slots:
     void splashVersionReadable();
     void projectAddsFilesThroughOpenDialog();
     void printDialogHelpKey();
+    void toolkitDialogsInCzech();
 };
 
 void TstUserStart::startDocument_data()
@@ -458,6 +459,21 @@ void TstUserStart::printDialogHelpKey()
     QTest::keyClick(frmTisk->btnTisk1, Qt::Key_F1);
     QCOMPARE(WinHelp::shownPage(), WinHelp::contextPage(23));
     QVERIFY(QFileInfo::exists(WinHelp::contextPage(23)));
+}
+
+// The toolkit's own dialogs speak the program's language.
+void TstUserStart::toolkitDialogsInCzech()
+{
+    OrvaneSession s;
+    s.writeIni();
+    QVERIFY(s.start());
+    QString title;
+    s.answerNextDialog([&title](QWidget *dialog) {
+        title = dialog->windowTitle();
+        OrvaneSession::escape(dialog);
+    });
+    s.key(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(title, QStringLiteral("Otevřít"));
 }
 
 ORVANE_TEST_MAIN(TstUserStart)
