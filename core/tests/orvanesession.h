@@ -74,6 +74,8 @@ public:
     // nobody answers) and gives up its single-instance guard, so a next session can start.
     void end()
     {
+        for (QTimer *answer : qApp->findChildren<QTimer *>(QStringLiteral("OrvaneSessionAnswer"), Qt::FindDirectChildrenOnly))
+            delete answer;
         delete m_window.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ZqSingleInstance::Release();
@@ -185,6 +187,14 @@ public:
     bool clickTool(const QString &name)
     {
         QToolButton *b = toolButton(name);
+        if (b && !b->isVisible()) {
+            // An item the bar has no room for: the bar's extension button shows it.
+            if (auto *more = m_window->ToolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+                more && more->isVisible()) {
+                QTest::mouseClick(more, Qt::LeftButton);
+                settle();
+            }
+        }
         if (!b || !b->isEnabled() || !b->isVisible())
             return false;
         QTest::mouseClick(b, Qt::LeftButton);
@@ -194,10 +204,13 @@ public:
 
     // Dialogs -----------------------------------------------------------------------------------
     // Runs `answer` on the next modal dialog once it is shown (inside its own event loop),
-    // within `timeoutMs`. Arm it before the action that opens the dialog.
-    static void answerNextDialog(std::function<void(QWidget *)> answer, int timeoutMs = 10000)
+    // within `timeoutMs` (generous: a loaded machine may take long to show a dialog, and one
+    // left unanswered would wait forever). Arm it before the action that opens the dialog;
+    // the end of the session drops an answer that was not used.
+    static void answerNextDialog(std::function<void(QWidget *)> answer, int timeoutMs = 120000)
     {
         auto *timer = new QTimer(qApp);
+        timer->setObjectName(QStringLiteral("OrvaneSessionAnswer"));
         auto left = std::make_shared<int>(timeoutMs / 20);
         QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, left] {
             QWidget *w = QApplication::activeModalWidget();
@@ -240,14 +253,15 @@ public:
         QTest::keyClick(focused(), k, m);
         settle();
     }
-    // The widget that has the keyboard focus. When no window is active (the offscreen
-    // platform does not give the focus back to the main window after a dialog closed, as a
-    // window manager does), the main window is activated first.
+    // The widget that has the keyboard focus. When the main window is not the active one
+    // and no dialog is open (the offscreen platform does not give the focus back to the main
+    // window after a dialog closed, as a window manager does), it is activated first.
     QWidget *focused() const
     {
-        if (!QApplication::activeWindow() && m_window && m_window->isVisible()) {
+        if (QApplication::activeWindow() != m_window && !QApplication::activeModalWidget() && m_window
+            && m_window->isVisible()) {
             m_window->activateWindow();
-            QTest::qWaitForWindowActive(m_window.data(), 1000);
+            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(m_window.data(), 1000);
         }
         QWidget *w = QApplication::focusWidget();
         return w ? w : m_window.data();
