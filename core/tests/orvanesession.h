@@ -226,9 +226,18 @@ public:
         timer->start(20);
     }
 
+    // Closes an open pop-up (a completer's list under a file name, say), which would take
+    // the next key or click for itself.
+    static void closePopups()
+    {
+        for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i)
+            QApplication::activePopupWidget()->close();
+    }
+
     // Clicks the button of a dialog whose text (without "&") is `text`; false when none.
     static bool clickButton(QWidget *dialog, const QString &text)
     {
+        closePopups();
         for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
             if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) {
                 QTest::mouseClick(b, Qt::LeftButton);
@@ -241,6 +250,7 @@ public:
     // Closes a dialog as the Esc key does.
     static void escape(QWidget *dialog)
     {
+        closePopups();
         QTest::keyClick(dialog, Qt::Key_Escape);
         if (dialog->isVisible())
             dialog->close();

@@ -297,6 +297,7 @@ void TstUserStart::pdfPrintKeepsEveryCopy()
             name->selectAll();
             QTest::keyClicks(name, pdf);
         }
+        OrvaneSession::closePopups();
         if (auto *box = dialog->findChild<QDialogButtonBox *>())
             QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
@@ -431,6 +432,7 @@ void TstUserStart::projectAddsFilesThroughOpenDialog()
         width = d->width();
         auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QTest::keyClicks(name, "\"index.htm\" \"kontakt.htm\"");
+        OrvaneSession::closePopups();
         QTest::keyClick(name, Qt::Key_Return);
     });
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), list->viewport()->mapToGlobal(QPoint(5, 5)));
