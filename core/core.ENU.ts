@@ -1060,6 +1060,10 @@
         <source>Nová stránka</source>
         <translation>New page</translation>
     </message>
+    <message>
+        <source>Dne ^datum^ v ^čas^</source>
+        <translation>On ^datum^ at ^čas^</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewArea</name>
