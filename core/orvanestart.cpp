@@ -15,8 +15,6 @@ TMainForm *StartOrvane(TApplication &app, const QStringList &args)
     // The chosen interface language, before the first window shows a text.
     InstallLanguage(QStringLiteral("orvane"));
     app.SetTitle(QStringLiteral("Orvane"));
-    // Before the first window: the toolkit's dialogs in Czech, the program's language.
-    app.LoadToolkitTranslation(QStringLiteral("cs"));
     // The installed dictionaries become the proofing tools the spell checker finds.
     RegisterProofingTools();
     auto *form = new TMainForm(args);

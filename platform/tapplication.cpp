@@ -3,11 +3,9 @@
 #include "exception.h"
 #include "msgbox.h"
 
-#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QTranslator>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -54,15 +52,6 @@ void TApplication::SetTitle(const QString &title)
     // Kept here only: as the application display name the toolkit would append it to every
     // window title (" — Orvane"), and the programs' titles are to read as they set them.
     m_title = title;
-}
-
-void TApplication::LoadToolkitTranslation(const QString &language)
-{
-    auto *translator = new QTranslator(this);
-    if (translator->load(QStringLiteral("qt_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
-    else
-        delete translator;
 }
 
 void TApplication::ShowException(const QString &message)

@@ -19,11 +19,6 @@ public:
     QString Title() const { return m_title; }
     void SetTitle(const QString &title);
 
-    // Loads the toolkit's own translation for the interface language ("cs"), so that its
-    // dialogs, buttons and context menus speak the program's language; without one they
-    // stay in English.
-    void LoadToolkitTranslation(const QString &language);
-
     // Shows an error in the application's error box.
     static void ShowException(const QString &message);
 
