@@ -129,7 +129,9 @@ inline QStringList czechTexts(QWidget *window)
     look(window, window->windowTitle());
     for (QWidget *w : window->findChildren<QWidget *>()) {
         look(w, w->toolTip());
-        if (auto *l = qobject_cast<QLabel *>(w))
+        // A label hidden for good carries a setting (the date mask with its "^čas^"
+        // placeholder), not a text the user reads.
+        if (auto *l = qobject_cast<QLabel *>(w); l && !l->isHidden())
             look(w, l->text());
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             look(w, b->text());
