@@ -137,7 +137,7 @@ void TMainForm::OpenFile(const QString &fileName)
     focusEditor(FNewEditor);
 
     QString why;
-    if (!FNewEditor->LoadFromFile(fileName, &why)) {
+    if (!FNewEditor->OpenFromFile(fileName, &why)) {
         delete FNewPage;
         FNewPage = nullptr;
         QApplication::restoreOverrideCursor();
@@ -149,11 +149,23 @@ void TMainForm::OpenFile(const QString &fileName)
     }
     FNewEditor->SetModified(false);
     connectEditor(FNewEditor);
+    if (FNewEditor->IsLoading())
+        showLoadProgress(FNewEditor, QFileInfo(fileName).fileName());
     focusEditor(FNewEditor);
     NewRichEditSelectionChange(FNewEditor);
     UpdateMenus();
     QApplication::restoreOverrideCursor();
     bringToFront();
+}
+
+void TMainForm::showLoadProgress(TRxRichEdit *editor, const QString &name)
+{
+    // A large file goes on loading after OpenFile has returned (read-only meanwhile); the
+    // status bar follows it until its end.
+    connect(editor, &TRxRichEdit::LoadProgress, this, [this, name](int percent) {
+        ShowAppHint(tr("Načítání %1: %2 %").arg(name).arg(percent));
+    });
+    connect(editor, &TRxRichEdit::Loaded, this, [this] { ShowAppHint(QString()); });
 }
 
 void TMainForm::ShowFileMissing(const QString &fileName)

@@ -593,9 +593,7 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
     TTabSheet *sheet = newSheet(QFileInfo(fileName).fileName(), fileName);
     TRxRichEdit *editor = newEditor(sheet);
     QString error;
-    editor->setUpdatesEnabled(false);
-    const bool ok = editor->LoadFromFile(fileName, &error);
-    editor->setUpdatesEnabled(true);
+    const bool ok = editor->OpenFromFile(fileName, &error);
     if (!ok) {
         // A tab left empty under the file's name would overwrite the file on the next Save.
         delete sheet;
@@ -607,6 +605,14 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
     editor->SetModified(false);
     // Bound only now: loading the text is no change of the user's.
     bindEditorEvents(editor);
+    if (editor->IsLoading()) {
+        // A large file goes on loading (read-only meanwhile); the status bar follows it.
+        const QString shown = QFileInfo(fileName).fileName();
+        connect(editor, &TRxRichEdit::LoadProgress, this, [this, shown](int percent) {
+            StatusBar->SetPanelText(6, T("Načítání %1: %2 %").arg(shown).arg(percent));
+        });
+        connect(editor, &TRxRichEdit::Loaded, this, [this] { StatusBar->SetPanelText(6, QString()); });
+    }
     editor->setFocus();
     UpdateMenus();
     QApplication::restoreOverrideCursor();

@@ -8,12 +8,11 @@
 
 namespace TextFile {
 
-Decoded decode(const QByteArray &bytes, int codePage)
+QString decodePart(QByteArrayView bytes, BreakCount &count, int codePage)
 {
-    Decoded d;
     // Scan the bytes once: count CR LF pairs, lone CRs and lone LFs.
     qsizetype crlf = 0, loneCr = 0, loneLf = 0;
-    const char *p = bytes.constData();
+    const char *p = bytes.data();
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (p[i] == '\r') {
@@ -27,11 +26,21 @@ Decoded decode(const QByteArray &bytes, int codePage)
             ++loneLf;
         }
     }
-    d.breaks = (loneLf > 0 && crlf == 0 && loneCr == 0) ? LineBreak::Lf : LineBreak::CrLf;
-    QString text = CodePage::decode(bytes, codePage);
+    count.crlf += crlf;
+    count.loneCr += loneCr;
+    count.loneLf += loneLf;
+    QString text = CodePage::decode(QByteArray::fromRawData(p, n), codePage);
     if (crlf > 0 || loneCr > 0)
         text = normalizeBreaks(text);
-    d.text = std::move(text);
+    return text;
+}
+
+Decoded decode(const QByteArray &bytes, int codePage)
+{
+    Decoded d;
+    BreakCount count;
+    d.text = decodePart(bytes, count, codePage);
+    d.breaks = count.style();
     return d;
 }
 
@@ -99,7 +108,7 @@ QByteArray encode(QStringView text, LineBreak breaks, int codePage)
     return out;
 }
 
-bool readFile(const QString &fileName, Decoded &out, QString *errorText, int codePage)
+bool readBytes(const QString &fileName, QByteArray &out, QString *errorText)
 {
     if (QFileInfo(fileName).isDir()) {
         if (errorText)
@@ -118,6 +127,15 @@ bool readFile(const QString &fileName, Decoded &out, QString *errorText, int cod
             *errorText = f.errorString();
         return false;
     }
+    out = std::move(bytes);
+    return true;
+}
+
+bool readFile(const QString &fileName, Decoded &out, QString *errorText, int codePage)
+{
+    QByteArray bytes;
+    if (!readBytes(fileName, bytes, errorText))
+        return false;
     out = decode(bytes, codePage);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Documents on disk: 8-bit windows-1250 text with CR LF or LF line breaks. In memory a
@@ -15,6 +16,17 @@ struct Decoded {
     LineBreak breaks = LineBreak::CrLf;
 };
 
+// Line breaks counted while decoding, so that a file decoded in parts gets the same
+// line-break style as one decoded whole.
+struct BreakCount {
+    qsizetype crlf = 0, loneCr = 0, loneLf = 0;
+    LineBreak style() const { return (loneLf > 0 && crlf == 0 && loneCr == 0) ? LineBreak::Lf : LineBreak::CrLf; }
+};
+
+// Decodes one part of a file and adds its breaks to `count`. A part must not end between
+// the CR and the LF of a CR LF pair (the pair would count as two breaks).
+QString decodePart(QByteArrayView bytes, BreakCount &count, int codePage = 1250);
+
 // Bytes of a file to text. A file whose breaks are all LF alone (and that has at least one)
 // keeps LF for writing back; any other file (CR LF, a lone CR, mixed, or no break at all)
 // is written back with CR LF. A lone CR counts as one break, as the editor shows it.
@@ -26,6 +38,10 @@ QByteArray encode(QStringView text, LineBreak breaks, int codePage = 1250);
 
 // Turns "\r\n" and lone "\r" into "\n".
 QString normalizeBreaks(const QString &text);
+
+// Reads a whole file's bytes. False with a reason when it cannot be read; `out` is then
+// untouched.
+bool readBytes(const QString &fileName, QByteArray &out, QString *errorText = nullptr);
 
 // Reads a whole file. False with a reason when it cannot be read; `out` is then untouched.
 bool readFile(const QString &fileName, Decoded &out, QString *errorText = nullptr, int codePage = 1250);

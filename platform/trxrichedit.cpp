@@ -5,6 +5,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -12,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cstring>
 
 namespace {
 
@@ -52,21 +56,31 @@ TRxRichEdit::TRxRichEdit(QWidget *parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(false);
     connect(document(), &QTextDocument::undoCommandAdded, this, &TRxRichEdit::onUndoCommandAdded);
-    connect(this, &QPlainTextEdit::textChanged, this, &TRxRichEdit::Change);
+    // A loading document is not changed by the user: its slices send no Change.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_load)
+            emit Change();
+    });
+    m_loadTimer.setInterval(0);
+    connect(&m_loadTimer, &QTimer::timeout, this, [this] { loadSlice(SliceBudgetMs); });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TRxRichEdit::SelectionChange);
     connect(this, &QPlainTextEdit::selectionChanged, this, &TRxRichEdit::SelectionChange);
     applySelectionPalette(false);
 }
 
+TRxRichEdit::~TRxRichEdit() = default;
+
 // Text -------------------------------------------------------------------------------------
 
 QString TRxRichEdit::Text() const
 {
+    WaitLoaded();
     return rawText(document());
 }
 
 void TRxRichEdit::SetText(const QString &text)
 {
+    WaitLoaded();
     setPlainText(TextFile::normalizeBreaks(text));
     m_undoKinds.clear();
     m_redoKinds.clear();
@@ -74,6 +88,7 @@ void TRxRichEdit::SetText(const QString &text)
 
 QStringList TRxRichEdit::Lines() const
 {
+    WaitLoaded();
     QStringList lines;
     lines.reserve(document()->blockCount());
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
@@ -83,6 +98,7 @@ QStringList TRxRichEdit::Lines() const
 
 QString TRxRichEdit::LinesCrLf() const
 {
+    WaitLoaded();
     QString out;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
         // The empty line after a final line break is no line of its own: a text that ends
@@ -102,7 +118,7 @@ int TRxRichEdit::LineCount() const
 
 int TRxRichEdit::LineFromChar(int pos) const
 {
-    const QTextBlock b = document()->findBlock(qBound(0, pos, TextLength()));
+    const QTextBlock b = document()->findBlock(qBound(0, pos, loadedLength()));
     return b.isValid() ? b.blockNumber() : 0;
 }
 
@@ -114,8 +130,8 @@ int TRxRichEdit::LineIndex(int line) const
 
 int TRxRichEdit::TextLength() const
 {
-    // The document counts one more position: the separator after the last block.
-    return document()->characterCount() - 1;
+    WaitLoaded();
+    return loadedLength();
 }
 
 // Selection --------------------------------------------------------------------------------
@@ -134,7 +150,7 @@ int TRxRichEdit::SelLength() const
 void TRxRichEdit::SetSelStart(int pos)
 {
     QTextCursor c = textCursor();
-    c.setPosition(qBound(0, pos, TextLength()));
+    c.setPosition(qBound(0, pos, loadedLength()));
     setTextCursor(c);
 }
 
@@ -145,7 +161,7 @@ void TRxRichEdit::SetSelLength(int len)
 
 void TRxRichEdit::Select(int start, int length)
 {
-    const int total = TextLength();
+    const int total = loadedLength();
     start = qBound(0, start, total);
     const int end = qBound(start, start + qMax(0, length), total);
     QTextCursor c = textCursor();
@@ -163,6 +179,7 @@ QString TRxRichEdit::SelText() const
 
 void TRxRichEdit::SetSelText(const QString &text)
 {
+    WaitLoaded();
     const QString inserted = TextFile::normalizeBreaks(text);
     QTextCursor c = textCursor();
     const int start = c.selectionStart();
@@ -180,7 +197,7 @@ void TRxRichEdit::SetSelText(const QString &text)
 
 bool TRxRichEdit::Modified() const
 {
-    return document()->isModified();
+    return !m_load && document()->isModified();
 }
 
 void TRxRichEdit::SetModified(bool modified)
@@ -400,6 +417,7 @@ int TRxRichEdit::FindText(const QString &text, int start, int length, int option
 
 bool TRxRichEdit::FindNext(const QString &text, int options)
 {
+    WaitLoaded();
     const QTextCursor c = textCursor();
     int pos;
     if (options & stBackward)
@@ -422,6 +440,7 @@ bool TRxRichEdit::LoadFromFile(const QString &fileName, QString *errorText)
     TextFile::Decoded decoded;
     if (!TextFile::readFile(fileName, decoded, errorText))
         return false;
+    stopLoad();
     const bool wasModified = Modified();
     setUpdatesEnabled(false);
     SetText(decoded.text);
@@ -431,6 +450,125 @@ bool TRxRichEdit::LoadFromFile(const QString &fileName, QString *errorText)
     return true;
 }
 
+// A load in slices: the file's bytes, how far they are in the editor, the breaks counted.
+struct TRxRichEdit::SliceLoad {
+    QByteArray bytes;
+    qsizetype done = 0;
+    qsizetype sliceBytes = 64 * 1024; // the first slice: one screen and more, shown at once
+    TextFile::BreakCount breaks;
+    int percent = -1;
+    bool wasReadOnly = false;
+};
+
+bool TRxRichEdit::OpenFromFile(const QString &fileName, QString *errorText)
+{
+    if (QFileInfo(fileName).size() < SliceLoadFrom)
+        return LoadFromFile(fileName, errorText);
+    QByteArray bytes;
+    if (!TextFile::readBytes(fileName, bytes, errorText))
+        return false;
+    stopLoad();
+    setPlainText(QString());
+    m_undoKinds.clear();
+    m_redoKinds.clear();
+    m_load = std::make_unique<SliceLoad>();
+    m_load->bytes = std::move(bytes);
+    m_load->wasReadOnly = isReadOnly();
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    loadSlice(SliceBudgetMs);
+    if (m_load)
+        m_loadTimer.start();
+    return true;
+}
+
+void TRxRichEdit::loadSlice(int budgetMs)
+{
+    if (!m_load)
+        return;
+    SliceLoad &l = *m_load;
+    const char *bytes = l.bytes.constData();
+    const qsizetype total = l.bytes.size();
+    qsizetype end = qMin(total, l.done + l.sliceBytes);
+    if (end < total) {
+        // Whole lines where the slice holds a break; never between the CR and LF of a pair.
+        if (const void *lf = memrchr(bytes + l.done, '\n', size_t(end - l.done)))
+            end = static_cast<const char *>(lf) - bytes + 1;
+        else if (bytes[end - 1] == '\r' && bytes[end] == '\n')
+            ++end;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const QString part = TextFile::decodePart(QByteArrayView(bytes + l.done, end - l.done), l.breaks);
+    // Appending moves a caret that stands at the end of the text: it stays where it was.
+    const QTextCursor user = textCursor();
+    const int anchor = user.anchor();
+    const int position = user.position();
+    QTextCursor at(document());
+    at.movePosition(QTextCursor::End);
+    at.insertText(part);
+    document()->setModified(false);
+    const QTextCursor moved = textCursor();
+    if (moved.anchor() != anchor || moved.position() != position) {
+        QTextCursor back(document());
+        back.setPosition(anchor);
+        back.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(back);
+    }
+    l.done = end;
+    // The next slice is sized so that appending it takes about the budget.
+    const qint64 spent = qMax<qint64>(1, clock.elapsed());
+    if (spent * 2 < budgetMs)
+        l.sliceBytes *= 2;
+    else if (spent > budgetMs)
+        l.sliceBytes /= 2;
+    l.sliceBytes = qBound(qsizetype(64 * 1024), l.sliceBytes, qsizetype(16 * 1024 * 1024));
+    const int percent = int(l.done * 100 / total);
+    if (l.done >= total) {
+        endLoad();
+    } else if (percent != l.percent) {
+        l.percent = percent;
+        emit LoadProgress(percent);
+    }
+}
+
+void TRxRichEdit::endLoad()
+{
+    const std::unique_ptr<SliceLoad> l = std::move(m_load);
+    m_loadTimer.stop();
+    m_breaks = l->breaks.style();
+    setReadOnly(l->wasReadOnly);
+    SetUndoLimit(m_undoLimit);
+    document()->setModified(false);
+    emit LoadProgress(100);
+    emit Loaded();
+}
+
+void TRxRichEdit::stopLoad()
+{
+    if (!m_load)
+        return;
+    m_loadTimer.stop();
+    setReadOnly(m_load->wasReadOnly);
+    SetUndoLimit(m_undoLimit);
+    m_load.reset();
+}
+
+void TRxRichEdit::WaitLoaded() const
+{
+    if (!m_load)
+        return;
+    // Input waits (nothing can close this document or start another command meanwhile);
+    // painting goes on, so the progress shows.
+    QPointer<TRxRichEdit> self(const_cast<TRxRichEdit *>(this));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    while (self && self->m_load) {
+        self->loadSlice(WaitBudgetMs);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
 bool TRxRichEdit::SaveToFile(const QString &fileName, QString *errorText) const
 {
     return TextFile::writeBytes(fileName, TextFile::encode(Text(), m_breaks), errorText);
@@ -438,6 +576,7 @@ bool TRxRichEdit::SaveToFile(const QString &fileName, QString *errorText) const
 
 bool TRxRichEdit::CanEncode() const
 {
+    WaitLoaded();
     return CodePage::canEncode(Text());
 }
 
@@ -485,6 +624,11 @@ bool TRxRichEdit::event(QEvent *e)
 
 void TRxRichEdit::keyPressEvent(QKeyEvent *e)
 {
+    if (m_load) {
+        // A loading document is read-only: keys move the caret and select, nothing more.
+        QPlainTextEdit::keyPressEvent(e);
+        return;
+    }
     if (OnKeyDown) {
         int key = e->key();
         OnKeyDown(this, key, e->modifiers());

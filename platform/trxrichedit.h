@@ -7,9 +7,11 @@
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 
@@ -38,6 +40,7 @@ public:
     enum SearchType { stMatchCase = 0x1, stWholeWord = 0x2, stBackward = 0x4 };
 
     explicit TRxRichEdit(QWidget *parent = nullptr);
+    ~TRxRichEdit() override;
 
     // Text ---------------------------------------------------------------------------------
     QString Text() const;
@@ -127,7 +130,25 @@ public:
     bool FindNext(const QString &text, int options);
 
     // Files --------------------------------------------------------------------------------
-    // Loads a windows-1250 file. On failure the text stays as it was and false is returned
+    // Files up to this size load in one step; larger ones in slices (OpenFromFile).
+    static constexpr qint64 SliceLoadFrom = 4 * 1024 * 1024;
+    // Opens a windows-1250 file into an empty editor. A small file loads at once as
+    // LoadFromFile does. A larger one is read whole now (so every read error is reported
+    // here), its first screen is shown at once and the rest is decoded and appended in
+    // slices from the event loop, so that the window keeps answering. Until the end of that
+    // load the document is loading (IsLoading): it is read-only, not modified, keeps no
+    // undo steps and sends no Change; every member that hands out or replaces the whole text
+    // (Text, Lines, LinesCrLf, TextLength, FindText, FindNext, SetText, SetSelText, SaveToFile,
+    // CanEncode) first finishes the load (WaitLoaded), so no caller ever sees or writes half
+    // a document. Destroying the editor stops the load. False with the reason when the file
+    // cannot be read; the editor is then unchanged.
+    bool OpenFromFile(const QString &fileName, QString *errorText = nullptr);
+    bool IsLoading() const { return m_load != nullptr; }
+    // Finishes a running load now: the window still paints (the progress shows) but takes no
+    // input meanwhile, so nothing can close the document under the caller. Returns at once
+    // when nothing is loading.
+    void WaitLoaded() const;
+    // Loads a windows-1250 file, replacing the text (a running load is stopped). On failure the text stays as it was and false is returned
     // with the reason. The line-break style of the file is kept for SaveToFile.
     bool LoadFromFile(const QString &fileName, QString *errorText = nullptr);
     // Writes the text with the kept line-break style (CR LF unless an LF-only file was
@@ -162,6 +183,9 @@ signals:
     void TextNotFound(const QString &text);
     // A click on a web address in the text.
     void URLClick(const QString &url);
+    // A sliced load went on (percent of the file's bytes) and ended.
+    void LoadProgress(int percent);
+    void Loaded();
 
 protected:
     bool event(QEvent *e) override;
@@ -177,6 +201,15 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    struct SliceLoad;
+    // Time one slice may take: from the event loop (the window answers between slices), and
+    // while a command waits for the end of the load.
+    static constexpr int SliceBudgetMs = 30;
+    static constexpr int WaitBudgetMs = 150;
+    void loadSlice(int budgetMs);
+    void endLoad();
+    void stopLoad();
+    int loadedLength() const { return document()->characterCount() - 1; }
     void onUndoCommandAdded();
     void applyOverwrite();
     void applySelectionPalette(bool focused);
@@ -201,4 +234,6 @@ private:
     TextFile::LineBreak m_breaks = TextFile::LineBreak::CrLf;
     bool m_dropIsOurs = false;
     QPoint m_pressPos;
+    std::unique_ptr<SliceLoad> m_load;
+    QTimer m_loadTimer;
 };

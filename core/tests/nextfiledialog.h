@@ -1,0 +1,18 @@
+#pragma once
+
+// The user's answer to the next file dialog of either program: `path` chosen and confirmed.
+// Arm it before the key or command that shows the dialog.
+
+#include "core/tzqdialogs.h"
+
+#include <QFileDialog>
+
+inline void ChooseInNextFileDialog(const QString &path)
+{
+    TZqFileDialog::SetShowHook([path](QFileDialog *d) {
+        const QString chosen = path; // the hook (and its copy of the path) goes now
+        TZqFileDialog::SetShowHook(nullptr);
+        d->selectFile(chosen);
+        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+    });
+}

@@ -1,0 +1,112 @@
+// Large documents in the HTML editor as a user meets them: opened with Ctrl+O and the real
+// open dialog, they load in slices while the window answers; until the end of the load the
+// document takes no text, Save writes it only whole, and closing it loses nothing.
+#include "apptestmain.h"
+#include "largedocument.h"
+#include "orvanesession.h"
+#include "scriptedboxes.h"
+#include "nextfiledialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+class TstLargeFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savesOnlyWholeDocument();
+    void closingDuringLoadLosesNothing_data();
+    void closingDuringLoadLosesNothing();
+
+private:
+    // Starts the program, writes the large document beside it and opens it with Ctrl+O.
+    // Returns the new document's editor, normally still loading.
+    TRxRichEdit *openLarge(OrvaneSession &s);
+
+    QByteArray m_bytes = LargeDocument();
+    QString m_file;
+};
+
+TRxRichEdit *TstLargeFiles::openLarge(OrvaneSession &s)
+{
+    s.writeIni();
+    if (!s.start())
+        return nullptr;
+    m_file = TestEnv::writeFile(s.env().root() + "/velky.txt", m_bytes);
+    ChooseInNextFileDialog(m_file);
+    s.key(Qt::Key_O, Qt::ControlModifier);
+    TMainForm *f = s.window();
+    if (f->PageControl1->PageCount() != 2 || f->ActiveDocument()->Caption() != QLatin1String("velky.txt"))
+        return nullptr;
+    return f->ActiveEditor();
+}
+
+void TstLargeFiles::savesOnlyWholeDocument()
+{
+    ScriptedBoxes boxes;
+    OrvaneSession s;
+    TRxRichEdit *e = openLarge(s);
+    QVERIFY(e);
+    QVERIFY(e->IsLoading());
+    // The first screen is there at once, and the window answers meanwhile.
+    QVERIFY(e->toPlainText().startsWith(QStringLiteral("0  !\"#$%")));
+    // A loading document takes no text and is not modified.
+    QTest::keyClicks(e, "Q9Q9");
+    QVERIFY(e->IsLoading());
+    QVERIFY(!e->Modified());
+    QVERIFY(!e->toPlainText().contains(QStringLiteral("Q9Q9")));
+
+    // Save As while it loads waits for the end of the load: the copy holds the whole file,
+    // byte for byte.
+    const QString copy = s.env().root() + "/kopie.txt";
+    ChooseInNextFileDialog(copy);
+    s.key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!e->IsLoading());
+    QCOMPARE(TestEnv::readFile(copy).size(), m_bytes.size());
+    QVERIFY(TestEnv::readFile(copy) == m_bytes);
+    QVERIFY(TestEnv::readFile(m_file) == m_bytes);
+    QVERIFY(boxes.shown.isEmpty());
+
+    // Loaded, the document is the user's to edit.
+    QTest::keyClicks(e, "x");
+    QVERIFY(e->Modified());
+}
+
+void TstLargeFiles::closingDuringLoadLosesNothing_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::newRow("tab closed (Ctrl+F4)") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void TstLargeFiles::closingDuringLoadLosesNothing()
+{
+    QFETCH(bool, window);
+    ScriptedBoxes boxes;
+    OrvaneSession s;
+    QPointer<TRxRichEdit> e = openLarge(s);
+    QVERIFY(e);
+    QVERIFY(e->IsLoading());
+    TMainForm *f = s.window();
+    const QStringList files = QDir(s.env().root()).entryList(QDir::Files);
+
+    if (window) {
+        // A loading document holds nothing of the user's: the close question has nothing to
+        // ask and writes nothing.
+        QVERIFY(f->close());
+    } else {
+        s.key(Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(!e);
+        QCOMPARE(f->PageControl1->PageCount(), 1);
+        QCOMPARE(f->ActiveDocument()->Caption(), QStringLiteral(u"Bez názvu1"));
+        QVERIFY(!f->ActiveEditor()->Text().contains(QStringLiteral("0  !\"#$%")));
+    }
+    s.settle();
+    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(TestEnv::readFile(m_file) == m_bytes);
+    QCOMPARE(QDir(s.env().root()).entryList(QDir::Files), files);
+}
+
+ORVANE_TEST_MAIN(TstLargeFiles)
+#include "tst_largefiles.moc"

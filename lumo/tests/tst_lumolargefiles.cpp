@@ -1,0 +1,112 @@
+// Large documents in orvlumo as a user meets them: opened with Ctrl+O and the real open
+// dialog, they load in slices while the window answers; until the end of the load the
+// document takes no text, Save writes it only whole, and closing it loses nothing.
+#include "largedocument.h"
+#include "lumostart.h"
+#include "scriptedboxes.h"
+
+#include "core/tests/nextfiledialog.h"
+
+#include <QDir>
+#include <QPointer>
+
+using Lumo::TMainForm;
+
+class TstLumoLargeFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savesOnlyWholeDocument();
+    void closingDuringLoadLosesNothing_data();
+    void closingDuringLoadLosesNothing();
+
+private:
+    // Writes the large document beside the program and opens it with Ctrl+O. Returns the new
+    // document's editor, normally still loading.
+    TRxRichEdit *openLarge(LumoStart &run);
+    static void settle() { QTest::qWait(100); }
+
+    QByteArray m_bytes = LargeDocument();
+    QString m_file;
+};
+
+TRxRichEdit *TstLumoLargeFiles::openLarge(LumoStart &run)
+{
+    TMainForm *w = run.window();
+    if (!w)
+        return nullptr;
+    m_file = TestEnv::writeFile(run.env.root() + "/velky.txt", m_bytes);
+    ChooseInNextFileDialog(m_file);
+    QTest::keyClick(w->ActiveEditor(), Qt::Key_O, Qt::ControlModifier);
+    // The window is the active one again once the dialog has gone.
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    if (w->PageControl1->PageCount() != 2 || w->ActiveSheet()->Caption() != QLatin1String("velky.txt"))
+        return nullptr;
+    return w->ActiveEditor();
+}
+
+void TstLumoLargeFiles::savesOnlyWholeDocument()
+{
+    ScriptedBoxes boxes;
+    LumoStart run;
+    TRxRichEdit *e = openLarge(run);
+    QVERIFY(e);
+    QVERIFY(e->IsLoading());
+    QVERIFY(e->toPlainText().startsWith(QStringLiteral("0  !\"#$%")));
+    QTest::keyClicks(e, "Q9Q9");
+    QVERIFY(e->IsLoading());
+    QVERIFY(!e->Modified());
+    QVERIFY(!e->toPlainText().contains(QStringLiteral("Q9Q9")));
+
+    // Save As while it loads waits for the end of the load: the copy is the whole file.
+    const QString copy = run.env.root() + "/kopie.txt";
+    ChooseInNextFileDialog(copy);
+    QTest::keyClick(e, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!e->IsLoading());
+    QCOMPARE(TestEnv::readFile(copy).size(), m_bytes.size());
+    QVERIFY(TestEnv::readFile(copy) == m_bytes);
+    QVERIFY(TestEnv::readFile(m_file) == m_bytes);
+    QVERIFY(boxes.shown.isEmpty());
+
+    QTest::keyClicks(e, "x");
+    QVERIFY(e->Modified());
+}
+
+void TstLumoLargeFiles::closingDuringLoadLosesNothing_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::newRow("tab closed") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void TstLumoLargeFiles::closingDuringLoadLosesNothing()
+{
+    QFETCH(bool, window);
+    ScriptedBoxes boxes;
+    LumoStart run;
+    QPointer<TRxRichEdit> e = openLarge(run);
+    QVERIFY(e);
+    QVERIFY(e->IsLoading());
+    TMainForm *w = run.window();
+    const QStringList files = QDir(run.env.root()).entryList(QDir::Files);
+
+    if (window) {
+        QVERIFY(w->close());
+    } else {
+        // "Soubor" > "Zavřít".
+        QVERIFY(LumoUser::openMenu(w, QStringLiteral("&Soubor")));
+        w->findChild<QAction *>(QStringLiteral("mmClose"))->trigger();
+        QVERIFY(!e);
+        QCOMPARE(w->PageControl1->PageCount(), 1);
+        QVERIFY(w->ActiveEditor()->Text().isEmpty());
+    }
+    settle();
+    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(TestEnv::readFile(m_file) == m_bytes);
+    QCOMPARE(QDir(run.env.root()).entryList(QDir::Files), files);
+}
+
+ORVANE_TEST_MAIN(TstLumoLargeFiles)
+#include "tst_lumolargefiles.moc"
