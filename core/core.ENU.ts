@@ -1064,6 +1064,10 @@
         <source>Dne ^datum^ v ^čas^</source>
         <translation>On ^datum^ at ^čas^</translation>
     </message>
+    <message>
+        <source>Načítání %1: %2 %</source>
+        <translation>Loading %1: %2 %</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewArea</name>

@@ -668,5 +668,9 @@
         <source>Nastavení</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>Načítání %1: %2 %</source>
+        <translation>Loading %1: %2 %</translation>
+    </message>
 </context>
 </TS>
