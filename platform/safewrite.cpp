@@ -51,10 +51,13 @@ bool mustWriteInPlace(const QString &path)
            && ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) != 0;
 }
 
-bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
+// Runs a positioned read or write until all `size` bytes are through; an end of file or a
+// zero-length transfer counts as an I/O error (errno EIO).
+template <typename Transfer, typename Data>
+bool transferAll(Transfer transfer, int fd, Data data, qint64 size, qint64 offset)
 {
     while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size_t(size), offset);
+        const ssize_t n = transfer(fd, data, size_t(size), offset);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -69,22 +72,14 @@ bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
     return true;
 }
 
+bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
+{
+    return transferAll(::pwrite, fd, data, size, offset);
+}
+
 bool readAll(int fd, char *data, qint64 size, qint64 offset)
 {
-    while (size > 0) {
-        const ssize_t n = ::pread(fd, data, size_t(size), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= n;
-        offset += n;
-    }
-    return true;
+    return transferAll(::pread, fd, data, size, offset);
 }
 
 // Copies `size` bytes from `read` (offset, buffer, length) to fd from offset 0. `touched`
