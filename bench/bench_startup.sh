@@ -18,13 +18,7 @@ cmake -S . -B "$BUILD" -G Ninja >/dev/null
 cmake --build "$BUILD" --target orvane orvlumo orvwebview orvspell >/dev/null
 APP="$(cd "$BUILD/app" && pwd)"
 
-# Our own X server on a free display, stopped by its process id at the end.
-for n in $(seq 91 199); do [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break; done
-Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-XPID=$!
-trap 'kill "$XPID" 2>/dev/null || true; wait "$XPID" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=":$n"
+start_bench_xvfb -noreset
 
 args=("$@")
 if ! printf '%s\n' "${args[@]}" | grep -qx -- '--app'; then

@@ -14,3 +14,15 @@ install_bench_peers() {
             || echo "could not install $p"
     done
 }
+
+# Starts an X server of the benchmark's own on a free display, stopped when the script
+# exits, and exports DISPLAY. Arguments go to Xvfb.
+start_bench_xvfb() {
+    local n
+    for n in $(seq 91 199); do [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break; done
+    Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp "$@" >/dev/null 2>&1 &
+    BENCH_XPID=$!
+    trap 'kill "$BENCH_XPID" 2>/dev/null || true; wait "$BENCH_XPID" 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    export DISPLAY=":$n"
+}

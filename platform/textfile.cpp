@@ -8,7 +8,7 @@
 
 namespace TextFile {
 
-QString decodePart(QByteArrayView bytes, BreakCount &count, int codePage)
+QString decodePart(QByteArrayView bytes, BreakCount &count, int codePage, bool keepBreaks)
 {
     // Scan the bytes once: count CR LF pairs, lone CRs and lone LFs.
     qsizetype crlf = 0, loneCr = 0, loneLf = 0;
@@ -30,7 +30,7 @@ QString decodePart(QByteArrayView bytes, BreakCount &count, int codePage)
     count.loneCr += loneCr;
     count.loneLf += loneLf;
     QString text = CodePage::decode(QByteArray::fromRawData(p, n), codePage);
-    if (crlf > 0 || loneCr > 0)
+    if (!keepBreaks && (crlf > 0 || loneCr > 0))
         text = normalizeBreaks(text);
     return text;
 }
@@ -48,19 +48,21 @@ QString normalizeBreaks(const QString &text)
 {
     if (!text.contains(QLatin1Char('\r')))
         return text;
-    QString out;
-    out.reserve(text.size());
-    const QChar *s = text.constData();
     const qsizetype n = text.size();
+    QString out(n, Qt::Uninitialized);
+    const auto *s = reinterpret_cast<const char16_t *>(text.utf16());
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    qsizetype o = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        if (s[i] == QLatin1Char('\r')) {
-            out.append(QLatin1Char('\n'));
-            if (i + 1 < n && s[i + 1] == QLatin1Char('\n'))
+        if (s[i] == u'\r') {
+            d[o++] = u'\n';
+            if (i + 1 < n && s[i + 1] == u'\n')
                 ++i;
         } else {
-            out.append(s[i]);
+            d[o++] = s[i];
         }
     }
+    out.truncate(o);
     return out;
 }
 

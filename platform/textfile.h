@@ -24,8 +24,10 @@ struct BreakCount {
 };
 
 // Decodes one part of a file and adds its breaks to `count`. A part must not end between
-// the CR and the LF of a CR LF pair (the pair would count as two breaks).
-QString decodePart(QByteArrayView bytes, BreakCount &count, int codePage = 1250);
+// the CR and the LF of a CR LF pair (the pair would count as two breaks). The text's breaks
+// are "\n", or with `keepBreaks` as they stand in the bytes (for a caller that hands the
+// text to the editor, which takes "\r\n" and a lone "\r" as one break each, as decode does).
+QString decodePart(QByteArrayView bytes, BreakCount &count, int codePage = 1250, bool keepBreaks = false);
 
 // Bytes of a file to text. A file whose breaks are all LF alone (and that has at least one)
 // keeps LF for writing back; any other file (CR LF, a lone CR, mixed, or no break at all)

@@ -458,6 +458,7 @@ struct TRxRichEdit::SliceLoad {
     TextFile::BreakCount breaks;
     int percent = -1;
     bool wasReadOnly = false;
+    bool wasCentered = false;
 };
 
 bool TRxRichEdit::OpenFromFile(const QString &fileName, QString *errorText)
@@ -475,6 +476,11 @@ bool TRxRichEdit::OpenFromFile(const QString &fileName, QString *errorText)
     m_load->bytes = std::move(bytes);
     m_load->wasReadOnly = isReadOnly();
     setReadOnly(true);
+    // After every change the editor lays out the document's last lines to size the scroll
+    // bar's last page, unless it centres on scrolling: with lines of a megabyte, that layout
+    // at every slice would cost more than the load. Centring is kept on until the end.
+    m_load->wasCentered = centerOnScroll();
+    setCenterOnScroll(true);
     setUndoRedoEnabled(false);
     loadSlice(SliceBudgetMs);
     if (m_load)
@@ -491,15 +497,30 @@ void TRxRichEdit::loadSlice(int budgetMs)
     const qsizetype total = l.bytes.size();
     qsizetype end = qMin(total, l.done + l.sliceBytes);
     if (end < total) {
-        // Whole lines where the slice holds a break; never between the CR and LF of a pair.
-        if (const void *lf = memrchr(bytes + l.done, '\n', size_t(end - l.done)))
-            end = static_cast<const char *>(lf) - bytes + 1;
-        else if (bytes[end - 1] == '\r' && bytes[end] == '\n')
-            ++end;
+        // Whole lines only: a line appended in parts is laid out again at every part, so a
+        // line longer than a slice (a page with no breaks) would load in quadratic time. The
+        // slice ends after its last break, or, holding none, after the end of the line it
+        // began; never between the CR and LF of a pair.
+        const auto lastBreak = [bytes](qsizetype from, qsizetype to) -> qsizetype {
+            const auto *lf = static_cast<const char *>(memrchr(bytes + from, '\n', size_t(to - from)));
+            const qsizetype crFrom = lf ? lf - bytes + 1 : from;
+            const auto *cr = static_cast<const char *>(memrchr(bytes + crFrom, '\r', size_t(to - crFrom)));
+            return cr ? cr - bytes : lf ? lf - bytes : -1;
+        };
+        qsizetype at = lastBreak(l.done, end);
+        if (at < 0) {
+            const auto *lf = static_cast<const char *>(memchr(bytes + end, '\n', size_t(total - end)));
+            const qsizetype lfAt = lf ? lf - bytes : total;
+            const auto *cr = static_cast<const char *>(memchr(bytes + end, '\r', size_t(lfAt - end)));
+            at = cr ? cr - bytes : lfAt;
+        }
+        if (at < total && bytes[at] == '\r' && at + 1 < total && bytes[at + 1] == '\n')
+            ++at;
+        end = qMin(total, at + 1);
     }
     QElapsedTimer clock;
     clock.start();
-    const QString part = TextFile::decodePart(QByteArrayView(bytes + l.done, end - l.done), l.breaks);
+    const QString part = TextFile::decodePart(QByteArrayView(bytes + l.done, end - l.done), l.breaks, 1250, true);
     // Appending moves a caret that stands at the end of the text: it stays where it was.
     const QTextCursor user = textCursor();
     const int anchor = user.anchor();
@@ -538,6 +559,7 @@ void TRxRichEdit::endLoad()
     m_loadTimer.stop();
     m_breaks = l->breaks.style();
     setReadOnly(l->wasReadOnly);
+    setCenterOnScroll(l->wasCentered);
     SetUndoLimit(m_undoLimit);
     document()->setModified(false);
     emit LoadProgress(100);
@@ -550,6 +572,7 @@ void TRxRichEdit::stopLoad()
         return;
     m_loadTimer.stop();
     setReadOnly(m_load->wasReadOnly);
+    setCenterOnScroll(m_load->wasCentered);
     SetUndoLimit(m_undoLimit);
     m_load.reset();
 }

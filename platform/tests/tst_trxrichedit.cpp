@@ -69,6 +69,19 @@ void TstTRxRichEdit::lineBreaks()
     QCOMPARE(e.TextLength(), text.size());
     QVERIFY(e.SaveToFile(env.root() + "/out.txt"));
     QCOMPARE(TestEnv::readFile(env.root() + "/out.txt"), written);
+
+    // The same bytes at the head of a file large enough to load in slices, followed by one
+    // line longer than a slice: the same text, the same bytes written back. (Slices hold
+    // whole lines: a file with no break loads in one.)
+    const QByteArray pad(TRxRichEdit::SliceLoadFrom, 'x');
+    const QString big = TestEnv::writeFile(env.root() + "/big.txt", file + pad);
+    TRxRichEdit sliced;
+    QVERIFY(sliced.OpenFromFile(big));
+    QCOMPARE(sliced.IsLoading(), text.contains(u'\n'));
+    QCOMPARE(sliced.Text(), text + QString::fromLatin1(pad));
+    QVERIFY(!sliced.centerOnScroll()); // as before the load
+    QVERIFY(sliced.SaveToFile(env.root() + "/big-out.txt"));
+    QVERIFY(TestEnv::readFile(env.root() + "/big-out.txt") == written + pad);
 }
 
 void TstTRxRichEdit::roundTripLargeFile_data()
