@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -100,9 +102,18 @@ bool sameFile(const QString &a, const QString &b)
     return true;
 }
 
-// Seconds of one whole process, or -1 when it failed.
-double timeProcess(const QString &program, const QStringList &args)
+double cpuOfChildren()
 {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Seconds of one whole process, or -1 when it failed; `cpu` gets the CPU seconds it used
+// (user and system).
+double timeProcess(const QString &program, const QStringList &args, double &cpu)
+{
+    const double cpuBefore = cpuOfChildren();
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer t;
@@ -110,7 +121,9 @@ double timeProcess(const QString &program, const QStringList &args)
     p.start(program, args);
     if (!p.waitForFinished(900000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return -1;
-    return t.nsecsElapsed() / 1e9;
+    const double seconds = t.nsecsElapsed() / 1e9;
+    cpu = cpuOfChildren() - cpuBefore;
+    return seconds;
 }
 
 double median(std::vector<double> v)
@@ -209,6 +222,7 @@ int main(int argc, char **argv)
     const QStringList curlBase{QStringLiteral("-sS"), QStringLiteral("--netrc-file"), netrc, QStringLiteral("-P"),
                                server.host(), QStringLiteral("--disable-eprt")};
     std::vector<double> times[2][2]; // [upload][curl]
+    std::vector<double> cpus[2][2];
     qint64 checked[2][2] = {};
     for (int r = 0; r < runs; ++r) {
         for (int up = 0; up < 2; ++up) {
@@ -220,11 +234,12 @@ int main(int argc, char **argv)
                 // The server takes a new session only a moment after the last one began:
                 // the same pause before every session, ours and curl's.
                 QThread::msleep(1000);
+                double cpu = 0;
                 const double seconds =
                     isCurl ? timeProcess(curl, curlBase + (up ? QStringList{QStringLiteral("-T"), local, url + remote}
-                                                             : QStringList{QStringLiteral("-o"), local, url + remote}))
+                                                             : QStringList{QStringLiteral("-o"), local, url + remote}), cpu)
                            : timeProcess(self, {QStringLiteral("--client"), up ? QStringLiteral("put") : QStringLiteral("get"),
-                                                server.host(), port, netrc, local, remote});
+                                                server.host(), port, netrc, local, remote}, cpu);
                 if (seconds < 0 || !sameFile(source, result)) {
                     std::fprintf(stderr, "run %d: %s %s failed or differs from the source\n", r + 1,
                                  isCurl ? "curl" : "ours", up ? "upload" : "download");
@@ -233,8 +248,9 @@ int main(int argc, char **argv)
                 checked[up][isCurl] += QFileInfo(result).size();
                 QFile::remove(result);
                 times[up][isCurl].push_back(seconds);
-                std::printf("run %d %-8s %-4s %7.3f s %7.1f MB/s\n", r + 1, up ? "upload" : "download",
-                            isCurl ? "curl" : "ours", seconds, size / seconds / 1e6);
+                cpus[up][isCurl].push_back(cpu);
+                std::printf("run %d %-8s %-4s %7.3f s %7.1f MB/s, CPU %.3f s\n", r + 1, up ? "upload" : "download",
+                            isCurl ? "curl" : "ours", seconds, size / seconds / 1e6, cpu);
                 std::fflush(stdout);
             }
         }
@@ -246,9 +262,11 @@ int main(int argc, char **argv)
             const auto &t = times[up][isCurl];
             med[isCurl] = median(t);
             const auto [lo, hi] = std::minmax_element(t.begin(), t.end());
-            std::printf("%-8s %-4s median %7.3f s = %7.1f MB/s, spread %.3f..%.3f s (%+.0f%%..%+.0f%%), %lld bytes checked\n",
+            std::printf("%-8s %-4s median %7.3f s = %7.1f MB/s, spread %.3f..%.3f s (%+.0f%%..%+.0f%%), CPU median %.3f s, "
+                        "%lld bytes checked\n",
                         what, isCurl ? "curl" : "ours", med[isCurl], size / med[isCurl] / 1e6, *lo, *hi,
-                        (*lo / med[isCurl] - 1) * 100, (*hi / med[isCurl] - 1) * 100, checked[up][isCurl]);
+                        (*lo / med[isCurl] - 1) * 100, (*hi / med[isCurl] - 1) * 100, median(cpus[up][isCurl]),
+                        checked[up][isCurl]);
         }
         const double ratio = med[1] / med[0];
         std::printf("verdict %s: ours/curl throughput %.2f, goal >= %.2f: %s\n", what, ratio, Goal,

@@ -157,6 +157,8 @@ private:
     static constexpr qsizetype FileChunk = 128 * BlockSize;
     // Upload blocks handed to the socket by one send at most (what curl sends at once).
     static constexpr int SendBlocks = 32;
+    // Download blocks received by one call at most (straight into the file's buffer).
+    static constexpr int ReadBlocks = 64;
     // Bytes of a download written between two starts of their write-back to the disk.
     static constexpr qint64 SyncChunk = 8 * 1024 * 1024;
     // Longest stretch of an upload without processing the application's messages.
@@ -227,6 +229,7 @@ private:
     std::unique_ptr<SafeFileWriter> m_downloadFile;
     // Received blocks not yet written to the download's file.
     QByteArray m_fileBuffer;
+    QByteArray m_scratch; // a download's bytes when there is no file to keep them
     // Bytes of the download's file whose write-back to the disk has been started.
     qint64 m_syncStarted = 0;
     std::unique_ptr<QFile> m_uploadFile;

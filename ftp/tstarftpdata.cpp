@@ -161,14 +161,19 @@ void TStarFtp::FileDataRead()
 {
     if (!m_dataConnection->holdsSocket())
         return;
-    // Blocks are received straight behind the ones gathered for the file and written a
-    // chunk at a time (one system call per chunk); without a file they are only counted.
+    // What is waiting (ReadBlocks blocks at most) is received in one call straight behind
+    // the bytes gathered for the file, which are written a chunk at a time (one system call
+    // per chunk); without a file it is only counted. It is then taken block by block as a
+    // read of one block at a time would take it: every block of BlockSize bytes, and the
+    // shorter rest, is counted and reported on its own.
     const bool keep = m_fileOpen && m_downloadFile;
-    char scratch[BlockSize];
+    constexpr int ReadBytes = ReadBlocks * BlockSize;
     const qsizetype gathered = m_fileBuffer.size();
     if (keep)
-        m_fileBuffer.resize(gathered + BlockSize);
-    const int n = m_dataConnection->Receive(keep ? m_fileBuffer.data() + gathered : scratch, BlockSize);
+        m_fileBuffer.resize(gathered + ReadBytes);
+    else if (m_scratch.size() < ReadBytes)
+        m_scratch.resize(ReadBytes);
+    const int n = m_dataConnection->Receive(keep ? m_fileBuffer.data() + gathered : m_scratch.data(), ReadBytes);
     if (keep)
         m_fileBuffer.resize(gathered + n);
     if (m_dataConnection->SocketError != 0) {
@@ -176,10 +181,19 @@ void TStarFtp::FileDataRead()
             Fail(ftpErrDataConnection);
         return;
     }
-    if (n == 0)
-        return;
-    BytesTransferred += n;
-    info(ftpInfoProgress);
+    for (int taken = 0; taken < n;) {
+        const int block = qMin(BlockSize, n - taken);
+        taken += block;
+        BytesTransferred += block;
+        info(ftpInfoProgress);
+        // A handler that closed the data connection leaves the rest untaken, as a read per
+        // block would have.
+        if (!m_dataConnection->holdsSocket()) {
+            if (keep && m_downloadFile)
+                m_fileBuffer.resize(gathered + taken);
+            return;
+        }
+    }
     if (m_fileOpen && m_downloadFile && m_fileBuffer.size() >= FileChunk)
         flushDownloadBuffer();
 }
@@ -254,9 +268,12 @@ void TStarFtp::UploadData()
     // it is sent. An abort stops before the next block not yet handed to the socket.
     qint64 block = 0;       // the next block to report
     qsizetype blockSent = 0; // bytes of that block already sent
-    // The application's messages are processed before the first send and then at least
-    // every PumpIntervalNs, and whenever the socket is full (then until it takes more): a
-    // round through the event loop for every 2048 bytes would cost more than the bytes.
+    // The application's messages are processed before the first send and then every
+    // PumpIntervalNs: a round through the event loop for every 2048 bytes would cost more
+    // than the bytes. While the socket is full, the loop waits on the socket itself until it
+    // takes more, the messages still processed every PumpIntervalNs (a wait through the event
+    // loop's notifier and a posted event for every time the server falls behind cost a
+    // tenth of the throughput).
     QElapsedTimer sincePump;
     bool pumpNow = true;
     bool wouldBlock = false;
@@ -288,8 +305,10 @@ void TStarFtp::UploadData()
             m_success = false;
             break;
         }
-        if (pumpNow || wouldBlock || sincePump.nsecsElapsed() >= PumpIntervalNs) {
-            QCoreApplication::processEvents(wouldBlock ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+        if (wouldBlock && !pumpNow)
+            m_dataConnection->waitWritable(qMax<qint64>(0, PumpIntervalNs - sincePump.nsecsElapsed()));
+        if (pumpNow || sincePump.nsecsElapsed() >= PumpIntervalNs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
             sincePump.start();
             pumpNow = false;
             if (m_abort && blockSent == 0)

@@ -58,6 +58,8 @@ constexpr int ReadEventsInARow = 64;
 
 // Bytes asked of the system by one receive of a stream.
 constexpr qsizetype ReceiveChunk = 256 * 1024;
+// Reads of at least this many bytes go straight into the caller's buffer.
+constexpr int DirectReceiveFrom = 64 * 1024;
 
 // Longest host name DNS allows; a longer one is refused without a look-up.
 constexpr int MaxHostName = 253;
@@ -436,25 +438,39 @@ int TStarSocket::Receive(char *buffer, int count)
     if (count <= 0)
         return 0;
     bool filled = false; // the system gave a whole chunk: more is most likely waiting
-    if (buffered() == 0) {
-        if (!m_received)
+    // Served from what an earlier call received: once that is taken, more may well be
+    // waiting in the system, and the next read event looks (one look costs less than the
+    // round through the notifier and a posted event that would find it).
+    const bool fromBuffer = buffered() > 0;
+    // A large read with nothing held here goes straight into the caller's buffer (the bytes
+    // are not copied twice); smaller ones are served from a chunk received at once.
+    const bool direct = !fromBuffer && count >= DirectReceiveFrom;
+    qsizetype n = 0;
+    if (!fromBuffer) {
+        if (!direct && !m_received)
             m_received.reset(new char[ReceiveChunk]);
         m_receivedPos = m_receivedEnd = 0;
-        const ssize_t n = ::recv(m_fd, m_received.get(), size_t(ReceiveChunk), 0);
+        const size_t room = direct ? size_t(count) : size_t(ReceiveChunk);
+        const ssize_t got = ::recv(m_fd, direct ? buffer : m_received.get(), room, 0);
         const int err = errno;
-        if (n <= 0) {
+        if (got <= 0) {
             rearmRead();
-            if (n < 0)
+            if (got < 0)
                 SocketError = (err == EAGAIN || err == EWOULDBLOCK) ? 0 : mapErrno(err);
             return 0; // 0 with SocketError unchanged: the peer has closed
         }
-        m_receivedEnd = n;
-        filled = n == ReceiveChunk;
+        filled = size_t(got) == room;
+        if (direct)
+            n = got;
+        else
+            m_receivedEnd = got;
     }
-    const qsizetype n = qMin<qsizetype>(count, buffered());
-    std::memcpy(buffer, m_received.get() + m_receivedPos, size_t(n));
-    m_receivedPos += n;
-    if ((buffered() > 0 || filled) && m_mode == Mode::Stream && m_readNotifier && !m_readEventOutstanding
+    if (!direct) {
+        n = qMin<qsizetype>(count, buffered());
+        std::memcpy(buffer, m_received.get() + m_receivedPos, size_t(n));
+        m_receivedPos += n;
+    }
+    if ((buffered() > 0 || filled || fromBuffer) && m_mode == Mode::Stream && m_readNotifier && !m_readEventOutstanding
         && !m_closePosted) {
         // More is waiting here or most likely in the system: the next read event comes at
         // once, without a round through the notifier (a stale one is dropped on delivery
@@ -538,6 +554,15 @@ bool TStarSocket::connectionWaiting() const
         return false;
     pollfd p{m_fd, POLLIN, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+}
+
+bool TStarSocket::waitWritable(qint64 nanoseconds) const
+{
+    if (m_fd < 0)
+        return false;
+    pollfd p{m_fd, POLLOUT, 0};
+    const timespec wait{time_t(nanoseconds / 1000000000), long(nanoseconds % 1000000000)};
+    return ::ppoll(&p, 1, &wait, nullptr) > 0 && (p.revents & POLLOUT);
 }
 
 bool TStarSocket::timerRunning() const

@@ -95,6 +95,8 @@ public:
 
     int Send(const char *buffer, int count);
     int SendOutOfBand(const char *buffer, int count);
+    // Up to `count` received bytes (0 when none are waiting, or with SocketError on a
+    // failure). A read of 64 KB or more with nothing held here goes straight into `buffer`.
     int Receive(char *buffer, int count);
 
     QString GetLocalAddress();
@@ -124,6 +126,9 @@ public:
     bool lookupRunning() const { return m_lookupId != 0; }
     // A listener with a connection waiting to be accepted (looked at now, not waited for).
     bool connectionWaiting() const;
+    // Waits at most `nanoseconds` for a stream to take more data (or to fail, which the next
+    // Send reports); true when it will take some.
+    bool waitWritable(qint64 nanoseconds) const;
     bool timerRunning() const;
     // IPv4 address of the socket address in network byte order (the peer after Accept).
     quint32 socketAddressValue() const { return m_addr.sin_addr.s_addr; }
