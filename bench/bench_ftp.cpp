@@ -16,6 +16,7 @@
 
 #include "../ftp/tests/ftpscriptserver.h"
 #include "../ftp/tests/proftpdfixture.h"
+#include "tftppanel.h"
 #include "tstarftp.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -43,7 +45,7 @@ constexpr double Goal = 0.9;
 
 // One session of our client: login from the netrc file (never on the command line),
 // one transfer, quit. The progress report of every block is taken as the FTP panel takes
-// it (the byte counter as text), so the benchmark pays what a user's session pays.
+// it (its byte counter), so the benchmark pays what a user's session pays.
 int runClient(const QStringList &args)
 {
     if (args.size() != 6)
@@ -64,10 +66,23 @@ int runClient(const QStringList &args)
     }
     TStarFtp ftp;
     bool loggedIn = false, done = false, ended = false;
+    // The FTP panel's byte counter, as the panel keeps it: every block's report starts the
+    // counter's timer unless it runs; the timer, or the end of the transfer, writes the
+    // count as text.
     QString counter;
+    QTimer counterTimer;
+    counterTimer.setSingleShot(true);
+    counterTimer.setInterval(TFtpPanel::ByteCounterDelayMs);
+    const auto showCounter = [&] {
+        counterTimer.stop();
+        counter = QString::number(ftp.BytesTransferred);
+    };
+    QObject::connect(&counterTimer, &QTimer::timeout, showCounter);
     QObject::connect(&ftp, &TStarFtp::OnFtpInfo, &ftp, [&](QObject *, int info, const QString &) {
-        if (info == ftpInfoProgress)
-            counter = QString::number(ftp.BytesTransferred);
+        if (info == ftpInfoProgress && !counterTimer.isActive())
+            counterTimer.start();
+        else if (info == ftpInfoTransferDone && counterTimer.isActive())
+            showCounter();
     });
     QObject::connect(&ftp, &TStarFtp::OnLoggedIn, &ftp, [&] { loggedIn = true; });
     QObject::connect(&ftp, upload ? &TStarFtp::OnFileStored : &TStarFtp::OnFileReceived, &ftp, [&] { done = true; });

@@ -108,6 +108,10 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     ByteCounter->setAlignment(Qt::AlignCenter);
     ByteCounter->setFixedSize(90, 22);
     ByteCounter->setFrameShape(QFrame::StyledPanel);
+    m_byteCounterTimer = new QTimer(this);
+    m_byteCounterTimer->setSingleShot(true);
+    m_byteCounterTimer->setInterval(ByteCounterDelayMs);
+    connect(m_byteCounterTimer, &QTimer::timeout, this, &TFtpPanel::showByteCounter);
     btnCONNECT = speedButton(pnlFTP, "btnCONNECT", tr("Seznam FTP serverů"), QStringLiteral("network-server.png"));
     RxSpeedButton13 = speedButton(pnlFTP, "RxSpeedButton13", tr("Přerušit přenos"), QStringLiteral("process-stop.png"));
     btnDISCONNECT = speedButton(pnlFTP, "btnDISCONNECT", tr("Odpojit"), QStringLiteral("network-offline.png"));
@@ -411,6 +415,12 @@ void TFtpPanel::addLogLine(const QString &line)
     Log->appendPlainText(line);
 }
 
+void TFtpPanel::showByteCounter()
+{
+    m_byteCounterTimer->stop();
+    ByteCounter->setText(QString::number(Ftp1->BytesTransferred));
+}
+
 void TFtpPanel::Ftp1FtpInfo(QObject *, int info, const QString &addinfo)
 {
     if (info == ftpInfoReply || info == ftpInfoCommand) {
@@ -419,7 +429,11 @@ void TFtpPanel::Ftp1FtpInfo(QObject *, int info, const QString &addinfo)
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         addLogLine(text);
     } else if (info == ftpInfoProgress) {
-        ByteCounter->setText(QString::number(Ftp1->BytesTransferred));
+        if (!m_byteCounterTimer->isActive())
+            m_byteCounterTimer->start();
+    } else if (info == ftpInfoTransferDone && m_byteCounterTimer->isActive()) {
+        // The transfer's last count shows as it ends.
+        showByteCounter();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -74,6 +75,10 @@ public:
 
     // The log empties itself before a line is added to this many.
     static constexpr int LogLineLimit = 5000;
+    // The byte counter shows the count of the last block reported at most this long after
+    // the report: a transfer reports every block of 2 KB, and writing each count into the
+    // counter would cost the transfer a tenth of its speed.
+    static constexpr int ByteCounterDelayMs = 50;
 
     bool isBusy() const { return m_busy; }
     bool isIdle() const;
@@ -109,10 +114,12 @@ private:
     void restoreCursor();
     void setConnectButtons(bool connecting);
     void addLogLine(const QString &line);
+    void showByteCounter();
     void startNextUpload();
     void clearUploads();
 
     bool m_busy = false;
+    QTimer *m_byteCounterTimer = nullptr; // shows the byte counter after the reports
     // Uploads waiting for the previous one to complete, and the mark of a running one.
     QStringList m_uploadQueue;
     QString m_uploadFolder;

@@ -354,9 +354,12 @@ void TestFtpPanel::logAndByteCounter()
     emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoConnected, "127.0.0.1");
     QCOMPARE(logLines(panel), (QStringList{"220-Hello", "220 ready", "", "USER jan"}));
 
+    // The counter follows the reports within a moment, the last one shown.
+    panel.Ftp1->BytesTransferred = 2048;
+    emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoProgress, "");
     panel.Ftp1->BytesTransferred = 4096;
     emit panel.Ftp1->OnFtpInfo(panel.Ftp1, ftpInfoProgress, "");
-    QCOMPARE(panel.ByteCounter->text(), QStringLiteral("4096"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.ByteCounter->text(), QStringLiteral("4096"), 2000);
 
     // A full log empties itself before the next line.
     while (panel.Log->document()->blockCount() < TFtpPanel::LogLineLimit)
