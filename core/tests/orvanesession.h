@@ -18,7 +18,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -203,27 +207,93 @@ public:
     }
 
     // Dialogs -----------------------------------------------------------------------------------
-    // Runs `answer` on the next modal dialog once it is shown (inside its own event loop),
-    // within `timeoutMs` (generous: a loaded machine may take long to show a dialog, and one
-    // left unanswered would wait forever). Arm it before the action that opens the dialog;
-    // the end of the session drops an answer that was not used.
-    static void answerNextDialog(std::function<void(QWidget *)> answer, int timeoutMs = 120000)
+    // Runs `answer` on the next modal dialog once it is ready for the user (shown, exposed,
+    // active; a file dialog's folder listing read, which the toolkit does on a thread of its
+    // own and which would otherwise swallow what is typed early), inside the dialog's own
+    // event loop, within `timeoutMs` (generous: a loaded machine may take long to show a
+    // dialog). Arm it before the action that opens the dialog; the end of the session drops an
+    // answer that was not used.
+    // An answer must close its dialog: one still open `closeMs` after the answer fails the
+    // running test and is rejected, so a lost key or click cannot leave the test waiting.
+    static void answerNextDialog(std::function<void(QWidget *)> answer, int timeoutMs = 60000, int closeMs = 10000)
     {
         auto *timer = new QTimer(qApp);
         timer->setObjectName(QStringLiteral("OrvaneSessionAnswer"));
         auto left = std::make_shared<int>(timeoutMs / 20);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, left] {
+        auto readySince = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, left, readySince, closeMs] {
             QWidget *w = QApplication::activeModalWidget();
-            if (w && w->isVisible()) {
+            if (--*left <= 0) {
                 timer->stop();
                 timer->deleteLater();
-                answer(w);
-            } else if (--*left <= 0) {
-                timer->stop();
-                timer->deleteLater();
+                return;
             }
+            if (!w || !w->isVisible() || !dialogReady(w)) {
+                *readySince = 0;
+                return;
+            }
+            // Ready in two turns in a row: nothing the set-up posted is left to run.
+            if (++*readySince < 2)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QPointer<QWidget> dialog(w);
+            const QString title = w->windowTitle();
+            answer(w);
+            if (dialog && dialog->isVisible())
+                checkClosed(dialog, title, closeMs);
         });
         timer->start(20);
+    }
+
+    // True when the dialog takes the user's input: exposed, active, and (a file dialog) with
+    // its folder listed.
+    static bool dialogReady(QWidget *w)
+    {
+        if (!w->windowHandle() || !w->windowHandle()->isExposed() || QApplication::activeWindow() != w)
+            return false;
+        if (auto *files = qobject_cast<QFileDialog *>(w)) {
+            auto *model = files->findChild<QFileSystemModel *>();
+            if (model && !model->property("orvaneListed").toBool()) {
+                // Listed once the model reports a folder loaded (an empty or unreadable folder
+                // reports it too); a report that came before the watch began is not seen
+                // again, so after a few seconds the listing counts as done.
+                const qint64 now = QDateTime::currentMSecsSinceEpoch();
+                if (!model->property("orvaneWatched").isValid()) {
+                    model->setProperty("orvaneWatched", now);
+                    QObject::connect(model, &QFileSystemModel::directoryLoaded, model,
+                                     [model](const QString &) { model->setProperty("orvaneListed", true); });
+                }
+                return now - model->property("orvaneWatched").toLongLong() > 3000;
+            }
+        }
+        return true;
+    }
+
+    // Fails the running test when `dialog` is still open `ms` after its answer, and rejects it.
+    static void checkClosed(QPointer<QWidget> dialog, const QString &title, int ms)
+    {
+        auto *watch = new QTimer(qApp);
+        watch->setObjectName(QStringLiteral("OrvaneSessionAnswer"));
+        auto left = std::make_shared<int>(ms / 20);
+        QObject::connect(watch, &QTimer::timeout, watch, [watch, dialog, title, left] {
+            if (!dialog || !dialog->isVisible()) {
+                watch->stop();
+                watch->deleteLater();
+                return;
+            }
+            if (--*left > 0)
+                return;
+            watch->stop();
+            watch->deleteLater();
+            QTest::qFail(qPrintable(QStringLiteral("the scripted answer left the dialog \"%1\" open").arg(title)),
+                         __FILE__, __LINE__);
+            if (auto *d = qobject_cast<QDialog *>(dialog.data()))
+                d->reject();
+            else
+                dialog->close();
+        });
+        watch->start(20);
     }
 
     // Closes an open pop-up (a completer's list under a file name, say), which would take
