@@ -7,10 +7,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -182,17 +186,31 @@ bool TZqFileDialog::Execute(QWidget *parent)
     dlg.resize(rect.size());
     dlg.move(rect.topLeft());
     if (ActiveControl == acListView) {
-        // Once per run, as soon as the file list shows entries (the folder is listed in the
-        // background, so an idle moment or a folder change tries again): the list takes the
-        // focus, its first entry the keyboard cursor, and a Space press selects that entry.
+        // Once per run, as soon as the file list shows the folder's entries in their order
+        // (the folder is listed in the background, in batches on a busy machine, and sorted
+        // after each: the first entry is known only once the listing of the folder is done,
+        // or an idle moment or a folder change tries again): the list takes the focus, its
+        // first entry the keyboard cursor, and a Space press selects that entry.
+        auto listed = std::make_shared<bool>(false);
+        if (auto *model = dlg.findChild<QFileSystemModel *>())
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, &dlg, [&dlg, listed](const QString &path) {
+                if (QDir(path) == dlg.directory())
+                    *listed = true;
+            });
+        QElapsedTimer shown;
+        shown.start();
         auto *idle = new QTimer(&dlg);
         idle->setInterval(50);
-        QObject::connect(idle, &QTimer::timeout, &dlg, [&dlg, idle] {
+        QObject::connect(idle, &QTimer::timeout, &dlg, [&dlg, idle, listed, shown] {
             QAbstractItemView *list = nullptr;
             for (QAbstractItemView *v : dlg.findChildren<QAbstractItemView *>())
                 if (v->isVisible() && (v->objectName() == QLatin1String("listView") || v->objectName() == QLatin1String("treeView")))
                     list = v;
             if (!list || !list->model() || list->model()->rowCount(list->rootIndex()) == 0)
+                return;
+            // A listing whose end was not reported (a folder changed meanwhile) counts as done
+            // after a while, so the list still gets the focus.
+            if (!*listed && shown.elapsed() < 3000)
                 return;
             idle->stop();
             list->setFocus();
