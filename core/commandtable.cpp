@@ -204,7 +204,7 @@ const CommandDef kCommands[] = {
     {"ZpetOdsadButton", "Úpravy", K::Tool, T("Zrušit odsazení"), nullptr, nullptr, cfNone, "format-indent-less.png"},
     {"SpeedItem25", "Úpravy", K::Tool, T("Vybrat vše"), nullptr, nullptr, cfNone, "edit-select-all.png"},
     {"WrapButton", "Úpravy", K::Tool, T("Zalomit řádky"), nullptr, nullptr, cfCheckable, "format-justify-fill.png"},
-    {"SpeedItem1", "Úpravy", K::Tool, T("Rozšířené hledání"), nullptr, nullptr, cfNone, "edit-find.png"},
+    {"SpeedItem1", "Úpravy", K::Tool, T("Rozšířené hledání"), nullptr, nullptr, cfNoHandler, "edit-find.png"},
     {"SpeedItem2", "Úpravy", K::Tool, T("Rozšířená záměna"), nullptr, nullptr, cfDisabled, "edit-find-replace.png"},
     {"SpeedItem27", "Zobrazit", K::Tool, T("Panel nástrojů"), nullptr, &M::ToolBarItemClick},
     {"SpeedItem28", "Zobrazit", K::Tool, T("Stavový řádek"), nullptr, &M::mmStatusBarClick, cfCheckable | cfChecked},

@@ -37,6 +37,9 @@ enum CommandFlags : unsigned {
     cfSameAction = 0x40,
     // The shortcut is only shown: another item owns the key.
     cfShownKey = 0x80,
+    // The command has no handler of its own: choosing it does nothing beyond what the toolkit
+    // does for it (the test of the command table checks that nothing is connected to it).
+    cfNoHandler = 0x100,
 };
 
 using CommandHandler = void (TMainForm::*)();
@@ -47,7 +50,9 @@ struct CommandDef {
     CommandKind kind;
     const char *caption;  // Czech source text, "&" marks the access key (translated with tr)
     const char *shortcut; // portable key text ("Ctrl+Shift+S"), or nullptr
-    CommandHandler handler; // nullptr: the command exists and does nothing yet
+    // nullptr: the area that owns the command connects its action by name when it is
+    // installed (the tag commands, the settings dialog ...), or the row is cfNoHandler.
+    CommandHandler handler;
     unsigned flags = cfNone;
     const char *icon = nullptr; // image file in the program folder's "icons" (tool-bar items)
     int helpContext = 0;
