@@ -1,9 +1,11 @@
 // Our speller layer (TCSAPISpeller over the engine module) against the hunspell command-line
-// tool, on the same real Czech text: the program's own help pages and documents (the words
-// of every page once, not a paragraph repeated), with the pages' markup taken out.
+// tool, on the same real Czech prose: the Czech help pages of Debian's libreoffice-help-cs
+// (the writing of the office suite's Czech translators, each page once, the pages' markup,
+// navigation and the macro language's code reference left out), at least 200,000 words.
 //
-//   bench_speller [--runs N] [--engine <path of orvspell.so>]
-//   (bench/bench_speller.sh installs the hunspell package and builds this program)
+//   bench_speller [--runs N] [--engine <path of orvspell.so>] [--text <folder of the Czech help>]
+//   (bench/bench_speller.sh installs the packages hunspell, hunspell-cs and libreoffice-help-cs
+//   and builds this program)
 //
 // Both sides run as whole processes timed by this program's monotonic clock: ours is this
 // program in its --check mode (the speller as the spell checker drives it: one line at a
@@ -12,7 +14,7 @@
 // sides (a run over an empty file) and taken off, so the rate compares checking. Runs are
 // interleaved (run i of each, then run i + 1). Both must flag the same words; where they do
 // not, the words are listed so that the difference can be explained. Goal: ours at least
-// 0.8 of hunspell's rate.
+// 0.8 of hunspell's rate. The load average stands beside the verdict.
 #include "benchstats.h"
 #include "codepage.h"
 #include "proofingtools.h"
@@ -66,31 +68,45 @@ int check(const QString &engine, const QString &file)
     return 0;
 }
 
-// The text of the program's pages and documents: markup, entities and script taken out,
-// lines of words as a writer types them.
-QStringList realText(const QString &programDir)
+// The Czech help pages' prose: from each page (in path order) the article between its
+// display area and its footer, with script, markup and entities taken out; the pages of the
+// macro language's reference are left out, being mostly code. Pages are taken until `wanted`
+// words are reached.
+QStringList realText(const QString &helpDir, qint64 wanted)
 {
     QStringList files;
-    QDirIterator it(programDir, {QStringLiteral("*.htm"), QStringLiteral("*.html"), QStringLiteral("*.TXT")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
+    QDirIterator it(helpDir, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.contains(QLatin1String("/text/sbasic/")))
+            files << path;
+    }
     files.sort();
     QStringList lines;
+    qint64 words = 0;
     static const QRegularExpression script(QStringLiteral("<(script|style)[^>]*>.*?</\\1>"),
                                            QRegularExpression::CaseInsensitiveOption
                                                | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>")), entity(QStringLiteral("&[a-zA-Z#0-9]+;"));
     for (const QString &path : std::as_const(files)) {
+        if (words >= wanted)
+            break;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        QString text = CodePage::decode(f.readAll());
+        const QString html = QString::fromUtf8(f.readAll());
+        const qsizetype from = html.indexOf(QLatin1String("<div id=\"DisplayArea\""));
+        const qsizetype to = from < 0 ? -1 : html.indexOf(QLatin1String("<footer"), from);
+        if (to < 0)
+            continue;
+        QString text = html.mid(from, to - from);
         text.replace(script, QStringLiteral(" ")).replace(tag, QStringLiteral(" ")).replace(entity, QStringLiteral(" "));
         for (const QString &line : text.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
             const QString simplified = line.simplified();
-            if (!simplified.isEmpty())
+            if (!simplified.isEmpty()) {
                 lines << simplified;
+                words += simplified.count(u' ') + 1;
+            }
         }
     }
     return lines;
@@ -127,6 +143,8 @@ QString sample(QStringList words)
 int main(int argc, char *argv[])
 {
     QString engine;
+    QString helpDir = QStringLiteral("/usr/share/libreoffice/help/cs");
+    constexpr qint64 kWantedWords = 250000, kLeastWords = 200000;
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--engine") == 0)
             engine = QString::fromLocal8Bit(argv[i + 1]);
@@ -142,6 +160,8 @@ int main(int argc, char *argv[])
             runs = std::max(5, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--check"))
             return check(engine, args[i + 1]);
+        else if (args[i] == QLatin1String("--text"))
+            helpDir = args[i + 1];
     }
 
     const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
@@ -160,7 +180,7 @@ int main(int argc, char *argv[])
     qputenv("ORVANE_REGISTRY", QFile::encodeName(tmp.path() + QStringLiteral("/registry")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp.path() + QStringLiteral("/config")));
 
-    const QStringList lines = realText(QFileInfo(engine).absolutePath());
+    const QStringList lines = realText(helpDir, kWantedWords);
     qint64 wordCount = 0;
     QSet<QString> distinct;
     for (const QString &l : lines) {
@@ -178,8 +198,15 @@ int main(int argc, char *argv[])
         QFile e(emptyFile);
         e.open(QIODevice::WriteOnly);
     }
-    std::printf("text: %lld words (%lld distinct) on %lld lines of the program's own pages and documents\n",
-                wordCount, qint64(distinct.size()), qint64(lines.size()));
+    std::printf("text: %lld words (%lld distinct) on %lld lines of Czech prose from %s (Debian package "
+                "libreoffice-help-cs)\n",
+                wordCount, qint64(distinct.size()), qint64(lines.size()), qPrintable(helpDir));
+    if (wordCount < kLeastWords) {
+        std::printf("verdict: NOT MEASURED: fewer than %lld words of Czech prose; run bench/bench_speller.sh, which "
+                    "installs the Debian package libreoffice-help-cs (load average %.2f)\n",
+                    kLeastWords, Bench::loadAverage());
+        return 2;
+    }
 
     const QString self = QCoreApplication::applicationFilePath();
     const QString dictBase = DefaultDictionaryDir() + QStringLiteral("/cs_CZ");
@@ -236,22 +263,36 @@ int main(int argc, char *argv[])
                 qint64(ourLast.words.size()), qint64(mine.size()), qint64(hunLast.words.size()), qint64(theirsSet.size()),
                 qint64(QSet<QString>(mine).intersect(theirsSet).size()));
     const QString all = lines.join(u' ');
-    QStringList capitals, partsOfHyphenated, hyphenated, inAddresses, unexplained;
+    QStringList capitals, partsOfHyphenated, hyphenated, inAddresses, withDigits, abbreviations, outsideCodePage,
+        withApostrophe, unexplained;
     static const QRegularExpression letters(QStringLiteral("\\p{L}"));
+    const auto inText = [&all](const QString &pattern) { return all.contains(QRegularExpression(pattern)); };
     for (const QString &w : onlyTheirs) {
+        const QString word = QRegularExpression::escape(w);
         if (w == w.toUpper() && w.contains(letters))
             capitals << w; // the spell checker passes "ignore words in capitals"
         else if (std::any_of(onlyOurs.begin(), onlyOurs.end(), [&](const QString &o) { return o.contains(u'-') && o.split(u'-').contains(w); }))
             partsOfHyphenated << w;
+        else if (CodePage::decode(CodePage::encode(w, 1250)) != w)
+            outsideCodePage << w; // a document in windows-1250 cannot hold these letters
+        else if (inText(QStringLiteral("(\\d[\\p{L}-]*") + word + QStringLiteral("|") + word + QStringLiteral("[\\p{L}-]*\\d)")))
+            withDigits << w; // the spell checker passes words with digits; hunspell checks the letters between them
+        else if (inText(QStringLiteral("\\b") + word + QStringLiteral("\\.")))
+            abbreviations << w; // the dictionary holds "např." with its stop; hunspell -l checks "např" alone
+        else if (inText(QStringLiteral("\\p{L}'") + word + QStringLiteral("\\b|\\b") + word + QStringLiteral("'\\p{L}")))
+            withApostrophe << w;
         else
             unexplained << QStringLiteral("hunspell:") + w;
     }
     for (const QString &w : onlyOurs) {
-        const QRegularExpression inAddress(QStringLiteral("[\\w.-]*[@/:.][\\w.-]*") + QRegularExpression::escape(w)
+        // An address runs up to a blank or a quotation mark ("file:///C:/[nazev_souboru]", "https://...").
+        const QRegularExpression inAddress(QStringLiteral("[^\\s\"]*[@/:.][^\\s\"]*") + QRegularExpression::escape(w)
                                            + QStringLiteral("|") + QRegularExpression::escape(w)
-                                           + QStringLiteral("[\\w-]*[@/:][\\w.-]+"));
+                                           + QStringLiteral("[^\\s\"]*[@/:][^\\s\"]+"));
         if (w.contains(u'-'))
             hyphenated << w;
+        else if (w.contains(u'\''))
+            withApostrophe << w; // ours checks "D'oh" whole, hunspell its parts
         else if (all.contains(inAddress))
             inAddresses << w;
         else
@@ -261,17 +302,25 @@ int main(int argc, char *argv[])
                 "  hyphenated, flagged whole by ours (hunspell checks the parts between hyphens): %lld, and their parts "
                 "flagged by hunspell only: %lld\n"
                 "  inside web or e-mail addresses, flagged by ours only (hunspell -l passes over addresses): %lld: %s\n"
+                "  letters of words with digits, flagged by hunspell only (ours passes words with digits, as the spell "
+                "checker asks): %lld: %s\n"
+                "  abbreviations the dictionary holds with their full stop, flagged by hunspell only (hunspell -l "
+                "checks them without it): %lld: %s\n"
+                "  with letters outside windows-1250, flagged by hunspell only (a document cannot hold them): %lld\n"
+                "  words joined by an apostrophe, flagged whole by ours or in parts by hunspell: %lld: %s\n"
                 "  not explained: %lld: %s\n",
                 qint64(capitals.size()), qint64(hyphenated.size()), qint64(partsOfHyphenated.size()),
-                qint64(inAddresses.size()), qPrintable(sample(inAddresses)), qint64(unexplained.size()),
-                qPrintable(sample(unexplained)));
+                qint64(inAddresses.size()), qPrintable(sample(inAddresses)), qint64(withDigits.size()),
+                qPrintable(sample(withDigits)), qint64(abbreviations.size()), qPrintable(sample(abbreviations)),
+                qint64(outsideCodePage.size()), qint64(withApostrophe.size()), qPrintable(sample(withApostrophe)),
+                qint64(unexplained.size()), qPrintable(sample(unexplained)));
     Bench::printNoise("after", Bench::noiseProbe());
     const bool explained = unexplained.isEmpty();
-    std::printf("verdict: ours %s: %s (goal >= 0.80 of hunspell's checking rate), %s%s\n",
+    std::printf("verdict: ours %s: %s (goal >= 0.80 of hunspell's checking rate), %s%s; load average %.2f\n",
                 !ok ? "FAILED" : !measurable ? "NOT MEASURED" : ratio >= 0.8 ? "MEETS THE GOAL" : "MISSES THE GOAL",
                 measurable ? qPrintable(QStringLiteral("%1 of hunspell's rate").arg(ratio, 0, 'f', 2))
                            : "checking time below the noise",
                 explained ? "every difference in the flagged words explained" : "SOME FLAGGED WORDS DIFFER UNEXPLAINED",
-                ok ? "" : ", A RUN FAILED");
+                ok ? "" : ", A RUN FAILED", Bench::loadAverage());
     return ok && ratio >= 0.8 ? 0 : 1;
 }

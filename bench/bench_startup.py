@@ -5,9 +5,13 @@
                    [--app featherpad] [--app geany] [--runs 5] [--preview]
 
 Run it under an X server without a window manager (bench_startup.sh starts Xvfb and a
-D-Bus session). Each run starts the program with no file in a fresh copy of a warmed-up
-private HOME (our programs also get a fresh program folder holding an orvane.ini, so that
-it is a later start, not the first run) and measures, with this process's monotonic clock:
+D-Bus session). Every program gets settings of the same kind: one warm-up run each, a first
+run from an empty private HOME (our programs also from a program folder without orvane.ini),
+ended by closing its main window as a user does, so that each program writes its own settings
+the way it does for a user; what it left (HOME, and our programs' orvane.ini) is the template
+of its timed runs. The settings each program wrote are listed. Each timed run starts the
+program with no file in a fresh copy of that template and measures, with this process's
+monotonic clock:
   mapped  exec -> the program's first top-level window (not a splash, not override-redirect,
           at least 100 x 100) is mapped (MapNotify seen on the root window)
   ready   exec -> start of the first 0.5 s in which the process tree used < 25 ms CPU
@@ -174,9 +178,20 @@ def red_share(window):
     return red / max(total, 1)
 
 
-def one_run(argv, env, timeout, preview=False):
+def close_window(w, window):
+    """Asks the window to close as a window manager's close box does (WM_DELETE_WINDOW)."""
+    from Xlib.protocol import event
+    protocols, delete = w.d.intern_atom("WM_PROTOCOLS"), w.d.intern_atom("WM_DELETE_WINDOW")
+    ev = event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(ev, event_mask=X.NoEventMask)
+    w.d.sync()
+
+
+def one_run(argv, env, timeout, preview=False, close=False):
+    """With `close`, the main window is closed once the program is ready, and the program is
+    given up to 10 s to end by itself (it writes its settings then); "closed" tells whether it did."""
     w = Watch()
-    res = {"mapped": None, "ready": None, "peak": None, "title": None, "timeout": False}
+    res = {"mapped": None, "ready": None, "peak": None, "title": None, "timeout": False, "closed": False}
     t0 = time.monotonic()
     proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, start_new_session=True)
@@ -222,6 +237,14 @@ def one_run(argv, env, timeout, preview=False):
                 res["peak"] = hwm_mib(pid)
                 main = current_main(w, pid) or main
                 res["title"] = w.title(main)
+                if close and main is not None:
+                    close_window(w, main)
+                    try:
+                        proc.wait(10)
+                        res["closed"] = True
+                    except subprocess.TimeoutExpired:
+                        pass
+                    break
                 if not preview:
                     break
                 phase = "preview"
@@ -298,7 +321,8 @@ def main():
 
     def prepare(label, exe, page=None):
         """A fresh run folder: HOME copied from the warmed template; our programs also get a
-        program folder (data copied, programs and modules linked) with an orvane.ini."""
+        program folder (data copied, programs and modules linked) with the orvane.ini of the
+        template, none before the warm-up."""
         tmpl = os.path.join(a.work, f"home-{label}")
         run = os.path.join(a.work, f"run-{label}")
         shutil.rmtree(run, ignore_errors=True)
@@ -324,8 +348,9 @@ def main():
                     shutil.copytree(s, t)
                 else:
                     shutil.copy2(s, t)
-            with open(os.path.join(app, "orvane.ini"), "wb") as f:
-                f.write(b"[Options]\r\n")
+            ini = os.path.join(tmpl + "-app", "orvane.ini")
+            if os.path.exists(ini):
+                shutil.copy2(ini, os.path.join(app, "orvane.ini"))
             env.update(ORVANE_APPDIR=app + "/", ORVANE_REGISTRY=f"{home}/registry",
                        QTWEBENGINE_DISABLE_SANDBOX="1")
             argv = [os.path.join(app, label)]
@@ -336,12 +361,29 @@ def main():
             argv.append(p)
         return argv, env, home, tmpl
 
-    # Warm-up: one start each, whose HOME becomes the template of the timed runs.
+    # Warm-up: one first start each, closed as a user closes it; the settings it wrote (its
+    # HOME, and our programs' orvane.ini) become the template of the timed runs.
+    print("\nsettings after the warm-up run (each program's own, written when its window closed):")
     for label, exe in apps:
+        shutil.rmtree(os.path.join(a.work, f"home-{label}"), ignore_errors=True)
+        shutil.rmtree(os.path.join(a.work, f"home-{label}-app"), ignore_errors=True)
         argv, env, home, tmpl = prepare(label, exe)
-        one_run(argv, env, a.timeout)
-        shutil.rmtree(tmpl, ignore_errors=True)
+        warm = one_run(argv, env, a.timeout, close=True)
         shutil.copytree(home, tmpl, symlinks=True, ignore=shutil.ignore_patterns("*.sock", "*.lock"))
+        written = [os.path.relpath(os.path.join(d, f), tmpl) for d, _, fs in os.walk(tmpl) for f in fs]
+        if label in ("orvane", "orvlumo"):
+            os.makedirs(tmpl + "-app")
+            ini = os.path.join(os.path.dirname(argv[0]), "orvane.ini")
+            if os.path.exists(ini):
+                shutil.copy2(ini, tmpl + "-app")
+                written.append("<program folder>/orvane.ini")
+        size = sum(os.path.getsize(os.path.join(d, f)) for d, _, fs in os.walk(tmpl) for f in fs
+                   if not os.path.islink(os.path.join(d, f)))
+        size += sum(os.path.getsize(os.path.join(tmpl + "-app", f)) for f in os.listdir(tmpl + "-app")) \
+            if os.path.isdir(tmpl + "-app") else 0
+        print(f"  {label:12} {'closed by itself' if warm['closed'] else 'DID NOT CLOSE (killed)':22} "
+              f"{len(written):3} files, {size / 1024:.0f} KiB: "
+              f"{', '.join(sorted(written)[:6])}{', ...' if len(written) > 6 else ''}")
 
     results = {label: [] for label, _ in apps}
     previews = []
@@ -388,9 +430,11 @@ def main():
     if "orvane" in med:
         om, op = med["orvane"]
         met = om <= 0.15 and op is not None and op <= 80 and preview_ok
+        load = os.getloadavg()
         print(f"verdict: orvane {'MEETS' if met else 'MISSES'} the goal: mapped {om:.3f} s (goal <= 0.15 s), "
               f"peak {op:.0f} MiB (goal <= 80 MiB)" + (", preview working on first use" if a.preview and preview_ok
-                                                        else ", PREVIEW NOT SHOWN" if a.preview else ""))
+                                                        else ", PREVIEW NOT SHOWN" if a.preview else "")
+              + f"; load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f} (1, 5, 15 min)")
 
 
 if __name__ == "__main__":

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -324,44 +323,6 @@ void TfrmTisk::btnOptionClick()
     dialog.exec();
 }
 
-void TfrmTisk::PrintLines(const QStringList &lines, const QFont &font, int copies)
-{
-    QPrinter &printer = ProgramPrinter();
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw Exception(QCoreApplication::translate("TfrmTisk", "I/O error"));
-    painter.setFont(QFont(font, painter.device()));
-    const QRect page = painter.viewport();
-    const int lineHeight = painter.fontMetrics().lineSpacing();
-    int y = 0;
-    auto nextPage = [&] {
-        if (!printer.newPage()) {
-            painter.end();
-            throw Exception(QCoreApplication::translate("TfrmTisk", "I/O error"));
-        }
-        y = 0;
-    };
-    for (int copy = 0; copy < copies; ++copy) {
-        // Each copy starts on a page of its own.
-        if (copy > 0)
-            nextPage();
-        for (const QString &line : lines) {
-            // A line wider than the paper goes on below instead of being cut off.
-            const QRect needed = painter.boundingRect(
-                QRect(0, 0, page.width(), page.height()),
-                Qt::AlignLeft | Qt::TextWrapAnywhere | Qt::TextExpandTabs, line);
-            const int height = qMax(lineHeight, needed.height());
-            if (y > 0 && y + height > page.height())
-                nextPage();
-            painter.drawText(QRect(0, y, page.width(), height),
-                             Qt::AlignLeft | Qt::TextWrapAnywhere | Qt::TextExpandTabs, line);
-            y += height;
-        }
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw Exception(QCoreApplication::translate("TfrmTisk", "I/O error"));
-}
-
 void TfrmTisk::btnTisk1Click()
 {
     TRxRichEdit *editor = m_mainForm ? m_mainForm->ActiveEditor() : nullptr;
@@ -382,12 +343,10 @@ void TfrmTisk::btnTisk1Click()
     // On a printer each copy is a job of its own. The PDF file that stands in for a missing
     // printer would be rewritten by every job, keeping only the last copy: there the copies
     // go one after the other into the one file.
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        PrintLines(lines, font, copies);
-        return;
-    }
-    for (int i = 0; i < copies; ++i)
-        PrintLines(lines, font);
+    const bool oneFile = printer.outputFormat() == QPrinter::PdfFormat;
+    for (int i = 0; i < (oneFile ? 1 : copies); ++i)
+        if (!PrintTextLines(printer, lines, font, oneFile ? copies : 1))
+            throw Exception(tr("I/O error"));
 }
 
 void InstallPrintDialog(TMainForm *form)

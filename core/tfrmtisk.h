@@ -71,10 +71,6 @@ public:
     // A text of 41 characters or more becomes its first 37 followed by "...".
     static QString PreviewText(const QString &text);
 
-    // Prints `lines` in `font` as one job on the program's printer, `copies` times over (each
-    // copy from a new page). Raises Exception on failure.
-    static void PrintLines(const QStringList &lines, const QFont &font, int copies = 1);
-
 protected:
     bool event(QEvent *e) override;
 

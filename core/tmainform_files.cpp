@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPageSetupDialog>
 #include <QRegularExpression>
 
 namespace {
@@ -317,8 +316,7 @@ void TMainForm::closeEvent(QCloseEvent *e)
 
 void TMainForm::mmPrinterSetupClick()
 {
-    QPageSetupDialog dialog(&ProgramPrinter(), this);
-    dialog.exec();
+    ShowPrinterSetup(this);
 }
 
 // The editor's own operations ------------------------------------------------------------------

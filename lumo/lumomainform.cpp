@@ -2,6 +2,7 @@
 #include "lumomainform.h"
 
 #include "appdir.h"
+#include "core/programprinter.h"
 #include "core/transl.h"
 #include "exception.h"
 #include "lumofiledialog.h"
@@ -26,8 +27,6 @@
 #include <QStatusTipEvent>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSplitter>
@@ -789,34 +788,17 @@ void TMainForm::mmPrintClick()
     TRxRichEdit *editor = ActiveEditor();
     if (!editor)
         return;
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
+    // The program's printer, so what the printer set-up chose holds for this print.
+    QPrintDialog dialog(&ProgramPrinter(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw Exception(T("I/O error 103"));
-    painter.setFont(QFont(editor->font(), &printer));
-    const QFontMetrics fm = painter.fontMetrics();
-    const QRect page = painter.viewport();
-    int y = fm.ascent();
-    for (const QString &line : editor->Lines()) {
-        if (y + fm.descent() > page.height()) {
-            printer.newPage();
-            y = fm.ascent();
-        }
-        painter.drawText(0, y, line);
-        y += fm.lineSpacing();
-    }
-    if (!painter.end())
+    if (!PrintTextLines(ProgramPrinter(), editor->Lines(), editor->font()))
         throw Exception(T("I/O error 103"));
 }
 
 void TMainForm::mmPrinterSetupClick()
 {
-    QPrinter printer;
-    QPageSetupDialog dialog(&printer, this);
-    dialog.exec();
+    ShowPrinterSetup(this);
 }
 
 void TMainForm::mmExitClick()

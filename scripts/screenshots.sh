@@ -13,4 +13,10 @@ for t in build/core/tst_language build/lumo/tst_lumolanguage; do
             "$t" "languageAtStart:$row" >/dev/null 2>&1 || echo "$t ($row) failed under Xvfb" >&2
     done
 done
+# A page printed from each program (the PDF that stands in for a printer, as pdftoppm renders
+# its first page): print-orvane.png and print-orvlumo.png.
+for t in build/core/tst_printout build/lumo/tst_lumoprint; do
+    ORVANE_SCREENSHOTS="$out" QT_QPA_PLATFORM=offscreen "$t" "printsAtTheEditorsSize:1200 dpi" >/dev/null 2>&1 \
+        || echo "$t (printing) failed" >&2
+done
 ls "$out"

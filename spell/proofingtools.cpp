@@ -1,10 +1,10 @@
 #include "proofingtools.h"
 
+#include "appdir.h"
 #include "codepage.h"
 #include "exception.h"
 #include "tregistry.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -29,8 +29,9 @@ QString SpellEngineModuleName()
 
 QString DefaultSpellEnginePath()
 {
-    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir(dir).absoluteFilePath(SpellEngineModuleName());
+    // The module ships in the program folder with the data files; a program folder given
+    // apart from the executable (a copy, a test's folder) holds its own module.
+    return AppDir::programDir() + SpellEngineModuleName();
 }
 
 QString DefaultCustomDictionaryPath()

@@ -15,7 +15,7 @@ QString ProofingCustomDictionariesKey();
 
 // File name of our engine module in the program folder.
 QString SpellEngineModuleName();
-// Our engine module beside the running program.
+// Our engine module in the program folder (AppDir::programDir(), the GetAppDir of both programs).
 QString DefaultSpellEnginePath();
 // $XDG_CONFIG_HOME/orvane/CUSTOM.DIC
 QString DefaultCustomDictionaryPath();

@@ -195,13 +195,8 @@ void TstCommandWalk::everyCommand()
 
         }
         QVERIFY2(s.window(), qPrintable(c.name)); // the window lives on
-        for (const MsgBox::Request &r : boxes.shown) {
-            // The speller's engine module is looked up beside the running program, which
-            // here is the test program, not the program folder: that box is the test's own.
-            if (r.text.startsWith(QStringLiteral("Nelze načíst knihovnu pro kontrolu pravopisu")))
-                continue;
+        for (const MsgBox::Request &r : boxes.shown)
             QVERIFY2(r.caption != QStringLiteral("Chyba"), qPrintable(c.name + ": " + r.text));
-        }
         if (chosen)
             ++chosenCount;
         previous = c.name;

@@ -1,8 +1,11 @@
 // Spelling in the main window: F7, "&Pravopis..." and the "Pravopis" button check the active
-// document with the real engine and the installed Czech dictionary.
+// document with the real engine and the installed Czech dictionary. The program is started as
+// main() starts it, so the engine is the one start-up registers from the program folder.
+#include "apptestmain.h"
+#include "orvanesession.h"
+
 #include "msgbox.h"
 #include "proofingtools.h"
-#include "testenv.h"
 #include "tmainform.h"
 #include "tpagecontrol.h"
 #include "tregistry.h"
@@ -23,9 +26,9 @@ class TstMainFormSpell : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<OrvaneSession> m_session;
     QList<MsgBox::Request> m_boxes;
-    std::unique_ptr<TMainForm> m_form;
+    TMainForm *m_form = nullptr;
 
     TRxRichEdit *newDocument(const QString &text, int caret)
     {
@@ -48,26 +51,21 @@ private:
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnv>();
-        QVERIFY(m_env->isValid());
-        TestEnv::writeFile(m_env->appDir() + QStringLiteral("orvane.ini"), "[Options]\r\n");
-        RegisterProofingTools(TestEnv::buildAppDir() + SpellEngineModuleName());
+        m_session = std::make_unique<OrvaneSession>();
+        m_session->writeIni();
         m_boxes.clear();
         MsgBox::setAnswerer([this](const MsgBox::Request &r) {
             m_boxes.append(r);
             return MsgBox::mrOk;
         });
-        NewFromTemplate = QStringLiteral("FALSE");
-        m_form = std::make_unique<TMainForm>();
-        m_form->show();
-        m_form->OpenCommandLine({});
-        QCoreApplication::processEvents();
+        m_form = m_session->start();
+        QVERIFY(m_form);
     }
     void cleanup()
     {
-        m_form.reset();
+        m_form = nullptr;
+        m_session.reset();
         MsgBox::setAnswerer(nullptr);
-        m_env.reset();
     }
 
     void commands()
@@ -113,7 +111,7 @@ private slots:
         TRegistry reg(HKEY_LOCAL_MACHINE);
         QVERIFY(reg.OpenKey(ProofingCustomDictionariesKey(), false));
         const QString dict = reg.ReadString(QStringLiteral("1"));
-        QVERIFY(dict.startsWith(m_env->configDir()));
+        QVERIFY(dict.startsWith(m_session->env().configDir()));
         QVERIFY(TestEnv::readFile(dict).contains("kvrdlikov"));
         QCOMPARE(e->SelText(), QStringLiteral("zitra"));
         dialog()->CancelButton->click();
@@ -156,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainFormSpell)
+ORVANE_TEST_MAIN(TstMainFormSpell)
 #include "tst_mainform_spell.moc"
