@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
+
 namespace {
 
 constexpr int kMaxValueLength = 2047;
@@ -57,11 +59,18 @@ struct FileStamp {
     qint64 size = 0;
     qint64 mtimeNs = 0;
     quint64 inode = 0;
+    // The file had not changed for a while when the stamp was taken: any later write gives it
+    // a newer time, so an equal stamp proves the file is the one read. A stamp taken soon
+    // after a write proves nothing (two writes within one tick of the file system's clock
+    // keep the time, and a direct write keeps the inode).
+    bool settled = false;
     bool operator==(const FileStamp &o) const
     {
         return exists == o.exists && size == o.size && mtimeNs == o.mtimeNs && inode == o.inode;
     }
 };
+
+constexpr qint64 kSettledNs = 2'000'000'000;
 
 FileStamp stampOf(const QString &path)
 {
@@ -72,6 +81,9 @@ FileStamp stampOf(const QString &path)
         s.size = st.st_size;
         s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
         s.inode = st.st_ino;
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        s.settled = qint64(now.tv_sec) * 1000000000 + now.tv_nsec - s.mtimeNs > kSettledNs;
     }
     return s;
 }
@@ -96,6 +108,7 @@ struct IniDocument {
     QList<IniSection> sections;
     QHash<QString, int> sectionNames; // folded name -> index of its first section
     int batchDepth = 0;
+    int readDepth = 0;  // inside a read scope the file is not looked at again
     bool dirty = false;
     // Held from the first change until it is written: another process's read-modify-write
     // of the file waits for ours, and ours reads the file anew once the lock is held.
@@ -111,7 +124,9 @@ struct IniDocument {
             lock.reset();
             throw EIniFileException(QStringLiteral("Unable to write to %1").arg(path));
         }
-        reloadIfChanged(true);
+        // Under the lock no other process writes: a settled stamp that still matches proves the
+        // copy in memory current, so a change does not parse a large file once more.
+        reloadIfChanged(!stamp.settled);
     }
 
     // Ends a change outside a batch: the lock goes once the file is written (or refused).
@@ -190,6 +205,8 @@ struct IniDocument {
     {
         if (batchDepth > 0)
             return;  // a batch holds unwritten changes; the file is read again after it
+        if (readDepth > 0 && !force)
+            return;  // looked at when the read scope began
         const FileStamp now = stampOf(path);
         if (now == stamp && !force)
             return;
@@ -290,19 +307,34 @@ namespace {
 
 QMutex g_cacheMutex;
 QHash<QString, std::weak_ptr<IniDocument>> g_cache;
+// The files used last stay parsed when no TIniFile holds them: start-up and every dialog
+// open a TIniFile of orvane.ini of their own, and each would parse the whole file again.
+constexpr int kKeptDocuments = 4;
+QList<std::shared_ptr<IniDocument>> g_kept;
+
+void keep(const std::shared_ptr<IniDocument> &doc)
+{
+    g_kept.removeOne(doc);
+    g_kept.prepend(doc);
+    while (g_kept.size() > kKeptDocuments)
+        g_kept.removeLast();
+}
 
 std::shared_ptr<IniDocument> documentFor(const QString &path)
 {
     QMutexLocker lock(&g_cacheMutex);
     auto it = g_cache.find(path);
     if (it != g_cache.end()) {
-        if (auto doc = it->lock())
+        if (auto doc = it->lock()) {
+            keep(doc);
             return doc;
+        }
     }
     auto doc = std::make_shared<IniDocument>();
     doc->path = path;
-    doc->stamp = FileStamp{false, -1, -1, 0};
+    doc->stamp = FileStamp{false, -1, -1, 0, false};
     g_cache.insert(path, doc);
+    keep(doc);
     return doc;
 }
 
@@ -439,6 +471,19 @@ bool TIniFile::ValueExists(const QString &section, const QString &ident) const
 {
     m_doc->reloadIfChanged();
     return m_doc->find(section, ident) != nullptr;
+}
+
+void TIniFile::BeginRead() const
+{
+    if (m_doc->readDepth == 0)
+        m_doc->reloadIfChanged();
+    ++m_doc->readDepth;
+}
+
+void TIniFile::EndRead() const
+{
+    if (m_doc->readDepth > 0)
+        --m_doc->readDepth;
 }
 
 void TIniFile::BeginBatch()
