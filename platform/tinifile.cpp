@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <ctime>
@@ -38,6 +39,12 @@ QString foldedName(const QString &name)
 struct IniSection {
     QString name;       // first spelling, trimmed
     QString header;     // the header line as in the file
+    // A section is taken apart into lines only when it is first used: until then its lines
+    // are the bytes [rawBegin, rawEnd) of the file as read. A large section nobody reads (a
+    // damaged or foreign file's) costs one scan for its end, no memory of its own.
+    bool loaded = true;
+    qsizetype rawBegin = 0;
+    qsizetype rawEnd = 0;
     QList<IniLine> lines;
     QHash<QString, int> keys; // folded key -> index of its first line
     bool duplicateKeys = false;
@@ -88,6 +95,42 @@ FileStamp stampOf(const QString &path)
     return s;
 }
 
+// The whole file, `size` bytes as its stamp says (more or fewer if it changed since). A large
+// file goes into huge pages where the system offers them on request: taking a fault for every
+// 4 KB of a 100 MB file cost more than reading it.
+QByteArray readWhole(QFile &file, qint64 size)
+{
+    QByteArray bytes;
+    if (size <= 0)
+        return file.readAll();
+    bytes.resize(size);
+    constexpr quintptr kHuge = 2 * 1024 * 1024;
+    const quintptr begin = (quintptr(bytes.data()) + kHuge - 1) & ~(kHuge - 1);
+    const quintptr end = (quintptr(bytes.data()) + quintptr(size)) & ~(kHuge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file.read(bytes.data() + got, size - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    if (got == size)
+        bytes += file.readAll();
+    return bytes;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The lines of a part of the file: split at LF, a CR before it dropped; a last LF ends the
+// last line (it starts no empty one). Comments and other lines are kept as lines too.
+QList<IniLine> parseLines(const QByteArray &bytes);
+
 QString trimBlanks(const QString &s)
 {
     // Blanks and tabs, as the profile functions remove them.
@@ -97,6 +140,28 @@ QString trimBlanks(const QString &s)
     while (e > b && (s[e - 1] == QLatin1Char(' ') || s[e - 1] == QLatin1Char('\t')))
         --e;
     return s.mid(b, e - b);
+}
+
+QList<IniLine> parseLines(const QByteArray &bytes)
+{
+    QList<IniLine> out;
+    QStringList lines = CodePage::decode(bytes, 1250).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    out.reserve(lines.size());
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        IniLine l;
+        l.text = line;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && !trimBlanks(line).startsWith(QLatin1Char(';'))) {
+            l.key = trimBlanks(line.left(eq));
+            l.isKey = !l.key.isEmpty();
+        }
+        out.append(l);
+    }
+    return out;
 }
 
 } // namespace
@@ -136,41 +201,68 @@ struct IniDocument {
             lock.reset();
     }
 
+    // The bytes of the file as read, while a section still lies in them unparsed.
+    QByteArray raw;
+
+    // Finds the section headers in one scan over the bytes (a header's brackets and blanks
+    // are the same bytes in every code page); the sections' lines wait until they are used.
     void parse(const QByteArray &bytes)
     {
         preamble.clear();
         sections.clear();
         sectionNames.clear();
-        const QString text = CodePage::decode(bytes, 1250);
-        QStringList lines = text.split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        for (QString line : lines) {
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
+        raw = bytes;
+        const char *data = raw.constData();
+        const qsizetype size = raw.size();
+        qsizetype preambleEnd = size;
+        // Only a line whose first non-blank byte is "[" can be a header: look for those bytes,
+        // not at every line (a large section holds no "[" at the start of a line).
+        for (qsizetype at = raw.indexOf('['); at >= 0; at = raw.indexOf('[', at + 1)) {
+            qsizetype pos = at;
+            while (pos > 0 && isBlank(data[pos - 1]))
+                --pos;
+            if (pos > 0 && data[pos - 1] != '\n')
+                continue;
+            const qsizetype eol = raw.indexOf('\n', at);
+            const qsizetype next = eol < 0 ? size : eol + 1;
+            qsizetype end = eol < 0 ? size : eol;
+            if (end > pos && data[end - 1] == '\r')
+                --end;
+            const QString line = CodePage::decode(raw.mid(pos, end - pos), 1250);
             const QString t = trimBlanks(line);
-            if (t.startsWith(QLatin1Char('[')) && t.indexOf(QLatin1Char(']')) > 0) {
+            if (t.indexOf(QLatin1Char(']')) > 0) {
+                if (sections.isEmpty())
+                    preambleEnd = pos;
+                else
+                    sections.last().rawEnd = pos;
                 IniSection sec;
                 sec.name = trimBlanks(t.mid(1, t.indexOf(QLatin1Char(']')) - 1));
                 sec.header = line;
+                sec.loaded = false;
+                sec.rawBegin = next;
+                sec.rawEnd = size;
                 sections.append(sec);
-                continue;
             }
-            IniLine l;
-            l.text = line;
-            const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq >= 0 && !t.startsWith(QLatin1Char(';'))) {
-                l.key = trimBlanks(line.left(eq));
-                l.isKey = !l.key.isEmpty();
-            }
-            if (sections.isEmpty())
-                preamble.append(l);
-            else
-                sections.last().lines.append(l);
+            if (eol < 0)
+                break;
+            at = eol;
         }
+        preamble = parseLines(raw.left(preambleEnd));
+        if (sections.isEmpty())
+            raw.clear();
         indexSections();
-        for (IniSection &sec : sections)
+    }
+
+    // The section, taken apart into lines if it was not yet.
+    IniSection &loadedSection(int s)
+    {
+        IniSection &sec = sections[s];
+        if (!sec.loaded) {
+            sec.lines = parseLines(raw.mid(sec.rawBegin, sec.rawEnd - sec.rawBegin));
             sec.indexKeys();
+            sec.loaded = true;
+        }
+        return sec;
     }
 
     // The first section of each name wins.
@@ -183,20 +275,35 @@ struct IniDocument {
 
     QByteArray serialize() const
     {
-        QString out;
+        QByteArray out;
+        out.reserve(raw.size() + 1024);
         auto put = [&out](const QString &line) {
-            out += line;
-            out += QLatin1String("\r\n");
+            out += CodePage::encode(line, 1250);
+            out += "\r\n";
         };
         for (const IniLine &l : preamble)
             put(l.text);
         for (const IniSection &s : sections) {
             put(s.header);
-            for (const IniLine &l : s.lines)
-                if (!l.deleted)
-                    put(l.text);
+            if (s.loaded) {
+                for (const IniLine &l : s.lines)
+                    if (!l.deleted)
+                        put(l.text);
+                continue;
+            }
+            // Unparsed: its lines as read, each ended with CR LF like every other line.
+            for (qsizetype pos = s.rawBegin; pos < s.rawEnd;) {
+                const qsizetype eol = raw.indexOf('\n', pos);
+                const qsizetype next = eol < 0 || eol >= s.rawEnd ? s.rawEnd : eol + 1;
+                qsizetype end = next > pos && raw.at(next - 1) == '\n' ? next - 1 : next;
+                if (end > pos && raw.at(end - 1) == '\r')
+                    --end;
+                out.append(raw.constData() + pos, end - pos);
+                out += "\r\n";
+                pos = next;
+            }
         }
-        return CodePage::encode(out, 1250);
+        return out;
     }
 
     // force: read the file whatever its stamp says (under the write lock: a stamp cannot tell
@@ -213,7 +320,7 @@ struct IniDocument {
         stamp = now;
         QFile f(path);
         if (now.exists && f.open(QIODevice::ReadOnly))
-            parse(f.readAll());
+            parse(readWhole(f, now.size));
         else
             parse(QByteArray());
     }
@@ -228,13 +335,14 @@ struct IniDocument {
         return sec.keys.value(foldedName(trimBlanks(key)), -1);
     }
 
-    const IniLine *find(const QString &section, const QString &key) const
+    const IniLine *find(const QString &name, const QString &key)
     {
-        const int s = sectionIndex(section);
+        const int s = sectionIndex(name);
         if (s < 0)
             return nullptr;
-        const int k = keyIndex(sections[s], key);
-        return k < 0 ? nullptr : &sections[s].lines[k];
+        const IniSection &sec = loadedSection(s);
+        const int k = keyIndex(sec, key);
+        return k < 0 ? nullptr : &sec.lines[k];
     }
 
     static QString rawValue(const IniLine &line)
@@ -253,7 +361,7 @@ struct IniDocument {
             s = sections.size() - 1;
             sectionNames.insert(foldedName(sec.name), s);
         }
-        IniSection &sec = sections[s];
+        IniSection &sec = loadedSection(s);
         const int k = keyIndex(sec, key);
         if (k >= 0) {
             sec.lines[k].text = sec.lines[k].key + QLatin1Char('=') + value;
@@ -411,7 +519,7 @@ QStringList TIniFile::ReadSection(const QString &section) const
     const int s = m_doc->sectionIndex(section);
     if (s < 0)
         return keys;
-    for (const IniLine &l : m_doc->sections[s].lines)
+    for (const IniLine &l : m_doc->loadedSection(s).lines)
         if (l.isKey)
             keys.append(l.key);
     return keys;
@@ -452,12 +560,12 @@ void TIniFile::DeleteKey(const QString &section, const QString &ident)
 {
     m_doc->beginChange();
     const int s = m_doc->sectionIndex(section);
-    const int k = s < 0 ? -1 : IniDocument::keyIndex(m_doc->sections[s], ident);
+    const int k = s < 0 ? -1 : IniDocument::keyIndex(m_doc->loadedSection(s), ident);
     if (k < 0) {
         m_doc->endChange();
         return;
     }
-    m_doc->deleteKey(m_doc->sections[s], k);
+    m_doc->deleteKey(m_doc->loadedSection(s), k);
     m_doc->commit();
 }
 
