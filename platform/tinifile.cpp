@@ -434,6 +434,10 @@ std::shared_ptr<IniDocument> documentFor(const QString &path)
     auto it = g_cache.find(path);
     if (it != g_cache.end()) {
         if (auto doc = it->lock()) {
+            // Kept but held by no reader: unless its stamp proves the copy current, it is read
+            // anew at the next access, as a reader opened afresh would.
+            if (doc.use_count() == 2 && g_kept.contains(doc) && doc->batchDepth == 0 && !doc->stamp.settled)
+                doc->stamp = FileStamp{false, -1, -1, 0, false};
             keep(doc);
             return doc;
         }

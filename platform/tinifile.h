@@ -26,7 +26,8 @@ struct IniDocument;
 // file never lose each other's keys. A batch holds the lock from its start to its end. A
 // lock that cannot be had within a few seconds raises EIniFileException like a refused write.
 // Reading a key or a section costs the same whatever the file's size, so reading a whole
-// file is linear in its size.
+// file is linear in its size. A section is taken apart into lines when it is first used: a
+// large section that nothing reads costs one scan of its bytes and is written back as read.
 class TIniFile
 {
 public:
