@@ -119,9 +119,14 @@ void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt()
                 shown << a->text();
             QCOMPARE(shown, items);
         } else if (section == QLatin1String("shortcuts.lstznacky_items")) {
+            // An entry that only a text stores past the last name is listed without a name.
+            QStringList entries = items;
+            for (const char *list : {"shortcuts.strhotkeys_strings", "shortcuts.strstart_strings", "shortcuts.strend_strings"})
+                while (entries.size() < stored.value(QLatin1String(list)).size())
+                    entries << QString();
             QMenu *menu = w->Menu(QStringLiteral("mmUziv"));
             QVERIFY(s.openMenu(menu));
-            QCOMPARE(texts(menu->actions().mid(2)), items);
+            QCOMPARE(texts(menu->actions().mid(2)), entries);
             OrvaneSession::closeMenus();
             // "Uspořádat..." lists the same entries; its OK writes the four lists back.
             QStringList listed;
@@ -141,7 +146,7 @@ void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt()
                 QVERIFY(s.chooseMenuItem(QStringLiteral("mmUSPORADAT")));
             }
             QTRY_VERIFY(answered);
-            QCOMPARE(listed, items);
+            QCOMPARE(listed, entries);
         } else if (section == QLatin1String("global.edtquickfind_items")) {
             auto *box = w->findChild<QComboBox *>(QStringLiteral("edtQuickFind"));
             QVERIFY(box);
