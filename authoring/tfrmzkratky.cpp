@@ -131,6 +131,12 @@ void TfrmZKRATKY::showEvent(QShowEvent *e)
 {
     // The form storage has filled the lists by now (it reads on the show event first).
     QDialog::showEvent(e);
+    // Each list ends at its own last stored item. An entry past the last stored name that a
+    // hot key or text stores is an entry all the same, as in the menu: it is listed (without a
+    // name), so that OK does not cut its texts away.
+    const int entries = UserTags::readMenuEntries(FormStorage1->IniFileName).count();
+    while (m_list.names.size() < entries)
+        m_list.names << QString();
     m_list.normalize();
     m_read = m_list;
     m_filling = true;

@@ -1,5 +1,6 @@
 #include "startupconfig.h"
 
+#include "storedlist.h"
 #include "tinifile.h"
 
 #include <QFileInfo>
@@ -23,20 +24,26 @@ QStringList headLines(const QString &productVersion)
     };
 }
 
-// Items of a "section.key" list section joined with CR LF after each; items are read as
-// written, so an indented template line keeps its blanks.
-QString readLines(const TIniFile &ini, const QString &section)
+// The stored items of a "section.key" list section, read as written (an indented template
+// line keeps its blanks). `count` is the list's length when another list's Count gives it.
+QStringList listItems(const TIniFile &ini, const QString &section, int count)
 {
-    const int count = ini.ReadInteger(section, QStringLiteral("Count"), 0);
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += ini.ReadStringRaw(section, QStringLiteral("Item%1").arg(i), QString()) + kCrLf;
-    return text;
+    return ReadStoredList(ini.ReadSection(section), QStringLiteral("Item"), 0, count,
+                          [&](const QString &key) { return ini.ReadStringRaw(section, key, QString()); });
 }
 
-QString listItem(const TIniFile &ini, const QString &section, int i)
+QStringList listItems(const TIniFile &ini, const QString &section)
 {
-    return ini.ReadStringRaw(section, QStringLiteral("Item%1").arg(i), QString());
+    return listItems(ini, section, ini.ReadInteger(section, QStringLiteral("Count"), 0));
+}
+
+// Items of a list section joined with CR LF after each.
+QString readLines(const TIniFile &ini, const QString &section)
+{
+    QString text;
+    for (const QString &line : listItems(ini, section))
+        text += line + kCrLf;
+    return text;
 }
 
 } // namespace
@@ -54,6 +61,7 @@ QString DefaultTemplateFoot()
 void ReadStartupConfig(const QString &iniFileName, const QString &productVersion, TStartupConfig &config)
 {
     TIniFile ini(iniFileName);
+    const TIniReadScope scope(ini);
     const QString options = QStringLiteral("Options");
     if (!QFileInfo::exists(iniFileName)) {
         config.FFirstRun = true;
@@ -98,15 +106,11 @@ void ReadStartupConfig(const QString &iniFileName, const QString &productVersion
     config.NewFromTemplate = ini.ReadString(options, QStringLiteral("chkPodleHTML_Checked"), QStringLiteral("true"));
     config.TrayHotKey = ini.ReadInteger(options, QStringLiteral("HotKey1_HotKey"), 32856);
 
+    // The paths pair with the names by position; a name without a stored path has none.
     config.Browsers.clear();
-    const int browsers = ini.ReadInteger(QStringLiteral("Options.lstBrowsers_Items"), QStringLiteral("Count"), 0);
-    for (int i = 0; i < browsers; ++i)
-        config.Browsers.append({listItem(ini, QStringLiteral("Options.lstBrowsers_Items"), i),
-                                listItem(ini, QStringLiteral("Options.lstCesty_Items"), i)});
-
-    config.UserTags.clear();
-    const int tags = ini.ReadInteger(QStringLiteral("ShortCuts.lstZNACKY_Items"), QStringLiteral("Count"), 0);
-    for (int i = 0; i < tags; ++i)
-        config.UserTags.append({listItem(ini, QStringLiteral("ShortCuts.lstZNACKY_Items"), i),
-                                listItem(ini, QStringLiteral("ShortCuts.StrHOTKEYS_Strings"), i)});
+    const QString browsersSection = QStringLiteral("Options.lstBrowsers_Items");
+    const QStringList names = listItems(ini, browsersSection);
+    const QStringList programs = listItems(ini, QStringLiteral("Options.lstCesty_Items"), int(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        config.Browsers.append({names[i], programs.value(i)});
 }

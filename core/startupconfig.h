@@ -11,11 +11,6 @@ struct TBrowserEntry {
     QString program;
 };
 
-struct TUserTagEntry {
-    QString caption;
-    QString shortcutText;
-};
-
 struct TStartupConfig {
     bool FFirstRun = false;
     QString FTemplateHead;  // lines each followed by CR LF
@@ -34,7 +29,6 @@ struct TStartupConfig {
     QString NewFromTemplate = QStringLiteral("true");
     int TrayHotKey = 32856; // Alt+X
     QList<TBrowserEntry> Browsers;
-    QList<TUserTagEntry> UserTags;
 };
 
 // The built-in page template of a first run.

@@ -10,6 +10,7 @@
 #include "lumotext.h"
 #include "menukeys.h"
 #include "msgbox.h"
+#include "storedlist.h"
 #include "sysutils.h"
 #include "tfrmabout.h"
 #include "tfrmnastav.h"
@@ -422,10 +423,9 @@ void TMainForm::loadLinkedStorage()
     }
     if (reg.OpenKey(LumoSettings::OptionsKey() + QStringLiteral("\\ToolBar"), true)
         && reg.ValueExists(QStringLiteral("Count"))) {
-        const int count = reg.ReadString(QStringLiteral("Count")).toInt();
-        QStringList onBar;
-        for (int i = 0; i < count; ++i)
-            onBar << reg.ReadString(QStringLiteral("Button%1").arg(i));
+        const QStringList onBar =
+            ReadStoredList(reg.GetValueNames(), QStringLiteral("Button"), 0, reg.ReadString(QStringLiteral("Count")).toInt(),
+                           [&reg](const QString &key) { return reg.ReadString(key); });
         for (QAction *a : ToolBar->AllItems())
             ToolBar->SetOnBar(a, onBar.contains(a->objectName()));
     }

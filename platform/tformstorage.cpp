@@ -2,6 +2,7 @@
 
 #include "exception.h"
 #include "msgbox.h"
+#include "storedlist.h"
 #include "tinifile.h"
 #include "tregistry.h"
 
@@ -12,6 +13,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -32,12 +35,11 @@ public:
     QStringList readList(const QString &name, bool &present) const override
     {
         const QString section = m_section + QLatin1Char('.') + name;
+        const TIniReadScope scope(m_ini);
         const int count = m_ini.ReadInteger(section, QStringLiteral("Count"), 0);
         present = count > 0;
-        QStringList items;
-        for (int i = 0; i < count; ++i)
-            items << m_ini.ReadStringRaw(section, QStringLiteral("Item%1").arg(i), QString());
-        return items;
+        return ReadStoredList(m_ini.ReadSection(section), QStringLiteral("Item"), 0, count,
+                              [&](const QString &key) { return m_ini.ReadStringRaw(section, key, QString()); });
     }
     void writeList(const QString &name, const QStringList &items) override
     {
@@ -86,9 +88,10 @@ public:
         bool ok = false;
         const int count = reg.ReadString(QStringLiteral("Count")).toInt(&ok);
         present = ok && count > 0;
-        for (int i = 0; ok && i < count; ++i)
-            items << reg.ReadString(QStringLiteral("Item%1").arg(i));
-        return items;
+        if (!present)
+            return items;
+        return ReadStoredList(reg.GetValueNames(), QStringLiteral("Item"), 0, count,
+                              [&reg](const QString &key) { return reg.ReadString(key); });
     }
     void writeList(const QString &name, const QStringList &items) override
     {
@@ -245,6 +248,11 @@ void TFormPlacement::SaveFormPlacement()
 
 void TFormPlacement::Load()
 {
+    // The configuration file is looked at once for all of the form's settings.
+    std::optional<TIniFile> file;
+    std::optional<TIniReadScope> scope;
+    if (!UseRegistry)
+        scope.emplace(file.emplace(IniFileName));
     m_loaded = true;
     if (StorePlacement)
         RestoreFormPlacement();

@@ -13,7 +13,10 @@
 #include <QHash>
 #include <QMutex>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
+
+#include <ctime>
 
 namespace {
 
@@ -36,6 +39,12 @@ QString foldedName(const QString &name)
 struct IniSection {
     QString name;       // first spelling, trimmed
     QString header;     // the header line as in the file
+    // A section is taken apart into lines only when it is first used: until then its lines
+    // are the bytes [rawBegin, rawEnd) of the file as read. A large section nobody reads (a
+    // damaged or foreign file's) costs one scan for its end, no memory of its own.
+    bool loaded = true;
+    qsizetype rawBegin = 0;
+    qsizetype rawEnd = 0;
     QList<IniLine> lines;
     QHash<QString, int> keys; // folded key -> index of its first line
     bool duplicateKeys = false;
@@ -57,11 +66,18 @@ struct FileStamp {
     qint64 size = 0;
     qint64 mtimeNs = 0;
     quint64 inode = 0;
+    // The file had not changed for a while when the stamp was taken: any later write gives it
+    // a newer time, so an equal stamp proves the file is the one read. A stamp taken soon
+    // after a write proves nothing (two writes within one tick of the file system's clock
+    // keep the time, and a direct write keeps the inode).
+    bool settled = false;
     bool operator==(const FileStamp &o) const
     {
         return exists == o.exists && size == o.size && mtimeNs == o.mtimeNs && inode == o.inode;
     }
 };
+
+constexpr qint64 kSettledNs = 2'000'000'000;
 
 FileStamp stampOf(const QString &path)
 {
@@ -72,9 +88,48 @@ FileStamp stampOf(const QString &path)
         s.size = st.st_size;
         s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
         s.inode = st.st_ino;
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        s.settled = qint64(now.tv_sec) * 1000000000 + now.tv_nsec - s.mtimeNs > kSettledNs;
     }
     return s;
 }
+
+// The whole file, `size` bytes as its stamp says (more or fewer if it changed since). A large
+// file goes into huge pages where the system offers them on request: taking a fault for every
+// 4 KB of a 100 MB file cost more than reading it.
+QByteArray readWhole(QFile &file, qint64 size)
+{
+    QByteArray bytes;
+    if (size <= 0)
+        return file.readAll();
+    bytes.resize(size);
+    constexpr quintptr kHuge = 2 * 1024 * 1024;
+    const quintptr begin = (quintptr(bytes.data()) + kHuge - 1) & ~(kHuge - 1);
+    const quintptr end = (quintptr(bytes.data()) + quintptr(size)) & ~(kHuge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file.read(bytes.data() + got, size - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    if (got == size)
+        bytes += file.readAll();
+    return bytes;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The lines of a part of the file: split at LF, a CR before it dropped; a last LF ends the
+// last line (it starts no empty one). Comments and other lines are kept as lines too.
+QList<IniLine> parseLines(const QByteArray &bytes);
 
 QString trimBlanks(const QString &s)
 {
@@ -87,6 +142,28 @@ QString trimBlanks(const QString &s)
     return s.mid(b, e - b);
 }
 
+QList<IniLine> parseLines(const QByteArray &bytes)
+{
+    QList<IniLine> out;
+    QStringList lines = CodePage::decode(bytes, 1250).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    out.reserve(lines.size());
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        IniLine l;
+        l.text = line;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && !trimBlanks(line).startsWith(QLatin1Char(';'))) {
+            l.key = trimBlanks(line.left(eq));
+            l.isKey = !l.key.isEmpty();
+        }
+        out.append(l);
+    }
+    return out;
+}
+
 } // namespace
 
 struct IniDocument {
@@ -96,6 +173,7 @@ struct IniDocument {
     QList<IniSection> sections;
     QHash<QString, int> sectionNames; // folded name -> index of its first section
     int batchDepth = 0;
+    int readDepth = 0;  // inside a read scope the file is not looked at again
     bool dirty = false;
     // Held from the first change until it is written: another process's read-modify-write
     // of the file waits for ours, and ours reads the file anew once the lock is held.
@@ -111,7 +189,9 @@ struct IniDocument {
             lock.reset();
             throw EIniFileException(QStringLiteral("Unable to write to %1").arg(path));
         }
-        reloadIfChanged(true);
+        // Under the lock no other process writes: a settled stamp that still matches proves the
+        // copy in memory current, so a change does not parse a large file once more.
+        reloadIfChanged(!stamp.settled);
     }
 
     // Ends a change outside a batch: the lock goes once the file is written (or refused).
@@ -121,41 +201,68 @@ struct IniDocument {
             lock.reset();
     }
 
+    // The bytes of the file as read, while a section still lies in them unparsed.
+    QByteArray raw;
+
+    // Finds the section headers in one scan over the bytes (a header's brackets and blanks
+    // are the same bytes in every code page); the sections' lines wait until they are used.
     void parse(const QByteArray &bytes)
     {
         preamble.clear();
         sections.clear();
         sectionNames.clear();
-        const QString text = CodePage::decode(bytes, 1250);
-        QStringList lines = text.split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        for (QString line : lines) {
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
+        raw = bytes;
+        const char *data = raw.constData();
+        const qsizetype size = raw.size();
+        qsizetype preambleEnd = size;
+        // Only a line whose first non-blank byte is "[" can be a header: look for those bytes,
+        // not at every line (a large section holds no "[" at the start of a line).
+        for (qsizetype at = raw.indexOf('['); at >= 0; at = raw.indexOf('[', at + 1)) {
+            qsizetype pos = at;
+            while (pos > 0 && isBlank(data[pos - 1]))
+                --pos;
+            if (pos > 0 && data[pos - 1] != '\n')
+                continue;
+            const qsizetype eol = raw.indexOf('\n', at);
+            const qsizetype next = eol < 0 ? size : eol + 1;
+            qsizetype end = eol < 0 ? size : eol;
+            if (end > pos && data[end - 1] == '\r')
+                --end;
+            const QString line = CodePage::decode(raw.mid(pos, end - pos), 1250);
             const QString t = trimBlanks(line);
-            if (t.startsWith(QLatin1Char('[')) && t.indexOf(QLatin1Char(']')) > 0) {
+            if (t.indexOf(QLatin1Char(']')) > 0) {
+                if (sections.isEmpty())
+                    preambleEnd = pos;
+                else
+                    sections.last().rawEnd = pos;
                 IniSection sec;
                 sec.name = trimBlanks(t.mid(1, t.indexOf(QLatin1Char(']')) - 1));
                 sec.header = line;
+                sec.loaded = false;
+                sec.rawBegin = next;
+                sec.rawEnd = size;
                 sections.append(sec);
-                continue;
             }
-            IniLine l;
-            l.text = line;
-            const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq >= 0 && !t.startsWith(QLatin1Char(';'))) {
-                l.key = trimBlanks(line.left(eq));
-                l.isKey = !l.key.isEmpty();
-            }
-            if (sections.isEmpty())
-                preamble.append(l);
-            else
-                sections.last().lines.append(l);
+            if (eol < 0)
+                break;
+            at = eol;
         }
+        preamble = parseLines(raw.left(preambleEnd));
+        if (sections.isEmpty())
+            raw.clear();
         indexSections();
-        for (IniSection &sec : sections)
+    }
+
+    // The section, taken apart into lines if it was not yet.
+    IniSection &loadedSection(int s)
+    {
+        IniSection &sec = sections[s];
+        if (!sec.loaded) {
+            sec.lines = parseLines(raw.mid(sec.rawBegin, sec.rawEnd - sec.rawBegin));
             sec.indexKeys();
+            sec.loaded = true;
+        }
+        return sec;
     }
 
     // The first section of each name wins.
@@ -168,20 +275,35 @@ struct IniDocument {
 
     QByteArray serialize() const
     {
-        QString out;
+        QByteArray out;
+        out.reserve(raw.size() + 1024);
         auto put = [&out](const QString &line) {
-            out += line;
-            out += QLatin1String("\r\n");
+            out += CodePage::encode(line, 1250);
+            out += "\r\n";
         };
         for (const IniLine &l : preamble)
             put(l.text);
         for (const IniSection &s : sections) {
             put(s.header);
-            for (const IniLine &l : s.lines)
-                if (!l.deleted)
-                    put(l.text);
+            if (s.loaded) {
+                for (const IniLine &l : s.lines)
+                    if (!l.deleted)
+                        put(l.text);
+                continue;
+            }
+            // Unparsed: its lines as read, each ended with CR LF like every other line.
+            for (qsizetype pos = s.rawBegin; pos < s.rawEnd;) {
+                const qsizetype eol = raw.indexOf('\n', pos);
+                const qsizetype next = eol < 0 || eol >= s.rawEnd ? s.rawEnd : eol + 1;
+                qsizetype end = next > pos && raw.at(next - 1) == '\n' ? next - 1 : next;
+                if (end > pos && raw.at(end - 1) == '\r')
+                    --end;
+                out.append(raw.constData() + pos, end - pos);
+                out += "\r\n";
+                pos = next;
+            }
         }
-        return CodePage::encode(out, 1250);
+        return out;
     }
 
     // force: read the file whatever its stamp says (under the write lock: a stamp cannot tell
@@ -190,13 +312,15 @@ struct IniDocument {
     {
         if (batchDepth > 0)
             return;  // a batch holds unwritten changes; the file is read again after it
+        if (readDepth > 0 && !force)
+            return;  // looked at when the read scope began
         const FileStamp now = stampOf(path);
         if (now == stamp && !force)
             return;
         stamp = now;
         QFile f(path);
         if (now.exists && f.open(QIODevice::ReadOnly))
-            parse(f.readAll());
+            parse(readWhole(f, now.size));
         else
             parse(QByteArray());
     }
@@ -211,13 +335,14 @@ struct IniDocument {
         return sec.keys.value(foldedName(trimBlanks(key)), -1);
     }
 
-    const IniLine *find(const QString &section, const QString &key) const
+    const IniLine *find(const QString &name, const QString &key)
     {
-        const int s = sectionIndex(section);
+        const int s = sectionIndex(name);
         if (s < 0)
             return nullptr;
-        const int k = keyIndex(sections[s], key);
-        return k < 0 ? nullptr : &sections[s].lines[k];
+        const IniSection &sec = loadedSection(s);
+        const int k = keyIndex(sec, key);
+        return k < 0 ? nullptr : &sec.lines[k];
     }
 
     static QString rawValue(const IniLine &line)
@@ -236,7 +361,7 @@ struct IniDocument {
             s = sections.size() - 1;
             sectionNames.insert(foldedName(sec.name), s);
         }
-        IniSection &sec = sections[s];
+        IniSection &sec = loadedSection(s);
         const int k = keyIndex(sec, key);
         if (k >= 0) {
             sec.lines[k].text = sec.lines[k].key + QLatin1Char('=') + value;
@@ -290,19 +415,38 @@ namespace {
 
 QMutex g_cacheMutex;
 QHash<QString, std::weak_ptr<IniDocument>> g_cache;
+// The files used last stay parsed when no TIniFile holds them: start-up and every dialog
+// open a TIniFile of orvane.ini of their own, and each would parse the whole file again.
+constexpr int kKeptDocuments = 4;
+QList<std::shared_ptr<IniDocument>> g_kept;
+
+void keep(const std::shared_ptr<IniDocument> &doc)
+{
+    g_kept.removeOne(doc);
+    g_kept.prepend(doc);
+    while (g_kept.size() > kKeptDocuments)
+        g_kept.removeLast();
+}
 
 std::shared_ptr<IniDocument> documentFor(const QString &path)
 {
     QMutexLocker lock(&g_cacheMutex);
     auto it = g_cache.find(path);
     if (it != g_cache.end()) {
-        if (auto doc = it->lock())
+        if (auto doc = it->lock()) {
+            // Kept but held by no reader: unless its stamp proves the copy current, it is read
+            // anew at the next access, as a reader opened afresh would.
+            if (doc.use_count() == 2 && g_kept.contains(doc) && doc->batchDepth == 0 && !doc->stamp.settled)
+                doc->stamp = FileStamp{false, -1, -1, 0, false};
+            keep(doc);
             return doc;
+        }
     }
     auto doc = std::make_shared<IniDocument>();
     doc->path = path;
-    doc->stamp = FileStamp{false, -1, -1, 0};
+    doc->stamp = FileStamp{false, -1, -1, 0, false};
     g_cache.insert(path, doc);
+    keep(doc);
     return doc;
 }
 
@@ -379,7 +523,7 @@ QStringList TIniFile::ReadSection(const QString &section) const
     const int s = m_doc->sectionIndex(section);
     if (s < 0)
         return keys;
-    for (const IniLine &l : m_doc->sections[s].lines)
+    for (const IniLine &l : m_doc->loadedSection(s).lines)
         if (l.isKey)
             keys.append(l.key);
     return keys;
@@ -420,12 +564,12 @@ void TIniFile::DeleteKey(const QString &section, const QString &ident)
 {
     m_doc->beginChange();
     const int s = m_doc->sectionIndex(section);
-    const int k = s < 0 ? -1 : IniDocument::keyIndex(m_doc->sections[s], ident);
+    const int k = s < 0 ? -1 : IniDocument::keyIndex(m_doc->loadedSection(s), ident);
     if (k < 0) {
         m_doc->endChange();
         return;
     }
-    m_doc->deleteKey(m_doc->sections[s], k);
+    m_doc->deleteKey(m_doc->loadedSection(s), k);
     m_doc->commit();
 }
 
@@ -439,6 +583,19 @@ bool TIniFile::ValueExists(const QString &section, const QString &ident) const
 {
     m_doc->reloadIfChanged();
     return m_doc->find(section, ident) != nullptr;
+}
+
+void TIniFile::BeginRead() const
+{
+    if (m_doc->readDepth == 0)
+        m_doc->reloadIfChanged();
+    ++m_doc->readDepth;
+}
+
+void TIniFile::EndRead() const
+{
+    if (m_doc->readDepth > 0)
+        --m_doc->readDepth;
 }
 
 void TIniFile::BeginBatch()

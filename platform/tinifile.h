@@ -18,14 +18,16 @@ struct IniDocument;
 //   and raises EIniFileException("Unable to write to <file>");
 // - the text is windows-1250 with CR LF lines; lines ending in LF alone read as well;
 // - a file name that is not an absolute path lies in the per-user Windows folder.
-// All TIniFile objects of one process that name the same file share one parsed copy, and a
-// change made by another process is noticed (size, time, inode) before the next access.
+// All TIniFile objects of one process that name the same file share one parsed copy (the
+// last few files used stay parsed between objects), and a change made by another process is
+// noticed (size, time, inode) before the next access, or inside a read scope at its start.
 // Every change is a read-modify-write under a lock between processes (FileLock): the file is
 // read anew once the lock is held and written before it ends, so two programs writing one
 // file never lose each other's keys. A batch holds the lock from its start to its end. A
 // lock that cannot be had within a few seconds raises EIniFileException like a refused write.
 // Reading a key or a section costs the same whatever the file's size, so reading a whole
-// file is linear in its size.
+// file is linear in its size. A section is taken apart into lines when it is first used: a
+// large section that nothing reads costs one scan of its bytes and is written back as read.
 class TIniFile
 {
 public:
@@ -61,6 +63,12 @@ public:
     bool SectionExists(const QString &section) const;
     bool ValueExists(const QString &section, const QString &ident) const;
 
+    // Reads inside a read scope look at the file once, when the outermost scope begins,
+    // not at every key: for a run of reads that belongs together (a form's settings at
+    // start-up). A write inside the scope still reads the file anew under its lock. Scopes nest.
+    void BeginRead() const;
+    void EndRead() const;
+
     // Writes inside a batch scope are kept in memory and written once when the outermost
     // scope ends (EndBatch raises like any write). Scopes nest.
     void BeginBatch();
@@ -72,6 +80,19 @@ public:
 private:
     QString m_fileName;
     std::shared_ptr<IniDocument> m_doc;
+};
+
+// Ends a read scope when it leaves the block.
+class TIniReadScope
+{
+public:
+    explicit TIniReadScope(const TIniFile &ini) : m_ini(ini) { m_ini.BeginRead(); }
+    ~TIniReadScope() { m_ini.EndRead(); }
+    TIniReadScope(const TIniReadScope &) = delete;
+    TIniReadScope &operator=(const TIniReadScope &) = delete;
+
+private:
+    const TIniFile &m_ini;
 };
 
 // Ends a batch scope when it leaves the block, also on an exception.

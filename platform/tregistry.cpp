@@ -25,15 +25,20 @@ struct RegValue {
 struct RegKey {
     QString path;  // components joined by "\", first spellings
     QList<RegValue> values;
+    QStringList otherLines; // lines of the key that are no value this reader knows, kept as read
 };
 
 // One hive, read whole from its file. The file format:
 //   [path\of\key]
 //   "name"="text"
 //   "name"=dword:0000002a
-// Names and texts escape "\" as "\\", '"' as "\"", CR as "\r" and LF as "\n".
+// Names and texts escape "\" as "\\", '"' as "\"", CR as "\r" and LF as "\n". Lines end in
+// LF; a file edited elsewhere may end them in CR LF and may lack the last one. A line that is
+// no key and no value (a comment, a value of a type we do not know) is kept as it stands and
+// written back after its key's values, so a rewrite never drops what it could not read.
 struct Hive {
     QList<RegKey> keys;
+    QStringList preamble; // lines before the first key, kept as read
 
     static QString escape(const QString &s)
     {
@@ -77,37 +82,55 @@ struct Hive {
     void parse(const QByteArray &bytes)
     {
         keys.clear();
-        const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+        preamble.clear();
+        QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
         RegKey *current = nullptr;
-        for (const QString &line : lines) {
+        for (QString &line : lines) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
             if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-                keys.append(RegKey{line.mid(1, line.size() - 2), {}});
+                keys.append(RegKey{line.mid(1, line.size() - 2), {}, {}});
                 current = &keys.last();
                 continue;
             }
-            if (!current || !line.startsWith(QLatin1Char('"')))
+            if (line.trimmed().isEmpty())
                 continue;
-            qsizetype pos = 0;
             RegValue v;
-            if (!unquote(line, pos, v.name) || pos >= line.size() || line[pos] != QLatin1Char('='))
-                continue;
-            ++pos;
-            if (line.mid(pos).startsWith(QLatin1String("dword:"))) {
-                bool ok = false;
-                v.number = qint32(line.mid(pos + 6).toUInt(&ok, 16));
-                if (!ok)
-                    continue;
-                v.isInteger = true;
-            } else if (!unquote(line, pos, v.text)) {
-                continue;
-            }
-            current->values.append(v);
+            if (current && parseValue(line, v))
+                current->values.append(v);
+            else
+                (current ? current->otherLines : preamble).append(line);
         }
+    }
+
+    static bool parseValue(const QString &line, RegValue &v)
+    {
+        qsizetype pos = 0;
+        if (!unquote(line, pos, v.name) || pos >= line.size() || line[pos] != QLatin1Char('='))
+            return false;
+        ++pos;
+        if (line.mid(pos).startsWith(QLatin1String("dword:"))) {
+            bool ok = false;
+            v.number = qint32(line.mid(pos + 6).toUInt(&ok, 16));
+            v.isInteger = true;
+            return ok;
+        }
+        return unquote(line, pos, v.text);
+    }
+
+    qsizetype valueCount() const
+    {
+        qsizetype n = 0;
+        for (const RegKey &k : keys)
+            n += k.values.size();
+        return n;
     }
 
     QByteArray serialize() const
     {
         QString out;
+        for (const QString &line : preamble)
+            out += line + QLatin1Char('\n');
         for (const RegKey &k : keys) {
             out += QLatin1Char('[') + k.path + QLatin1String("]\n");
             for (const RegValue &v : k.values) {
@@ -118,6 +141,8 @@ struct Hive {
                     out += QLatin1Char('"') + escape(v.text) + QLatin1Char('"');
                 out += QLatin1Char('\n');
             }
+            for (const QString &line : k.otherLines)
+                out += line + QLatin1Char('\n');
             out += QLatin1Char('\n');
         }
         return out.toUtf8();
@@ -142,7 +167,7 @@ struct Hive {
             idx = indexOf(next);
             if (idx < 0) {
                 // Keep the spelling of the existing ancestors.
-                keys.append(RegKey{next, {}});
+                keys.append(RegKey{next, {}, {}});
                 idx = keys.size() - 1;
             }
             sofar = keys[idx].path;
@@ -210,7 +235,11 @@ Hive loadHive(HKEY root)
 void saveHive(HKEY root, const Hive &h)
 {
     const QString path = hivePath(root);
-    const bool ok = writeFileSafely(path, h.serialize());
+    const QByteArray bytes = h.serialize();
+    // What is written must read back whole: a file that would lose values is not written.
+    Hive check;
+    check.parse(bytes);
+    const bool ok = check.valueCount() == h.valueCount() && writeFileSafely(path, bytes);
     if (!ok)
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(path));
 }

@@ -1,5 +1,6 @@
 #include "tspeedbarstorage.h"
 
+#include "storedlist.h"
 #include "tinifile.h"
 #include "tspeedbar.h"
 
@@ -44,6 +45,7 @@ QString itemName(QAction *a)
 
 void TSpeedBarStorage::LoadFrom(TIniFile &ini, const QString &section)
 {
+    const TIniReadScope scope(ini);
     if (!m_bar || !ini.ValueExists(section, QStringLiteral("Count")))
         return;
     if (auto *window = qobject_cast<QMainWindow *>(m_bar->parentWidget())) {
@@ -57,9 +59,11 @@ void TSpeedBarStorage::LoadFrom(TIniFile &ini, const QString &section)
     };
     QList<Placed> placed;
     const QList<QAction *> all = m_bar->AllItems();
-    const int count = ini.ReadInteger(section, QStringLiteral("Count"), 0);
-    for (int i = 1; i <= count; ++i) {
-        const QStringList parts = ini.ReadString(section, QStringLiteral("Button%1").arg(i), QString()).split(QLatin1Char(','));
+    const QStringList buttons =
+        ReadStoredList(ini.ReadSection(section), QStringLiteral("Button"), 1, ini.ReadInteger(section, QStringLiteral("Count"), 0),
+                       [&](const QString &key) { return ini.ReadString(section, key, QString()); });
+    for (const QString &button : buttons) {
+        const QStringList parts = button.split(QLatin1Char(','));
         if (parts.size() != 3)
             continue;
         const auto it = std::find_if(all.begin(), all.end(), [&](QAction *a) {

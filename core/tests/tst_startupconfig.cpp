@@ -89,14 +89,12 @@ private slots:
         QCOMPARE(c.TrayHotKey, hotKey);
     }
 
-    void browsersOfUnequalLengthAndUserTags()
+    void browsersOfUnequalLength()
     {
         TestEnv env;
         const QString ini = TestEnv::writeFile(env.appDir() + "orvane.ini",
             "[Options.lstBrowsers_Items]\r\nCount=3\r\nItem0=Firefox\r\nItem1=Chromium\r\nItem2=Lynx\r\n"
-            "[Options.lstCesty_Items]\r\nCount=2\r\nItem0=/usr/bin/firefox\r\nItem1=/usr/bin/chromium\r\n"
-            "[ShortCuts.lstZNACKY_Items]\r\nCount=1\r\nItem0=Podpis\r\n"
-            "[ShortCuts.StrHOTKEYS_Strings]\r\nCount=1\r\nItem0=Ctrl+Shift+P\r\n");
+            "[Options.lstCesty_Items]\r\nCount=2\r\nItem0=/usr/bin/firefox\r\nItem1=/usr/bin/chromium\r\n");
         TStartupConfig c;
         ReadStartupConfig(ini, "1.0", c);
         QCOMPARE(c.Browsers.size(), 3);
@@ -104,9 +102,6 @@ private slots:
         QCOMPARE(c.Browsers[1].program, QStringLiteral("/usr/bin/chromium"));
         QCOMPARE(c.Browsers[2].name, QStringLiteral("Lynx"));
         QCOMPARE(c.Browsers[2].program, QString());
-        QCOMPARE(c.UserTags.size(), 1);
-        QCOMPARE(c.UserTags[0].caption, QStringLiteral("Podpis"));
-        QCOMPARE(c.UserTags[0].shortcutText, QStringLiteral("Ctrl+Shift+P"));
     }
 
     void refusedFirstRunWriteRaisesWithTheTemplateSet()

@@ -1,5 +1,6 @@
 #include "codepage.h"
 #include "shortcuts.h"
+#include "stallguard.h"
 #include "testenv.h"
 #include "tformstorage.h"
 #include "tinifile.h"
@@ -120,6 +121,47 @@ private slots:
         QCOMPARE(g.font.Name, QStringLiteral("DejaVu Sans Mono"));
         QCOMPARE(g.font.Style, QStringLiteral("[fsBold]"));
         QCOMPARE(g.mru->Strings(), QStringList({"/a/two.htm", "/a/one.htm"}));
+    }
+
+    // A list whose stored Count is far beyond its items (a damaged file): the items stored
+    // are read at once, and the list written back holds every one of them.
+    void damagedListCountReadsTheStoredItems_data()
+    {
+        QTest::addColumn<bool>("registry");
+        QTest::newRow("INI file") << false;
+        QTest::newRow("registry") << true;
+    }
+    void damagedListCountReadsTheStoredItems()
+    {
+        QFETCH(bool, registry);
+        TestEnv env;
+        const QString ini = env.appDir() + "orvane.ini";
+        if (registry) {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey("\\Software\\Test.memoHlava_Lines", true));
+            reg.WriteString("Count", "2000000000");
+            reg.WriteString("Item0", "<html>");
+            reg.WriteString("Item2", "<body>");
+        } else {
+            TestEnv::writeFile(ini, "[Options.memoHlava_Lines]\r\nCount=2000000000\r\nItem0=<html>\r\nItem2=<body>\r\n");
+        }
+        const QStringList stored = {"<html>", "", "<body>"};
+        {
+            Form f(ini, "Options");
+            f.storage->UseRegistry = registry;
+            f.storage->RegistryKey = "\\Software\\Test";
+            {
+                const StallGuard guard("reading the list", 60);
+                f.show();
+            }
+            QCOMPARE(f.memoHlava, stored);
+            f.close();
+        }
+        Form g(ini, "Options");
+        g.storage->UseRegistry = registry;
+        g.storage->RegistryKey = "\\Software\\Test";
+        g.show();
+        QCOMPARE(g.memoHlava, stored);
     }
 
     void missingKeysLeaveControlsAlone()

@@ -169,6 +169,47 @@ private slots:
         QCOMPARE(ini.ReadString("Options", "Keep", ""), QStringLiteral("1"));
     }
 
+    // A section is taken apart only when it is used; one never used is written back as it
+    // was read, its lines ended with CR LF like the rest.
+    void unusedSectionsAreWrittenBackAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray crlf = "; top\r\n[Used]\r\nA=1\r\n\r\n[Big]\r\nKey0=x\r\n; note\r\n  Key1 = y \r\nplain\r\n"
+                                "  [ Other ] \r\nB=2\r\n[Used]\r\nA=second\r\n";
+        QByteArray lf = crlf;
+        lf.replace("\r\n", "\n");
+        QTest::newRow("CR LF") << crlf;
+        QTest::newRow("LF") << lf;
+        QTest::newRow("no last line end") << crlf.chopped(2);
+        QTest::newRow("blank lines at the end") << crlf + "\r\n\r\n";
+        QTest::newRow("no section") << QByteArray("a=1\nb=2");
+    }
+    void unusedSectionsAreWrittenBackAsRead()
+    {
+        QFETCH(QByteArray, text);
+        TestEnv env;
+        const QString path = TestEnv::writeFile(env.root() + "/orvane.ini", text);
+        QByteArray expected;
+        QList<QByteArray> lines = text.split('\n');
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        for (QByteArray line : lines)
+            expected += (line.endsWith('\r') ? line.chopped(1) : line) + "\r\n";
+        {
+            TIniFile ini(path);
+            QCOMPARE(ini.ReadString("Used", "A", ""), text.contains("[Used]") ? QStringLiteral("1") : QString());
+            ini.WriteString("New", "Key", "1");
+        }
+        QCOMPARE(TestEnv::readFile(path), expected + "[New]\r\nKey=1\r\n");
+        // Read by a fresh reader, the written file holds what the old one did.
+        const TIniFile again(path);
+        if (text.contains("[Big]")) {
+            QCOMPARE(again.ReadSection("big"), QStringList({"Key0", "Key1"}));
+            QCOMPARE(again.ReadString("Big", "Key1", ""), QStringLiteral("y"));
+            QCOMPARE(again.ReadString("other", "B", ""), QStringLiteral("2"));
+        }
+    }
+
     void readingIsLinear()
     {
         // About 4 MB: 2 sections of 100000 keys. Reading every key of every section, as form

@@ -65,6 +65,44 @@ private slots:
         QVERIFY(reg.OpenKey("Borland", false));
         QCOMPARE(reg.CurrentPath(), QStringLiteral("Software\\Borland"));
     }
+
+    // A hive written elsewhere: CR LF line ends, no last line end, lines this reader does not
+    // know. It reads whole, and a write keeps every value and line it held.
+    void foreignHiveReadsWholeAndSurvivesAWrite_data()
+    {
+        QTest::addColumn<QByteArray>("hive");
+        const QByteArray lf = "; written by hand\n"
+                              "[Software\\Borland\\Locales]\n\"/opt/orvlumo\"=\"ENU\"\n\n"
+                              "[Software\\orvlumo\\Options]\n\"Count\"=dword:0000002a\n\"Hex\"=hex:01,02\n"
+                              "\"StartDir\"=\"/home/pepa\"\n";
+        QByteArray crlf = lf;
+        crlf.replace("\n", "\r\n");
+        QTest::newRow("LF") << lf;
+        QTest::newRow("CR LF") << crlf;
+        QTest::newRow("CR LF, no last line end") << crlf.chopped(2);
+    }
+    void foreignHiveReadsWholeAndSurvivesAWrite()
+    {
+        QFETCH(QByteArray, hive);
+        TestEnv env;
+        const QString file = TestEnv::writeFile(TRegistry::storeDir() + "HKEY_CURRENT_USER.reg", hive);
+        for (int pass = 0; pass < 2; ++pass) {
+            TRegistry reg;
+            QVERIFY(reg.OpenKeyReadOnly("\\Software\\Borland\\Locales"));
+            QCOMPARE(reg.ReadString("/opt/orvlumo"), QStringLiteral("ENU"));
+            QVERIFY(reg.OpenKeyReadOnly("\\Software\\orvlumo\\Options"));
+            QCOMPARE(reg.ReadInteger("Count"), 42);
+            QCOMPARE(reg.ReadString("StartDir"), QStringLiteral("/home/pepa"));
+            // The second pass reads the file that a write made of it.
+            TRegistry writer;
+            QVERIFY(writer.OpenKey("\\Software\\orvlumo\\Options", true));
+            writer.WriteString("Written", QString::number(pass));
+        }
+        const QByteArray after = TestEnv::readFile(file);
+        QVERIFY(after.contains("; written by hand\n"));
+        QVERIFY(after.contains("\"Hex\"=hex:01,02\n"));
+        QVERIFY(after.contains("\"Written\"=\"1\"\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_TRegistry)

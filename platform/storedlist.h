@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// A list kept as a count and one numbered key per item ("Count", "Item0", "Item1", ... or
+// "Button1", "Button2", ...), in an INI section or a registry key, read defensively.
+//
+// Contract
+// - At most the items that are stored are read, whatever the count says: the list ends at the
+//   last stored item key below firstIndex + count, so a damaged count of millions costs
+//   nothing. Keys missing in between read as empty items; the empty ones after the last
+//   stored key drop out.
+// - Items stored past the count are not part of the list (a list is written with its count).
+// - A damaged key name far beyond the other keys (a stored "Item2000000000") would make a
+//   list of millions of empty items: when the numbering leaves far more gaps than there are
+//   items, the stored items are read in their order without the gaps. Nothing stored is lost.
+// - keyNames are the names stored where the list lives (any others are passed over; names
+//   match without regard to case); value(key) is asked only for a stored key, under the
+//   spelling keyNames gives.
+QStringList ReadStoredList(const QStringList &keyNames, const QString &itemPrefix, int firstIndex, qint64 count,
+                           const std::function<QString(const QString &key)> &value);
