@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -243,18 +244,18 @@ bool skipBlocks(Sweep &s, unsigned protect)
     return true;
 }
 
-// What a pattern pass does at a byte equal to its pattern's first byte: true when it
-// replaced or deleted something there (the sweep then looks again at the new read
-// position), false to go on as for any other byte.
-using MatchFn = bool (*)(Sweep &s);
+// What a pattern pass does at a byte equal to its pattern's first byte (a callable taking
+// the sweep): true when it replaced or deleted something there (the sweep then looks again
+// at the new read position), false to go on as for any other byte.
 
 // The walk every pattern pass shares. A pass whose pattern begins with CR never looks inside
 // a tag: at a "<" it copies the tag up to its ">" (a tag without one ends the pass), and with
 // `webbots` a tag beginning "<!--webbot" is deleted whole. `prefixes` holds the beginnings of
 // the pass's own pattern when it begins with "<"; `followers`, when not empty, the bytes
 // that must follow `first` for the pass to change anything there.
+template<class Match>
 void patternPass(const QByteArray &in, QByteArray &out, char first, string_view followers, unsigned protect,
-                 bool webbots, MatchFn match, const Prefixes &patternPrefixes = {})
+                 bool webbots, Match &&match, const Prefixes &patternPrefixes = {})
 {
     const bool crPass = first == '\r';
     Prefixes stops = patternPrefixes;
@@ -360,24 +361,95 @@ bool collapseBlanks(Sweep &s)
     return true;
 }
 
-// The simple tags: the eight replacements in one walk. Each pattern and replacement is a
-// whole tag with its only "<" at the start, so no replacement makes or breaks another
+// The simple tags in one walk: a bare opening tag ("<em>", any letter case) becomes its short
+// form ("<i>"); a closing tag becomes the short form only where it closes such a replaced
+// tag, so that "<em class=x>...</em>" keeps both its tags and the page renders as before.
+// Each of the four names keeps a stack of its open tags (replaced or kept); a closing tag
+// ("</em>", also "</em >" with blanks, tabs or breaks before the ">") closes the innermost
+// one. A closing tag that closes no open tag, and every tag inside a comment, is treated as
+// before: a bare one is replaced, one with blanks stays. So a page whose simple tags are all
+// bare comes out exactly as with the plain eight replacements. Each pattern and replacement
+// is a whole tag with its only "<" at the start, so no replacement makes or breaks another
 // pattern or a script block's tags, and one walk gives what eight would.
-bool simpleTag(Sweep &s)
+class SimpleTagPass
 {
-    static constexpr string_view tags[][2] = {
-        {"<strong>", "<b>"}, {"</strong>", "</b>"}, {"<em>", "<i>"},         {"</em>", "</i>"},
-        {"<strike>", "<s>"}, {"</strike>", "</s>"}, {"<blockquote>", "<ul>"}, {"</blockquote>", "</ul>"},
-    };
-    for (const auto &t : tags) {
-        if (matchesAt(s.p, s.end, t[0])) {
-            s.put(t[1]);
-            s.p += t[0].size();
+public:
+    bool operator()(Sweep &s)
+    {
+        const char *p = s.p;
+        if (matchesAt(p, s.end, "<!--")) {
+            // A comment runs to the first "-->" after its "<!" ("<!-->" is an empty one), or
+            // to the end of the text.
+            const char *close = find(p + 2, s.end, '-');
+            while (close && !matchesAt(close, s.end, "-->"))
+                close = find(close + 1, s.end, '-');
+            m_commentEnd = close ? close + 3 : s.end;
+            return false;
+        }
+        const bool closing = s.end - p > 1 && p[1] == '/';
+        const char *name = p + (closing ? 2 : 1);
+        for (int k = 0; k < 4; ++k) {
+            const Tag &t = tags[k];
+            if (!matchesAt(name, s.end, t.name))
+                continue;
+            const char *after = name + t.name.size();
+            if (after == s.end)
+                return false;
+            const bool inComment = p < m_commentEnd;
+            if (!closing) {
+                if (*after == '>') {
+                    if (!inComment)
+                        m_open[k].push_back(true);
+                    s.put(t.opening);
+                    s.p = after + 1;
+                    return true;
+                }
+                if (isBlank(*after) || *after == '/') {
+                    if (!inComment)
+                        m_open[k].push_back(false);
+                }
+                return false;
+            }
+            const char *gt = after;
+            while (gt < s.end && isBlank(*gt))
+                ++gt;
+            if (gt == s.end || *gt != '>')
+                return false;
+            bool replace = gt == after; // a stray bare closing tag, as before
+            if (!inComment && !m_open[k].empty()) {
+                replace = m_open[k].back();
+                m_open[k].pop_back();
+            }
+            if (!replace)
+                return false;
+            s.put(t.closing);
+            s.p = gt + 1;
             return true;
         }
+        return false;
     }
-    return false;
-}
+
+    static Prefixes stops()
+    {
+        Prefixes px;
+        for (const string_view p : {"<st", "<em", "<bl", "</s", "</e", "</b", "<!-"})
+            px.add(p);
+        return px;
+    }
+
+private:
+    struct Tag {
+        string_view name, opening, closing;
+    };
+    static constexpr Tag tags[] = {
+        {"strong", "<b>", "</b>"}, {"em", "<i>", "</i>"}, {"strike", "<s>", "</s>"}, {"blockquote", "<ul>", "</ul>"}};
+
+    // The bytes that may stand between a tag's name and its ">".
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+
+    std::vector<bool> m_open[4]; // per name, innermost last: whether that opening tag was replaced
+    const char *m_commentEnd = nullptr;
+};
 
 // Pairs each opening pattern with the next "</p>" after it and replaces both; a "</p>" met
 // while an opening is expected stays. No block is protected.
@@ -466,7 +538,7 @@ QByteArray THTMLCompressor::CompressText(QByteArray t, const Options &o)
         ScanAttributeQuotes(t);
     QByteArray other;
     other.reserve(t.size());
-    const auto pass = [&](char first, string_view followers, unsigned protect, MatchFn match,
+    const auto pass = [&](char first, string_view followers, unsigned protect, auto &&match,
                           const Prefixes &prefixes = {}) {
         patternPass(t, other, first, followers, protect, o.webbots, match, prefixes);
         t.swap(other);
@@ -482,12 +554,8 @@ QByteArray THTMLCompressor::CompressText(QByteArray t, const Options &o)
     }
     if (o.spaces)
         pass(' ', " >", AllBlocks, collapseBlanks);
-    if (o.simpleTags) {
-        Prefixes tags;
-        for (const string_view p : {"<st", "<em", "<bl", "</s", "</e", "</b"})
-            tags.add(p);
-        pass('<', {}, Script, simpleTag, tags);
-    }
+    if (o.simpleTags)
+        pass('<', {}, Script, SimpleTagPass(), SimpleTagPass::stops());
     if (o.center) {
         ReplaceTagPair(t, other, "<p align=center>");
         t.swap(other);
