@@ -9,6 +9,7 @@
 #include "ttagcommands.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -25,7 +26,24 @@ private slots:
     void commandsInTheWindow();
     void definitionButtonsWrap_data();
     void definitionButtonsWrap();
+    void tagDialogTakesTypedText_data();
+    void tagDialogTakesTypedText();
 };
+
+namespace {
+
+// A later run of the program whose start document holds `text`; nullptr when it has none.
+TMainForm *startWithText(OrvaneSession &s, const QString &text)
+{
+    s.writeIni();
+    TMainForm *f = s.start();
+    if (!f || !f->ActiveEditor())
+        return nullptr;
+    f->ActiveEditor()->SetText(text);
+    return f;
+}
+
+} // namespace
 
 void TstTagTools::commandsInTheWindow()
 {
@@ -85,12 +103,9 @@ void TstTagTools::definitionButtonsWrap()
 {
     QFETCH(QString, button);
     OrvaneSession s;
-    s.writeIni();
-    TMainForm *f = s.start();
+    TMainForm *f = startWithText(s, QStringLiteral("word"));
     QVERIFY(f);
     TRxRichEdit *editor = f->ActiveEditor();
-    QVERIFY(editor);
-    editor->SetText(QStringLiteral("word"));
     editor->Select(0, 4);
     auto *page = f->PageHTML->findChild<QWidget *>(QStringLiteral("tabSeznamy"));
     QVERIFY(page);
@@ -103,6 +118,47 @@ void TstTagTools::definitionButtonsWrap()
     QTEST(editor->Text(), "text");
     QCOMPARE(editor->SelStart(), 4);
     QCOMPARE(editor->SelLength(), 4);
+}
+
+// Ctrl+Shift+A opens "Odkaz" with the focus in its first field, the address: what the user
+// types goes there, Enter confirms. A path typed by hand becomes a relative link once, when
+// it is finished, not at each key.
+void TstTagTools::tagDialogTakesTypedText_data()
+{
+    QTest::addColumn<QString>("typed"); // "%1": the folder of the open page
+    QTest::addColumn<QString>("href");
+    QTest::newRow("address") << "http://www.example.cz/a.htm" << "http://www.example.cz/a.htm";
+    QTest::newRow("path below the page's folder") << "%1/sub/page.htm" << "sub/page.htm";
+    QTest::newRow("path in the parent folder") << "%1/../page.htm" << "../page.htm";
+    QTest::newRow("relative path") << "obr/a.gif" << "obr/a.gif";
+}
+
+void TstTagTools::tagDialogTakesTypedText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, href);
+    // A page opened from the command line: the local file panel follows it to its folder.
+    OrvaneSession s;
+    s.writeIni();
+    const QString web = s.env().root() + QStringLiteral("/web");
+    const QString page = TestEnv::writeFile(web + QStringLiteral("/index.htm"), QByteArray());
+    TMainForm *f = s.start({page});
+    QVERIFY(f && f->ActiveEditor());
+    TRxRichEdit *editor = f->ActiveEditor();
+    QCOMPARE(TMainForm::EditorPath(editor), page);
+    if (typed.contains(QLatin1String("%1")))
+        typed = QDir::cleanPath(typed.arg(web));
+    bool closed = false;
+    s.answerNextDialog([&](QWidget *w) {
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        closed = !w->isVisible();
+        if (!closed)
+            OrvaneSession::escape(w);
+    });
+    s.key(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(closed);
+    QCOMPARE(editor->Text(), QStringLiteral("<a href=\"%1\"></a>").arg(href));
 }
 
 ORVANE_TEST_MAIN(TstTagTools)
