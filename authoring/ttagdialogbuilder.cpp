@@ -6,12 +6,12 @@
 #include "picturefile.h"
 #include "tcolorgrid.h"
 #include "tfilenameedit.h"
+#include "tfontcombobox.h"
 #include "tfrmtagedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -237,8 +237,7 @@ QWidget *TTagDialogBuilder::createControl(const TagDefinition::ControlLine &line
         break;
     }
     case Kind::FontCombo: {
-        auto *c = new QFontComboBox(parent);
-        c->setEditable(true);
+        auto *c = new TFontComboBox(parent);
         c->setEditText(prefill);
         w = c;
         break;
