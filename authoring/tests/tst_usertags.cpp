@@ -364,6 +364,27 @@ private slots:
         QCOMPARE(form->Command(QStringLiteral("PedchozzlokaSpeedPanelu2"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F5")));
     }
 
+    // An Alt+letter that no menu and no user tag owns does nothing in the document; one
+    // that a user tag owns still runs it.
+    void unownedAltLetterDoesNothing()
+    {
+        OrvaneSession s;
+        s.writeIni(iniWith({{"Q", "Alt+W", "<q>", "</q>"}}));
+        TMainForm *form = s.start();
+        QVERIFY(form);
+        TRxRichEdit *editor = selectWord(form);
+        QVERIFY(editor);
+        editor->SetSelStart(5);
+        s.key(Qt::Key_Q, Qt::AltModifier);
+        s.key(Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(editor->Text(), QStringLiteral("slovo"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        s.key(Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(editor->Text(), QStringLiteral("slovo<q></q>"));
+        s.key(Qt::Key_X);
+        QCOMPARE(editor->Text(), QStringLiteral("slovo<q>x</q>"));
+    }
+
     // "Storno" leaves the file as it was, so the menu's items keep reading their own texts.
     void stornoDiscards()
     {
