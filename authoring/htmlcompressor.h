@@ -65,6 +65,11 @@ public:
     static QuoteCount ScanAttributeQuotes(const QByteArray &text);
 };
 
+// What THTMLCompressor::CompressText and ScanAttributeQuotes run, in a file of its own that
+// needs no more than Qt Core, so that a program which only compresses text loads no more.
+QByteArray CompressHtmlText(QByteArray text, const THTMLCompressor::Options &options);
+THTMLCompressor::QuoteCount ScanHtmlAttributeQuotes(const QByteArray &text);
+
 // Puts "&nbsp;" after every one-letter word written with one of `letters`: each blank,
 // letter, blank becomes blank, letter, "&nbsp;", letter by letter in the order of `letters`,
 // case-sensitively and without overlapping, so of two one-letter words in a row only the
