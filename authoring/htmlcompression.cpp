@@ -1,3 +1,6 @@
+// No reference to the Qt library from this file (the header only lends its types), so that
+// a program that only compresses text needs none.
+#define QT_NO_VERSION_TAGGING
 #include "htmlcompressor.h"
 
 #include <algorithm>
@@ -67,14 +70,19 @@ const char *SkipToClosingTag(const char *from, const char *end, string_view clos
 // closing tag, follows a shrinking one of the same pass), so the write position never
 // passes the read position and never changes a byte not yet read. Until the first change
 // both are the same and nothing is copied.
+struct Text {
+    char *data;
+    size_t size;
+};
+
 class Sweep
 {
 public:
-    explicit Sweep(QByteArray &text)
-        : p(text.data()), end(p + text.size()), m_text(&text), m_begin(text.data()), m_o(m_begin)
+    explicit Sweep(Text &text)
+        : p(text.data), end(p + text.size), m_text(&text), m_begin(text.data), m_o(m_begin)
     {
     }
-    ~Sweep() { m_text->truncate(m_o - m_begin); }
+    ~Sweep() { m_text->size = size_t(m_o - m_begin); }
     Sweep(const Sweep &) = delete;
     Sweep &operator=(const Sweep &) = delete;
 
@@ -101,7 +109,7 @@ public:
     const char *const end;
 
 private:
-    QByteArray *m_text;
+    Text *m_text;
     char *m_begin;
     char *m_o;
 };
@@ -252,7 +260,7 @@ bool skipBlocks(Sweep &s, unsigned protect)
 // the pass's own pattern when it begins with "<"; `followers`, when not empty, the bytes
 // that must follow `first` for the pass to change anything there.
 template<class Match>
-void patternPass(QByteArray &text, char first, string_view followers, unsigned protect,
+void patternPass(Text &text, char first, string_view followers, unsigned protect,
                  bool webbots, Match &&match, const Prefixes &patternPrefixes = {})
 {
     const bool crPass = first == '\r';
@@ -451,7 +459,7 @@ private:
 
 // Pairs each opening pattern with the next "</p>" after it and replaces both; a "</p>" met
 // while an opening is expected stays. No block is protected.
-void ReplaceTagPair(QByteArray &text, string_view opening)
+void ReplaceTagPair(Text &text, string_view opening)
 {
     static constexpr string_view closing = "</p>";
     Sweep s(text);
@@ -478,11 +486,12 @@ void ReplaceTagPair(QByteArray &text, string_view opening)
 }
 
 } // namespace
-QByteArray CompressHtmlText(QByteArray t, const THTMLCompressor::Options &o)
+
+size_t CompressHtmlInPlace(char *data, size_t size, const THTMLCompressor::Options &o)
 {
     if (o.invCommas)
-        ScanHtmlAttributeQuotes(t);
-    t.detach();
+        ScanHtmlAttributeQuotes(data, size);
+    Text t{data, size};
     const auto pass = [&](char first, string_view followers, unsigned protect, auto &&match,
                           const Prefixes &prefixes = {}) {
         patternPass(t, first, followers, protect, o.webbots, match, prefixes);
@@ -504,14 +513,14 @@ QByteArray CompressHtmlText(QByteArray t, const THTMLCompressor::Options &o)
         ReplaceTagPair(t, "<p align=center>");
         ReplaceTagPair(t, "<p align=\"center\">");
     }
-    return t;
+    return t.size;
 }
 
-THTMLCompressor::QuoteCount ScanHtmlAttributeQuotes(const QByteArray &text)
+THTMLCompressor::QuoteCount ScanHtmlAttributeQuotes(const char *text, size_t size)
 {
     THTMLCompressor::QuoteCount count;
-    const char *p = text.constData();
-    const char *const end = p + text.size();
+    const char *p = text;
+    const char *const end = p + size;
     while ((p = find(p, end, '<'))) {
         if (matchesAt(p, end, "<script")) {
             const char *q = SkipToClosingTag(p, end, "</script");

@@ -57,12 +57,14 @@ bool THTMLCompressor::SaveToFile(const QString &fileName, QString *errorText) co
 
 QByteArray THTMLCompressor::CompressText(QByteArray text, const Options &options)
 {
-    return CompressHtmlText(std::move(text), options);
+    text.detach();
+    text.truncate(qsizetype(CompressHtmlInPlace(text.data(), size_t(text.size()), options)));
+    return text;
 }
 
 THTMLCompressor::QuoteCount THTMLCompressor::ScanAttributeQuotes(const QByteArray &text)
 {
-    return ScanHtmlAttributeQuotes(text);
+    return ScanHtmlAttributeQuotes(text.constData(), size_t(text.size()));
 }
 
 QString AddNonBreakingSpaces(const QString &text, const QString &letters)

@@ -12,7 +12,8 @@
 //   ours        bench_compressor_one: THTMLCompressor::CompressText with every option
 //               on (the heaviest set) and, as a second row, with the options of the dialog's
 //               first use. It reports the call alone and its task (read the file, compress,
-//               write the result), both on the monotonic clock.
+//               write the result), both on the monotonic clock, and the processor time of
+//               the call (column "cpu MB/s": what a loaded machine does not stretch).
 //   minify      Debian's minify (a native minifier, Go), `minify -v -o OUT IN`: it reports
 //               the time of its task for the file (read, minify, write)
 //   htmlmin     python3-htmlmin (Debian), minify(remove_comments, remove_empty_space): the call
@@ -169,6 +170,7 @@ struct Tool {
 struct Sample {
     double inner = 0; // the call (minify: its task)
     double task = 0;  // read, work, write, as the tool reports it
+    double cpu = 0;   // ours: the processor time of the call
     double wall = 0;  // the whole process
     QByteArray outputHash;
     QStringList words; // of the first run: what a reader sees
@@ -198,6 +200,7 @@ Sample runTool(const Tool &tool, const QString &in, const QString &out, bool kee
         const QList<QByteArray> fields = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
         s.inner = fields.value(0).trimmed().toDouble();
         s.task = fields.size() > 1 ? fields.value(1).trimmed().toDouble() : s.inner;
+        s.cpu = fields.value(2).trimmed().toDouble();
     }
     QFile o(out);
     s.ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && s.inner > 0 && o.open(QIODevice::ReadOnly);
@@ -356,22 +359,25 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::printf("\n%-27s %7s %9s %9s %7s %9s %9s %8s  %s\n", "compressor", "MB", "median s", "MB/s", "spread",
-                "task s", "process s", "out/in", "result");
+    std::printf("\n%-27s %7s %9s %9s %7s %9s %9s %9s %8s  %s\n", "compressor", "MB", "median s", "MB/s", "spread",
+                "cpu MB/s", "task s", "process s", "out/in", "result");
     for (int t = 0; t < tools.size(); ++t) {
         for (double mb : sizes) {
             const auto &ss = samples[{t, mb}];
-            std::vector<double> inner, task, wall;
+            std::vector<double> inner, task, wall, cpu;
             for (const Sample &s : ss) {
                 inner.push_back(s.inner);
                 task.push_back(s.task);
                 wall.push_back(s.wall);
+                cpu.push_back(s.cpu);
             }
-            const Bench::Stats si = Bench::stats(inner), st = Bench::stats(task), sw = Bench::stats(wall);
+            const Bench::Stats si = Bench::stats(inner), st = Bench::stats(task), sw = Bench::stats(wall),
+                               sc = Bench::stats(cpu);
             const QString &c = check[{t, mb}];
-            std::printf("%-27s %7g %9.4f %9.1f %6.0f%% %9.4f %9.3f %8.3f  %s\n", qPrintable(tools[t].name), mb, si.median,
-                        double(inputSize[mb]) / 1e6 / si.median, si.spread() * 100, st.median, sw.median,
-                        double(ss.front().outputSize) / double(inputSize[mb]), qPrintable(c));
+            const QString cpuRate = sc.median > 0 ? QString::number(double(inputSize[mb]) / 1e6 / sc.median, 'f', 1) : QStringLiteral("-");
+            std::printf("%-27s %7g %9.4f %9.1f %6.0f%% %9s %9.4f %9.3f %8.3f  %s\n", qPrintable(tools[t].name), mb, si.median,
+                        double(inputSize[mb]) / 1e6 / si.median, si.spread() * 100, qPrintable(cpuRate), st.median,
+                        sw.median, double(ss.front().outputSize) / double(inputSize[mb]), qPrintable(c));
         }
     }
 
