@@ -639,5 +639,9 @@
         <source>[Název]</source>
         <translation>[Name]</translation>
     </message>
+    <message>
+        <source>Klávesa %1 je obsazena příkazem %2</source>
+        <translation>The key %1 is taken by the command %2</translation>
+    </message>
 </context>
 </TS>

@@ -65,6 +65,13 @@ public:
     static QuoteCount ScanAttributeQuotes(const QByteArray &text);
 };
 
+// What THTMLCompressor::CompressText and ScanAttributeQuotes run, in a file of its own that
+// calls no library beyond the C++ one, so that a program which only compresses text loads
+// no more. The passes work in place: the text never grows at any point of a pass; the result
+// is the new size.
+size_t CompressHtmlInPlace(char *text, size_t size, const THTMLCompressor::Options &options);
+THTMLCompressor::QuoteCount ScanHtmlAttributeQuotes(const char *text, size_t size);
+
 // Puts "&nbsp;" after every one-letter word written with one of `letters`: each blank,
 // letter, blank becomes blank, letter, "&nbsp;", letter by letter in the order of `letters`,
 // case-sensitively and without overlapping, so of two one-letter words in a row only the

@@ -32,13 +32,26 @@ TFilenameEdit::TFilenameEdit(bool pictures, QWidget *parent) : QWidget(parent), 
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::textChanged, this, [this] { emit Change(); });
+    connect(m_edit, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    connect(m_edit, &QLineEdit::editingFinished, this, &TFilenameEdit::commit);
     connect(m_button, &QToolButton::clicked, this, &TFilenameEdit::browse);
 }
 
 void TFilenameEdit::setText(const QString &text)
 {
-    if (m_edit->text() != text)
-        m_edit->setText(text);
+    if (m_edit->text() == text)
+        return;
+    m_edit->setText(text);
+    m_typed = false;
+    emit Finished();
+}
+
+void TFilenameEdit::commit()
+{
+    if (!m_typed)
+        return;
+    m_typed = false;
+    emit Finished();
 }
 
 void TFilenameEdit::setBrowseHook(BrowseHook hook)

@@ -8,7 +8,9 @@
 #include <functional>
 
 // A file-name edit with a browse button. The text changes and the focus arriving are reported
-// (Change, Enter) so the dialog can turn the name into a relative link.
+// (Change, Enter), and so is a finished name (Finished), which a dialog may turn into a
+// relative link: a name typed by hand is finished only when the field is left or Return
+// pressed, since a link made of half a path ("/" alone, "/ho") is no link to anything.
 class TFilenameEdit : public QWidget
 {
     Q_OBJECT
@@ -16,8 +18,11 @@ public:
     explicit TFilenameEdit(bool pictures, QWidget *parent = nullptr);
 
     QString text() const { return m_edit->text(); }
-    // Setting the text it already has reports no change.
+    // Setting the text it already has reports no change; another text is finished at once.
     void setText(const QString &text);
+    // Reports a typed name that was not reported yet as finished: for a dialog confirmed
+    // while the focus stays in the field (a button's access key).
+    void commit();
     QLineEdit *lineEdit() const { return m_edit; }
     QString DialogTitle;
     QString Filter;
@@ -29,8 +34,10 @@ public:
     void browse();
 
 signals:
+    // Every change of the text, typed or set.
     void Change();
     void Enter();
+    void Finished();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -39,6 +46,7 @@ private:
     QLineEdit *m_edit;
     QToolButton *m_button;
     bool m_pictures;
+    bool m_typed = false;
 };
 
 // The picture-open dialog: a non-native file dialog with a small preview of the selected

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -116,7 +115,7 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
     btnFonty = new QPushButton(QStringLiteral("<-"), body);
     btnFonty->setObjectName(QStringLiteral("btnFonty"));
     btnFonty->setAutoDefault(false);
-    FontComboBox1 = new QFontComboBox(body);
+    FontComboBox1 = new TFontComboBox(body);
     FontComboBox1->setObjectName(QStringLiteral("FontComboBox1"));
     edtFONTSIZE = editableCombo(body, "edtFONTSIZE", WizardMarkup::FontSizeEntries());
     edtFONTSIZE->setMaximumWidth(60);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colortable.h"
+#include "tfontcombobox.h"
 #include "wizardmarkup.h"
 
 #include <QDialog>
@@ -10,7 +11,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -65,7 +65,7 @@ public:
     // Page "Tělo".
     QLineEdit *edtFONTFACE;
     QPushButton *btnFonty;
-    QFontComboBox *FontComboBox1;
+    TFontComboBox *FontComboBox1;
     QComboBox *edtFONTSIZE;
     TFilenameEdit *filePOZADI;
     QCheckBox *chkFIXED;

@@ -46,13 +46,23 @@ TfrmROLL::TfrmROLL(Context context, QWidget *parent) : QDialog(parent), m_contex
     btnOK->setDefault(true);
     Button2 = box->addButton(tr("Storno"), QDialogButtonBox::RejectRole);
     Button2->setObjectName(QStringLiteral("Button2"));
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        // A name typed into a file field is finished when the dialog is confirmed, also
+        // where the focus never left the field.
+        for (TFilenameEdit *e : {edtOBR1, edtOBR2, edtLINK})
+            e->commit();
+        accept();
+    });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(box);
 
-    connect(edtOBR1, &TFilenameEdit::Change, this, &TfrmROLL::edtOBR1Change);
-    connect(edtOBR2, &TFilenameEdit::Change, this, &TfrmROLL::edtOBR2Change);
-    connect(edtLINK, &TFilenameEdit::Change, this, &TfrmROLL::edtLINKChange);
+    // The names become relative links once finished (not at each typed key); "O&K" follows
+    // every change.
+    connect(edtOBR1, &TFilenameEdit::Finished, this, &TfrmROLL::edtOBR1Change);
+    connect(edtOBR2, &TFilenameEdit::Finished, this, &TfrmROLL::edtOBR2Change);
+    connect(edtLINK, &TFilenameEdit::Finished, this, &TfrmROLL::edtLINKChange);
+    for (TFilenameEdit *e : {edtOBR1, edtOBR2, edtLINK})
+        connect(e, &TFilenameEdit::Change, this, &TfrmROLL::updateOk);
     connect(edtNAME, &QLineEdit::textChanged, this, &TfrmROLL::edtNAMEChange);
     FormCreate();
 }

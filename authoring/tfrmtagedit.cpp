@@ -1,5 +1,7 @@
 #include "tfrmtagedit.h"
 
+#include "tfilenameedit.h"
+
 #include <QKeyEvent>
 
 bool DialogCancelled = false;
@@ -30,8 +32,17 @@ void TfrmTAGEDIT::setDialogSize(int height, int width)
     btnStorno->setGeometry(width - 90, height - 60, 75, 25);
 }
 
+void TfrmTAGEDIT::finishFileNames()
+{
+    // A name typed into a file field counts as finished when the dialog is confirmed, also
+    // where the focus never left the field.
+    for (TFilenameEdit *f : GroupBox1->findChildren<TFilenameEdit *>())
+        f->commit();
+}
+
 void TfrmTAGEDIT::btnOKClick()
 {
+    finishFileNames();
     DialogCancelled = false;
     done(Accepted);
 }
@@ -44,6 +55,7 @@ void TfrmTAGEDIT::btnStornoClick()
 
 void TfrmTAGEDIT::reject()
 {
+    finishFileNames(); // the tag is written as for "O&K"
     done(Rejected);
 }
 

@@ -31,4 +31,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void finishFileNames();
 };

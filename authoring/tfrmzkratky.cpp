@@ -50,6 +50,9 @@ TfrmZKRATKY::TfrmZKRATKY(const QString &iniFileName, QWidget *parent) : QDialog(
     HotKey2->setObjectName(QStringLiteral("HotKey2"));
     HotKey2->setKeySequence(ShortCutToKeySequence(scAlt | 'A'));
     ClearHotKeyWithBackspace(HotKey2);
+    lblKeyTaken = new QLabel(this);
+    lblKeyTaken->setObjectName(QStringLiteral("lblKeyTaken"));
+    lblKeyTaken->setWordWrap(true);
     memoSTART = new QPlainTextEdit(this);
     memoSTART->setObjectName(QStringLiteral("memoSTART"));
     memoSTART->setTabChangesFocus(true);
@@ -75,6 +78,7 @@ TfrmZKRATKY::TfrmZKRATKY(const QString &iniFileName, QWidget *parent) : QDialog(
     auto *form = new QFormLayout;
     form->addRow(tr("Název:"), Edit1);
     form->addRow(tr("Hotkey:"), HotKey2);
+    form->addRow(QString(), lblKeyTaken);
     right->addLayout(form);
     right->addWidget(new QLabel(tr("Počáteční HTML značka:"), this));
     right->addWidget(memoSTART, 1);
@@ -149,6 +153,8 @@ void TfrmZKRATKY::showEvent(QShowEvent *e)
 
 void TfrmZKRATKY::setEditorsEnabled(bool enabled)
 {
+    if (!enabled)
+        lblKeyTaken->clear();
     Edit1->setEnabled(enabled);
     HotKey2->setEnabled(enabled);
     memoSTART->setEnabled(enabled);
@@ -167,6 +173,7 @@ void TfrmZKRATKY::lstZNACKYClick()
     memoSTART->setPlainText(m_list.starts.at(row));
     memoEND->setPlainText(m_list.ends.at(row));
     m_current = row;
+    showKeyOwner();
     Edit1->setFocus();
 }
 
@@ -200,6 +207,25 @@ void TfrmZKRATKY::HotKey2Exit()
         return;
     const int shortCut = KeySequenceToShortCut(HotKey2->keySequence());
     m_list.hotKeys[m_current] = shortCut ? ShortCutToText(shortCut) : QString();
+    showKeyOwner();
+}
+
+void TfrmZKRATKY::showKeyOwner()
+{
+    // A key is served by one command only: a command of the window keeps its key, and of
+    // two user tags the first does; the user's item then has no key, which must not come
+    // as a surprise.
+    QString owner;
+    const QString text = m_current >= 0 ? m_list.hotKeys.at(m_current) : QString();
+    const int shortCut = TextToShortCut(text);
+    if (shortCut) {
+        if (KeyOwner)
+            owner = KeyOwner(ShortCutToKeySequence(shortCut));
+        for (int i = 0; owner.isEmpty() && i < m_current; ++i)
+            if (TextToShortCut(m_list.hotKeys.at(i)) == shortCut)
+                owner = QString(m_list.names.at(i)).remove(u'&');
+    }
+    lblKeyTaken->setText(owner.isEmpty() ? QString() : tr("Klávesa %1 je obsazena příkazem %2").arg(text, owner));
 }
 
 void TfrmZKRATKY::memoSTARTChange()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QKeySequenceEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -27,6 +28,9 @@ public:
 
     // Called by "O&K" with the entries, before the dialog closes.
     std::function<void(const UserTags::List &)> OnRebuild;
+    // The caption of the window's command (not a user tag) that owns a key, or empty: that
+    // command keeps the key, and the dialog says so when the key is chosen.
+    std::function<QString(const QKeySequence &)> KeyOwner;
 
     void FormCreate();
     void lstZNACKYClick();
@@ -47,6 +51,7 @@ public:
     QToolButton *RxSpeedButton2 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QKeySequenceEdit *HotKey2 = nullptr;
+    QLabel *lblKeyTaken = nullptr; // says which command keeps the current entry's key
     QPlainTextEdit *memoSTART = nullptr;
     QPlainTextEdit *memoEND = nullptr;
     QPushButton *Button1 = nullptr;
@@ -62,6 +67,7 @@ protected:
 private:
     void setEditorsEnabled(bool enabled);
     void hotKeyChanged();
+    void showKeyOwner();
 
     UserTags::List m_list;
     UserTags::List m_read; // as read when shown: written back when the changes are discarded

@@ -6,12 +6,12 @@
 #include "picturefile.h"
 #include "tcolorgrid.h"
 #include "tfilenameedit.h"
+#include "tfontcombobox.h"
 #include "tfrmtagedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -88,6 +88,28 @@ void TTagDialogBuilder::build(const TagDefinition::Definition &definition, const
         m_lines.append(line);
     }
     fitToFonts();
+    focusFirstField();
+}
+
+void TTagDialogBuilder::focusFirstField()
+{
+    // The fields take the focus in the order of their lines, then "O&K" and "Storno"; the
+    // first field has it when the dialog opens, so what the user types goes into it.
+    QWidget *previous = nullptr;
+    const QList<QWidget *> placed = m_dialog->GroupBox1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *w : placed) {
+        QWidget *target = w->focusProxy() ? w->focusProxy() : w;
+        if (!(target->focusPolicy() & Qt::TabFocus) || !target->isEnabled())
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, target);
+        else
+            target->setFocus();
+        previous = target;
+    }
+    if (previous)
+        QWidget::setTabOrder(previous, m_dialog->btnOK);
+    QWidget::setTabOrder(m_dialog->btnOK, m_dialog->btnStorno);
 }
 
 void TTagDialogBuilder::fitToFonts()
@@ -202,20 +224,20 @@ QWidget *TTagDialogBuilder::createControl(const TagDefinition::ControlLine &line
         f->DialogTitle = tr("Prohlížet");
         f->Filter = pictures ? tr("GIF a JPG soubory (*.gif *.jpg *.GIF *.JPG *.Gif *.Jpg)") : tr("Všechny soubory (*)");
         f->setText(prefill);
-        // Connected after the prefill: the conversion runs on the user's changes and on focus.
+        // Connected after the prefill: the conversion runs on the user's finished names (not
+        // at each typed key) and on focus.
         if (pictures) {
-            connect(f, &TFilenameEdit::Change, this, [this, f] { PictureNameChange(f); });
+            connect(f, &TFilenameEdit::Finished, this, [this, f] { PictureNameChange(f); });
             connect(f, &TFilenameEdit::Enter, this, [this, f] { PictureNameChange(f); });
         } else {
-            connect(f, &TFilenameEdit::Change, this, [this, f] { FileNameChange(f); });
+            connect(f, &TFilenameEdit::Finished, this, [this, f] { FileNameChange(f); });
             connect(f, &TFilenameEdit::Enter, this, [this, f] { FileNameChange(f); });
         }
         w = f;
         break;
     }
     case Kind::FontCombo: {
-        auto *c = new QFontComboBox(parent);
-        c->setEditable(true);
+        auto *c = new TFontComboBox(parent);
         c->setEditText(prefill);
         w = c;
         break;

@@ -45,6 +45,7 @@ private:
     // Labels grow to their texts (their column moves what stands right of it), and the
     // frame and the dialog to the controls, so that nothing is cut with this desktop's fonts.
     void fitToFonts();
+    void focusFirstField();
     QWidget *createControl(const TagDefinition::ControlLine &line, const QString &prefill);
     QString folder() const;
 

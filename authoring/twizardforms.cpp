@@ -72,27 +72,31 @@ QTableWidget *makeGrid(QWidget *parent, int rows, int cols, int rowHeight, bool 
     return g;
 }
 
-// Paints the table wizard's cells: header cells (in the rows and columns shown first, after
-// any drag) teal with white text, the others white with black text, the current cell of the
-// focused grid silver with black text; the text at the cell's top left; the grid lines, in
-// the wizard's line width, at the right and bottom of each cell.
-class TableCellPainter : public QStyledItemDelegate
+// Paints the cells of a wizard's grid: header cells (in the rows and columns shown first,
+// after any drag) teal with white text, the others white with black text, the current cell
+// of the focused grid silver with black text (never the desktop's selection colour); the
+// text at the cell's top left; the grid lines, `lineWidth` pixels, at the right and bottom of
+// each cell.
+class GridCellPainter : public QStyledItemDelegate
 {
 public:
-    explicit TableCellPainter(TfrmTable *form) : QStyledItemDelegate(form), m_form(form) {}
+    using HeaderTest = std::function<bool(int visualRow, int visualColumn)>;
+    GridCellPainter(QTableWidget *grid, HeaderTest header, std::function<int()> lineWidth)
+        : QStyledItemDelegate(grid), m_grid(grid), m_header(std::move(header)), m_lineWidth(std::move(lineWidth))
+    {
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QTableWidget *grid = m_form->TableStringGrid;
-        const bool header = m_form->IsHeaderCell(grid->verticalHeader()->visualIndex(index.row()),
-                                                 grid->horizontalHeader()->visualIndex(index.column()));
+        const bool header = m_header && m_header(m_grid->verticalHeader()->visualIndex(index.row()),
+                                                 m_grid->horizontalHeader()->visualIndex(index.column()));
         QColor back = header ? QColor(0x00, 0x80, 0x80) : QColor(Qt::white);
         QColor fore = header ? QColor(Qt::white) : QColor(Qt::black);
-        if (grid->hasFocus() && grid->currentIndex() == index) {
+        if (m_grid->hasFocus() && m_grid->currentIndex() == index) {
             back = QColor(0xC0, 0xC0, 0xC0);
             fore = Qt::black;
         }
-        const int line = m_form->GridLineWidth;
+        const int line = m_lineWidth();
         painter->save();
         painter->fillRect(option.rect, QColor(0x80, 0x80, 0x80));
         const QRect cell = option.rect.adjusted(0, 0, -line, -line);
@@ -103,7 +107,9 @@ public:
     }
 
 private:
-    TfrmTable *m_form;
+    QTableWidget *m_grid;
+    HeaderTest m_header;
+    std::function<int()> m_lineWidth;
 };
 
 QDialogButtonBox *okCancel(QDialog *d, const QString &ok, const char *okName, const char *cancelName,
@@ -171,7 +177,8 @@ TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent)
     TableStringGrid = makeGrid(grp, 3, 3, 14, true);
     TableStringGrid->setObjectName(QStringLiteral("TableStringGrid"));
     TableStringGrid->setShowGrid(false); // the painter draws the lines in their width
-    TableStringGrid->setItemDelegate(new TableCellPainter(this));
+    TableStringGrid->setItemDelegate(new GridCellPainter(
+        TableStringGrid, [this](int row, int column) { return IsHeaderCell(row, column); }, [this] { return GridLineWidth; }));
     m_rowHeight = TableStringGrid->verticalHeader()->defaultSectionSize();
     m_columnWidth = TableStringGrid->horizontalHeader()->defaultSectionSize();
     for (QHeaderView *h : {TableStringGrid->verticalHeader(), TableStringGrid->horizontalHeader()})
@@ -375,6 +382,8 @@ TfrmSeznam::TfrmSeznam(QWidget *parent) : QDialog(parent)
     ListGrid->setColumnWidth(0, 180);
     ListGrid->horizontalHeader()->setStretchLastSection(true);
     ListGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListGrid->setShowGrid(false); // the painter draws the lines
+    ListGrid->setItemDelegate(new GridCellPainter(ListGrid, {}, [] { return 1; }));
     gl->addWidget(ListGrid);
     lay->addWidget(grp);
     connect(edtRADKY, &QSpinBox::valueChanged, this, [this](int v) { ListGrid->setRowCount(qMax(1, v)); });

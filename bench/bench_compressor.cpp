@@ -1,28 +1,35 @@
-// The HTML compressor against two HTML minifiers on the same real pages, size by size.
+// The HTML compressor against HTML minifiers on the same real pages, size by size.
 //
 //   bench_compressor [--runs N] [--sizes 0.1,1,4,20] [--work DIR] [--reference-max MB]
-//   (bench/bench_compressor.sh installs the anchors and builds this program)
+//   (bench/bench_compressor.sh installs the peers and builds this program)
 //
 // Input: real HTML pages (the program's own help pages and the pages under /usr/share/doc,
 // sorted by path), made valid UTF-8 and repeated until each size is reached, so that every
-// tool reads the same bytes. Every tool runs as a process of its own and reports the time of
-// its compression call alone, measured with the monotonic clock inside the process (the
-// same clock on every side); the whole process, exec to exit, is timed too. Runs are
-// interleaved: run i of every tool at every size, then run i + 1.
+// tool reads the same bytes. Every tool runs as a process of its own; the whole process, exec
+// to exit, is timed, and each tool reports the time of its own work inside the process.
+// Runs are interleaved: run i of every tool at every size, then run i + 1.
 //
-//   ours        this program's --one mode: THTMLCompressor::CompressText with every option
+//   ours        bench_compressor_one: THTMLCompressor::CompressText with every option
 //               on (the heaviest set) and, as a second row, with the options of the dialog's
-//               first use
-//   htmlmin     python3-htmlmin (Debian), minify(remove_comments, remove_empty_space)
+//               first use. It reports the call alone and its task (read the file, compress,
+//               write the result), both on the monotonic clock, and the processor time of
+//               the call (column "cpu MB/s": what a loaded machine does not stretch).
+//   minify      Debian's minify (a native minifier, Go), `minify -v -o OUT IN`: it reports
+//               the time of its task for the file (read, minify, write)
+//   htmlmin     python3-htmlmin (Debian), minify(remove_comments, remove_empty_space): the call
 //   terser      html-minifier-terser from npm, installed in WORK/npm by the script;
-//               minify(collapseWhitespace, removeComments, continueOnParseError); left out,
-//               saying so, when it is not there
+//               minify(collapseWhitespace, removeComments, continueOnParseError): the call;
+//               left out, saying so, when it is not there
 //
 // Results: ours must give the same bytes as the rules applied the plain way (the reference,
-// quadratic, so checked up to --reference-max MB) and the same bytes in every run; the
-// anchors are other compressors whose output differs by design: each must give the same
-// bytes in every run, and their output/input ratio is shown. Goal: ours >= 100 MB/s at every
-// size and linear in the input.
+// quadratic, so checked up to --reference-max MB) and the same bytes in every run; the peers
+// remove more by design, so their output is compared where it is comparable: the text a
+// reader sees (the words outside tags, comments, scripts and styles, entities read) of ours
+// with the first-use options must equal minify's. With every option it is not comparable:
+// there a line break next to a tag goes, which joins a word to the next tag's text.
+// Goals: ours >= 100 MB/s at every size with both option sets, linear in the input, and
+// faster than minify at every size, whole process against whole process and task against
+// task (ours: read, compress, write; minify's own figure for the same); "met" when they hold.
 #include "../authoring/tests/compressorrules.h"
 #include "benchstats.h"
 #include "codepage.h"
@@ -38,27 +45,74 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <chrono>
+#include <QRegularExpression>
+
 #include <cstdio>
 #include <map>
 
 namespace {
 
-// --one OPTIONS IN OUT: one compression; prints the seconds of the call.
-int one(const QString &letters, const QString &in, const QString &out)
+// minify -v reports its task on standard error as "(259.69728ms, 1.4 MB, ...)".
+double minifySeconds(const QByteArray &verbose)
 {
-    QFile f(in);
-    if (!f.open(QIODevice::ReadOnly))
-        return 2;
-    const QByteArray text = f.readAll();
-    const auto t0 = std::chrono::steady_clock::now();
-    const QByteArray result = THTMLCompressor::CompressText(text, CompressorRules::options(letters));
-    const auto t1 = std::chrono::steady_clock::now();
-    QFile o(out);
-    if (!o.open(QIODevice::WriteOnly) || o.write(result) != result.size())
-        return 2;
-    std::printf("%.9f\n", std::chrono::duration<double>(t1 - t0).count());
-    return 0;
+    static const QRegularExpression time(QStringLiteral("\\(([0-9.]+)(ns|µs|us|ms|s),"));
+    const QRegularExpressionMatch m = time.match(QString::fromUtf8(verbose));
+    if (!m.hasMatch())
+        return 0;
+    const QString unit = m.captured(2);
+    const double scale = unit == QLatin1String("s") ? 1 : unit == QLatin1String("ms") ? 1e-3 : unit == QLatin1String("ns") ? 1e-9 : 1e-6;
+    return m.captured(1).toDouble() * scale;
+}
+
+// The text a reader sees: the words outside tags, comments, scripts and styles, with
+// numeric and the basic named entities read; any other character above ASCII and any other
+// named entity stands as one mark, since minifiers may write either form of it.
+QStringList visibleWords(const QByteArray &page)
+{
+    QString t = QString::fromUtf8(page);
+    static const QRegularExpression blocks(QStringLiteral("<(script|style)\\b.*?</\\1\\s*>|<!--.*?-->"),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    t.replace(blocks, QStringLiteral(" ")).replace(tags, QStringLiteral(" "));
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z][a-zA-Z0-9]*);"));
+    QString out;
+    out.reserve(t.size());
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = entity.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(t).mid(from, m.capturedStart() - from);
+        from = m.capturedEnd();
+        const QString e = m.captured(1);
+        static const QHash<QString, QString> basic{{QStringLiteral("amp"), QStringLiteral("&")}, {QStringLiteral("lt"), QStringLiteral("<")},
+                                                   {QStringLiteral("gt"), QStringLiteral(">")}, {QStringLiteral("quot"), QStringLiteral("\"")},
+                                                   {QStringLiteral("apos"), QStringLiteral("'")}};
+        if (e.startsWith(u'#')) {
+            const bool hex = e.size() > 1 && (e[1] == u'x' || e[1] == u'X');
+            const char32_t c = char32_t(e.mid(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10));
+            out += QString::fromUcs4(&c, 1);
+        } else {
+            out += basic.value(e, QStringLiteral("\u0001"));
+        }
+    }
+    out += QStringView(t).mid(from);
+    for (QChar &c : out)
+        if (c.unicode() > 0x7F)
+            c = QChar(1);
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n\\f]+"));
+    return out.split(blanks, Qt::SkipEmptyParts);
+}
+
+// Where two word lists first differ, for the report.
+QString firstDifference(const QStringList &a, const QStringList &b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return QStringLiteral("word %1 of %2/%3: \"%4\" against \"%5\"")
+        .arg(i)
+        .arg(a.size())
+        .arg(b.size())
+        .arg(QStringList(a.mid(i, 4)).join(u' '), QStringList(b.mid(i, 4)).join(u' '));
 }
 
 // Writes a peer's driver script into the work folder; returns its path.
@@ -110,16 +164,21 @@ struct Tool {
     QString program;
     QStringList args; // {in} and {out} are replaced
     QString letters;  // ours: the options
+    bool minify = false; // its time comes from its verbose report
 };
 
 struct Sample {
-    double inner = 0, wall = 0;
+    double inner = 0; // the call (minify: its task)
+    double task = 0;  // read, work, write, as the tool reports it
+    double cpu = 0;   // ours: the processor time of the call
+    double wall = 0;  // the whole process
     QByteArray outputHash;
+    QStringList words; // of the first run: what a reader sees
     qint64 outputSize = 0;
     bool ok = false;
 };
 
-Sample runTool(const Tool &tool, const QString &in, const QString &out)
+Sample runTool(const Tool &tool, const QString &in, const QString &out, bool keepWords = false)
 {
     QStringList args;
     for (QString a : tool.args)
@@ -134,16 +193,25 @@ Sample runTool(const Tool &tool, const QString &in, const QString &out)
     const bool finished = p.waitForFinished(-1);
     Sample s;
     s.wall = double(t.nsecsElapsed()) / 1e9;
-    const QList<QByteArray> lines = p.readAllStandardOutput().trimmed().split('\n');
-    s.inner = lines.last().trimmed().toDouble();
+    const QByteArray errors = p.readAllStandardError();
+    if (tool.minify) {
+        s.inner = s.task = minifySeconds(errors);
+    } else {
+        const QList<QByteArray> fields = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+        s.inner = fields.value(0).trimmed().toDouble();
+        s.task = fields.size() > 1 ? fields.value(1).trimmed().toDouble() : s.inner;
+        s.cpu = fields.value(2).trimmed().toDouble();
+    }
     QFile o(out);
     s.ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && s.inner > 0 && o.open(QIODevice::ReadOnly);
     if (s.ok) {
         const QByteArray bytes = o.readAll();
         s.outputHash = sha(bytes);
         s.outputSize = bytes.size();
+        if (keepWords)
+            s.words = visibleWords(bytes);
     } else {
-        std::fprintf(stderr, "%s failed: %s\n", qPrintable(tool.name), p.readAllStandardError().right(500).constData());
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(tool.name), errors.right(500).constData());
     }
     return s;
 }
@@ -152,9 +220,6 @@ Sample runTool(const Tool &tool, const QString &in, const QString &out)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 5 && qstrcmp(argv[1], "--one") == 0)
-        return one(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
-
     QCoreApplication app(argc, argv);
     int runs = 5;
     QList<double> sizes{0.1, 1, 4, 20};
@@ -203,9 +268,16 @@ int main(int argc, char *argv[])
 
     // Tools.
     QList<Tool> tools;
-    const QString self = QCoreApplication::applicationFilePath();
-    tools << Tool{QStringLiteral("ours, every option"), self, {QStringLiteral("--one"), QStringLiteral("ARSTCWI"), QStringLiteral("{in}"), QStringLiteral("{out}")}, QStringLiteral("ARSTCW")};
-    tools << Tool{QStringLiteral("ours, first-use options"), self, {QStringLiteral("--one"), QStringLiteral("ISTW"), QStringLiteral("{in}"), QStringLiteral("{out}")}, QStringLiteral("STW")};
+    const QString one = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_compressor_one");
+    tools << Tool{QStringLiteral("ours, every option"), one, {QStringLiteral("ARSTCWI"), QStringLiteral("{in}"), QStringLiteral("{out}")}, QStringLiteral("ARSTCW")};
+    tools << Tool{QStringLiteral("ours, first-use options"), one, {QStringLiteral("ISTW"), QStringLiteral("{in}"), QStringLiteral("{out}")}, QStringLiteral("STW")};
+    const QString minify = QStringLiteral("/usr/bin/minify");
+    if (QFileInfo(minify).isExecutable()) {
+        tools << Tool{QStringLiteral("minify (Debian, Go)"), minify, {QStringLiteral("-v"), QStringLiteral("-o"), QStringLiteral("{out}"), QStringLiteral("{in}")}, {}, true};
+    } else {
+        std::printf("minify left out: the Debian package minify is not installed (bench_compressor.sh installs it)\n");
+    }
+    const int minifyTool = tools.size() > 2 && tools[2].minify ? 2 : -1;
     const QString python = QStringLiteral("/usr/bin/python3");
     if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import htmlmin")}) == 0) {
         const QString script = writeScript(dir + QStringLiteral("/minify-htmlmin.py"),
@@ -248,8 +320,11 @@ int main(int argc, char *argv[])
     std::map<std::pair<int, double>, std::vector<Sample>> samples;
     for (int run = 0; run < runs; ++run) {
         for (double mb : sizes) {
-            for (int t = 0; t < tools.size(); ++t)
-                samples[{t, mb}].push_back(runTool(tools[t], inputs[mb], dir + QStringLiteral("/out-%1.html").arg(t)));
+            for (int t = 0; t < tools.size(); ++t) {
+                // The words of the first run, for ours with the first-use options and minify.
+                const bool words = run == 0 && (t == 1 || t == minifyTool);
+                samples[{t, mb}].push_back(runTool(tools[t], inputs[mb], dir + QStringLiteral("/out-%1.html").arg(t), words));
+            }
         }
     }
 
@@ -268,71 +343,87 @@ int main(int argc, char *argv[])
                 if (mb <= referenceMax) {
                     QFile f(inputs[mb]);
                     f.open(QIODevice::ReadOnly);
-                    const QByteArray reference = CompressorRules::compress(f.readAll(), tools[t].letters);
+                    const QByteArray reference = CompressorRules::compress(f.readAll(), tools[t].letters, true);
                     verdict += sha(reference) == ss.front().outputHash ? QStringLiteral(", = reference")
                                                                        : QStringLiteral(", DIFFERS FROM REFERENCE");
                 } else {
                     verdict += QStringLiteral(", no reference (plain walk is quadratic)");
                 }
             }
+            if (ok && t == 1 && minifyTool >= 0 && samples[{minifyTool, mb}].front().ok) {
+                const QStringList &ours = ss.front().words, &theirs = samples[{minifyTool, mb}].front().words;
+                verdict += ours == theirs ? QStringLiteral(", text = minify's")
+                                          : QStringLiteral(", TEXT DIFFERS FROM MINIFY'S at ") + firstDifference(ours, theirs);
+            }
             check[{t, mb}] = verdict;
         }
     }
 
-    std::printf("\n%-27s %7s %9s %9s %7s %9s %8s  %s\n", "compressor", "MB", "median s", "MB/s", "spread",
-                "process s", "out/in", "result");
+    std::printf("\n%-27s %7s %9s %9s %7s %9s %9s %9s %8s  %s\n", "compressor", "MB", "median s", "MB/s", "spread",
+                "cpu MB/s", "task s", "process s", "out/in", "result");
     for (int t = 0; t < tools.size(); ++t) {
         for (double mb : sizes) {
             const auto &ss = samples[{t, mb}];
-            std::vector<double> inner, wall;
+            std::vector<double> inner, task, wall, cpu;
             for (const Sample &s : ss) {
                 inner.push_back(s.inner);
+                task.push_back(s.task);
                 wall.push_back(s.wall);
+                cpu.push_back(s.cpu);
             }
-            const Bench::Stats si = Bench::stats(inner), sw = Bench::stats(wall);
+            const Bench::Stats si = Bench::stats(inner), st = Bench::stats(task), sw = Bench::stats(wall),
+                               sc = Bench::stats(cpu);
             const QString &c = check[{t, mb}];
-            std::printf("%-27s %7g %9.4f %9.1f %6.0f%% %9.3f %8.3f  %s\n", qPrintable(tools[t].name), mb, si.median,
-                        double(inputSize[mb]) / 1e6 / si.median, si.spread() * 100, sw.median,
-                        double(ss.front().outputSize) / double(inputSize[mb]), qPrintable(c));
+            const QString cpuRate = sc.median > 0 ? QString::number(double(inputSize[mb]) / 1e6 / sc.median, 'f', 1) : QStringLiteral("-");
+            std::printf("%-27s %7g %9.4f %9.1f %6.0f%% %9s %9.4f %9.3f %8.3f  %s\n", qPrintable(tools[t].name), mb, si.median,
+                        double(inputSize[mb]) / 1e6 / si.median, si.spread() * 100, qPrintable(cpuRate), st.median,
+                        sw.median, double(ss.front().outputSize) / double(inputSize[mb]), qPrintable(c));
         }
     }
 
     // Ratios of ours (every option) to each anchor, and the verdict.
-    std::printf("\nspeed ratio, ours (every option) against each anchor (their median time / ours):\n");
-    for (int t = 2; t < tools.size(); ++t) {
-        std::printf("  %-27s", qPrintable(tools[t].name));
-        for (double mb : sizes) {
-            std::vector<double> ours, theirs;
-            for (const Sample &s : samples[{0, mb}])
-                ours.push_back(s.inner);
-            for (const Sample &s : samples[{t, mb}])
-                theirs.push_back(s.inner);
-            std::printf("  %g MB: %.0fx", mb, Bench::stats(theirs).median / Bench::stats(ours).median);
+    const auto median = [&samples](int t, double mb, double Sample::*field) {
+        std::vector<double> v;
+        for (const Sample &s : samples[{t, mb}])
+            v.push_back(s.*field);
+        return Bench::stats(v).median;
+    };
+    std::printf("\nspeed ratio, ours against each peer (their median time / ours; above 1: ours is faster):\n");
+    for (int ours = 0; ours < 2; ++ours) {
+        for (int t = 2; t < tools.size(); ++t) {
+            std::printf("  %-24s against %-27s", qPrintable(tools[ours].name), qPrintable(tools[t].name));
+            for (double mb : sizes) {
+                if (tools[t].minify)
+                    std::printf("  %g MB: process %.2fx, task %.2fx", mb, median(t, mb, &Sample::wall) / median(ours, mb, &Sample::wall),
+                                median(t, mb, &Sample::task) / median(ours, mb, &Sample::task));
+                else
+                    std::printf("  %g MB: call %.1fx", mb, median(t, mb, &Sample::inner) / median(ours, mb, &Sample::inner));
+            }
+            std::printf("\n");
         }
-        std::printf("\n");
     }
-    double slowest = 1e300, perByteSmall = 0, perByteLarge = 0;
-    bool results = true;
+    double slowest = 1e300;
+    bool results = true, fasterThanMinify = minifyTool >= 0;
     for (int t = 0; t < 2; ++t) {
         for (double mb : sizes) {
-            std::vector<double> inner;
-            for (const Sample &s : samples[{t, mb}])
-                inner.push_back(s.inner);
-            const double median = Bench::stats(inner).median;
-            slowest = std::min(slowest, double(inputSize[mb]) / 1e6 / median);
-            if (t == 0 && mb == sizes.front())
-                perByteSmall = median / double(inputSize[mb]);
-            if (t == 0 && mb == sizes.back())
-                perByteLarge = median / double(inputSize[mb]);
+            slowest = std::min(slowest, double(inputSize[mb]) / 1e6 / median(t, mb, &Sample::inner));
             const QString &c = check[{t, mb}];
             results = results && !c.contains(QLatin1String("DIFFERS")) && !c.contains(QLatin1String("FAILED"));
+            if (minifyTool >= 0) {
+                fasterThanMinify = fasterThanMinify && median(t, mb, &Sample::wall) < median(minifyTool, mb, &Sample::wall)
+                                   && median(t, mb, &Sample::task) < median(minifyTool, mb, &Sample::task);
+            }
         }
     }
+    const double perByteSmall = median(0, sizes.front(), &Sample::inner) / double(inputSize[sizes.front()]);
+    const double perByteLarge = median(0, sizes.back(), &Sample::inner) / double(inputSize[sizes.back()]);
     Bench::printNoise("after", Bench::noiseProbe());
-    const bool met = slowest >= 100 && results;
-    std::printf("verdict: ours %s: slowest %.0f MB/s (goal >= 100 MB/s at every size), time per byte at %g MB / at %g MB "
-                "= %.2f (linear: about 1), results %s\n",
-                met ? "MEETS THE GOAL" : "MISSES THE GOAL", slowest, sizes.back(), sizes.front(),
+    const bool met = slowest >= 100 && results && fasterThanMinify;
+    std::printf("verdict (load average %.2f): %s: slowest %.0f MB/s (goal >= 100 MB/s at every size, both option sets); "
+                "faster than minify at every size, process and task: %s; time per byte at %g MB / at %g MB = %.2f "
+                "(linear: about 1); results %s\n",
+                Bench::loadAverage(), met ? "met" : "NOT met", slowest,
+                minifyTool < 0 ? "NOT MEASURED (no minify)" : fasterThanMinify ? "yes" : "NO", sizes.back(), sizes.front(),
                 perByteLarge / perByteSmall, results ? "as expected" : "WRONG");
     return met ? 0 : 1;
 }

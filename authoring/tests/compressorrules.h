@@ -4,6 +4,8 @@
 // walks the text, and each replacement or deletion rewrites the text in place before the
 // walk goes on. Quadratic in the worst case, but short and easy to check against the
 // rules; the tests compare the compressor's single-sweep passes with it byte for byte.
+// The simple tags come in two forms: the plain eight replacements, and the same with each
+// tag's nesting kept, as the compressor does it.
 // Options as letters: A AllReturns, R Returns, S Spaces, T SimpleTags, C Center, W Webbots
 // (InvCommas changes no byte and has no letter here).
 
@@ -105,6 +107,67 @@ inline void replaceTagPair(QByteArray &t, const QByteArray &opening, const QByte
     }
 }
 
+inline bool isTagBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+// The simple tags with their nesting kept: a bare opening tag is replaced; a closing tag
+// (blanks allowed before its ">") closes the innermost open tag of its name and is replaced
+// when that one was; a closing tag that closes nothing, and any tag inside a comment, is
+// replaced when bare. Script blocks are passed over.
+inline void replaceSimpleTagsNested(QByteArray &t)
+{
+    static const QByteArray names[4] = {"strong", "em", "strike", "blockquote"};
+    static const QByteArray shortNames[4] = {"b", "i", "s", "ul"};
+    QList<bool> open[4];
+    qsizetype commentEnd = -1;
+    qsizetype p = 0;
+    while (p < t.size()) {
+        if (matchesAt(t, p, "<script")) {
+            const qsizetype q = findClosing(t, p, "</script>");
+            if (q < 0)
+                return;
+            p = q + 9;
+            continue;
+        }
+        if (matchesAt(t, p, "<!--")) {
+            const qsizetype q = t.indexOf("-->", p + 2);
+            commentEnd = q < 0 ? t.size() : q + 3;
+        }
+        const bool inComment = p < commentEnd;
+        for (int k = 0; k < 4; ++k) {
+            const QByteArray &n = names[k];
+            if (matchesAt(t, p, "<" + n + ">")) {
+                if (!inComment)
+                    open[k].append(true);
+                t.replace(p, n.size() + 2, "<" + shortNames[k] + ">");
+                break;
+            }
+            if (matchesAt(t, p, "<" + n) && p + n.size() + 1 < t.size()
+                && (isTagBlank(t[p + n.size() + 1]) || t[p + n.size() + 1] == '/')) {
+                if (!inComment)
+                    open[k].append(false);
+                break;
+            }
+            if (matchesAt(t, p, "</" + n)) {
+                qsizetype gt = p + n.size() + 2;
+                while (gt < t.size() && isTagBlank(t[gt]))
+                    ++gt;
+                if (gt >= t.size() || t[gt] != '>')
+                    continue;
+                bool replace = gt == p + n.size() + 2;
+                if (!inComment && !open[k].isEmpty())
+                    replace = open[k].takeLast();
+                if (replace)
+                    t.replace(p, gt + 1 - p, "</" + shortNames[k] + ">");
+                break;
+            }
+        }
+        ++p;
+    }
+}
+
 // The compressor's options from the same letters (and I for InvCommas).
 inline THTMLCompressor::Options options(const QString &letters)
 {
@@ -119,7 +182,10 @@ inline THTMLCompressor::Options options(const QString &letters)
     return o;
 }
 
-inline QByteArray compress(QByteArray t, const QString &options)
+// `nestedSimpleTags`: the simple tags keep their nesting (as the compressor does); without
+// it, the plain eight replacements, which give the same bytes on a page whose simple tags
+// are all bare.
+inline QByteArray compress(QByteArray t, const QString &options, bool nestedSimpleTags = false)
 {
     const bool all = options.contains(u'A'), returns = options.contains(u'R'), webbots = options.contains(u'W');
     if (all || returns) {
@@ -135,7 +201,9 @@ inline QByteArray compress(QByteArray t, const QString &options)
         replacePattern(t, "  ", " ", true, true, webbots);
         replacePattern(t, " >", ">", true, true, webbots);
     }
-    if (options.contains(u'T')) {
+    if (options.contains(u'T') && nestedSimpleTags) {
+        replaceSimpleTagsNested(t);
+    } else if (options.contains(u'T')) {
         static const char *const pairs[][2] = {
             {"<strong>", "<b>"}, {"</strong>", "</b>"}, {"<em>", "<i>"},         {"</em>", "</i>"},
             {"<strike>", "<s>"}, {"</strike>", "</s>"}, {"<blockquote>", "<ul>"}, {"</blockquote>", "</ul>"},

@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -25,6 +26,8 @@ private slots:
     void passes();
     void sameAsRules_data();
     void sameAsRules();
+    void simpleTagsKeepNesting_data();
+    void simpleTagsKeepNesting();
     void attributeQuotes();
     void nonBreakingSpaces_data();
     void nonBreakingSpaces();
@@ -42,7 +45,7 @@ void TstHtmlCompressor::passes_data()
 
     QTest::newRow("strong upper case") << "T" << QByteArray("<STRONG>x</Strong>") << QByteArray("<b>x</b>");
     QTest::newRow("strong with attribute stays") << "T" << QByteArray("<strong class=a>x</strong>")
-                                                 << QByteArray("<strong class=a>x</b>");
+                                                 << QByteArray("<strong class=a>x</strong>");
     QTest::newRow("em strike blockquote") << "T" << QByteArray("<em>a</em><strike>b</strike><blockquote>c</blockquote>")
                                           << QByteArray("<i>a</i><s>b</s><ul>c</ul>");
     QTest::newRow("center pair") << "C" << QByteArray("<P ALIGN=CENTER>t</P><p>u</p>")
@@ -258,7 +261,9 @@ void TstHtmlCompressor::sameAsRules()
             if (mask & (1 << b))
                 options += letters[b];
         }
+        // These pages' simple tags are all bare: the plain rules and the nested ones agree.
         const QByteArray expected = CompressorRules::compress(page, options);
+        QCOMPARE(CompressorRules::compress(page, options, true), expected);
         const QByteArray got = THTMLCompressor::CompressText(page, opts(options + u'I'));
         if (got != expected) {
             qsizetype at = 0;
@@ -271,6 +276,76 @@ void TstHtmlCompressor::sameAsRules()
                                       QString::fromLatin1(expected.mid(at, 40).toPercentEncoding(" <>/=!\"'")))));
         }
     }
+}
+
+// How often each simple tag kind (and its short form) opens and closes in a text, outside
+// comments: a page renders alike only where every kind still opens as often as it closes.
+static QMap<QByteArray, QPair<int, int>> tagCounts(const QByteArray &text)
+{
+    static const QRegularExpression comment(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption);
+    const QString plain = QString::fromLatin1(text).remove(comment);
+    QMap<QByteArray, QPair<int, int>> counts;
+    for (const char *name : {"strong", "b", "em", "i", "strike", "s", "blockquote", "ul"}) {
+        const QString n = QString::fromLatin1(name);
+        const QRegularExpression open(QStringLiteral("<%1[\\s/>]").arg(n), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression close(QStringLiteral("</%1\\s*>").arg(n), QRegularExpression::CaseInsensitiveOption);
+        counts[name] = {int(plain.count(open)), int(plain.count(close))};
+    }
+    return counts;
+}
+
+void TstHtmlCompressor::simpleTagsKeepNesting_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<QByteArray>("out");
+    const auto row = [](const char *name, const char *options, const QByteArray &in, const QByteArray &out) {
+        QTest::newRow(name) << QString::fromLatin1(options) << in << out;
+    };
+    row("em with a class", "T", "<p><em class=\"term\">a</em> b</p>", "<p><em class=\"term\">a</em> b</p>");
+    row("strong with an id, upper case", "T", "<STRONG ID=x>a</STRONG><strong>b</Strong>",
+        "<STRONG ID=x>a</STRONG><b>b</b>");
+    row("bare inside one with attributes", "T", "<em class=a>x<em>y</em>z</em>", "<em class=a>x<i>y</i>z</em>");
+    row("one with attributes inside a bare one", "T", "<EM>x<em class=a>y</EM>z</em>", "<i>x<em class=a>y</EM>z</i>");
+    row("kinds interleaved", "T", "<strong class=k><em>a</strong></em>", "<strong class=k><i>a</strong></i>");
+    row("blockquote and strike", "T", "<blockquote cite=\"x\"><strike>a</strike></blockquote><blockquote>b</blockquote>",
+        "<blockquote cite=\"x\"><s>a</s></blockquote><ul>b</ul>");
+    row("attributes after a tab or a break", "T", "<em\tclass=a>x</em><strong\r\nid=b>y</strong>",
+        "<em\tclass=a>x</em><strong\r\nid=b>y</strong>");
+    row("slash after the name", "T", "<em/>a</em>", "<em/>a</em>");
+    row("closing tag with blanks", "T", "<em>a</em \r\n><em class=b>c</EM >", "<i>a</i><em class=b>c</EM >");
+    row("name that only begins alike", "T", "<emph class=x>a</emph><strongest>b</strongest>",
+        "<emph class=x>a</emph><strongest>b</strongest>");
+    row("comment with a tag", "T", "<!-- <em class=a> --><em>x</em><!-- </em> -->",
+        "<!-- <em class=a> --><i>x</i><!-- </i> -->");
+    row("first-use options", "ISTW", "<em  class=\"t\" >a</em>\r\n<strong>b</strong >",
+        "<em class=\"t\">a</em>\r\n<b>b</b>");
+    row("every option", "ARSTCWI", "<p align=center><strong  id=s>a</strong>\r\n<em>b</em></p>",
+        "<center><strong id=s>a</strong><i>b</i></center>");
+    // Unclosed tags: the short form stays unclosed as the long one was; a closing tag that
+    // closes nothing is replaced as before.
+    row("unclosed bare tags", "T", "<em>a<strong>b", "<i>a<b>b");
+    row("unclosed tag with attributes", "T", "<em class=a>x<em>y</em>", "<em class=a>x<i>y</i>");
+    row("closing tag that closes nothing", "T", "a</em><strong>b</strong></strong>", "a</i><b>b</b></b>");
+}
+
+void TstHtmlCompressor::simpleTagsKeepNesting()
+{
+    QFETCH(QString, options);
+    QFETCH(QByteArray, in);
+    QFETCH(QByteArray, out);
+    const QByteArray got = THTMLCompressor::CompressText(in, opts(options));
+    QCOMPARE(got, out);
+    QCOMPARE(got, CompressorRules::compress(in, options, true));
+    // Where every kind opened as often as it closed, it still does, long and short forms.
+    const auto balanced = [](const QMap<QByteArray, QPair<int, int>> &counts) {
+        for (const auto &c : counts)
+            if (c.first != c.second)
+                return false;
+        return true;
+    };
+    if (balanced(tagCounts(in)))
+        QVERIFY(balanced(tagCounts(got)));
 }
 
 void TstHtmlCompressor::attributeQuotes()

@@ -9,8 +9,13 @@
 #include "ttagcommands.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -25,7 +30,51 @@ private slots:
     void commandsInTheWindow();
     void definitionButtonsWrap_data();
     void definitionButtonsWrap();
+    void tagDialogTakesTypedText_data();
+    void tagDialogTakesTypedText();
+    void fontListsHoldFamilyNames();
 };
+
+namespace {
+
+// A later run of the program whose start document holds `text`; nullptr when it has none.
+TMainForm *startWithText(OrvaneSession &s, const QString &text)
+{
+    s.writeIni();
+    TMainForm *f = s.start();
+    if (!f || !f->ActiveEditor())
+        return nullptr;
+    f->ActiveEditor()->SetText(text);
+    return f;
+}
+
+// A second maker of an installed family: a copy of DejaVu Sans under another vendor, so that
+// the toolkit lists that family once per maker ("DejaVu Sans [OrvT]").
+bool addSecondFoundry(const QString &folder)
+{
+    QFile f(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray font = f.readAll();
+    const auto u16 = [&font](qsizetype at) { return (quint8(font[at]) << 8) | quint8(font[at + 1]); };
+    const auto u32 = [&font, &u16](qsizetype at) { return (quint32(u16(at)) << 16) | quint32(u16(at + 2)); };
+    const int tables = u16(4);
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype entry = 12 + 16 * i;
+        if (font.mid(entry, 4) == "OS/2") {
+            font.replace(qsizetype(u32(entry + 8)) + 58, 4, "OrvT"); // the vendor's id
+            const QString path = folder + QStringLiteral("/DejaVuSans-OrvT.ttf");
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly) || out.write(font) != font.size())
+                return false;
+            out.close();
+            return QFontDatabase::addApplicationFont(path) >= 0;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void TstTagTools::commandsInTheWindow()
 {
@@ -85,12 +134,9 @@ void TstTagTools::definitionButtonsWrap()
 {
     QFETCH(QString, button);
     OrvaneSession s;
-    s.writeIni();
-    TMainForm *f = s.start();
+    TMainForm *f = startWithText(s, QStringLiteral("word"));
     QVERIFY(f);
     TRxRichEdit *editor = f->ActiveEditor();
-    QVERIFY(editor);
-    editor->SetText(QStringLiteral("word"));
     editor->Select(0, 4);
     auto *page = f->PageHTML->findChild<QWidget *>(QStringLiteral("tabSeznamy"));
     QVERIFY(page);
@@ -103,6 +149,82 @@ void TstTagTools::definitionButtonsWrap()
     QTEST(editor->Text(), "text");
     QCOMPARE(editor->SelStart(), 4);
     QCOMPARE(editor->SelLength(), 4);
+}
+
+// Ctrl+Shift+A opens "Odkaz" with the focus in its first field, the address: what the user
+// types goes there, Enter confirms. A path typed by hand becomes a relative link once, when
+// it is finished, not at each key.
+void TstTagTools::tagDialogTakesTypedText_data()
+{
+    QTest::addColumn<QString>("typed"); // "%1": the folder of the open page
+    QTest::addColumn<QString>("href");
+    QTest::newRow("address") << "http://www.example.cz/a.htm" << "http://www.example.cz/a.htm";
+    QTest::newRow("path below the page's folder") << "%1/sub/page.htm" << "sub/page.htm";
+    QTest::newRow("path in the parent folder") << "%1/../page.htm" << "../page.htm";
+    QTest::newRow("relative path") << "obr/a.gif" << "obr/a.gif";
+}
+
+void TstTagTools::tagDialogTakesTypedText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, href);
+    // A page opened from the command line: the local file panel follows it to its folder.
+    OrvaneSession s;
+    s.writeIni();
+    const QString web = s.env().root() + QStringLiteral("/web");
+    const QString page = TestEnv::writeFile(web + QStringLiteral("/index.htm"), QByteArray());
+    TMainForm *f = s.start({page});
+    QVERIFY(f && f->ActiveEditor());
+    TRxRichEdit *editor = f->ActiveEditor();
+    QCOMPARE(TMainForm::EditorPath(editor), page);
+    if (typed.contains(QLatin1String("%1")))
+        typed = QDir::cleanPath(typed.arg(web));
+    bool closed = false;
+    s.answerNextDialog([&](QWidget *w) {
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        closed = !w->isVisible();
+        if (!closed)
+            OrvaneSession::escape(w);
+    });
+    s.key(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(closed);
+    QCOMPARE(editor->Text(), QStringLiteral("<a href=\"%1\"></a>").arg(href));
+}
+
+// The font lists of the per-tag dialog ("Font") and of the new-page wizard name each
+// installed family once, as a page's face="..." can use it: no maker in brackets.
+void TstTagTools::fontListsHoldFamilyNames()
+{
+    QTemporaryDir fonts;
+    QVERIFY(addSecondFoundry(fonts.path()));
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans [OrvT]")));
+    OrvaneSession s;
+    TMainForm *f = startWithText(s, QString());
+    QVERIFY(f);
+    QList<QStringList> lists;
+    const auto readList = [&lists](QWidget *w) {
+        QStringList items;
+        for (QComboBox *c : w->findChildren<QComboBox *>()) {
+            if (c->findText(QStringLiteral("DejaVu Serif")) < 0)
+                continue; // not the font list
+            for (int i = 0; i < c->count(); ++i)
+                items << c->itemText(i);
+        }
+        lists << items;
+        OrvaneSession::escape(w);
+    };
+    s.answerNextDialog(readList);
+    QVERIFY(s.chooseMenuItem(f->findChild<QAction *>(QStringLiteral("Font1"))));
+    s.answerNextDialog(readList);
+    QVERIFY(s.chooseMenuItem(QStringLiteral("Novstrnka1")));
+    QCOMPARE(lists.size(), 2);
+    for (const QStringList &items : lists) {
+        QVERIFY(!items.isEmpty());
+        for (const QString &item : items)
+            QVERIFY2(!item.contains(u'['), qPrintable(item));
+        QCOMPARE(items.count(QStringLiteral("DejaVu Sans")), 1);
+    }
 }
 
 ORVANE_TEST_MAIN(TstTagTools)

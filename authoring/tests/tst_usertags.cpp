@@ -14,6 +14,8 @@
 #include "usertags.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QListWidget>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -321,6 +323,66 @@ private slots:
         QCOMPARE(shown, QKeySequence());
         QCOMPARE(TIniFile(ini).ReadString("ShortCuts.StrHOTKEYS_Strings", "Item0", "x"), QString());
         QCOMPARE(userItem(form, 0)->shortcut(), QKeySequence());
+    }
+
+    // A key chosen for a user tag that a command of the window owns (Ctrl+Shift+F5, the
+    // speed panel's previous page) or an earlier user tag has: the dialog says which one
+    // keeps it; a free key says nothing. After "O&K" the command still has the key.
+    void takenKeyIsNamed_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("command's key") << int(Qt::Key_F5) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                       << "Klávesa Shift+Ctrl+F5 je obsazena příkazem Předchozí záložka SpeedPanelu";
+        QTest::newRow("earlier user tag's key") << int(Qt::Key_B) << int(Qt::AltModifier)
+                                                << "Klávesa Alt+B je obsazena příkazem Tučně";
+        QTest::newRow("free key") << int(Qt::Key_F11) << int(Qt::AltModifier) << "";
+    }
+    void takenKeyIsNamed()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, message);
+        OrvaneSession s;
+        s.writeIni(iniWith({{"T&učně", "Alt+B", "<b>", "</b>"}, {"Nová", "", "<x>", "</x>"}}));
+        TMainForm *form = s.start();
+        QVERIFY(form);
+        QStringList shown;
+        withZkratky(s, [&](TfrmZKRATKY *d) {
+            QListWidget *list = d->lstZNACKY;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            d->HotKey2->setFocus();
+            QTest::keyClick(d->HotKey2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            // The field takes the key once the user has stopped pressing keys.
+            QTRY_VERIFY(!d->entries().hotKeys.value(1).isEmpty());
+            for (QLabel *label : d->findChildren<QLabel *>())
+                if (label->isVisible() && label->text().startsWith(QStringLiteral("Klávesa")))
+                    shown << label->text();
+        });
+        QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(form->Command(QStringLiteral("PedchozzlokaSpeedPanelu2"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F5")));
+    }
+
+    // An Alt+letter that no menu and no user tag owns does nothing in the document; one
+    // that a user tag owns still runs it.
+    void unownedAltLetterDoesNothing()
+    {
+        OrvaneSession s;
+        s.writeIni(iniWith({{"Q", "Alt+W", "<q>", "</q>"}}));
+        TMainForm *form = s.start();
+        QVERIFY(form);
+        TRxRichEdit *editor = selectWord(form);
+        QVERIFY(editor);
+        editor->SetSelStart(5);
+        s.key(Qt::Key_Q, Qt::AltModifier);
+        s.key(Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(editor->Text(), QStringLiteral("slovo"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        s.key(Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(editor->Text(), QStringLiteral("slovo<q></q>"));
+        s.key(Qt::Key_X);
+        QCOMPARE(editor->Text(), QStringLiteral("slovo<q>x</q>"));
     }
 
     // "Storno" leaves the file as it was, so the menu's items keep reading their own texts.

@@ -28,6 +28,7 @@ private slots:
     void insertLeavesCaretAtStart();
     void tableWizardShowsWhatItBuilds();
     void selectTypedCountMeetsSpinner();
+    void listWizardPaintsCurrentCellSilver();
 };
 
 namespace {
@@ -224,6 +225,36 @@ void TestWizardForms::selectTypedCountMeetsSpinner()
     QVERIFY(s.chooseMenuItem(s.window()->findChild<QAction *>(QStringLiteral("itm_SELECT"))));
     QCOMPARE(shown, QStringLiteral("    8"));
     QCOMPARE(editor->Text().count(QStringLiteral("<option></option>")), 8);
+}
+
+// "Nový seznam": the cell the user clicked is painted silver, the others white, whatever
+// colour the desktop gives a selection.
+void TestWizardForms::listWizardPaintsCurrentCellSilver()
+{
+    OrvaneSession s;
+    TRxRichEdit *editor = startWithEmptyDocument(s);
+    QVERIFY(editor);
+    QList<QRgb> colours;
+    s.answerNextDialog([&colours](QWidget *w) {
+        auto *d = qobject_cast<TfrmSeznam *>(w);
+        if (!d) {
+            OrvaneSession::escape(w);
+            return;
+        }
+        clickArrow(d->edtRADKY, true); // two rows
+        QTableWidget *grid = d->ListGrid;
+        const QRect second = grid->visualRect(grid->model()->index(1, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
+        const QImage img = grid->viewport()->grab().toImage();
+        const QRect first = grid->visualRect(grid->model()->index(0, 0));
+        colours << (img.pixel(first.center()) & 0xFFFFFF) << (img.pixel(second.center()) & 0xFFFFFF);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+        if (d->isVisible())
+            OrvaneSession::escape(d);
+    });
+    QVERIFY(s.chooseMenuItem(QStringLiteral("Novseznam1")));
+    QCOMPARE(colours, QList<QRgb>({0xFFFFFF, 0xC0C0C0}));
+    QVERIFY(editor->Text().startsWith(QStringLiteral("<ol>")));
 }
 
 ORVANE_TEST_MAIN(TestWizardForms)
