@@ -316,13 +316,15 @@ private:
     QByteArray m_in;
 };
 
-// A server in its own thread that greets with a multi-line reply that never ends, as fast as
-// the client takes it, for at most 10 s. Every 20 ms, while it sends, it posts a key press to
-// the probe widget: the latency of those events is how long the window leaves input waiting.
+// A server in its own thread that sends replies without end, as fast as the client takes
+// them, for at most `ms` milliseconds, then hangs up: a multi-line greeting that never ends,
+// or a greeting followed by single-line replies. Every 20 ms, while it sends, it posts a key
+// press to the probe widget: the latency of those events is how long the window leaves input
+// waiting.
 class FloodServer
 {
 public:
-    explicit FloodServer(QWidget *probe) : m_probe(probe)
+    FloodServer(QWidget *probe, bool multiLine, int ms) : m_probe(probe), m_multiLine(multiLine), m_ms(ms)
     {
         m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
@@ -374,13 +376,13 @@ private:
             return;
         }
         const int fd = ::accept(m_listen, nullptr, nullptr);
-        QByteArray lines = "220-Welcome\r\n";
+        QByteArray lines = m_multiLine ? "220-Welcome\r\n" : "220 Welcome\r\n";
         for (int i = 0; lines.size() < 64 * 1024; ++i)
-            lines += "220-line " + QByteArray::number(i) + " of a greeting that does not end\r\n";
+            lines += (m_multiLine ? "220-line " : "220 line ") + QByteArray::number(i) + " of replies that do not end\r\n";
         qsizetype pos = 0;
         qint64 lastProbe = -1000;
         int seq = 0;
-        while (!m_stop && m_clock.elapsed() < 10000) {
+        while (!m_stop && m_clock.elapsed() < m_ms) {
             if (m_clock.elapsed() - lastProbe >= 20) {
                 lastProbe = m_clock.elapsed();
                 {
@@ -408,7 +410,7 @@ private:
         {
             // Probes not answered once the client has hung up were posted after the end.
             QMutexLocker lock(&m_mutex);
-            if (!m_stop && m_clock.elapsed() < 10000)
+            if (!m_stop && m_clock.elapsed() < m_ms)
                 m_posted.clear();
         }
         ::close(fd);
@@ -416,6 +418,8 @@ private:
     }
 
     QWidget *m_probe;
+    bool m_multiLine;
+    int m_ms;
     int m_listen = -1;
     quint16 m_port = 0;
     std::thread m_thread;
@@ -1053,6 +1057,7 @@ void TestFtpPanel::misbehavingServer_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("logged");  // the error line the log must show ("" none)
     QTest::newRow("endless multi-line greeting") << "flood" << "Chyba: Server poslal příliš dlouhý řádek (29)";
+    QTest::newRow("replies without end for 3 s") << "flood-lines" << "";
     QTest::newRow("150, then silence: Přerušit přenos")
         << "silent-abort" << "Chyba: Server na přerušení přenosu neodpověděl (30)";
     QTest::newRow("150, then silence: Odpojit") << "silent-disconnect" << "";
@@ -1096,10 +1101,11 @@ void TestFtpPanel::misbehavingServer()
     TFtpPanel &panel = panels.ftp;
     panel.show();
 
-    if (kind == QLatin1String("flood")) {
+    if (kind.startsWith(QLatin1String("flood"))) {
         ProbeFilter probe;
         panel.Log->installEventFilter(&probe);
-        FloodServer flood(panel.Log);
+        const bool multiLine = kind == QLatin1String("flood");
+        FloodServer flood(panel.Log, multiLine, multiLine ? 10000 : 3000);
         probe.server = &flood;
         writeEntry("flood", "127.0.0.1", flood.port(), "jan", "heslo");
         QVERIFY(connectVia(panel, "flood"));
