@@ -793,10 +793,7 @@ bool TStarFtp::localNameFits(const QString &path)
     long nameMax = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
     if (nameMax <= 0)
         nameMax = NAME_MAX;
-    if (name.isEmpty() || name.size() > nameMax || full.size() >= PATH_MAX)
-        return false;
-    // A folder (or anything else but a file) in the file's place is not replaced.
-    return !info.exists() || info.isFile();
+    return !name.isEmpty() && name.size() <= nameMax && full.size() < PATH_MAX;
 }
 
 bool TStarFtp::openTransferFiles(bool download)

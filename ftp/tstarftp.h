@@ -193,6 +193,7 @@ private:
     void Fail(int code);
     void dropConnection();
     void abortUnanswered();
+    // The name and the path fit the local file system (a name too long fails only at the end).
     bool localNameFits(const QString &path);
     void Shutdown();
     bool CheckWinsockError();
