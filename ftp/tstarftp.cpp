@@ -84,6 +84,8 @@ TStarFtp::TStarFtp(QObject *owner)
     m_dataConnection = new TStarSocket(this);
     m_dataListener->StartWinsock();
     m_dataConnection->StartWinsock();
+    // Replies need no speed; a server that never stops sending must not hold up the window.
+    MaxReadEventsInARow = 1;
     m_abortTimer = new QTimer(this);
     m_abortTimer->setSingleShot(true);
     m_abortTimer->setInterval(AbortTimeoutMs);
