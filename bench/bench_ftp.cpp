@@ -7,9 +7,14 @@
 // session only a moment after the last one began). Runs are interleaved (run i of ours,
 // run i of curl, then run i+1), and every transfer is checked byte for byte against the
 // source before it counts. Prints every run, the medians with their spread, the ratio and
-// a one-line verdict per direction. Run by bench/bench_ftp.sh, never by ctest or CI.
+// a one-line verdict per direction with the load average beside it. Run by
+// bench/bench_ftp.sh, never by ctest or CI.
 //
-// Usage: bench_ftp [size in MB of 10^6 bytes, default 1000] [runs, default 5]
+// Under contention: with a number of busy processes (each spins on one core, as `stress -c`
+// does) the whole comparison runs beside them, ours and curl alike; the goal is the same.
+// Each side's CPU per GB is printed as well (user and system time of the process).
+//
+// Usage: bench_ftp [size in MB of 10^6 bytes, default 1000] [runs, default 5] [busy processes, default 0]
 //        (env BENCH_FTP_DIR: folder of the local files, default the temp folder)
 //        bench_ftp --client get|put <host> <port> <netrc file> <local file> <remote name>
 //          one session of our client, as the benchmark runs it (exit 0 when it succeeded)
@@ -32,7 +37,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
+
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -166,6 +176,43 @@ void printNoise()
                 (*lo / m - 1) * 100, (*hi / m - 1) * 100);
 }
 
+// Processes that keep one core each busy until they are ended (by their pids, at the end).
+class BusyProcesses
+{
+public:
+    explicit BusyProcesses(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL); // never outlives the benchmark
+                volatile double x = 1;
+                for (;;)
+                    x = x * 1.0000001 + 1e-9;
+            }
+            if (pid > 0)
+                m_pids.push_back(pid);
+        }
+    }
+    ~BusyProcesses()
+    {
+        for (pid_t pid : m_pids)
+            ::kill(pid, SIGKILL);
+        for (pid_t pid : m_pids)
+            ::waitpid(pid, nullptr, 0);
+    }
+    int count() const { return int(m_pids.size()); }
+
+private:
+    std::vector<pid_t> m_pids;
+};
+
+double loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0).toDouble() : -1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -177,8 +224,9 @@ int main(int argc, char **argv)
 
     const qint64 megabytes = args.size() > 0 ? args.at(0).toLongLong() : 1000;
     const int runs = args.size() > 1 ? args.at(1).toInt() : 5;
-    if (megabytes <= 0 || runs <= 0) {
-        std::fprintf(stderr, "usage: bench_ftp [size in MB] [runs]\n");
+    const int busy = args.size() > 2 ? args.at(2).toInt() : 0;
+    if (megabytes <= 0 || runs <= 0 || busy < 0) {
+        std::fprintf(stderr, "usage: bench_ftp [size in MB] [runs] [busy processes]\n");
         return 2;
     }
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
@@ -230,6 +278,15 @@ int main(int argc, char **argv)
                 "local files in %s\n",
                 qPrintable(server.host()), size, runs, qPrintable(dir.path()));
     printNoise();
+    // Started after the source file is made and the noise measured: they run beside the
+    // sessions only. The load average follows them within a minute.
+    const BusyProcesses busyProcesses(busy);
+    if (busy > 0) {
+        std::printf("%d busy processes beside the benchmark (one core each); load average now %.2f\n",
+                    busyProcesses.count(), loadAverage());
+        QThread::msleep(5000);
+    }
+    std::vector<double> loads;
 
     const QString self = QCoreApplication::applicationFilePath();
     const QString port = QString::number(server.port());
@@ -264,6 +321,7 @@ int main(int argc, char **argv)
                 QFile::remove(result);
                 times[up][isCurl].push_back(seconds);
                 cpus[up][isCurl].push_back(cpu);
+                loads.push_back(loadAverage());
                 std::printf("run %d %-8s %-4s %7.3f s %7.1f MB/s, CPU %.3f s\n", r + 1, up ? "upload" : "download",
                             isCurl ? "curl" : "ours", seconds, size / seconds / 1e6, cpu);
                 std::fflush(stdout);
@@ -277,15 +335,17 @@ int main(int argc, char **argv)
             const auto &t = times[up][isCurl];
             med[isCurl] = median(t);
             const auto [lo, hi] = std::minmax_element(t.begin(), t.end());
-            std::printf("%-8s %-4s median %7.3f s = %7.1f MB/s, spread %.3f..%.3f s (%+.0f%%..%+.0f%%), CPU median %.3f s, "
-                        "%lld bytes checked\n",
+            std::printf("%-8s %-4s median %7.3f s = %7.1f MB/s, spread %.3f..%.3f s (%+.0f%%..%+.0f%%), CPU median %.3f s "
+                        "= %.2f s per GB, %lld bytes checked\n",
                         what, isCurl ? "curl" : "ours", med[isCurl], size / med[isCurl] / 1e6, *lo, *hi,
                         (*lo / med[isCurl] - 1) * 100, (*hi / med[isCurl] - 1) * 100, median(cpus[up][isCurl]),
-                        checked[up][isCurl]);
+                        median(cpus[up][isCurl]) / (size / 1e9), checked[up][isCurl]);
         }
         const double ratio = med[1] / med[0];
-        std::printf("verdict %s: ours/curl throughput %.2f, goal >= %.2f: %s\n", what, ratio, Goal,
-                    ratio >= Goal ? "met" : "NOT met");
+        const auto [loLoad, hiLoad] = std::minmax_element(loads.begin(), loads.end());
+        std::printf("verdict %s (%d busy processes, load average %.2f, %.2f..%.2f over the runs): ours/curl throughput "
+                    "%.2f, goal >= %.2f: %s\n",
+                    what, busy, median(loads), *loLoad, *hiLoad, ratio, Goal, ratio >= Goal ? "met" : "NOT met");
     }
     return 0;
 }

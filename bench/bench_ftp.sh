@@ -3,7 +3,8 @@
 # client against curl in active mode, whole processes timed alike and interleaved. curl is
 # the peer we measure against, not a dependency of the programs, so this script installs the
 # Debian package curl when it is missing; ./test.sh and CI never run benchmarks.
-# Build folder: $BUILD_DIR (default build). Arguments go to the program: [size in MB] [runs].
+# Build folder: $BUILD_DIR (default build). Arguments go to the program: [size in MB] [runs]
+# [busy processes beside the benchmark, e.g. 8 for the run under contention].
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -107,6 +107,18 @@
         <source>Server poslal příliš dlouhý řádek</source>
         <translation>The server sent a line that is too long</translation>
     </message>
+    <message>
+        <source>Server na přerušení přenosu neodpověděl</source>
+        <translation>The server did not answer the abort of the transfer</translation>
+    </message>
+    <message>
+        <source>Výpis složky je příliš dlouhý, zobrazena je jen jeho část</source>
+        <translation>The folder listing is too long; only part of it is shown</translation>
+    </message>
+    <message>
+        <source>Přenos skončil dříve, než přišla všechna ohlášená data</source>
+        <translation>The transfer ended before all the announced data arrived</translation>
+    </message>
 </context>
 <context>
     <name>FtpPassword</name>
@@ -176,6 +188,12 @@
     <message>
         <source>Chyba: %1 (%2)</source>
         <translation>Error: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze poslat, protože jejich názvy obsahují znaky, které server nepřijme (názvy se posílají v kódování windows-1250):
+%1</source>
+        <translation>These files cannot be sent because their names contain characters the server does not accept (names are sent in the windows-1250 encoding):
+%1</translation>
     </message>
 </context>
 <context>

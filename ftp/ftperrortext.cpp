@@ -37,6 +37,9 @@ const ErrorText Texts[] = {
     {27, QT_TRANSLATE_NOOP("FtpErrorText", "Přihlášení bylo odmítnuto")},
     {28, QT_TRANSLATE_NOOP("FtpErrorText", "Datové spojení selhalo")},
     {29, QT_TRANSLATE_NOOP("FtpErrorText", "Server poslal příliš dlouhý řádek")},
+    {30, QT_TRANSLATE_NOOP("FtpErrorText", "Server na přerušení přenosu neodpověděl")},
+    {31, QT_TRANSLATE_NOOP("FtpErrorText", "Výpis složky je příliš dlouhý, zobrazena je jen jeho část")},
+    {32, QT_TRANSLATE_NOOP("FtpErrorText", "Přenos skončil dříve, než přišla všechna ohlášená data")},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ftperrortext.h"
 #include "ftplocalfiles.h"
+#include "ftpwire.h"
 #include "iconcache.h"
 #include "tfrmservry.h"
 #include "tstarftp.h"
@@ -295,7 +296,12 @@ void TFtpPanel::StartConnect(const TFtpConnectRequest &request)
 void TFtpPanel::btnDISCONNECTClick()
 {
     setHourglass();
-    Ftp1->Quit();
+    // While an operation runs the client would refuse QUIT as busy, and a server that has
+    // stopped answering would keep the panel busy for good: the connection is closed here.
+    if (Ftp1->isBusy())
+        Ftp1->CloseConnection();
+    else
+        Ftp1->Quit();
 }
 
 void TFtpPanel::RxSpeedButton13Click()
@@ -328,6 +334,20 @@ void TFtpPanel::RxSpeedButton10Click()
     const QStringList files = SelectedLocalFiles();
     if (files.isEmpty())
         return;
+    // Names go to the server in windows-1250; a name it cannot carry would arrive as
+    // question marks. Nothing is sent then, and the user learns which names.
+    QStringList unsendable;
+    for (const QString &name : files) {
+        if (!CodePage::canEncode(name, FtpWireCodePage))
+            unsendable << name;
+    }
+    if (!unsendable.isEmpty()) {
+        MsgBox::error(tr("Tyto soubory nelze poslat, protože jejich názvy obsahují znaky, které server "
+                         "nepřijme (názvy se posílají v kódování windows-1250):\n%1")
+                          .arg(unsendable.join(u'\n')),
+                      this);
+        return;
+    }
     m_uploadQueue = files;
     m_uploadFolder = AddBackslash(LocalFolder());
     startNextUpload();

@@ -5,7 +5,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
+
+#include <climits>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +84,12 @@ TStarFtp::TStarFtp(QObject *owner)
     m_dataConnection = new TStarSocket(this);
     m_dataListener->StartWinsock();
     m_dataConnection->StartWinsock();
+    // Replies need no speed; a server that never stops sending must not hold up the window.
+    MaxReadEventsInARow = 1;
+    m_abortTimer = new QTimer(this);
+    m_abortTimer->setSingleShot(true);
+    m_abortTimer->setInterval(AbortTimeoutMs);
+    connect(m_abortTimer, &QTimer::timeout, this, &TStarFtp::abortUnanswered);
     OnSocketMessage = [this](TStarSocket *, int msg, qintptr, qintptr) { FtpMessage(msg); };
 }
 
@@ -125,14 +135,40 @@ void TStarFtp::Fail(int code)
 {
     if (m_closing)
         return;
+    dropConnection();
+    emit OnFtpError(this, code, QStringLiteral("Error"));
+    PostMessage(WM_FTP_END);
+}
+
+void TStarFtp::dropConnection()
+{
+    m_abortTimer->stop();
     closeDataSockets();
     TStarSocket::Disconnect();
     closeLocalFile();
     finishDownloadFile();
     Connected = false;
     m_success = false;
-    emit OnFtpError(this, code, QStringLiteral("Error"));
+}
+
+void TStarFtp::CloseConnection()
+{
+    if (m_closing || (!holdsSocket() && !Connected))
+        return;
+    m_success = false; // a download cut here keeps the old file
+    dropConnection();
+    // Nothing more is sent or read on this connection (an upload's loop stops at once).
+    m_closing = true;
     PostMessage(WM_FTP_END);
+}
+
+void TStarFtp::abortUnanswered()
+{
+    // The server took no notice of the abort: the transfer ends here as a failed one. Its
+    // final reply may still come and answers no later command.
+    if (!m_busy || !m_abort || m_closing || !Connected)
+        return;
+    endTransferEarly(ftpErrAbortUnanswered);
 }
 
 void TStarFtp::Shutdown()
@@ -165,9 +201,11 @@ void TStarFtp::PostDone()
 void TStarFtp::FtpMessage(int msg)
 {
     if (msg == WM_FTP_END) {
+        m_abortTimer->stop();
         m_busy = false;
         emit OnFtpQuit(this);
     } else if (msg == WM_FTP_DONE) {
+        m_abortTimer->stop();
         m_busy = false;
         closeLocalFile();
         finishDownloadFile();
@@ -207,6 +245,8 @@ void TStarFtp::Connect()
     m_success = true;
     m_closing = false;
     m_abort = false;
+    m_abortTimer->stop();
+    m_multiLineBytes = 0;
     if (hasLineBreak(UserName) || hasLineBreak(UserPassword) || hasLineBreak(UserAccount)
         || hasLineBreak(InitialDirectory)) {
         SetError(ftpErrLoginFailed);
@@ -375,6 +415,10 @@ void TStarFtp::Abort()
         return;
     if (!sendRaw(dm, 2, true))
         return;
+    // A running operation that the server leaves unanswered ends after a while (the abort
+    // mark then still stands; the completion clears it and stops the timer).
+    if (m_busy)
+        m_abortTimer->start();
     SendCommand(QStringLiteral("ABOR"));
     if (m_closing || !holdsSocket())
         return;
@@ -399,7 +443,10 @@ void TStarFtp::ControlRead()
 {
     if (m_replyGuard || m_closing)
         return;
-    for (;;) {
+    // A bounded amount per event: a server that never stops sending keeps the socket
+    // non-empty, and reading until it is empty would never return to the event loop. The
+    // socket layer sends the next read event while bytes wait.
+    for (qsizetype handled = 0; handled < ControlBytesPerPass;) {
         // A failure while a line was handled may have closed the connection.
         if (!holdsSocket())
             return;
@@ -409,6 +456,7 @@ void TStarFtp::ControlRead()
         info(ftpInfoReply, decodeFtpWire(text));
         if (text.isEmpty())
             return;
+        handled += text.size();
         m_replyReader.append(text);
         QByteArray bytes;
         while (m_replyReader.next(bytes)) {
@@ -416,7 +464,7 @@ void TStarFtp::ControlRead()
             m_replyGuard = true;
             ProcessReply(line);
             m_replyGuard = false;
-            if (m_closing)
+            if (m_closing || !holdsSocket())
                 return;
         }
         if (m_replyReader.overflowed()) {
@@ -431,9 +479,19 @@ void TStarFtp::ProcessReply(const QString &line)
 {
     if (line.isEmpty())
         return;
+    if (m_multiLine) {
+        m_multiLineBytes += line.size() + 2;
+        if (m_multiLineBytes > MultiLineReplyLimit) {
+            // No reply is that long: the peer is no FTP server we can follow.
+            Fail(ftpErrLineTooLong);
+            return;
+        }
+    }
     if (m_multiLine && line.left(4) != m_replyCode + u' ')
         return;
     if (line.size() >= 4 && line.at(3) == u'-') {
+        if (!m_multiLine)
+            m_multiLineBytes = line.size() + 2;
         m_multiLine = true;
         m_replyCode = line.left(3);
         return;
@@ -707,6 +765,7 @@ void TStarFtp::Download()
     if (!operationGuards(6, false))
         return;
     m_pending = 6;
+    m_announcedSize = -1;
     if (!openTransferFiles(true))
         return;
     Command(TransferMode == BinaryTransfer ? QStringLiteral("TYPE I") : QStringLiteral("TYPE A"), 20);
@@ -728,6 +787,17 @@ void TStarFtp::Upload()
     Command(TransferMode == BinaryTransfer ? QStringLiteral("TYPE I") : QStringLiteral("TYPE A"), 30);
 }
 
+bool TStarFtp::localNameFits(const QString &path)
+{
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const QByteArray full = QFile::encodeName(info.absoluteFilePath());
+    long nameMax = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    if (nameMax <= 0)
+        nameMax = NAME_MAX;
+    return !name.isEmpty() && name.size() <= nameMax && full.size() < PATH_MAX;
+}
+
 bool TStarFtp::openTransferFiles(bool download)
 {
     if (RemoteFile.isEmpty() || hasLineBreak(RemoteFile)) {
@@ -735,7 +805,11 @@ bool TStarFtp::openTransferFiles(bool download)
         PostDone();
         return false;
     }
-    if (LocalFile.isEmpty()) {
+    // The names are checked before any command is sent: a file that cannot be made here, or
+    // a name the server's encoding cannot carry, would fail only after the whole transfer
+    // (or go up under a name of question marks).
+    if (LocalFile.isEmpty() || !localNameFits(LocalFile)
+        || (!download && !CodePage::canEncode(RemoteFile, FtpWireCodePage))) {
         SetError(ftpErrNoLocalFile);
         PostDone();
         return false;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,9 @@ enum FtpError : int {
     ftpErrLoginFailed = 27,
     ftpErrDataConnection = 28,
     ftpErrLineTooLong = 29,
+    ftpErrAbortUnanswered = 30,
+    ftpErrListingTooLong = 31,
+    ftpErrTransferShort = 32,
 };
 
 // The server system named by a SYST reply (the whole reply line, code included).
@@ -127,6 +131,24 @@ public:
     void Upload();
     void Quit();
     void Abort();
+    // Ends whatever runs and the connection at once, without asking the server (a server that
+    // stopped answering would never let QUIT through): data sockets and the control
+    // connection closed, a download's old file kept, then OnFtpQuit. Nothing while no
+    // connection is held.
+    void CloseConnection();
+
+    // An abort that the server has not answered within this time ends the transfer as a
+    // failed one (error 30): data sockets closed, the old file of a download kept, the
+    // operation completed.
+    static constexpr int AbortTimeoutMs = 10000;
+    // A listing ends after this many lines with error 31; the lines read so far are kept.
+    static constexpr int ListingLineLimit = 500000;
+    // A multi-line reply longer than this in all (as a single line's limit) ends the
+    // connection with error 29.
+    static constexpr qsizetype MultiLineReplyLimit = FtpLineReader::DefaultMaxLine;
+    // Bytes of replies handled by one read event of the control connection; more waiting
+    // comes with the next event, after the application's other events.
+    static constexpr int ControlBytesPerPass = 2048;
 
     bool isBusy() const { return m_busy; }
     int replyState() const { return m_state; }
@@ -169,6 +191,10 @@ private:
     void info(int code, const QString &text = QString());
     void SetError(int code);
     void Fail(int code);
+    void dropConnection();
+    void abortUnanswered();
+    // The name and the path fit the local file system (a name too long fails only at the end).
+    bool localNameFits(const QString &path);
     void Shutdown();
     bool CheckWinsockError();
     void PostDone();
@@ -213,6 +239,8 @@ private:
     int m_state = 100;
     bool m_multiLine = false;
     QString m_replyCode;
+    qsizetype m_multiLineBytes = 0; // of the multi-line reply being read
+    QTimer *m_abortTimer = nullptr;
     FtpLineReader m_replyReader;
     // A transfer that the client ended itself (a data connection refused, a listing line
     // too long) before the server's final reply: that reply is still owed and answers no
@@ -237,6 +265,8 @@ private:
     bool m_dataEnded = false;
     bool m_finalReply = false;
     bool m_uploading = false;
+    // The size a download's preliminary reply announced; -1 when none.
+    qint64 m_announcedSize = -1;
     FtpLineReader m_listingReader;
     // The first half of a VMS entry wrapped onto two lines; emptied when a listing starts.
     QString m_keptLine;

@@ -124,6 +124,11 @@ void TStarFtp::ListingRead()
     m_listingReader.append(text);
     QByteArray bytes;
     while (m_listingReader.next(bytes)) {
+        if (ListingLines.size() >= ListingLineLimit) {
+            // Far beyond any real folder: what was read is shown, the rest is not taken.
+            endTransferEarly(ftpErrListingTooLong);
+            return;
+        }
         const QString line = decodeFtpWire(bytes);
         info(ftpInfoProgress, line);
         ListingLines.append(line);
@@ -366,6 +371,10 @@ void TStarFtp::reportTransferSize(const QString &reply)
     const qsizetype blank = rest.indexOf(u' ');
     if (blank < 0)
         return;
+    bool ok = false;
+    const qint64 size = rest.left(blank).toLongLong(&ok);
+    if (ok && size >= 0)
+        m_announcedSize = size;
     info(ftpInfoTransferSize, rest.left(blank));
 }
 
@@ -387,6 +396,11 @@ void TStarFtp::finishDownloadFile()
         return;
     std::unique_ptr<SafeFileWriter> file = std::move(m_downloadFile);
     m_fileOpen = false;
+    // In binary mode the bytes are the file's: fewer than the server announced is a cut
+    // transfer, however the server ended it. (In ASCII mode the sizes differ by line ends.)
+    if (m_success && !m_abort && m_dataEnded && m_finalReply && TransferMode == BinaryTransfer
+        && m_announcedSize >= 0 && file->pos() < m_announcedSize)
+        SetError(ftpErrTransferShort);
     if (m_success && !m_abort && m_dataEnded && m_finalReply) {
         if (!file->commit())
             SetError(ftpErrWriteFailed);

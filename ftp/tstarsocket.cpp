@@ -684,7 +684,7 @@ bool TStarSocket::event(QEvent *e)
             m_inReadDispatch = outerDispatch;
             if (!m_readAgain || generation != m_generation || m_fd < 0)
                 break;
-            if (round + 1 >= ReadEventsInARow) {
+            if (round + 1 >= qMin(ReadEventsInARow, MaxReadEventsInARow)) {
                 postSocketEvent(FdRead, 0);
                 break;
             }

@@ -141,6 +141,10 @@ public:
 
     int TimeOutConnect = 0;
     int TimeOutArp = 0;
+    // Read events delivered back to back before the next one waits behind the application's
+    // other events (at most 64); a stream that needs no speed but must never hold up the
+    // window sets 1.
+    int MaxReadEventsInARow = 64;
     int SocketError = 0;
 
     TSocketMessageEvent OnSocketMessage;

@@ -29,7 +29,20 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMutex>
+
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,13 +184,18 @@ public:
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             QTcpSocket *c = m_server.nextPendingConnection();
             m_conn = c;
+            m_in.clear();
             ++connections;
             connect(c, &QTcpSocket::readyRead, this, [this, c] {
                 m_in += c->readAll();
                 qsizetype end;
                 while ((end = m_in.indexOf("\r\n")) >= 0) {
-                    const QString line = QString::fromLatin1(m_in.left(end));
+                    QByteArray bytes = m_in.left(end);
                     m_in.remove(0, end + 2);
+                    // Telnet interrupt bytes ahead of ABOR are not part of the command.
+                    while (!bytes.isEmpty() && uchar(bytes.at(0)) >= 0xf0)
+                        bytes.remove(0, 1);
+                    const QString line = QString::fromLatin1(bytes);
                     received << line;
                     answer(c, line);
                 }
@@ -193,6 +211,9 @@ public:
     QString dataFrom;     // the address data connections come from (default: any)
     int stors = 0;
     int connections = 0;
+    // How RETR is served: the file's bytes, a "150" and then nothing (ABOR unanswered too),
+    // or fewer bytes than the "150" announced.
+    enum class Retr { Whole, SilentAfter150, Short } retr = Retr::Whole;
 
     int count(const QString &prefix) const
     {
@@ -224,7 +245,17 @@ private:
         } else if (verb == QLatin1String("LIST")) {
             sendData(c, listing);
         } else if (verb == QLatin1String("RETR")) {
-            sendData(c, "data");
+            if (retr == Retr::SilentAfter150) {
+                c->write("150 Opening BINARY mode data connection (4 bytes)\r\n");
+            } else if (retr == Retr::Short) {
+                c->write("150 Opening BINARY mode data connection (100 bytes)\r\n");
+                sendData(c, QByteArray(50, 'n'), false);
+            } else {
+                sendData(c, "data");
+            }
+        } else if (verb == QLatin1String("ABOR")) {
+            if (retr != Retr::SilentAfter150)
+                c->write("226 nothing to abort\r\n");
         } else if (verb == QLatin1String("STOR")) {
             ++stors;
             if (stors == closeAtStor) {
@@ -253,9 +284,10 @@ private:
         return data;
     }
 
-    void sendData(QTcpSocket *c, const QByteArray &bytes)
+    void sendData(QTcpSocket *c, const QByteArray &bytes, bool preliminary = true)
     {
-        c->write("150 opening data connection\r\n");
+        if (preliminary)
+            c->write("150 opening data connection\r\n");
         QTcpSocket *data = openData();
         connect(data, &QTcpSocket::connected, this, [data, bytes] {
             data->write(bytes);
@@ -283,6 +315,146 @@ private:
     QTcpSocket *m_conn = nullptr;
     QByteArray m_in;
 };
+
+// A server in its own thread that sends replies without end, as fast as the client takes
+// them, for at most `ms` milliseconds, then hangs up: a multi-line greeting that never ends,
+// or a greeting followed by single-line replies. Every 20 ms, while it sends, it posts a key
+// press to the probe widget: the latency of those events is how long the window leaves input
+// waiting.
+class FloodServer
+{
+public:
+    FloodServer(QWidget *probe, bool multiLine, int ms) : m_probe(probe), m_multiLine(multiLine), m_ms(ms)
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), len);
+        ::listen(m_listen, 1);
+        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len);
+        m_port = ntohs(a.sin_port);
+        // A key event takes the primary keyboard, made on first use: made here, on the
+        // GUI thread, not in the server's thread.
+        QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+        m_clock.start();
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FloodServer()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_listen);
+    }
+    quint16 port() const { return m_port; }
+    bool done() const { return m_done; }
+    qint64 bytesSent() const { return m_sent; }
+    // Called on the GUI thread when the probe's event arrives.
+    void answered(int seq)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_posted.contains(seq))
+            m_latencies << m_clock.elapsed() - m_posted.take(seq);
+    }
+    // Latencies of the answered probes, and the age of the oldest unanswered one.
+    QList<qint64> latencies()
+    {
+        QMutexLocker lock(&m_mutex);
+        QList<qint64> out = m_latencies;
+        for (qint64 t : std::as_const(m_posted))
+            out << m_clock.elapsed() - t;
+        return out;
+    }
+
+private:
+    void run()
+    {
+        pollfd p{m_listen, POLLIN, 0};
+        if (::poll(&p, 1, 20000) <= 0) {
+            m_done = true;
+            return;
+        }
+        const int fd = ::accept(m_listen, nullptr, nullptr);
+        QByteArray lines = m_multiLine ? "220-Welcome\r\n" : "220 Welcome\r\n";
+        for (int i = 0; lines.size() < 64 * 1024; ++i)
+            lines += (m_multiLine ? "220-line " : "220 line ") + QByteArray::number(i) + " of replies that do not end\r\n";
+        qsizetype pos = 0;
+        qint64 lastProbe = -1000;
+        int seq = 0;
+        while (!m_stop && m_clock.elapsed() < m_ms) {
+            if (m_clock.elapsed() - lastProbe >= 20) {
+                lastProbe = m_clock.elapsed();
+                {
+                    QMutexLocker lock(&m_mutex);
+                    m_posted.insert(++seq, lastProbe);
+                }
+                QCoreApplication::postEvent(m_probe, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                                                                   QString::number(seq)));
+            }
+            pollfd w{fd, POLLOUT, 0};
+            if (::poll(&w, 1, 10) < 0 || (w.revents & (POLLERR | POLLHUP)))
+                break;
+            if (!(w.revents & POLLOUT))
+                continue;
+            const ssize_t n = ::send(fd, lines.constData() + pos, size_t(lines.size() - pos), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno != EAGAIN)
+                break;
+            if (n > 0) {
+                m_sent += n;
+                pos += n;
+                if (pos == lines.size())
+                    pos = 13; // after the first line: the greeting goes on
+            }
+        }
+        {
+            // Probes not answered once the client has hung up were posted after the end.
+            QMutexLocker lock(&m_mutex);
+            if (!m_stop && m_clock.elapsed() < m_ms)
+                m_posted.clear();
+        }
+        ::close(fd);
+        m_done = true;
+    }
+
+    QWidget *m_probe;
+    bool m_multiLine;
+    int m_ms;
+    int m_listen = -1;
+    quint16 m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_done{false};
+    std::atomic<qint64> m_sent{0};
+    QElapsedTimer m_clock;
+    QMutex m_mutex;
+    QHash<int, qint64> m_posted;
+    QList<qint64> m_latencies;
+};
+
+// Hands the flood server's probe key presses to it (and keeps them from the widget).
+class ProbeFilter : public QObject
+{
+public:
+    FloodServer *server = nullptr;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_unknown || !server)
+            return false;
+        server->answered(static_cast<QKeyEvent *>(e)->text().toInt());
+        return true;
+    }
+};
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> folderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        out.insert(name, TestEnv::readFile(folder + u'/' + name));
+    return out;
+}
 
 } // namespace
 
@@ -321,6 +493,8 @@ private slots:
     void noServerRestoresPanel();
     void connectionLostDuringUploads();
     void refusedDataConnectionEndsDownload();
+    void misbehavingServer_data();
+    void misbehavingServer();
 };
 
 void TestFtpPanel::initTestCase()
@@ -873,6 +1047,156 @@ void TestFtpPanel::refusedDataConnectionEndsDownload()
     QVERIFY(waitFor([&] { return isReset(panel); }));
     QCOMPARE(fake.count("QUIT"), 1);
     QVERIFY2(!panel.Log->toPlainText().contains("(13)"), qPrintable(panel.Log->toPlainText()));
+}
+
+// What no real server does, through the panel's buttons: whatever the server sends or leaves
+// unsaid, the window stays responsive, the panel comes back, the old local file stays byte
+// for byte, and the panel lists and disconnects afterwards.
+void TestFtpPanel::misbehavingServer_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("logged");  // the error line the log must show ("" none)
+    QTest::newRow("endless multi-line greeting") << "flood" << "Chyba: Server poslal příliš dlouhý řádek (29)";
+    QTest::newRow("replies without end for 3 s") << "flood-lines" << "";
+    QTest::newRow("150, then silence: Přerušit přenos")
+        << "silent-abort" << "Chyba: Server na přerušení přenosu neodpověděl (30)";
+    QTest::newRow("150, then silence: Odpojit") << "silent-disconnect" << "";
+    QTest::newRow("600,000-line listing")
+        << "long-listing" << "Chyba: Výpis složky je příliš dlouhý, zobrazena je jen jeho část (31)";
+    QTest::newRow("300-character name") << "long-name" << "Chyba: Místní soubor nelze otevřít (21)";
+    QTest::newRow("short binary download with an announced size")
+        << "short" << "Chyba: Přenos skončil dříve, než přišla všechna ohlášená data (32)";
+    QTest::newRow("upload of a name outside windows-1250") << "upload-name" << "";
+}
+
+void TestFtpPanel::misbehavingServer()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, logged);
+    TestEnv env;
+    Boxes boxes;
+    FakeFtpServer fake;
+    const QString longName = QString(296, u'd') + QStringLiteral(".bin");
+    fake.listing = "-rw-r--r--   1 u  g   4 Jan 01  2020 f.bin\r\n";
+    if (kind == QLatin1String("long-name"))
+        fake.listing += "-rw-r--r--   1 u  g   4 Jan 01  2020 " + longName.toLatin1() + "\r\n";
+    if (kind == QLatin1String("long-listing")) {
+        fake.listing.clear();
+        for (int i = 0; i < 600000; ++i)
+            fake.listing += "-rw-r--r--   1 u  g   4 Jan 01  2020 file" + QByteArray::number(i) + ".htm\r\n";
+    }
+    if (kind.startsWith(QLatin1String("silent")))
+        fake.retr = FakeFtpServer::Retr::SilentAfter150;
+    if (kind == QLatin1String("short"))
+        fake.retr = FakeFtpServer::Retr::Short;
+    writeEntry("fake", "127.0.0.1", fake.port(), "jan", "heslo");
+
+    const QString local = env.root() + "/local";
+    TestEnv::writeFile(local + "/f.bin", "old content");
+    const QString wide = QStringLiteral("数据.htm");
+    if (kind == QLatin1String("upload-name"))
+        TestEnv::writeFile(local + u'/' + wide, "text");
+    const QMap<QString, QByteArray> before = folderContents(local);
+    LocalAndRemote panels(local);
+    TFtpPanel &panel = panels.ftp;
+    panel.show();
+
+    if (kind.startsWith(QLatin1String("flood"))) {
+        ProbeFilter probe;
+        panel.Log->installEventFilter(&probe);
+        const bool multiLine = kind == QLatin1String("flood");
+        FloodServer flood(panel.Log, multiLine, multiLine ? 10000 : 3000);
+        probe.server = &flood;
+        writeEntry("flood", "127.0.0.1", flood.port(), "jan", "heslo");
+        QVERIFY(connectVia(panel, "flood"));
+        QVERIFY(waitFor([&] { return isReset(panel) || flood.done(); }, 30000));
+        QVERIFY(waitFor([&] { return isReset(panel); }, 5000));
+        probe.server = nullptr;
+        const QList<qint64> latencies = flood.latencies();
+        QVERIFY2(!latencies.isEmpty(), "no input event was posted while the server sent");
+        const qint64 worst = *std::max_element(latencies.begin(), latencies.end());
+        QVERIFY2(worst < 200, qPrintable(QStringLiteral("input waited %1 ms (%2 events, %3 bytes sent)")
+                                             .arg(worst).arg(latencies.size()).arg(flood.bytesSent())));
+        panel.Log->removeEventFilter(&probe);
+    } else {
+        QVERIFY(connectVia(panel, "fake"));
+        QVERIFY2(waitFor([&] { return panel.Ftp1->Connected && !panel.isBusy() && !panel.Ftp1->isBusy(); }, 60000),
+                 qPrintable(panel.Log->toPlainText().right(2000)));
+    }
+
+    if (kind == QLatin1String("long-listing")) {
+        QCOMPARE(panel.lstFTPFILE->topLevelItemCount(), TStarFtp::ListingLineLimit);
+        QCOMPARE(panel.lstFTPFILE->topLevelItem(0)->text(0), QStringLiteral("file0.htm"));
+    }
+    if (kind.startsWith(QLatin1String("silent")) || kind == QLatin1String("short")
+        || kind == QLatin1String("long-name")) {
+        const QString name = kind == QLatin1String("long-name") ? longName : QStringLiteral("f.bin");
+        QTreeWidgetItem *item = itemNamed(panel.lstFTPFILE, name);
+        QVERIFY(item);
+        item->setSelected(true);
+        const int ports = fake.count("PORT");
+        panel.RxSpeedButton11->click();
+        QVERIFY(panel.isBusy());
+        if (kind == QLatin1String("long-name")) {
+            QVERIFY(waitFor([&] { return !panel.isBusy(); }, 10000));
+            // Refused at the call: nothing was asked of the server.
+            QCOMPARE(fake.count("TYPE I"), 0);
+            QCOMPARE(fake.count("PORT"), ports);
+            QCOMPARE(fake.count("RETR"), 0);
+        } else if (kind == QLatin1String("short")) {
+            QVERIFY(waitFor([&] { return !panel.isBusy(); }, 10000));
+        } else {
+            QVERIFY(waitFor([&] { return fake.count("RETR") == 1; }, 10000));
+            settle(300);
+            QVERIFY(panel.isBusy());
+            if (kind == QLatin1String("silent-abort")) {
+                panel.RxSpeedButton13->click();
+                QVERIFY(waitFor([&] { return fake.count("ABOR") == 1; }, 5000));
+                QVERIFY2(waitFor([&] { return !panel.isBusy(); }, TStarFtp::AbortTimeoutMs + 5000),
+                         qPrintable(panel.Log->toPlainText()));
+                QVERIFY(panel.Ftp1->Connected);
+                QVERIFY(cursorIsDefault());
+            } else {
+                panel.btnDISCONNECT->click();
+                QVERIFY2(waitFor([&] { return isReset(panel); }, 5000), qPrintable(panel.Log->toPlainText()));
+            }
+        }
+    }
+    if (kind == QLatin1String("upload-name")) {
+        QTreeWidgetItem *item = itemNamed(panels.files.lstSoubory, wide);
+        QVERIFY(item);
+        item->setSelected(true);
+        panel.RxSpeedButton10->click();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(wide) && boxes.texts.first().contains("windows-1250"),
+                 qPrintable(boxes.texts.first()));
+        settle(300);
+        QVERIFY(!panel.isBusy());
+        QCOMPARE(fake.count("STOR"), 0);
+        QCOMPARE(fake.count("TYPE I"), 0);
+    }
+
+    if (!logged.isEmpty())
+        QVERIFY2(logLines(panel).contains(logged), qPrintable(panel.Log->toPlainText().right(3000)));
+    QCOMPARE(folderContents(local), before);
+
+    // The panel lists and disconnects afterwards.
+    fake.retr = FakeFtpServer::Retr::Whole;
+    fake.listing = "-rw-r--r--   1 u  g   4 Jan 01  2020 fresh.htm\r\n";
+    if (!panel.Ftp1->Connected) {
+        QVERIFY(connectVia(panel, "fake"));
+    } else {
+        QVERIFY(panel.isIdle());
+        panel.RxSpeedButton9->click();
+    }
+    QVERIFY2(waitFor([&] { return !panel.Ftp1->isBusy() && texts(panel.lstFTPFILE) == QStringList{"fresh.htm"}; },
+                     15000),
+             qPrintable(panel.Log->toPlainText().right(3000)));
+    const int quits = fake.count("QUIT");
+    panel.btnDISCONNECT->click();
+    QVERIFY(waitFor([&] { return isReset(panel); }, 10000));
+    QCOMPARE(fake.count("QUIT"), quits + 1);
+    QCOMPARE(folderContents(local), before);
 }
 
 QTEST_MAIN(TestFtpPanel)

@@ -125,8 +125,8 @@ private slots:
     void downloadRefusedKeepsOldFile_data();
     void downloadRefusedKeepsOldFile();
     void downloadWriteFailure();
-    void downloadChecks_data();
-    void downloadChecks();
+    void transferChecks_data();
+    void transferChecks();
     void upload_data();
     void upload();
     void uploadFileShrinks();
@@ -326,29 +326,47 @@ void TestFtpTransfer::downloadWriteFailure()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"big.bin"});
 }
 
-void TestFtpTransfer::downloadChecks_data()
+void TestFtpTransfer::transferChecks_data()
 {
     QTest::addColumn<QString>("remote");
     QTest::addColumn<QString>("localName");
     QTest::addColumn<QString>("error");
-    QTest::newRow("no remote name") << "" << "a.htm" << "E24";
-    QTest::newRow("no local name") << "a.htm" << "" << "E21";
-    QTest::newRow("missing local folder") << "a.htm" << "missing/a.htm" << "E21";
+    QTest::addColumn<bool>("upload");
+    QTest::newRow("no remote name") << "" << "a.htm" << "E24" << false;
+    QTest::newRow("no local name") << "a.htm" << "" << "E21" << false;
+    QTest::newRow("missing local folder") << "a.htm" << "missing/a.htm" << "E21" << false;
+    // Refused at the call, not after the whole file has come.
+    QTest::newRow("local name too long") << "a.htm" << QString(296, u'n') + ".htm" << "E21" << false;
+    QTest::newRow("a folder in the file's place") << "a.htm" << "folder" << "E21" << false;
+    // Would go up as question marks.
+    QTest::newRow("upload: name outside windows-1250") << "数据.htm" << "数据.htm" << "E21" << true;
+    QTest::newRow("upload: no local file") << "a.htm" << "a.htm" << "E21" << true;
 }
 
-void TestFtpTransfer::downloadChecks()
+void TestFtpTransfer::transferChecks()
 {
     QFETCH(QString, remote);
     QFETCH(QString, localName);
     QFETCH(QString, error);
+    QFETCH(bool, upload);
     Session s;
     QVERIFY(s.logIn());
     QTemporaryDir dir;
     s.ftp.RemoteFile = remote;
     s.ftp.LocalFile = localName.isEmpty() ? QString() : tempPath(dir, localName);
-    s.ftp.Download();
-    QVERIFY(s.waitFor(QStringLiteral("received")));
-    QCOMPARE(s.rec.events, (QStringList{error, "ready", "received"}));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QString done = upload ? QStringLiteral("stored") : QStringLiteral("received");
+    if (upload) {
+        if (remote != QLatin1String("a.htm")) {
+            QFile f(s.ftp.LocalFile);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("text") == 4);
+        }
+        s.ftp.Upload();
+    } else {
+        s.ftp.Download();
+    }
+    QVERIFY(s.waitFor(done));
+    QCOMPARE(s.rec.events, (QStringList{error, "ready", done}));
     QVERIFY(s.server.received.isEmpty());
     QVERIFY(!s.ftp.isBusy());
     QVERIFY(!s.ftp.Success());
