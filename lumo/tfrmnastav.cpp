@@ -185,13 +185,9 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     // a typed letter): edits go to that entry.
     connect(lstZNACKY, &QListWidget::currentRowChanged, this, &TfrmNASTAV::loadSelected);
     connect(Edit1, &QLineEdit::textChanged, this, &TfrmNASTAV::Edit1Change);
-    // The shortcut is written when the field loses the focus. The field's own end of editing
-    // comes a moment after the last key, possibly after another entry was highlighted: it
-    // counts only while the field still has the focus.
-    connect(HotKey2, &QKeySequenceEdit::editingFinished, this, [this] {
-        if (HotKey2->hasFocus())
-            HotKey2Exit();
-    });
+    // The shortcut is written when the field loses the focus (before another entry can be
+    // highlighted), and at the field's own end of editing.
+    connect(HotKey2, &QKeySequenceEdit::editingFinished, this, &TfrmNASTAV::HotKey2Exit);
     HotKey2->installEventFilter(this);
     connect(memoSTART, &QPlainTextEdit::textChanged, this, &TfrmNASTAV::memoSTARTChange);
     connect(memoEND, &QPlainTextEdit::textChanged, this, &TfrmNASTAV::memoENDChange);
