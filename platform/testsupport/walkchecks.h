@@ -166,7 +166,10 @@ inline QString &screenshotPrefix()
 inline void pageScreenshot(QWidget *window, int page)
 {
     if (!screenshotPrefix().isEmpty())
-        LanguageChecks::screenshot(window, screenshotPrefix() + QLatin1Char('-') + window->objectName()
+        LanguageChecks::screenshot(window, screenshotPrefix() + QLatin1Char('-')
+                                               + (window->objectName().isEmpty()
+                                                      ? QString::fromLatin1(window->metaObject()->className())
+                                                      : window->objectName())
                                                + QLatin1Char('-') + QString::number(page));
 }
 
