@@ -26,7 +26,7 @@ const CommandDef kCommands[] = {
     {"mmSAVEBLOCK", "mmFile", K::Item, T("Uložit označ&ené..."), nullptr, &M::mmSAVEBLOCKClick},
     {"mmSaveAll", "mmFile", K::Item, T("U&ložit vše"), nullptr, &M::mmSaveAllClick},
     {"mmClose", "mmFile", K::Item, T("&Zavřít"), "Ctrl+F4", &M::pmaClosePageClick},
-    {"mmCloseAll", "mmFile", K::Item, T("Zavřít vš&e"), nullptr, &M::mmCloseAllClick},
+    {"mmCloseAll", "mmFile", K::Item, T("Zavřít &vše"), nullptr, &M::mmCloseAllClick},
     {"N4", "mmFile", K::Separator, nullptr, nullptr, nullptr},
     {"mmPrint", "mmFile", K::Item, T("&Tisk..."), "Ctrl+P", nullptr},
     {"mmPrinterSetup", "mmFile", K::Item, T("Nastavení t&iskárny..."), nullptr, &M::mmPrinterSetupClick},

@@ -144,20 +144,20 @@
         <translation>&amp;Down</translation>
     </message>
     <message>
-        <source>Najít &amp;další</source>
-        <translation>Find &amp;next</translation>
-    </message>
-    <message>
-        <source>&amp;Zaměnit</source>
-        <translation>&amp;Replace</translation>
-    </message>
-    <message>
         <source>Zaměnit &amp;vše</source>
         <translation>Replace &amp;all</translation>
     </message>
     <message>
         <source>Storno</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Na&amp;jít další</source>
+        <translation>Find &amp;next</translation>
+    </message>
+    <message>
+        <source>Za&amp;měnit</source>
+        <translation>&amp;Replace</translation>
     </message>
 </context>
 <context>
@@ -229,10 +229,6 @@
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>Zavřít vš&amp;e</source>
-        <translation>Clos&amp;e all</translation>
-    </message>
-    <message>
         <source>&amp;Tisk...</source>
         <translation>&amp;Print...</translation>
     </message>
@@ -274,7 +270,7 @@
     </message>
     <message>
         <source>&amp;Kopírovat</source>
-        <translation>&amp;Copy</translation>
+        <translation>Cop&amp;y</translation>
     </message>
     <message>
         <source>V&amp;ložit</source>
@@ -1041,10 +1037,6 @@
         <translation>The text contains characters that the windows-1250 encoding cannot store (count: %1). Save them as &quot;?&quot;?</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Cannot create file &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Soubor: %1 existuje. Přepsat?</source>
         <translation>File: %1 exists. Overwrite it?</translation>
     </message>
@@ -1067,6 +1059,14 @@
     <message>
         <source>Načítání %1: %2 %</source>
         <translation>Loading %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit: %2</source>
+        <translation>File %1 cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Zavřít &amp;vše</source>
+        <translation>Clos&amp;e all</translation>
     </message>
 </context>
 <context>

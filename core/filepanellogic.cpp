@@ -212,6 +212,14 @@ QStringList FolderListEntries(const QString &folder, int *currentIndex)
     return entries;
 }
 
+QString FolderListCaption(const QStringList &entries, int i, int currentIndex)
+{
+    const QString &path = entries.at(i);
+    const QString name = path == QLatin1String("/") ? path : QFileInfo(path).fileName();
+    const int depth = i <= currentIndex ? i : currentIndex + 1;
+    return QString(depth * 2, u' ') + name;
+}
+
 QString EnterFolder(const QString &folder, QString *error)
 {
     const QByteArray native = QFile::encodeName(folder);

@@ -69,6 +69,10 @@ QString RootOfFolder(const QStringList &roots, const QString &folder);
 // folder itself, and then its subfolders (hidden ones included) sorted like file names.
 // `currentIndex` receives the position of the folder itself.
 QStringList FolderListEntries(const QString &folder, int *currentIndex = nullptr);
+// The text that the folder list shows for entry `i` of FolderListEntries: the folder's name
+// ("/" for the root), two blanks in for each level above it; the subfolders sit one level
+// below the folder at `currentIndex`.
+QString FolderListCaption(const QStringList &entries, int i, int currentIndex);
 
 // Makes `folder` the process's current folder and returns the current folder as the system
 // then reports it (links resolved). When it cannot be entered the current folder stays, the

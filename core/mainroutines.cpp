@@ -106,3 +106,8 @@ void ShowNotImplemented()
 {
     MsgBox::error(QCoreApplication::translate("TMainForm", "Funkce zatím není implementována."));
 }
+
+QString SaveFailedText(const QString &fileName, const QString &reason)
+{
+    return QCoreApplication::translate("TMainForm", "Soubor %1 nelze uložit: %2").arg(fileName, reason);
+}

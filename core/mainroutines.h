@@ -40,3 +40,7 @@ QString RandomName();
 
 // The notice for commands that are not implemented ("Chyba" box).
 void ShowNotImplemented();
+
+// The error text of a document that could not be written: it names the file and gives the
+// system's reason ("Soubor <file> nelze uložit: soubor je příliš velký").
+QString SaveFailedText(const QString &fileName, const QString &reason);

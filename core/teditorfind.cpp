@@ -168,7 +168,7 @@ QDialog *TEditorFind::build(bool replace)
     layout->addLayout(left, 1);
 
     auto *buttons = new QVBoxLayout;
-    auto *next = new QPushButton(tr("Najít &další"), d);
+    auto *next = new QPushButton(tr("Na&jít další"), d);
     next->setObjectName(QStringLiteral("btnFindNext"));
     next->setDefault(true);
     buttons->addWidget(next);
@@ -184,7 +184,7 @@ QDialog *TEditorFind::build(bool replace)
     };
     connect(next, &QPushButton::clicked, this, [this, what, options] { FindNext(what->text(), options()); });
     if (replace) {
-        auto *one = new QPushButton(tr("&Zaměnit"), d);
+        auto *one = new QPushButton(tr("Za&měnit"), d);
         one->setObjectName(QStringLiteral("btnReplace"));
         auto *all = new QPushButton(tr("Zaměnit &vše"), d);
         all->setObjectName(QStringLiteral("btnReplaceAll"));

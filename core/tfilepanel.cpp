@@ -105,10 +105,7 @@ void TDirectoryListBox::Update()
     const QIcon open = typeIcon(QFileIconProvider::Folder);
     for (int i = 0; i < entries.size(); ++i) {
         const QString &path = entries.at(i);
-        const QString name = path == QLatin1String("/") ? path : QFileInfo(path).fileName();
-        // Ancestors step in one level each; subfolders sit one level below the folder.
-        const int depth = i <= current ? i : current + 1;
-        auto *item = new QListWidgetItem(open, QString(depth * 2, u' ') + name, this);
+        auto *item = new QListWidgetItem(open, FolderListCaption(entries, i, current), this);
         item->setData(Qt::UserRole, path);
         item->setToolTip(path);
     }

@@ -135,7 +135,7 @@ static TMainForm::SaveResult writeText(TMainForm *form, const QString &text, Tex
     }
     QString why;
     if (!TextFile::writeBytes(fileName, TextFile::encode(text, breaks), &why)) {
-        MsgBox::error(QCoreApplication::translate("TMainForm", "Cannot create file \"%1\". %2").arg(fileName, why), form);
+        MsgBox::error(SaveFailedText(fileName, why), form);
         return TMainForm::SaveResult::Failed;
     }
     return TMainForm::SaveResult::Saved;

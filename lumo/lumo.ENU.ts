@@ -230,16 +230,8 @@
         <translation>Direction</translation>
     </message>
     <message>
-        <source>&amp;Nahoru</source>
-        <translation>&amp;Up</translation>
-    </message>
-    <message>
         <source>&amp;Dolů</source>
         <translation>&amp;Down</translation>
-    </message>
-    <message>
-        <source>Najít &amp;další</source>
-        <translation>Find &amp;next</translation>
     </message>
     <message>
         <source>&amp;Zaměnit</source>
@@ -252,6 +244,14 @@
     <message>
         <source>Storno</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nahor&amp;u</source>
+        <translation>&amp;Up</translation>
+    </message>
+    <message>
+        <source>Na&amp;jít další</source>
+        <translation>Find &amp;next</translation>
     </message>
 </context>
 <context>
@@ -301,10 +301,6 @@
         <translation>Save &amp;as...</translation>
     </message>
     <message>
-        <source>Uložit &amp;vše</source>
-        <translation>Save a&amp;ll</translation>
-    </message>
-    <message>
         <source>&amp;Zavřít</source>
         <translation>&amp;Close</translation>
     </message>
@@ -321,10 +317,6 @@
         <translation>P&amp;rinter setup...</translation>
     </message>
     <message>
-        <source>&amp;Konec</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
         <source>Úpr&amp;avy</source>
         <translation>&amp;Edit</translation>
     </message>
@@ -338,7 +330,7 @@
     </message>
     <message>
         <source>&amp;Kopírovat</source>
-        <translation>&amp;Copy</translation>
+        <translation>Cop&amp;y</translation>
     </message>
     <message>
         <source>V&amp;ložit</source>
@@ -671,6 +663,14 @@
     <message>
         <source>Načítání %1: %2 %</source>
         <translation>Loading %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Ulož&amp;it vše</source>
+        <translation>Save a&amp;ll</translation>
+    </message>
+    <message>
+        <source>Kone&amp;c</source>
+        <translation>E&amp;xit</translation>
     </message>
 </context>
 </TS>

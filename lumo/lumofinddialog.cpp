@@ -41,7 +41,7 @@ TLumoFindDialog::TLumoFindDialog(TRxRichEdit *editor, bool replace, QWidget *par
     if (!replace) {
         auto *dir = new QGroupBox(tr("Směr"), this);
         auto *dl = new QVBoxLayout(dir);
-        rbUp = new QRadioButton(tr("&Nahoru"), dir);
+        rbUp = new QRadioButton(tr("Nahor&u"), dir);
         auto *down = new QRadioButton(tr("&Dolů"), dir);
         down->setChecked(true);
         dl->addWidget(rbUp);
@@ -49,7 +49,7 @@ TLumoFindDialog::TLumoFindDialog(TRxRichEdit *editor, bool replace, QWidget *par
         grid->addWidget(dir, 4, 0, 1, 2);
     }
     auto *buttons = new QVBoxLayout;
-    auto *btnNext = new QPushButton(tr("Najít &další"), this);
+    auto *btnNext = new QPushButton(tr("Na&jít další"), this);
     btnNext->setDefault(true);
     buttons->addWidget(btnNext);
     connect(btnNext, &QPushButton::clicked, this, [this] { FindNext(); });

@@ -5,7 +5,9 @@
 #include "core/programprinter.h"
 #include "core/transl.h"
 #include "exception.h"
+#include "filepanellogic.h"
 #include "lumofiledialog.h"
+#include "mainroutines.h"
 #include "lumosettings.h"
 #include "lumotext.h"
 #include "menukeys.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +33,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSplitter>
+#include <QTabBar>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -154,7 +158,7 @@ void TMainForm::buildMenus()
     mmFileMenu->addSeparator();
     mmFileMenu->addAction(makeAction("mmSave", T("&Uložit"), "Ctrl+S", &M::mmSaveClick));
     mmFileMenu->addAction(makeAction("mmSaveAs", T("Uložit &jako..."), "Shift+Ctrl+S", &M::mmSaveAsClick));
-    mmFileMenu->addAction(makeAction("mmSaveAll", T("Uložit &vše"), QString(), &M::mmSaveAllClick));
+    mmFileMenu->addAction(makeAction("mmSaveAll", T("Ulož&it vše"), QString(), &M::mmSaveAllClick));
     mmFileMenu->addSeparator();
     mmFileMenu->addAction(makeAction("mmClose", T("&Zavřít"), "Ctrl+F4", &M::pmaClosePageClick));
     mmFileMenu->addAction(makeAction("mmCloseAll", T("Zavřít vš&e"), QString(), &M::mmCloseAllClick));
@@ -162,7 +166,7 @@ void TMainForm::buildMenus()
     mmFileMenu->addAction(makeAction("mmPrint", T("&Tisk..."), "Ctrl+P", &M::mmPrintClick));
     mmFileMenu->addAction(makeAction("mmPrinterSetup", T("Nastavení tis&kárny..."), QString(), &M::mmPrinterSetupClick));
     mmFileMenu->addSeparator();
-    mmFileMenu->addAction(makeAction("mmExit", T("&Konec"), "Alt+F4", &M::mmExitClick));
+    mmFileMenu->addAction(makeAction("mmExit", T("Kone&c"), "Alt+F4", &M::mmExitClick));
     connect(mmFileMenu, &QMenu::aboutToShow, this, &M::mmFileClick);
     // Save is greyed while the menu shows an unmodified document; once the menu is gone its
     // shortcut must work again for the edits that follow.
@@ -249,7 +253,6 @@ void TMainForm::buildMenus()
     pmMAINPAGE->setObjectName(QStringLiteral("pmMAINPAGE"));
     pmMAINPAGE->addAction(makeAction("mmZALOZKY", T("Záložky dole"), QString(), &M::mmZALOZKYClick));
     pmMAINPAGE->addAction(checkable("mmMultiLine", T("Viceřádkový režim"), "", &M::mmMultiLineClick));
-    PageControl1->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // Every document tab's menu. Its commands are the menu's own actions, except Find and
     // Replace, which UpdateMenus handles separately.
@@ -378,7 +381,7 @@ void TMainForm::buildFilePanel()
     connect(DriveComboBox1, &QComboBox::activated, this,
             [this](int i) { SetPanelDirectory(DriveComboBox1->itemText(i)); });
     connect(DirectoryListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        SetPanelDirectory(QDir(m_panelDir).absoluteFilePath(item->data(Qt::UserRole).toString()));
+        SetPanelDirectory(item->data(Qt::UserRole).toString());
     });
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TMainForm::FileListBox1DblClick);
     FileListBox1->installEventFilter(this);
@@ -396,21 +399,25 @@ void TMainForm::SetPanelDirectory(const QString &dir)
 void TMainForm::refreshFilePanel()
 {
     QDir d(m_panelDir);
+    // The folder list names where the panel is: the folders from the drive down to the open
+    // one, each a level further in, then its subfolders one level below it.
     DirectoryListBox1->clear();
-    if (!d.isRoot()) {
-        auto *up = new QListWidgetItem(QStringLiteral(".."), DirectoryListBox1);
-        up->setData(Qt::UserRole, QStringLiteral(".."));
+    int current = -1;
+    const QStringList entries = FolderListEntries(m_panelDir, &current);
+    const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    for (int i = 0; i < entries.size(); ++i) {
+        auto *item = new QListWidgetItem(folderIcon, FolderListCaption(entries, i, current), DirectoryListBox1);
+        item->setData(Qt::UserRole, entries.at(i));
+        item->setToolTip(entries.at(i));
     }
-    for (const QString &sub : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto *item = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon), sub, DirectoryListBox1);
-        item->setData(Qt::UserRole, sub);
-    }
+    DirectoryListBox1->setCurrentRow(current);
     FileListBox1->clear();
     for (const QString &f : d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
         new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), f, FileListBox1);
+    QStringList roots;
     for (int i = 0; i < DriveComboBox1->count(); ++i)
-        if (m_panelDir.startsWith(DriveComboBox1->itemText(i)))
-            DriveComboBox1->setCurrentIndex(i);
+        roots << DriveComboBox1->itemText(i);
+    DriveComboBox1->setCurrentIndex(int(roots.indexOf(RootOfFolder(roots, m_panelDir))));
 }
 
 bool TMainForm::event(QEvent *e)
@@ -427,8 +434,36 @@ void TMainForm::ShowAppHint(const QString &hint)
     StatusBar->SetPanelText(6, hint);
 }
 
+bool TMainForm::popupTabRowMenu(QObject *watched, const QContextMenuEvent *c)
+{
+    QTabBar *bar = PageControl1->tabBar();
+    QPoint at = c->globalPos();
+    if (watched == bar) {
+        // A tab under the mouse pointer has its document's menu.
+        if (c->reason() == QContextMenuEvent::Mouse && bar->tabAt(c->pos()) >= 0)
+            return false;
+        if (c->reason() != QContextMenuEvent::Mouse) {
+            const int current = bar->currentIndex();
+            const QRect r = current >= 0 ? bar->tabRect(current) : bar->rect();
+            at = bar->mapToGlobal(r.center());
+        }
+    } else {
+        // The page control's own area beside the tabs: only its row, not the page below.
+        const QRect row = bar->geometry();
+        if (!bar->isVisible() || c->pos().y() < row.top() || c->pos().y() > row.bottom())
+            return false;
+    }
+    pmMAINPAGE->popup(at);
+    return true;
+}
+
 bool TMainForm::eventFilter(QObject *watched, QEvent *e)
 {
+    // The tab row's menu: a right click on the row beside the tabs, or the menu key while the
+    // row has the focus.
+    if (e->type() == QEvent::ContextMenu && (watched == PageControl1 || watched == PageControl1->tabBar())
+        && popupTabRowMenu(watched, static_cast<QContextMenuEvent *>(e)))
+        return true;
     if (watched == FileListBox1 && e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -677,7 +712,7 @@ bool TMainForm::SaveActiveEditor(const QString &fileName)
         return false;
     QString error;
     if (!editor->SaveToFile(fileName, &error))
-        throw Exception(error);
+        throw Exception(SaveFailedText(fileName, error));
     return true;
 }
 

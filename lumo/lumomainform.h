@@ -9,6 +9,7 @@
 
 class QAction;
 class QComboBox;
+class QContextMenuEvent;
 class QListWidget;
 class QMenu;
 class QSplitter;
@@ -149,6 +150,9 @@ private:
     void FormShow();
     void FormCloseQuery(bool &CanClose);
 
+    // Shows the tab row's menu for a context-menu request on the tab row; false when the
+    // request belongs to a tab (its document's menu) or to the page below the row.
+    bool popupTabRowMenu(QObject *watched, const QContextMenuEvent *c);
     void buildMenus();
     void buildToolBar();
     void buildFilePanel();

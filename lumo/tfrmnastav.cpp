@@ -133,16 +133,36 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     buttons->addWidget(RxSpeedButton1);
     buttons->addWidget(RxSpeedButton2);
     buttons->addStretch();
-    kg->addWidget(lstZNACKY, 0, 0, 4, 1);
-    kg->addLayout(buttons, 0, 1, 4, 1);
-    kg->addWidget(new QLabel(tr("Název:"), keys), 0, 2);
-    kg->addWidget(Edit1, 0, 3);
-    kg->addWidget(new QLabel(tr("Hotkey:"), keys), 1, 2);
-    kg->addWidget(HotKey2, 1, 3);
-    kg->addWidget(new QLabel(tr("Před vybraný text:"), keys), 2, 2);
-    kg->addWidget(memoSTART, 2, 3);
-    kg->addWidget(new QLabel(tr("Za vybraný text:"), keys), 3, 2);
-    kg->addWidget(memoEND, 3, 3);
+    // Each field under its label, as wide as the page allows beside the list: the name, a
+    // shortcut such as "Ctrl+Shift+F12" and a line of markup show whole.
+    const QFontMetrics fm = fontMetrics();
+    const int fieldWidth = fm.horizontalAdvance(QStringLiteral("Ctrl+Shift+Alt+F12")) + 24;
+    Edit1->setMinimumWidth(fieldWidth);
+    HotKey2->setMinimumWidth(fieldWidth);
+    for (QPlainTextEdit *memo : {memoSTART, memoEND}) {
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("<div class=\"box\">")) + 40);
+        memo->setMinimumHeight(3 * fm.lineSpacing() + 2 * memo->frameWidth() + 8);
+    }
+    lstZNACKY->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("[Název]")) * 2);
+    auto label = [keys](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, keys);
+        l->setBuddy(buddy);
+        return l;
+    };
+    kg->addWidget(lstZNACKY, 0, 0, 8, 1);
+    kg->addLayout(buttons, 0, 1, 8, 1);
+    kg->addWidget(label(tr("Název:"), Edit1), 0, 2);
+    kg->addWidget(Edit1, 1, 2);
+    kg->addWidget(label(tr("Hotkey:"), HotKey2), 2, 2);
+    kg->addWidget(HotKey2, 3, 2);
+    kg->addWidget(label(tr("Před vybraný text:"), memoSTART), 4, 2);
+    kg->addWidget(memoSTART, 5, 2);
+    kg->addWidget(label(tr("Za vybraný text:"), memoEND), 6, 2);
+    kg->addWidget(memoEND, 7, 2);
+    kg->setColumnStretch(0, 2);
+    kg->setColumnStretch(2, 3);
     tl->addWidget(keys);
     PageControl1->addTab(tags, tr("Zkratky"));
     PageControl1->setCurrentIndex(0);
@@ -161,8 +181,14 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     connect(Button3, &QPushButton::clicked, this, &TfrmNASTAV::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TfrmNASTAV::Button4Click);
     connect(lstZNACKY, &QListWidget::itemClicked, this, &TfrmNASTAV::lstZNACKYClick);
+    // The fields always show the highlighted entry, whatever moved it (arrow keys, Home,
+    // a typed letter): edits go to that entry.
+    connect(lstZNACKY, &QListWidget::currentRowChanged, this, &TfrmNASTAV::loadSelected);
     connect(Edit1, &QLineEdit::textChanged, this, &TfrmNASTAV::Edit1Change);
+    // The shortcut is written when the field loses the focus (before another entry can be
+    // highlighted), and at the field's own end of editing.
     connect(HotKey2, &QKeySequenceEdit::editingFinished, this, &TfrmNASTAV::HotKey2Exit);
+    HotKey2->installEventFilter(this);
     connect(memoSTART, &QPlainTextEdit::textChanged, this, &TfrmNASTAV::memoSTARTChange);
     connect(memoEND, &QPlainTextEdit::textChanged, this, &TfrmNASTAV::memoENDChange);
     connect(RxSpeedButton1, &QToolButton::clicked, this, &TfrmNASTAV::RxSpeedButton1Click);
@@ -357,6 +383,14 @@ bool TfrmNASTAV::MakeLink(const QString &target, const QString &arguments, const
 
 void TfrmNASTAV::lstZNACKYClick()
 {
+    if (selected() < 0)
+        return;
+    loadSelected();
+    Edit1->setFocus();
+}
+
+void TfrmNASTAV::loadSelected()
+{
     const int n = selected();
     if (n < 0)
         return;
@@ -366,7 +400,13 @@ void TfrmNASTAV::lstZNACKYClick()
     memoSTART->setPlainText(StrSTART.value(n));
     memoEND->setPlainText(StrEND.value(n));
     m_loading = false;
-    Edit1->setFocus();
+}
+
+bool TfrmNASTAV::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == HotKey2 && e->type() == QEvent::FocusOut)
+        HotKey2Exit();
+    return QDialog::eventFilter(watched, e);
 }
 
 namespace {

@@ -69,8 +69,13 @@ public:
     // The sixteen standard colours, black to white, with their Czech names.
     static QList<QPair<QString, QColor>> StandardColors();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 private:
     void FormCreate();
+    // The fields take the highlighted entry's name, shortcut and texts.
+    void loadSelected();
     int selected() const;
     void setColorBox(const QColor &color);
     void setEditsEnabled(bool enabled);

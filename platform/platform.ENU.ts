@@ -42,6 +42,46 @@
         <source>Původní obsah souboru zůstal v %1.</source>
         <translation>The original content of the file was kept in %1.</translation>
     </message>
+    <message>
+        <source>soubor je příliš velký</source>
+        <translation>file is too large</translation>
+    </message>
+    <message>
+        <source>na disku není místo</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>vyčerpána kvóta disku</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>přístup odepřen</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>složka neexistuje</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>část cesty není složka</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>je to složka</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>název je příliš dlouhý</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>chyba vstupu/výstupu</source>
+        <translation>input/output error</translation>
+    </message>
 </context>
 <context>
     <name>THTMLViewer</name>

@@ -18,17 +18,38 @@ namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
 
+// The system's reason for a failed write in the interface's language. The reasons a user
+// meets when saving have their own texts; any other is the system's own text.
 QString systemError(int error)
 {
-    return qt_error_string(error);
+    const char *text = nullptr;
+    switch (error) {
+    case EFBIG: text = QT_TRANSLATE_NOOP("SafeWrite", "soubor je příliš velký"); break;
+    case ENOSPC: text = QT_TRANSLATE_NOOP("SafeWrite", "na disku není místo"); break;
+    case EDQUOT: text = QT_TRANSLATE_NOOP("SafeWrite", "vyčerpána kvóta disku"); break;
+    case EACCES:
+    case EPERM: text = QT_TRANSLATE_NOOP("SafeWrite", "přístup odepřen"); break;
+    case EROFS: text = QT_TRANSLATE_NOOP("SafeWrite", "disk je jen pro čtení"); break;
+    case ENOENT: text = QT_TRANSLATE_NOOP("SafeWrite", "složka neexistuje"); break;
+    case ENOTDIR: text = QT_TRANSLATE_NOOP("SafeWrite", "část cesty není složka"); break;
+    case EISDIR: text = QT_TRANSLATE_NOOP("SafeWrite", "je to složka"); break;
+    case ENAMETOOLONG: text = QT_TRANSLATE_NOOP("SafeWrite", "název je příliš dlouhý"); break;
+    case EIO: text = QT_TRANSLATE_NOOP("SafeWrite", "chyba vstupu/výstupu"); break;
+    default: break;
+    }
+    return text ? QCoreApplication::translate("SafeWrite", text) : qt_error_string(error);
 }
 
 // The reason a device gives, or the system's own when the device has none (a short write
-// leaves Qt's "Unknown error").
+// leaves Qt's "Unknown error"). A device's text that is just the system's text for the error
+// is said in the interface's language.
 QString reasonOf(const QFileDevice &device, int error)
 {
-    if (device.error() != QFileDevice::NoError && device.errorString() != QLatin1String("Unknown error"))
+    if (device.error() != QFileDevice::NoError && device.errorString() != QLatin1String("Unknown error")) {
+        if (error && device.errorString() == qt_error_string(error))
+            return systemError(error);
         return device.errorString();
+    }
     return systemError(error ? error : EIO);
 }
 

@@ -19,4 +19,10 @@ for t in build/core/tst_printout build/lumo/tst_lumoprint; do
     ORVANE_SCREENSHOTS="$out" QT_QPA_PLATFORM=offscreen "$t" "printsAtTheEditorsSize:1200 dpi" >/dev/null 2>&1 \
         || echo "$t (printing) failed" >&2
 done
+# orvlumo's dialogs page by page, its settings among them, as the walk through its menus
+# opens them (orvlumo-<language>-<window>-<page>.png).
+for row in Czech English; do
+    ORVANE_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+        build/lumo/tst_lumowalk "everyMenuAndDialog:$row" >/dev/null 2>&1 || echo "tst_lumowalk ($row) failed under Xvfb" >&2
+done
 ls "$out"

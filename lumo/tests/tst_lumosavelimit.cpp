@@ -38,7 +38,8 @@ void TestLumoSaveLimit::saveOverTheFileSizeLimit()
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     }
     QCOMPARE(boxes.shown.size(), 1);
-    QVERIFY2(boxes.texts().first().contains(qt_error_string(EFBIG)), qPrintable(boxes.texts().first()));
+    // In the interface's language, naming the file.
+    QCOMPARE(boxes.texts().first(), QStringLiteral("Soubor %1 nelze uložit: soubor je příliš velký").arg(path));
     QCOMPARE(TestEnv::readFile(path), old);
     QVERIFY(editor->Modified());
     QVERIFY(window.Action(QStringLiteral("mmSave"))->isEnabled());

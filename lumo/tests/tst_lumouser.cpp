@@ -8,15 +8,25 @@
 #include "tfrmnastav.h"
 #include "tmrumanager.h"
 #include "trxrichedit.h"
+#include "lumosettings.h"
+#include "tregistry.h"
 #include "tspeedbar.h"
 #include "tstatusbar.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QKeySequenceEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace LumoUser;
 using Lumo::TMainForm;
@@ -35,7 +45,72 @@ private slots:
     void findLabelsHaveAccessKeys();
     void toolBarHasIconButtons();
     void insertPanelFollowsInsertKey();
+    void userTagArrowKeysEditTheHighlightedEntry();
+    void userTagPageShowsItsTexts();
+    void tabRowMenu_data();
+    void tabRowMenu();
+    void filePanelShowsItsFolder();
 };
+
+namespace {
+void writeList(const char *list, const QStringList &items)
+{
+    TRegistry reg(HKEY_CURRENT_USER);
+    QVERIFY(reg.OpenKey(LumoSettings::OptionsKey() + QLatin1Char('.') + QLatin1String(list), true));
+    reg.WriteString(QStringLiteral("Count"), QString::number(items.size()));
+    for (int i = 0; i < items.size(); ++i)
+        reg.WriteString(QStringLiteral("Item%1").arg(i), items[i]);
+}
+
+QStringList readList(const char *list)
+{
+    QStringList items;
+    for (int i = 0; i < 3; ++i)
+        items << LumoSettings::ListItem(QLatin1String(list), i);
+    return items;
+}
+
+void seedThreeTags()
+{
+    writeList(LumoSettings::NamesList, {QStringLiteral("Tučně"), QStringLiteral("Odkaz"), QStringLiteral("Kurzíva")});
+    writeList(LumoSettings::HotkeysList, {QStringLiteral("Alt+B"), QStringLiteral("Alt+O"), QStringLiteral("Alt+I")});
+    writeList(LumoSettings::StartList, {QStringLiteral("<b>"), QStringLiteral("<a href=\"\">"), QStringLiteral("<i>")});
+    writeList(LumoSettings::EndList, {QStringLiteral("</b>"), QStringLiteral("</a>"), QStringLiteral("</i>")});
+}
+
+void click(QWidget *w, QPoint at = QPoint())
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
+}
+
+// A click that comes through the window as the desktop delivers it, so that the toolkit makes
+// the context-menu request of a right click and the double click of two clicks itself.
+void windowClick(QWidget *w, QPoint at, Qt::MouseButton button, bool twice = false)
+{
+    QWindow *window = w->window()->windowHandle();
+    const QPoint pos = w->mapTo(w->window(), at);
+    if (twice)
+        QTest::mouseDClick(window, button, {}, pos);
+    else
+        QTest::mouseClick(window, button, {}, pos);
+}
+
+// Settings (F8), page "Zkratky" clicked.
+void onTagPage(TMainForm *w, const std::function<void(Lumo::TfrmNASTAV *)> &script)
+{
+    withModal([w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F8); },
+              [&script](QWidget *modal) {
+                  auto *d = qobject_cast<Lumo::TfrmNASTAV *>(modal);
+                  QVERIFY(d);
+                  d->activateWindow();
+                  QTRY_COMPARE(QApplication::activeWindow(), d);
+                  QTabBar *tabs = d->PageControl1->tabBar();
+                  click(tabs, tabs->tabRect(2).center());
+                  QCOMPARE(d->PageControl1->currentIndex(), 2);
+                  script(d);
+              });
+}
+} // namespace
 
 void TestLumoUser::openedFileIsNotModified_data()
 {
@@ -251,6 +326,186 @@ void TestLumoUser::insertPanelFollowsInsertKey()
     QTest::keyClick(w->ActiveEditor(), Qt::Key_Insert);
     QTRY_COMPARE(w->StatusBar->PanelText(3), QStringLiteral("INS"));
     w->ActiveEditor()->SetModified(false);
+}
+
+void TestLumoUser::userTagArrowKeysEditTheHighlightedEntry()
+{
+    LumoStart run;
+    seedThreeTags();
+    run.restart();
+    TMainForm *w = run.window();
+    onTagPage(w, [](Lumo::TfrmNASTAV *d) {
+        QListWidget *list = d->lstZNACKY;
+        click(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QCOMPARE(d->Edit1->text(), QStringLiteral("Tučně"));
+        QCOMPARE(QApplication::focusWidget(), d->Edit1);
+        // Back to the list, one entry down: the fields follow the highlight.
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(d->Edit1->text(), QStringLiteral("Odkaz"));
+        QCOMPARE(d->HotKey2->keySequence().toString(QKeySequence::PortableText), QStringLiteral("Alt+O"));
+        QCOMPARE(d->memoSTART->toPlainText(), QStringLiteral("<a href=\"\">"));
+        QCOMPARE(d->memoEND->toPlainText(), QStringLiteral("</a>"));
+        // Each field typed into.
+        click(d->Edit1);
+        QTest::keyClick(d->Edit1, Qt::Key_End);
+        QTest::keyClicks(d->Edit1, QStringLiteral("X"));
+        click(d->HotKey2);
+        QTest::keyClick(d->HotKey2, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        click(d->memoSTART);
+        QTest::keyClick(d->memoSTART, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(d->memoSTART, QStringLiteral("S"));
+        click(d->memoEND);
+        QTest::keyClick(d->memoEND, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(d->memoEND, QStringLiteral("E"));
+        // Up again from the list: the first entry's texts, untouched.
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(d->Edit1->text(), QStringLiteral("Tučně"));
+        QCOMPARE(d->memoSTART->toPlainText(), QStringLiteral("<b>"));
+        click(d->btnOK);
+    });
+    QCOMPARE(readList(LumoSettings::NamesList),
+             (QStringList{QStringLiteral("Tučně"), QStringLiteral("OdkazX"), QStringLiteral("Kurzíva")}));
+    QCOMPARE(readList(LumoSettings::HotkeysList),
+             (QStringList{QStringLiteral("Alt+B"), QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Alt+I")}));
+    QCOMPARE(readList(LumoSettings::StartList),
+             (QStringList{QStringLiteral("<b>"), QStringLiteral("<a href=\"\">S"), QStringLiteral("<i>")}));
+    QCOMPARE(readList(LumoSettings::EndList),
+             (QStringList{QStringLiteral("</b>"), QStringLiteral("</a>E"), QStringLiteral("</i>")}));
+}
+
+void TestLumoUser::userTagPageShowsItsTexts()
+{
+    LumoStart run;
+    writeList(LumoSettings::NamesList, {QStringLiteral("Odstavec s třídou")});
+    writeList(LumoSettings::HotkeysList, {QStringLiteral("Ctrl+Shift+K")});
+    writeList(LumoSettings::StartList, {QStringLiteral("<div class=\"box\">\r\n<p>")});
+    writeList(LumoSettings::EndList, {QStringLiteral("</p>\r\n</div>")});
+    run.restart();
+    onTagPage(run.window(), [](Lumo::TfrmNASTAV *d) {
+        QListWidget *list = d->lstZNACKY;
+        click(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QCoreApplication::processEvents();
+        // The name and the shortcut are shown whole.
+        for (QLineEdit *field : {d->Edit1, d->HotKey2->findChild<QLineEdit *>()}) {
+            QVERIFY(field);
+            const int need = field->fontMetrics().horizontalAdvance(field->text()) + 8;
+            QVERIFY2(field->width() >= need, qPrintable(QStringLiteral("%1: %2 < %3").arg(field->text()).arg(field->width()).arg(need)));
+        }
+        QCOMPARE(d->HotKey2->keySequence().toString(QKeySequence::PortableText), QStringLiteral("Ctrl+Shift+K"));
+        // A two-line text takes two lines of its memo, none wrapped.
+        for (QPlainTextEdit *memo : {d->memoSTART, d->memoEND}) {
+            QCOMPARE(memo->document()->blockCount(), 2);
+            for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+                QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text()));
+            QVERIFY(memo->viewport()->height() >= 2 * memo->fontMetrics().lineSpacing());
+        }
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+}
+
+void TestLumoUser::tabRowMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right click beside the tabs") << QStringLiteral("click");
+    QTest::newRow("menu key on the tab row") << QStringLiteral("key");
+}
+
+void TestLumoUser::tabRowMenu()
+{
+    QFETCH(QString, how);
+    LumoStart run;
+    TMainForm *w = run.window();
+    QTabBar *bar = w->PageControl1->tabBar();
+    QCOMPARE(w->PageControl1->TabPosition(), TPageControl::tpTop);
+    // A right click on a tab still gives the document's menu.
+    windowClick(bar, bar->tabRect(0).center(), Qt::RightButton);
+    QTRY_VERIFY(w->pmActivePage->isVisible());
+    QVERIFY(!w->pmMAINPAGE->isVisible());
+    w->pmActivePage->close();
+    if (how == QLatin1String("click")) {
+        const QRect row = bar->geometry();
+        QVERIFY(row.right() + 40 < w->PageControl1->width());
+        windowClick(w->PageControl1, QPoint(row.right() + 30, row.center().y()), Qt::RightButton);
+    } else {
+        bar->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        // The menu key, and the menu request that the desktop sends with it to the widget
+        // that has the focus.
+        QTest::keyClick(bar, Qt::Key_Menu);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, bar->rect().center(), bar->mapToGlobal(bar->rect().center()));
+        QApplication::sendEvent(QApplication::focusWidget(), &request);
+    }
+    QTRY_VERIFY(w->pmMAINPAGE->isVisible());
+    QAction *bottom = w->Action(QStringLiteral("mmZALOZKY"));
+    QCOMPARE(bottom->text(), QStringLiteral("Záložky dole"));
+    QTest::mouseClick(w->pmMAINPAGE, Qt::LeftButton, {}, w->pmMAINPAGE->actionGeometry(bottom).center());
+    QTRY_VERIFY(!w->pmMAINPAGE->isVisible());
+    QCOMPARE(w->PageControl1->TabPosition(), TPageControl::tpBottom);
+    QCOMPARE(bottom->text(), QStringLiteral("Záložky nahoře"));
+}
+
+void TestLumoUser::filePanelShowsItsFolder()
+{
+    QTemporaryDir files;
+    const QString top = QDir(files.path()).canonicalPath();
+    QVERIFY(QDir().mkpath(top + QStringLiteral("/dopisy/2026")));
+    QVERIFY(QDir().mkpath(top + QStringLiteral("/dopisy/archiv")));
+    LumoStart run;
+    TMainForm *w = run.window();
+    QTest::keyClick(w->ActiveEditor(), Qt::Key_F9);
+    QVERIFY(w->pnlLEVY->isVisible());
+    QListWidget *dirs = w->DirectoryListBox1;
+    // The panel takes its room once the window has laid it out.
+    QTRY_VERIFY(dirs->viewport()->width() > 50);
+    // The entries from the drive down to the current one, each a level further in, then the
+    // subfolders one level below it.
+    auto shownPath = [dirs] {
+        QStringList levels;
+        for (int i = 0; i <= dirs->currentRow(); ++i) {
+            const QString text = dirs->item(i)->text();
+            const int indent = int(text.size() - text.trimmed().size());
+            if (indent != 2 * i)
+                return QStringLiteral("entry %1 indented by %2").arg(text).arg(indent);
+            levels << text.trimmed();
+        }
+        return QStringLiteral("/") + levels.mid(1).join(QLatin1Char('/'));
+    };
+    auto entry = [dirs](const QString &name) -> QListWidgetItem * {
+        for (int i = 0; i < dirs->count(); ++i)
+            if (dirs->item(i)->text().trimmed() == name)
+                return dirs->item(i);
+        return nullptr;
+    };
+    auto doubleClick = [dirs](QListWidgetItem *item) {
+        QVERIFY(item);
+        dirs->scrollToItem(item);
+        windowClick(dirs->viewport(), dirs->visualItemRect(item).center(), Qt::LeftButton, true);
+    };
+    // After start-up: the folder the program started in.
+    QCOMPARE(shownPath(), w->PanelDirectory());
+    QCOMPARE(w->PanelDirectory(), QDir::cleanPath(QDir::currentPath()));
+
+    // Up to the drive, then down to the letters, a double click a level.
+    doubleClick(dirs->item(0));
+    QTRY_COMPARE(shownPath(), QStringLiteral("/"));
+    QString path;
+    for (const QString &level : (top + QStringLiteral("/dopisy/archiv")).split(u'/', Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + level;
+        QListWidgetItem *sub = entry(level);
+        QVERIFY2(sub, qPrintable(level));
+        // A subfolder sits one level below the folder.
+        QCOMPARE(sub->text(), QString(2 * dirs->currentRow() + 2, u' ') + level);
+        doubleClick(sub);
+        QTRY_COMPARE(shownPath(), path);
+        QCOMPARE(w->PanelDirectory(), path);
+    }
+    // Up by a double click on an entry of the path.
+    doubleClick(entry(QStringLiteral("dopisy")));
+    QTRY_COMPARE(shownPath(), top + QStringLiteral("/dopisy"));
+    QVERIFY(entry(QStringLiteral("2026")));
 }
 
 ORVANE_TEST_MAIN(TestLumoUser)

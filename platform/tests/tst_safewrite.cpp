@@ -35,7 +35,7 @@ private slots:
             ok = writeFileSafely(path, content(200000, 'n'), &why);
         }
         QVERIFY(!ok);
-        QCOMPARE(why, qt_error_string(EFBIG));
+        QCOMPARE(why, QStringLiteral("soubor je příliš velký"));
         QCOMPARE(TestEnv::readFile(path), old);
         QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList{"doc.htm"});
     }
@@ -55,7 +55,7 @@ private slots:
                 ok = writer.write(content(2048, 'd'));
         }
         QVERIFY(!ok);
-        QCOMPARE(writer.errorString(), qt_error_string(EFBIG));
+        QCOMPARE(writer.errorString(), QStringLiteral("soubor je příliš velký"));
         QVERIFY(!writer.commit());
         QCOMPARE(TestEnv::readFile(path), old);
         QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList{"down.bin"});
@@ -100,7 +100,7 @@ private slots:
                 const bool ok = writeFileSafely(path, fresh, &why);
                 if (ok)
                     return 0;
-                return why == qt_error_string(EFBIG) ? 1 : 2;
+                return why == QStringLiteral("soubor je příliš velký") ? 1 : 2;
             },
             {true, limit});
         QCOMPARE(code, written ? 0 : 1);

@@ -91,6 +91,21 @@ inline FileDialogTexts openDialogTexts(const std::function<void()> &open, const 
     return t;
 }
 
+// The access key of a caption ("Uložit &jako..." gives 'j'), or a null character.
+inline QChar accessKey(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return QChar();
+}
+
 // Access keys used twice among the visible items of one menu.
 inline QStringList repeatedAccessKeys(const QString &title, const QList<QAction *> &actions)
 {
@@ -100,19 +115,12 @@ inline QStringList repeatedAccessKeys(const QString &title, const QList<QAction 
         if (a->isSeparator() || !a->isVisible())
             continue;
         const QString text = a->text();
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (text.at(i) != QLatin1Char('&'))
-                continue;
-            if (text.at(i + 1) == QLatin1Char('&')) {
-                ++i;
-                continue;
-            }
-            const QChar key = text.at(i + 1).toLower();
-            if (seen.contains(key))
-                repeated << title + QStringLiteral(": ") + seen.value(key) + QStringLiteral(" / ") + text;
-            seen.insert(key, text);
-            break;
-        }
+        const QChar key = accessKey(text);
+        if (key.isNull())
+            continue;
+        if (seen.contains(key))
+            repeated << title + QStringLiteral(": ") + seen.value(key) + QStringLiteral(" / ") + text;
+        seen.insert(key, text);
     }
     return repeated;
 }

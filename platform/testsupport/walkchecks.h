@@ -1,0 +1,297 @@
+#pragma once
+
+// A walk through a program's menus, pop-up menus and dialogs as a user meets them: each menu
+// opened (its opening handlers run) and every item that opens a window ("...") chosen; each
+// window that shows is looked at page by page, then closed. It reports access keys used twice
+// in one menu or on one dialog page, and texts that their controls cut (labels, check boxes,
+// buttons, group titles, list and combo box entries at the window's default size).
+// Header-only; any widget test may include it.
+
+#include "languagechecks.h"
+#include "tzqdialogs.h"
+#include "uichecks.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace WalkChecks {
+
+using LanguageChecks::accessKey;
+
+inline bool shown(const QWidget *w, const QWidget *root)
+{
+    return w->isVisibleTo(root) && w->window() == root;
+}
+
+// Access keys that two visible controls of the window share right now: its labels, buttons,
+// check boxes, radio buttons, group boxes and tabs.
+inline QStringList repeatedKeysOnPage(QWidget *root, const QString &where)
+{
+    QStringList repeated;
+    QHash<QChar, QString> seen;
+    auto take = [&](const QString &text) {
+        const QChar key = accessKey(text);
+        if (key.isNull())
+            return;
+        if (seen.contains(key))
+            repeated << where + QStringLiteral(": ") + seen.value(key) + QStringLiteral(" / ") + text;
+        else
+            seen.insert(key, text);
+    };
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!shown(w, root))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            take(l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            take(b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            take(g->title());
+        else if (auto *t = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i))
+                    take(t->tabText(i));
+    }
+    return repeated;
+}
+
+// The width a button needs to show its caption whole. A push button's style may ask for more
+// (a usual minimum width); a narrower one that still shows its text whole cuts nothing.
+inline int captionWidth(const QAbstractButton *b)
+{
+    if (qobject_cast<const QCheckBox *>(b) || qobject_cast<const QRadioButton *>(b))
+        return b->minimumSizeHint().width();
+    QString text = b->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+    int need = b->fontMetrics().horizontalAdvance(text);
+    if (!b->icon().isNull())
+        need += b->iconSize().width() + 4;
+    if (qobject_cast<const QPushButton *>(b))
+        need += b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+              + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    return need;
+}
+
+// Texts that their controls cut in the window as it is now.
+inline QStringList cutTexts(QWidget *root, const QString &where)
+{
+    QStringList cut;
+    for (const QString &c : UiChecks::cutLabels(root))
+        cut << where + QStringLiteral(": ") + c;
+    for (const QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
+        if (!shown(b, root) || b->text().isEmpty())
+            continue;
+        const int need = captionWidth(b);
+        if (b->width() < need || b->height() < b->fontMetrics().height())
+            cut << where + QStringLiteral(": button \"%1\" (%2 < %3 px)").arg(b->text()).arg(b->width()).arg(need);
+    }
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!shown(w, root))
+            continue;
+        if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            QString title = g->title();
+            title.remove(QLatin1Char('&'));
+            // The frame's title sits inside its borders, with a margin at each side.
+            if (!title.isEmpty() && g->fontMetrics().horizontalAdvance(title) + 16 > g->width())
+                cut << where + QStringLiteral(": group \"%1\" (%2 px wide)").arg(title).arg(g->width());
+        } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+            if (list->wordWrap())
+                continue;
+            const int room = list->viewport()->width();
+            for (int i = 0; i < list->count(); ++i) {
+                const QListWidgetItem *item = list->item(i);
+                if (item->isHidden())
+                    continue;
+                const int icon = item->icon().isNull() ? 0 : list->iconSize().width() + 6;
+                const int need = list->fontMetrics().horizontalAdvance(item->text()) + icon + 8;
+                if (need > room)
+                    cut << where + QStringLiteral(": list entry \"%1\" (%2 < %3 px)").arg(item->text()).arg(room).arg(need);
+            }
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            // What the user types into an editable box, and font names, may be of any length.
+            if (combo->isEditable() || qobject_cast<QFontComboBox *>(combo))
+                continue;
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            for (int i = 0; i < combo->count(); ++i) {
+                const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+                const int need = combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon;
+                if (need > field.width())
+                    cut << where + QStringLiteral(": combo box entry \"%1\" (%2 < %3 px)")
+                                       .arg(combo->itemText(i))
+                                       .arg(field.width())
+                                       .arg(need);
+            }
+        }
+    }
+    return cut;
+}
+
+// With a prefix set ("orvlumo-ENU") and ORVANE_SCREENSHOTS naming a folder, each page the
+// walk looks at is saved there as <prefix>-<window>-<page>.png (scripts/screenshots.sh).
+inline QString &screenshotPrefix()
+{
+    static QString prefix;
+    return prefix;
+}
+
+inline void pageScreenshot(QWidget *window, int page)
+{
+    if (!screenshotPrefix().isEmpty())
+        LanguageChecks::screenshot(window, screenshotPrefix() + QLatin1Char('-')
+                                               + (window->objectName().isEmpty()
+                                                      ? QString::fromLatin1(window->metaObject()->className())
+                                                      : window->objectName())
+                                               + QLatin1Char('-') + QString::number(page));
+}
+
+// Every page of a window: each tab of each tab widget in turn, as a click on the tab shows it.
+inline QStringList windowProblems(QWidget *window, const QString &name)
+{
+    const QString where = name.isEmpty() ? window->windowTitle() : name;
+    QStringList problems = repeatedKeysOnPage(window, where) + cutTexts(window, where);
+    int shot = 0;
+    pageScreenshot(window, shot++);
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        if (!shown(tabs, window))
+            continue;
+        const int before = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i) || i == before)
+                continue;
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            QCoreApplication::processEvents();
+            const QString page = where + QStringLiteral(" / ") + tabs->tabText(i);
+            problems << repeatedKeysOnPage(window, page) + cutTexts(window, page);
+            pageScreenshot(window, shot++);
+        }
+        tabs->setCurrentIndex(before);
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
+// The toolkit's own dialogs speak its own texts; they are closed, not looked at.
+inline bool toolkitDialog(const QWidget *w)
+{
+    return qobject_cast<const QFileDialog *>(w) || qobject_cast<const QPrintDialog *>(w)
+        || qobject_cast<const QPageSetupDialog *>(w) || qobject_cast<const QFontDialog *>(w)
+        || qobject_cast<const QColorDialog *>(w) || qobject_cast<const QMessageBox *>(w)
+        || qobject_cast<const QPrintPreviewDialog *>(w);
+}
+
+inline void closeWindow(QWidget *w)
+{
+    if (auto *d = qobject_cast<QDialog *>(w))
+        d->reject();
+    if (w->isVisible())
+        w->close();
+}
+
+inline QSet<QWidget *> openWindows()
+{
+    QSet<QWidget *> open;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            open.insert(w);
+    return open;
+}
+
+// Runs `act` (an item chosen) and looks at every window that it shows, modal ones while
+// they run and modeless ones afterwards; each is closed after the look. The file dialogs
+// answer at once (cancelled).
+inline QStringList windowsOpenedBy(const std::function<void()> &act, const QString &what)
+{
+    QStringList problems;
+    const QSet<QWidget *> before = openWindows();
+    QSet<QWidget *> seen;
+    auto look = [&](QWidget *w) {
+        if (seen.contains(w))
+            return;
+        seen.insert(w);
+        QPointer<QWidget> guard = w;
+        if (!toolkitDialog(w))
+            problems << windowProblems(w, what + QStringLiteral(" → ") + w->windowTitle());
+        if (guard)
+            closeWindow(guard);
+    };
+    TZqFileDialog::SetShowHook([](QFileDialog *d) { d->reject(); });
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible() && !before.contains(modal))
+            look(modal);
+    });
+    timer.start();
+    act();
+    QCoreApplication::processEvents();
+    timer.stop();
+    for (QWidget *w : openWindows())
+        if (!before.contains(w))
+            look(w);
+    TZqFileDialog::SetShowHook(nullptr);
+    return problems;
+}
+
+inline bool opensWindow(const QAction *a)
+{
+    QString text = a->text();
+    text.remove(QLatin1Char('&'));
+    return text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
+}
+
+// A menu and its submenus as the user opens them: repeated access keys among the visible
+// items of each; the items that open a window are appended to `windowItems` (once each).
+inline QStringList menuProblems(QMenu *menu, const QString &where, QList<QAction *> *windowItems)
+{
+    QStringList problems;
+    emit menu->aboutToShow();
+    problems << LanguageChecks::repeatedAccessKeys(where, menu->actions());
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        if (a->menu()) {
+            if (a->isEnabled())
+                problems << menuProblems(a->menu(), where + QStringLiteral(" / ") + a->text(), windowItems);
+        } else if (windowItems && a->isEnabled() && opensWindow(a) && !windowItems->contains(a)) {
+            windowItems->append(a);
+        }
+    }
+    emit menu->aboutToHide();
+    return problems;
+}
+
+inline QString listed(const QString &title, const QStringList &entries)
+{
+    return QStringLiteral("\n") + title + QStringLiteral(":\n  ") + entries.join(QStringLiteral("\n  "));
+}
+
+} // namespace WalkChecks
