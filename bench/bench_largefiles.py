@@ -7,9 +7,11 @@
 Sizes are in MB of 10^6 bytes; "L" after one: the file's lines are about 1 MB long (pages
 run through a compressor).
 
-Run under an X server without a window manager (bench_largefiles.sh starts Xvfb). Each run
-starts the program with the file on its command line (our programs in a fresh program folder
-holding an orvane.ini, in a fresh private HOME) and measures with this process's clock:
+Run under an X server without a window manager (bench_largefiles.sh starts Xvfb). Every
+program is first started once without a file from an empty HOME and ended as a session ends
+it; what it wrote (its settings; for our programs the program folder with its orvane.ini)
+is the template of its runs. Each run starts the program with the file on its command line
+in a fresh copy of that template and measures with this process's clock:
   screen  exec -> the window first shows the text it shows at the end of the load: the count
           of dark pixels in each pixel row of the window matches the final picture's (within
           2) in 95 % of the rows (the X server's copy of the window is read, so a busy program
@@ -26,7 +28,9 @@ holding an orvane.ini, in a fresh private HOME) and measures with this process's
           longest wait for an answer. (The window manager's ping cannot serve: the Qt of this
           machine does not answer it.)
   peak    peak resident memory (VmHWM) of the process, MiB
-Runs are interleaved (run i of every program, then run i + 1) after one warm-up run each.
+Runs are interleaved (run i of every program, then run i + 1) after one warm-up run each. A
+run that gives no result is reported (each row counts them), never left out silently; the
+load average is printed beside the verdicts.
 Goal for our programs at 50 MB: screen <= 0.5 s, stall <= 0.1 s, loaded <= 1.1 x bare,
 peak <= 1.2 x bare, and the first screen sooner than Geany's (at 10 MB: no later than Geany's).
 """
@@ -67,9 +71,20 @@ def gen_file(path, size, long_lines=False):
     os.replace(path + ".tmp", path)
 
 
+def connect():
+    """A connection to the X server; one that has just reset refuses a connection now and then."""
+    for attempt in range(10):
+        try:
+            return display.Display()
+        except Exception:
+            if attempt == 9:
+                raise
+            time.sleep(0.3)
+
+
 class Run:
     def __init__(self, argv, env, base, timeout, titles=True):
-        self.d = display.Display()
+        self.d = connect()
         self.d.set_error_handler(lambda *a, **k: None)
         self.root = self.d.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
@@ -210,21 +225,56 @@ class Run:
         return {"screen": screen, "loaded": loaded, "peak": peak}
 
 
-def fresh_home(home, cmd):
-    """The environment of one run: a fresh private HOME; our programs in a fresh program
-    folder holding an orvane.ini."""
+def fresh_home(home, cmd, template):
+    """The environment of one run: a fresh private HOME copied from the program's warmed
+    template (its settings as one earlier run left them); our programs also get their program
+    folder from the template, with the orvane.ini that run wrote."""
     shutil.rmtree(home, ignore_errors=True)
-    os.makedirs(home)
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config",
-               XDG_RUNTIME_DIR=home + "/run", ORVANE_REGISTRY=home + "/registry")
-    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+    shutil.copytree(template, home, symlinks=True, ignore=shutil.ignore_patterns("*.sock", "*.lock", "run"))
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", XDG_DATA_HOME=home + "/.local/share",
+               XDG_CACHE_HOME=home + "/.cache", XDG_RUNTIME_DIR=home + "/run", ORVANE_REGISTRY=home + "/registry")
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
     if os.path.basename(cmd) in ("orvane", "orvlumo"):
-        app = os.path.join(home, "app")
-        shutil.copytree(os.path.dirname(cmd), app, symlinks=True)
-        with open(os.path.join(app, "orvane.ini"), "wb") as f:
-            f.write(b"[Options]\r\n")
-        env["ORVANE_APPDIR"] = app
+        env["ORVANE_APPDIR"] = os.path.join(home, "app")
     return env
+
+
+def warm_template(template, cmd, timeout):
+    """Every program's settings of the same kind: each is started once without a file from an
+    empty HOME (ours from a copy of the program folder without an orvane.ini) and ended as a
+    session ends it (SIGTERM), and what it wrote becomes the template of its timed runs."""
+    shutil.rmtree(template, ignore_errors=True)
+    os.makedirs(template)
+    if os.path.basename(cmd) in ("orvane", "orvlumo"):
+        app = os.path.join(template, "app")
+        shutil.copytree(os.path.dirname(cmd), app, symlinks=True,
+                        ignore=shutil.ignore_patterns("orvane.ini", "PROJEKT"))
+    env = fresh_home(template + ".run", cmd, template)
+    argv = [os.path.join(env["ORVANE_APPDIR"], os.path.basename(cmd))] if "ORVANE_APPDIR" in env else [cmd]
+    proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+    hist, t0 = [], time.monotonic()
+    while proc.poll() is None and time.monotonic() - t0 < timeout:
+        time.sleep(0.05)
+        now = time.monotonic() - t0
+        hist.append((now, cpu_seconds([proc.pid])))
+        while len(hist) > 2 and hist[1][0] <= now - 0.7:
+            hist.pop(0)
+        if now > 1.0 and now - hist[0][0] >= 0.7 and hist[-1][1] - hist[0][1] < 0.025:
+            break
+    try:
+        os.killpg(proc.pid, signal.SIGTERM)
+        proc.wait(10)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        try:
+            os.killpg(proc.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        proc.wait()
+    shutil.rmtree(template, ignore_errors=True)
+    shutil.copytree(template + ".run", template, symlinks=True,
+                    ignore=shutil.ignore_patterns("*.sock", "*.lock", "run"))
+    shutil.rmtree(template + ".run", ignore_errors=True)
 
 
 def main():
@@ -241,15 +291,21 @@ def main():
         label, _, cmd = spec.partition("=")
         apps.append((label, cmd or BUILTIN[label]))
     home = os.path.join(a.work, "home")
-    results = {}
+    templates = {}
+    for label, cmd in apps:
+        templates[label] = os.path.join(a.work, f"template-{label}")
+        warm_template(templates[label], cmd, a.timeout)
+    results, failed = {}, {}
     sizes = a.sizes.split(",")
     for mb in sizes:
         path = os.path.join(a.work, f"big{mb}.txt")
         gen_file(path, int(mb.rstrip("L")) * 1_000_000, mb.endswith("L"))
         for i in range(a.runs + 1):          # run 0 warms up
             for label, cmd in apps:
-                run = lambda: Run([cmd, path], fresh_home(home, cmd), os.path.basename(path), a.timeout,
-                                  label not in UNTITLED)
+                def run():
+                    env = fresh_home(home, cmd, templates[label])
+                    exe = os.path.join(env["ORVANE_APPDIR"], os.path.basename(cmd)) if "ORVANE_APPDIR" in env else cmd
+                    return Run([exe, path], env, os.path.basename(path), a.timeout, label not in UNTITLED)
                 r = run().go()
                 if r:
                     # The stall in a run of its own, probed for as long as this load took.
@@ -259,20 +315,23 @@ def main():
                 if i and r:
                     results.setdefault((mb, label), []).append(r)
                 elif i:
+                    failed[(mb, label)] = failed.get((mb, label), 0) + 1
                     print(f"{label} {mb} MB run {i}: no result", file=sys.stderr)
-    print(f"{'':22} {'screen s':>16} {'loaded s':>16} {'stall s':>16} {'peak MiB':>16}")
+    print(f"{'':22} {'screen s':>16} {'loaded s':>16} {'stall s':>16} {'peak MiB':>16}  failed runs")
     verdict = []
     med = lambda mb, label, k: statistics.median(v) if (v := [r[k] for r in results.get((mb, label), [])
                                                                if r[k] is not None]) else None
     for mb in sizes:
         for label, _ in apps:
             rs = results.get((mb, label))
-            if not rs:
-                continue
             row = f"{label} {mb.rstrip('L')} MB{' long' if mb.endswith('L') else ''}".ljust(22)
+            if not rs:
+                print(row + f" no run gave a result ({failed.get((mb, label), 0)} of {a.runs} failed)")
+                continue
             for k in ("screen", "loaded", "stall", "peak"):
                 v = [r[k] for r in rs if r[k] is not None]
                 row += (f" {med(mb, label, k):7.2f} ±{(max(v) - min(v)) / 2:5.2f}" if v else " " * 14 + "-").rjust(17)
+            row += f"  {failed.get((mb, label), 0)} of {a.runs}"
             if med(mb, "bare", "loaded") and label != "bare":
                 row += f"   loaded {med(mb, label, 'loaded') / med(mb, 'bare', 'loaded'):4.2f}x bare," \
                        f" peak {med(mb, label, 'peak') / med(mb, 'bare', 'peak'):4.2f}x bare"
@@ -294,6 +353,25 @@ def main():
                           med("10L", label, "loaded") <= 1.1 * med("10L", "bare", "loaded")))
         missed = [g for g, ok in goals if not ok]
         verdict.append(f"{label}: " + ("goals met" if not missed else "NOT met: " + ", ".join(missed)))
+    # The window answers during the load: its longest stall, for each program and size, from
+    # the runs that gave a result; a failed run counts against the goal.
+    stall_verdict = []
+    for label in ("orvane", "orvlumo"):
+        parts, ok = [], True
+        for mb in ("10", "50"):
+            if (mb, label) not in results and (mb, label) not in failed:
+                continue
+            m = med(mb, label, "stall")
+            bad = failed.get((mb, label), 0)
+            ok = ok and m is not None and m <= 0.1 and not bad
+            parts.append(f"{mb} MB {m:.3f} s" if m is not None else f"{mb} MB no result")
+            if bad:
+                parts[-1] += f" ({bad} failed runs)"
+        if parts:
+            stall_verdict.append(f"{label} {'met' if ok else 'NOT met'} ({', '.join(parts)})")
+    load = os.getloadavg()
+    print(f"load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}")
+    print("stall verdict (stall <= 0.1 s at 10 and 50 MB, no failed run): " + ("; ".join(stall_verdict) or "no data"))
     print("verdict (50 MB: screen <= 0.5 s, stall <= 0.1 s, loaded <= 1.1x bare, peak <= 1.2x bare;"
           " first screen sooner than Geany's; 10 MB in 1 MB lines: loaded <= 1.1x bare): " + ("; ".join(verdict) or "no data"))
 

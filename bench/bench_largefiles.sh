@@ -18,7 +18,8 @@ cmake -S . -B "$BUILD" -G Ninja >/dev/null
 cmake --build "$BUILD" --target orvane orvlumo bench_bareeditor >/dev/null
 APP="$(cd "$BUILD/app" && pwd)"
 
-start_bench_xvfb
+# -noreset: the server must not reset when the last client of a run goes.
+start_bench_xvfb -noreset
 
 args=("$@")
 if ! printf '%s\n' "${args[@]}" | grep -qx -- '--app'; then

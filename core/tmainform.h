@@ -297,7 +297,7 @@ private:
     void SetupEditor(TRxRichEdit *editor);
     void connectEditor(TRxRichEdit *editor);
     void ShowFileMissing(const QString &fileName);
-    void showLoadProgress(TRxRichEdit *editor, const QString &name);
+    void showLoadProgress(TRxRichEdit *editor, const QString &fileName);
     void focusEditor(TRxRichEdit *editor);
     void setCommandHint(const QString &name, const QString &hint);
     void bringToFront();

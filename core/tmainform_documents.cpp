@@ -150,7 +150,7 @@ void TMainForm::OpenFile(const QString &fileName)
     FNewEditor->SetModified(false);
     connectEditor(FNewEditor);
     if (FNewEditor->IsLoading())
-        showLoadProgress(FNewEditor, QFileInfo(fileName).fileName());
+        showLoadProgress(FNewEditor, fileName);
     focusEditor(FNewEditor);
     NewRichEditSelectionChange(FNewEditor);
     UpdateMenus();
@@ -158,14 +158,29 @@ void TMainForm::OpenFile(const QString &fileName)
     bringToFront();
 }
 
-void TMainForm::showLoadProgress(TRxRichEdit *editor, const QString &name)
+void TMainForm::showLoadProgress(TRxRichEdit *editor, const QString &fileName)
 {
     // A large file goes on loading after OpenFile has returned (read-only meanwhile); the
     // status bar follows it until its end.
+    const QString name = QFileInfo(fileName).fileName();
     connect(editor, &TRxRichEdit::LoadProgress, this, [this, name](int percent) {
         ShowAppHint(tr("Načítání %1: %2 %").arg(name).arg(percent));
     });
     connect(editor, &TRxRichEdit::Loaded, this, [this] { ShowAppHint(QString()); });
+    // A file that could not be read to its end is not opened: its tab goes, as when the
+    // file cannot be opened at all.
+    connect(editor, &TRxRichEdit::LoadFailed, this, [this, editor, fileName] {
+        ShowAppHint(QString());
+        for (int i = 0; i < PageControl1->PageCount(); ++i) {
+            TTabSheet *sheet = PageControl1->Pages(i);
+            if (sheet->Control() == editor) {
+                delete sheet;
+                break;
+            }
+        }
+        UpdateMenus();
+        MsgBox::error(tr("Soubor %1 se nepodařilo otevřít.").arg(fileName), this);
+    });
 }
 
 void TMainForm::ShowFileMissing(const QString &fileName)

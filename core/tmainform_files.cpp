@@ -121,9 +121,9 @@ void TMainForm::mmOpenClick()
 
 // Writes text as a document file. Characters windows-1250 cannot hold would become "?":
 // the user is asked first, and "Ne" writes nothing.
-static TMainForm::SaveResult writeText(TMainForm *form, const QString &text, TextFile::LineBreak breaks,
-                                       const QString &fileName)
+static TMainForm::SaveResult writeText(TMainForm *form, const TextFile::Decoded &contents, const QString &fileName)
 {
+    const QString &text = contents.text;
     if (!CodePage::canEncode(text)) {
         const QString question =
             QCoreApplication::translate("TMainForm",
@@ -134,7 +134,7 @@ static TMainForm::SaveResult writeText(TMainForm *form, const QString &text, Tex
             return TMainForm::SaveResult::Cancelled;
     }
     QString why;
-    if (!TextFile::writeBytes(fileName, TextFile::encode(text, breaks), &why)) {
+    if (!TextFile::writeBytes(fileName, TextFile::encode(text, contents.breaks), &why)) {
         MsgBox::error(SaveFailedText(fileName, why), form);
         return TMainForm::SaveResult::Failed;
     }
@@ -149,7 +149,7 @@ TMainForm::SaveResult TMainForm::SaveDocument()
     const QString path = EditorPath(editor);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return SaveDocumentAs();
-    const SaveResult result = writeText(this, editor->Text(), editor->LineBreaks(), path);
+    const SaveResult result = writeText(this, editor->Contents(), path);
     if (result != SaveResult::Saved)
         return result;
     editor->SetModified(false);
@@ -178,7 +178,7 @@ TMainForm::SaveResult TMainForm::SaveDocumentAs()
     if (QFileInfo::exists(name)
         && MsgBox::confirmYesNoCancel(tr("Soubor: %1 existuje. Přepsat?").arg(name), this) != MsgBox::mrYes)
         return SaveResult::Cancelled;
-    const SaveResult result = writeText(this, editor->Text(), editor->LineBreaks(), name);
+    const SaveResult result = writeText(this, editor->Contents(), name);
     if (result != SaveResult::Saved)
         return result;
     TTabSheet *sheet = ActiveDocument();
@@ -213,7 +213,7 @@ void TMainForm::mmSAVEBLOCKClick()
     SaveDialog1->Options = TZqFileDialog::ofPathMustExist | TZqFileDialog::ofOverwritePrompt;
     if (!SaveDialog1->Execute(this))
         return;
-    writeText(this, editor->SelText(), editor->LineBreaks(), SaveDialog1->FileName);
+    writeText(this, editor->SelContents(), SaveDialog1->FileName);
 }
 
 bool TMainForm::CloseDocument(bool *writeFailed)

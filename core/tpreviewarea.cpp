@@ -184,7 +184,8 @@ void TPreviewArea::enterPreview(const QString &fileName)
     if (path.isEmpty()) {
         // The temporary file goes into the current folder (the file panel's), so that the
         // page's relative pictures and style sheets are found.
-        const QByteArray bytes = TextFile::encode(editor->Text(), editor->LineBreaks());
+        const TextFile::Decoded contents = editor->Contents();
+        const QByteArray bytes = TextFile::encode(contents.text, contents.breaks);
         m_files.setName(PreviewFileName);
         path = m_files.createTemporary(QDir::currentPath(), bytes, &error);
         if (path.isEmpty())
@@ -378,7 +379,8 @@ void TPreviewArea::externiClick(QAction *item)
         return;
     // The path the editor holds, not the window caption: a caption can be stale.
     const QString path = TMainForm::EditorPath(editor);
-    const QByteArray bytes = TextFile::encode(editor->Text(), editor->LineBreaks());
+    const TextFile::Decoded contents = editor->Contents();
+    const QByteArray bytes = TextFile::encode(contents.text, contents.breaks);
     QString target;
     QString error;
     if (m_form->FSaveBeforePreview == QLatin1String("TRUE")) {

@@ -30,6 +30,7 @@
 #include <QStatusTipEvent>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSplitter>
@@ -646,6 +647,14 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
             StatusBar->SetPanelText(6, T("Načítání %1: %2 %").arg(shown).arg(percent));
         });
         connect(editor, &TRxRichEdit::Loaded, this, [this] { StatusBar->SetPanelText(6, QString()); });
+        // A file that could not be read to its end is not opened: its tab goes.
+        QPointer<TTabSheet> page(sheet);
+        connect(editor, &TRxRichEdit::LoadFailed, this, [this, page, fileName](const QString &reason) {
+            StatusBar->SetPanelText(6, QString());
+            delete page.data();
+            UpdateMenus();
+            MsgBox::error(T("Error opening ") + fileName + QStringLiteral(" - ") + reason, this);
+        });
     }
     editor->setFocus();
     UpdateMenus();

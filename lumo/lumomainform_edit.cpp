@@ -244,7 +244,8 @@ void TMainForm::KonverzezT6021Click()
         editor->SetSelStart(eleventh);
     const QStringList lines = LumoText::CleanT602Lines(editor->Lines());
     editor->Select(0, editor->TextLength());
-    editor->SetSelText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    // The lines hold the empty one after a final break: joined, they end as the text did.
+    editor->SetSelText(lines.join(QLatin1Char('\n')));
     editor->SetSelStart(0);
 }
 

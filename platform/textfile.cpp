@@ -70,15 +70,19 @@ QByteArray encode(QStringView text, LineBreak breaks, int codePage)
 {
     QByteArray bytes = CodePage::encode(text, codePage);
     // The code pages map CR and LF to themselves, so the breaks can be fixed on the bytes.
-    if (breaks == LineBreak::Lf) {
-        if (bytes.contains('\r')) {
+    if (breaks != LineBreak::CrLf) {
+        // One byte per break: LF or CR alone.
+        const char one = breaks == LineBreak::Lf ? '\n' : '\r';
+        if (bytes.contains(one == '\n' ? '\r' : '\n')) {
             QByteArray out;
             out.reserve(bytes.size());
             for (qsizetype i = 0; i < bytes.size(); ++i) {
                 if (bytes[i] == '\r') {
-                    out.append('\n');
+                    out.append(one);
                     if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
                         ++i;
+                } else if (bytes[i] == '\n') {
+                    out.append(one);
                 } else {
                     out.append(bytes[i]);
                 }
@@ -110,19 +114,27 @@ QByteArray encode(QStringView text, LineBreak breaks, int codePage)
     return out;
 }
 
-bool readBytes(const QString &fileName, QByteArray &out, QString *errorText)
+bool openForReading(QFile &file, const QString &fileName, QString *errorText)
 {
     if (QFileInfo(fileName).isDir()) {
         if (errorText)
             *errorText = QStringLiteral("Is a directory");
         return false;
     }
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
         if (errorText)
-            *errorText = f.errorString();
+            *errorText = file.errorString();
         return false;
     }
+    return true;
+}
+
+bool readBytes(const QString &fileName, QByteArray &out, QString *errorText)
+{
+    QFile f;
+    if (!openForReading(f, fileName, errorText))
+        return false;
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (errorText)

@@ -4,12 +4,14 @@
 #include <QByteArrayView>
 #include <QString>
 
-// Documents on disk: 8-bit windows-1250 text with CR LF or LF line breaks. In memory a
+class QFile;
+
+// Documents on disk: 8-bit windows-1250 text with CR LF, LF or CR line breaks. In memory a
 // document's text holds "\n" alone for every break (one position per break), so the
 // editor's positions and the text's indexes agree.
 namespace TextFile {
 
-enum class LineBreak { CrLf, Lf };
+enum class LineBreak { CrLf, Lf, Cr };
 
 struct Decoded {
     QString text;             // breaks as "\n"
@@ -20,7 +22,14 @@ struct Decoded {
 // line-break style as one decoded whole.
 struct BreakCount {
     qsizetype crlf = 0, loneCr = 0, loneLf = 0;
-    LineBreak style() const { return (loneLf > 0 && crlf == 0 && loneCr == 0) ? LineBreak::Lf : LineBreak::CrLf; }
+    LineBreak style() const
+    {
+        if (crlf == 0 && loneLf > 0 && loneCr == 0)
+            return LineBreak::Lf;
+        if (crlf == 0 && loneCr > 0 && loneLf == 0)
+            return LineBreak::Cr;
+        return LineBreak::CrLf;
+    }
 };
 
 // Decodes one part of a file and adds its breaks to `count`. A part must not end between
@@ -30,8 +39,9 @@ struct BreakCount {
 QString decodePart(QByteArrayView bytes, BreakCount &count, int codePage = 1250, bool keepBreaks = false);
 
 // Bytes of a file to text. A file whose breaks are all LF alone (and that has at least one)
-// keeps LF for writing back; any other file (CR LF, a lone CR, mixed, or no break at all)
-// is written back with CR LF. A lone CR counts as one break, as the editor shows it.
+// keeps LF for writing back, one whose breaks are all CR alone keeps CR; any other file
+// (CR LF, mixed, or no break at all) is written back with CR LF. A lone CR counts as one
+// break, as the editor shows it.
 Decoded decode(const QByteArray &bytes, int codePage = 1250);
 
 // Text (breaks as "\n"; "\r\n" and a lone "\r" are taken as one break each) to bytes with
@@ -40,6 +50,9 @@ QByteArray encode(QStringView text, LineBreak breaks, int codePage = 1250);
 
 // Turns "\r\n" and lone "\r" into "\n".
 QString normalizeBreaks(const QString &text);
+
+// Opens a file for reading (not a folder). False with a reason when it cannot be opened.
+bool openForReading(QFile &file, const QString &fileName, QString *errorText = nullptr);
 
 // Reads a whole file's bytes. False with a reason when it cannot be read; `out` is then
 // untouched.

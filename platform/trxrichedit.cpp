@@ -1,11 +1,13 @@
 #include "trxrichedit.h"
 
 #include "codepage.h"
+#include "exception.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -15,7 +17,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -62,7 +70,10 @@ TRxRichEdit::TRxRichEdit(QWidget *parent) : QPlainTextEdit(parent)
             emit Change();
     });
     m_loadTimer.setInterval(0);
-    connect(&m_loadTimer, &QTimer::timeout, this, [this] { loadSlice(SliceBudgetMs); });
+    // While the reader is behind, the slices look again every few milliseconds instead of
+    // spinning.
+    connect(&m_loadTimer, &QTimer::timeout, this,
+            [this] { m_loadTimer.setInterval(loadSlice(SliceBudgetMs) ? 0 : 2); });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TRxRichEdit::SelectionChange);
     connect(this, &QPlainTextEdit::selectionChanged, this, &TRxRichEdit::SelectionChange);
     applySelectionPalette(false);
@@ -441,6 +452,7 @@ bool TRxRichEdit::LoadFromFile(const QString &fileName, QString *errorText)
     if (!TextFile::readFile(fileName, decoded, errorText))
         return false;
     stopLoad();
+    m_loadError.clear();
     const bool wasModified = Modified();
     setUpdatesEnabled(false);
     SetText(decoded.text);
@@ -450,9 +462,124 @@ bool TRxRichEdit::LoadFromFile(const QString &fileName, QString *errorText)
     return true;
 }
 
-// A load in slices: the file's bytes, how far they are in the editor, the breaks counted.
+// Reads a file on a thread of its own into one buffer that the GUI thread decodes from as it
+// fills: the event loop never waits for the disk. The buffer never moves while the thread
+// runs; bytes the file gained after it was opened go into a tail, appended once it is done.
+class TRxRichEdit::FileReader
+{
+public:
+    ~FileReader() { stop(); }
+
+    // Opens the file and reads its first bytes now (the first screen), so that a missing or
+    // unreadable file is reported at once; the rest is read by the thread.
+    bool open(const QString &fileName, qsizetype firstBytes, QString *errorText)
+    {
+        if (!TextFile::openForReading(m_file, fileName, errorText))
+            return false;
+        m_size = m_file.size();
+        m_bytes = QByteArray(m_size, Qt::Uninitialized);
+        m_data = m_bytes.data();
+        qsizetype got = 0;
+        if (!readInto(got, qMin(firstBytes, m_size))) {
+            if (errorText)
+                *errorText = m_error;
+            return false;
+        }
+        m_thread = std::thread([this, got] { run(got); });
+        return true;
+    }
+
+    // The bytes that can be decoded now, and whether they are all the file's bytes.
+    qsizetype available() const { return m_available.load(std::memory_order_acquire); }
+    bool finished() const { return m_state.load(std::memory_order_acquire) != Reading; }
+    bool failed() const { return m_state.load(std::memory_order_acquire) == Failed; }
+    QString error() const { return m_error; }
+    const char *data() const { return m_data; }
+    // The file's size as far as it is known (the size at opening until the end of the read).
+    qsizetype expected() const { return finished() ? available() : qMax(available(), m_size); }
+
+    // Waits for the thread (which has finished or is told to stop) and appends the tail.
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_state.load() == Done && m_bytes.size() != available() + m_tail.size()) {
+            m_bytes.truncate(available()); // the file shrank, or grew after its opening
+            m_bytes.append(m_tail);
+            m_tail.clear();
+            m_data = m_bytes.data();
+            m_available.store(m_bytes.size(), std::memory_order_release);
+        }
+    }
+    void stop()
+    {
+        m_stop.store(true);
+        join();
+    }
+
+private:
+    enum State { Reading, Done, Failed };
+    // Reads into the buffer until `got` reaches `upTo` or the file ends; false with m_error
+    // on a read error.
+    bool readInto(qsizetype &got, qsizetype upTo)
+    {
+        while (got < upTo && !m_stop.load(std::memory_order_relaxed)) {
+            const ssize_t n = ::read(m_file.handle(), m_data + got, size_t(qMin<qsizetype>(4 * 1024 * 1024, upTo - got)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                m_error = QString::fromLocal8Bit(std::strerror(errno));
+                return false;
+            }
+            if (n == 0)
+                break;
+            got += n;
+            m_available.store(got, std::memory_order_release);
+        }
+        return true;
+    }
+
+    void run(qsizetype got)
+    {
+        if (!readInto(got, m_size)) {
+            m_state.store(Failed, std::memory_order_release);
+            return;
+        }
+        if (got == m_size) {
+            // Bytes the file gained after its opening.
+            char chunk[64 * 1024];
+            for (;;) {
+                const ssize_t n = ::read(m_file.handle(), chunk, sizeof chunk);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0) {
+                    m_error = QString::fromLocal8Bit(std::strerror(errno));
+                    m_state.store(Failed, std::memory_order_release);
+                    return;
+                }
+                if (n == 0 || m_stop.load(std::memory_order_relaxed))
+                    break;
+                m_tail.append(chunk, n);
+            }
+        }
+        m_state.store(Done, std::memory_order_release);
+    }
+
+    QFile m_file;
+    qsizetype m_size = 0;
+    QByteArray m_bytes;
+    QByteArray m_tail;
+    char *m_data = nullptr;
+    QString m_error;
+    std::atomic<qsizetype> m_available{0};
+    std::atomic<int> m_state{Reading};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// A load in slices: the file's reader, how far its bytes are in the editor, the breaks counted.
 struct TRxRichEdit::SliceLoad {
-    QByteArray bytes;
+    FileReader reader;
     qsizetype done = 0;
     qsizetype sliceBytes = 64 * 1024; // the first slice: one screen and more, shown at once
     TextFile::BreakCount breaks;
@@ -465,15 +592,15 @@ bool TRxRichEdit::OpenFromFile(const QString &fileName, QString *errorText)
 {
     if (QFileInfo(fileName).size() < SliceLoadFrom)
         return LoadFromFile(fileName, errorText);
-    QByteArray bytes;
-    if (!TextFile::readBytes(fileName, bytes, errorText))
+    auto load = std::make_unique<SliceLoad>();
+    if (!load->reader.open(fileName, load->sliceBytes, errorText))
         return false;
     stopLoad();
+    m_loadError.clear();
     setPlainText(QString());
     m_undoKinds.clear();
     m_redoKinds.clear();
-    m_load = std::make_unique<SliceLoad>();
-    m_load->bytes = std::move(bytes);
+    m_load = std::move(load);
     m_load->wasReadOnly = isReadOnly();
     setReadOnly(true);
     // After every change the editor lays out the document's last lines to size the scroll
@@ -482,42 +609,59 @@ bool TRxRichEdit::OpenFromFile(const QString &fileName, QString *errorText)
     m_load->wasCentered = centerOnScroll();
     setCenterOnScroll(true);
     setUndoRedoEnabled(false);
+    // The first screen, read with the opening, is shown at once.
     loadSlice(SliceBudgetMs);
     if (m_load)
-        m_loadTimer.start();
+        m_loadTimer.start(0);
     return true;
 }
 
-void TRxRichEdit::loadSlice(int budgetMs)
+bool TRxRichEdit::loadSlice(int budgetMs)
 {
     if (!m_load)
-        return;
+        return false;
     SliceLoad &l = *m_load;
-    const char *bytes = l.bytes.constData();
-    const qsizetype total = l.bytes.size();
+    if (l.reader.failed()) {
+        failLoad();
+        return false;
+    }
+    const bool complete = l.reader.finished();
+    if (complete)
+        l.reader.join();
+    const char *bytes = l.reader.data();
+    const qsizetype total = l.reader.available();
     qsizetype end = qMin(total, l.done + l.sliceBytes);
-    if (end < total) {
+    if (end < total || !complete) {
         // Whole lines only: a line appended in parts is laid out again at every part, so a
         // line longer than a slice (a page with no breaks) would load in quadratic time. The
         // slice ends after its last break, or, holding none, after the end of the line it
-        // began; never between the CR and LF of a pair.
+        // began; never between the CR and LF of a pair. Bytes still to come may end the line
+        // or complete a pair: the slice then waits for them.
         const auto lastBreak = [bytes](qsizetype from, qsizetype to) -> qsizetype {
             const auto *lf = static_cast<const char *>(memrchr(bytes + from, '\n', size_t(to - from)));
             const qsizetype crFrom = lf ? lf - bytes + 1 : from;
             const auto *cr = static_cast<const char *>(memrchr(bytes + crFrom, '\r', size_t(to - crFrom)));
             return cr ? cr - bytes : lf ? lf - bytes : -1;
         };
-        qsizetype at = lastBreak(l.done, end);
+        qsizetype at = end > l.done ? lastBreak(l.done, end) : -1;
         if (at < 0) {
             const auto *lf = static_cast<const char *>(memchr(bytes + end, '\n', size_t(total - end)));
             const qsizetype lfAt = lf ? lf - bytes : total;
             const auto *cr = static_cast<const char *>(memchr(bytes + end, '\r', size_t(lfAt - end)));
             at = cr ? cr - bytes : lfAt;
+            if (at == total && !complete)
+                return false;
         }
-        if (at < total && bytes[at] == '\r' && at + 1 < total && bytes[at + 1] == '\n')
-            ++at;
+        if (at < total && bytes[at] == '\r') {
+            if (at + 1 < total && bytes[at + 1] == '\n')
+                ++at;
+            else if (at + 1 == total && !complete)
+                return false;
+        }
         end = qMin(total, at + 1);
     }
+    if (end <= l.done && !complete)
+        return false;
     QElapsedTimer clock;
     clock.start();
     const QString part = TextFile::decodePart(QByteArrayView(bytes + l.done, end - l.done), l.breaks, 1250, true);
@@ -544,13 +688,14 @@ void TRxRichEdit::loadSlice(int budgetMs)
     else if (spent > budgetMs)
         l.sliceBytes /= 2;
     l.sliceBytes = qBound(qsizetype(64 * 1024), l.sliceBytes, qsizetype(16 * 1024 * 1024));
-    const int percent = int(l.done * 100 / total);
-    if (l.done >= total) {
+    const int percent = int(l.done * 100 / qMax<qsizetype>(1, l.reader.expected()));
+    if (complete && l.done >= total) {
         endLoad();
     } else if (percent != l.percent) {
         l.percent = percent;
         emit LoadProgress(percent);
     }
+    return true;
 }
 
 void TRxRichEdit::endLoad()
@@ -566,6 +711,21 @@ void TRxRichEdit::endLoad()
     emit Loaded();
 }
 
+void TRxRichEdit::failLoad()
+{
+    // The file could not be read to its end. The part shown is no document: it is dropped,
+    // the editor stays read-only and every member that hands out or writes the whole text
+    // raises the reason, so nothing can write the part over the file; LoadFailed follows
+    // from the event loop.
+    m_loadError = m_load->reader.error();
+    m_loadTimer.stop();
+    m_load.reset();
+    setPlainText(QString());
+    document()->setModified(false);
+    const QString why = m_loadError;
+    QMetaObject::invokeMethod(this, [this, why] { emit LoadFailed(why); }, Qt::QueuedConnection);
+}
+
 void TRxRichEdit::stopLoad()
 {
     if (!m_load)
@@ -579,22 +739,45 @@ void TRxRichEdit::stopLoad()
 
 void TRxRichEdit::WaitLoaded() const
 {
-    if (!m_load)
-        return;
-    // Input waits (nothing can close this document or start another command meanwhile);
-    // painting goes on, so the progress shows.
-    QPointer<TRxRichEdit> self(const_cast<TRxRichEdit *>(this));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    while (self && self->m_load) {
-        self->loadSlice(WaitBudgetMs);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (m_load) {
+        // Input waits (nothing can close this document or start another command meanwhile);
+        // painting goes on, so the progress shows.
+        QPointer<TRxRichEdit> self(const_cast<TRxRichEdit *>(this));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        while (self && self->m_load) {
+            if (!self->loadSlice(WaitBudgetMs))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1)); // the disk is behind
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        QApplication::restoreOverrideCursor();
+        if (!self)
+            return;
     }
-    QApplication::restoreOverrideCursor();
+    if (!m_loadError.isEmpty())
+        throw Exception(m_loadError);
+}
+
+TextFile::Decoded TRxRichEdit::Contents() const
+{
+    TextFile::Decoded out;
+    out.text = Text(); // finishes a running load, which sets the break style
+    out.breaks = m_breaks;
+    return out;
+}
+
+TextFile::Decoded TRxRichEdit::SelContents() const
+{
+    WaitLoaded();
+    TextFile::Decoded out;
+    out.text = SelText();
+    out.breaks = m_breaks;
+    return out;
 }
 
 bool TRxRichEdit::SaveToFile(const QString &fileName, QString *errorText) const
 {
-    return TextFile::writeBytes(fileName, TextFile::encode(Text(), m_breaks), errorText);
+    const TextFile::Decoded contents = Contents();
+    return TextFile::writeBytes(fileName, TextFile::encode(contents.text, contents.breaks), errorText);
 }
 
 bool TRxRichEdit::CanEncode() const
@@ -853,6 +1036,16 @@ void TRxRichEdit::dropEvent(QDropEvent *e)
     }
     PendingKind kind(m_pendingKind, utDragDrop);
     QPlainTextEdit::dropEvent(e);
+}
+
+QMimeData *TRxRichEdit::createMimeDataFromSelection() const
+{
+    // The toolkit's own export goes through the plain-text form of the selection, which turns
+    // every no-break space into a blank: Czech text keeps one after each one-letter word, so
+    // moving a paragraph would change it. The selection's raw characters are handed out instead.
+    auto *data = new QMimeData;
+    data->setText(SelText());
+    return data;
 }
 
 void TRxRichEdit::insertFromMimeData(const QMimeData *source)

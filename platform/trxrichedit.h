@@ -133,20 +133,22 @@ public:
     // Files up to this size load in one step; larger ones in slices (OpenFromFile).
     static constexpr qint64 SliceLoadFrom = 4 * 1024 * 1024;
     // Opens a windows-1250 file into an empty editor. A small file loads at once as
-    // LoadFromFile does. A larger one is read whole now (so every read error is reported
-    // here), its first screen is shown at once and the rest is decoded and appended in
-    // slices from the event loop, so that the window keeps answering. Until the end of that
-    // load the document is loading (IsLoading): it is read-only, not modified, keeps no
-    // undo steps and sends no Change; every member that hands out or replaces the whole text
-    // (Text, Lines, LinesCrLf, TextLength, FindText, FindNext, SetText, SetSelText, SaveToFile,
-    // CanEncode) first finishes the load (WaitLoaded), so no caller ever sees or writes half
-    // a document. Destroying the editor stops the load. False with the reason when the file
-    // cannot be read; the editor is then unchanged.
+    // LoadFromFile does. A larger one is opened now (a file that cannot be opened is reported
+    // here) and read by a thread of its own; its first screen is shown at once and the rest
+    // is decoded and appended in slices from the event loop as it arrives, so that the window
+    // keeps answering. Until the end of that load the document is loading (IsLoading): it is
+    // read-only, not modified, keeps no undo steps and sends no Change; every member that
+    // hands out or replaces the whole text (Text, Lines, LinesCrLf, TextLength, FindText,
+    // FindNext, SetText, SetSelText, SaveToFile, CanEncode, Contents) first finishes the load
+    // (WaitLoaded), so no caller ever sees or writes half a document. A read that fails on
+    // the way empties the editor and emits LoadFailed; those members raise the reason from
+    // then on. Destroying the editor stops the load. False with the reason when the file
+    // cannot be opened; the editor is then unchanged.
     bool OpenFromFile(const QString &fileName, QString *errorText = nullptr);
     bool IsLoading() const { return m_load != nullptr; }
     // Finishes a running load now: the window still paints (the progress shows) but takes no
     // input meanwhile, so nothing can close the document under the caller. Returns at once
-    // when nothing is loading.
+    // when nothing is loading; raises Exception with the reason when the file's read failed.
     void WaitLoaded() const;
     // Loads a windows-1250 file, replacing the text (a running load is stopped). On failure the text stays as it was and false is returned
     // with the reason. The line-break style of the file is kept for SaveToFile.
@@ -156,8 +158,12 @@ public:
     // CanEncode(). False with the reason when the file cannot be written.
     bool SaveToFile(const QString &fileName, QString *errorText = nullptr) const;
     bool CanEncode() const;
-    TextFile::LineBreak LineBreaks() const { return m_breaks; }
-    void SetLineBreaks(TextFile::LineBreak breaks) { m_breaks = breaks; }
+    // The whole text with the line-break style it is written with, handed out together once
+    // the load has finished: a break style read apart from the text could be the one from
+    // before a running load ended.
+    TextFile::Decoded Contents() const;
+    // The selected text with the document's line-break style (for writing it to a file).
+    TextFile::Decoded SelContents() const;
 
     // The menu shown on a right click (the document tab's menu); the standard menu when none.
     QMenu *PopupMenu() const { return m_popupMenu; }
@@ -186,6 +192,8 @@ signals:
     // A sliced load went on (percent of the file's bytes) and ended.
     void LoadProgress(int percent);
     void Loaded();
+    // A sliced load could not read the file to its end (the reason): the editor is empty.
+    void LoadFailed(const QString &reason);
 
 protected:
     bool event(QEvent *e) override;
@@ -199,15 +207,20 @@ protected:
     void dragMoveEvent(QDragMoveEvent *e) override;
     void dropEvent(QDropEvent *e) override;
     void insertFromMimeData(const QMimeData *source) override;
+    // Cut, copy and drag hand out the selected characters exactly (no-break spaces stay).
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
+    class FileReader;
     struct SliceLoad;
     // Time one slice may take: from the event loop (the window answers between slices), and
     // while a command waits for the end of the load.
     static constexpr int SliceBudgetMs = 30;
     static constexpr int WaitBudgetMs = 150;
-    void loadSlice(int budgetMs);
+    // Appends the next slice of what has arrived; false when nothing could be appended.
+    bool loadSlice(int budgetMs);
     void endLoad();
+    void failLoad();
     void stopLoad();
     int loadedLength() const { return document()->characterCount() - 1; }
     void onUndoCommandAdded();
@@ -235,5 +248,6 @@ private:
     bool m_dropIsOurs = false;
     QPoint m_pressPos;
     std::unique_ptr<SliceLoad> m_load;
+    QString m_loadError;
     QTimer m_loadTimer;
 };

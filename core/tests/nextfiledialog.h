@@ -16,3 +16,12 @@ inline void ChooseInNextFileDialog(const QString &path)
         QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
     });
 }
+
+// The user's answer to the next file dialog of either program: "Storno".
+inline void CancelNextFileDialog()
+{
+    TZqFileDialog::SetShowHook([](QFileDialog *d) {
+        TZqFileDialog::SetShowHook(nullptr);
+        QMetaObject::invokeMethod(d, "reject", Qt::DirectConnection);
+    });
+}

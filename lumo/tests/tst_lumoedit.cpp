@@ -111,7 +111,7 @@ void TestLumoEdit::t602Command()
     TRxRichEdit *e = f.ActiveEditor();
     e->SetText(QStringLiteral("@HEhlava\nřádek\x13"));
     f.KonverzezT6021Click();
-    QCOMPARE(e->Text(), QStringLiteral("hlava\nřádek\n"));
+    QCOMPARE(e->Text(), QStringLiteral("hlava\nřádek")); // no break added where there was none
     QCOMPARE(e->SelStart(), 0);
     QVERIFY(e->CanUndo());
 }

@@ -1,5 +1,6 @@
 // The document editor: positions, undo names, files and line breaks, keys.
 #include "codepage.h"
+#include "largedocument.h"
 #include "testenv.h"
 #include "textfile.h"
 #include "trxrichedit.h"
@@ -25,6 +26,8 @@ private slots:
     void lineBreaks();
     void roundTripLargeFile_data();
     void roundTripLargeFile();
+    void textUnchanged_data();
+    void textUnchanged();
     void loadFailureKeepsText();
     void saveFailureIsReported();
     void canEncode();
@@ -50,7 +53,7 @@ void TstTRxRichEdit::lineBreaks_data()
     QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringLiteral("a\nb\n") << QByteArray("a\r\nb\r\n");
     QTest::newRow("lf") << QByteArray("a\nb\n") << QStringLiteral("a\nb\n") << QByteArray("a\nb\n");
     QTest::newRow("no break") << QByteArray("ab") << QStringLiteral("ab") << QByteArray("ab");
-    QTest::newRow("lone cr") << QByteArray("a\rb") << QStringLiteral("a\nb") << QByteArray("a\r\nb");
+    QTest::newRow("lone cr") << QByteArray("a\rb") << QStringLiteral("a\nb") << QByteArray("a\rb");
     QTest::newRow("mixed") << QByteArray("a\nb\r\nc") << QStringLiteral("a\nb\nc") << QByteArray("a\r\nb\r\nc");
     QTest::newRow("empty lines") << QByteArray("\n\n") << QStringLiteral("\n\n") << QByteArray("\n\n");
     QTest::newRow("czech") << QByteArray("\xe8\x9e\xf8\r\n") << QStringLiteral(u"čžř\n") << QByteArray("\xe8\x9e\xf8\r\n");
@@ -72,12 +75,12 @@ void TstTRxRichEdit::lineBreaks()
 
     // The same bytes at the head of a file large enough to load in slices, followed by one
     // line longer than a slice: the same text, the same bytes written back. (Slices hold
-    // whole lines: a file with no break loads in one.)
+    // whole lines: a file with no break loads in one, once all its bytes are read.)
     const QByteArray pad(TRxRichEdit::SliceLoadFrom, 'x');
     const QString big = TestEnv::writeFile(env.root() + "/big.txt", file + pad);
     TRxRichEdit sliced;
     QVERIFY(sliced.OpenFromFile(big));
-    QCOMPARE(sliced.IsLoading(), text.contains(u'\n'));
+    QVERIFY(sliced.IsLoading());
     QCOMPARE(sliced.Text(), text + QString::fromLatin1(pad));
     QVERIFY(!sliced.centerOnScroll()); // as before the load
     QVERIFY(sliced.SaveToFile(env.root() + "/big-out.txt"));
@@ -115,6 +118,91 @@ void TstTRxRichEdit::roundTripLargeFile()
     QVERIFY(!e.Modified());
     QVERIFY(e.SaveToFile(env.root() + "/big-out.txt"));
     QVERIFY(TestEnv::readFile(env.root() + "/big-out.txt") == bytes);
+}
+
+// What the editor does to a document that must leave its bytes as they were.
+enum class Action { SaveAtOnce, SaveLoaded, ContentsAtOnce, CutPasteAll, CopyPaste };
+Q_DECLARE_METATYPE(Action)
+
+void TstTRxRichEdit::textUnchanged_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<QByteArray>("lineBreak");
+    QTest::addColumn<bool>("finalBreak");
+    QTest::addColumn<Action>("action");
+    const struct {
+        const char *name;
+        Action action;
+    } actions[] = {
+        {"save while loading", Action::SaveAtOnce},
+        {"save loaded", Action::SaveLoaded},
+        {"contents while loading", Action::ContentsAtOnce},
+        {"cut and paste all", Action::CutPasteAll},
+        {"copy and paste", Action::CopyPaste},
+    };
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } breaks[] = {{"lf", "\n"}, {"crlf", "\r\n"}, {"cr", "\r"}};
+    for (const qsizetype size : {qsizetype(600), TRxRichEdit::SliceLoadFrom + 300000})
+        for (const auto &b : breaks)
+            for (const bool final : {true, false})
+                for (const auto &a : actions)
+                    QTest::addRow("%s %s %s, %s", size < TRxRichEdit::SliceLoadFrom ? "small" : "large", b.name,
+                                  final ? "final break" : "no final break", a.name)
+                        << size << b.bytes << final << a.action;
+}
+
+// Every byte from the space up, in each break style, with and without a final break, under
+// and over the size that loads in slices: the bytes written are the bytes read.
+void TstTRxRichEdit::textUnchanged()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(QByteArray, lineBreak);
+    QFETCH(bool, finalBreak);
+    QFETCH(Action, action);
+    const QByteArray file = LargeDocument(size, lineBreak, finalBreak);
+    TestEnv env(false);
+    const QString in = TestEnv::writeFile(env.root() + "/in.txt", file);
+    const QString out = env.root() + "/out.txt";
+    TRxRichEdit e;
+    QVERIFY(e.OpenFromFile(in));
+    if (action != Action::SaveAtOnce && action != Action::ContentsAtOnce)
+        QTRY_VERIFY_WITH_TIMEOUT(!e.IsLoading(), 60000);
+    switch (action) {
+    case Action::SaveAtOnce:
+    case Action::SaveLoaded:
+        QVERIFY(e.SaveToFile(out));
+        break;
+    case Action::ContentsAtOnce: {
+        const TextFile::Decoded contents = e.Contents();
+        QVERIFY(TextFile::writeBytes(out, TextFile::encode(contents.text, contents.breaks)));
+        break;
+    }
+    case Action::CutPasteAll:
+        QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&e, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(e.TextLength(), 0);
+        QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(e.SaveToFile(out));
+        break;
+    case Action::CopyPaste: {
+        const int length = e.TextLength();
+        QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&e, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&e, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.TextLength(), 2 * length);
+        e.Select(0, length);
+        // The copy alone is left.
+        QTest::keyClick(&e, Qt::Key_Delete);
+        QVERIFY(e.SaveToFile(out));
+        break;
+    }
+    }
+    const QByteArray written = TestEnv::readFile(out);
+    QCOMPARE(written.size(), file.size());
+    QVERIFY(written == file);
 }
 
 void TstTRxRichEdit::loadFailureKeepsText()

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMetaObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -88,6 +89,11 @@ void prepareEngine()
         return;
     prepared = true;
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    // The view's scene is drawn by the software renderer into the window's own picture. With
+    // a hardware scene the toolkit would re-create the main window for composition through
+    // OpenGL at the first preview, and from then on every caret blink in the editor would
+    // repaint and composite the whole window.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
