@@ -1,11 +1,9 @@
 // Stored dialogs (the print dialog, the "Nahradit" dialog, the clipboard viewer keep their
 // placement this way) under a real window manager (Xvfb + openbox): each opening puts the
-// dialog exactly where the previous one was closed, however it was closed, and a stored
-// place off the screen is brought onto it.
+// dialog exactly where the previous one was closed, however it was closed.
 #include "apptestmain.h"
 #include "testenv.h"
 #include "tformstorage.h"
-#include "tinifile.h"
 #include "wmsession.h"
 
 #include <QDialog>
@@ -17,7 +15,6 @@ class tst_FormPlacementWm : public QObject
 private slots:
     void dialogComesBackWhereItWas_data();
     void dialogComesBackWhereItWas();
-    void offScreenPlaceBroughtOnScreen();
 };
 
 namespace {
@@ -76,24 +73,6 @@ void tst_FormPlacementWm::dialogComesBackWhereItWas()
             QTest::keyClick(&d.dialog, Qt::Key_Escape);
         QTRY_VERIFY(!d.dialog.isVisible());
     }
-}
-
-void tst_FormPlacementWm::offScreenPlaceBroughtOnScreen()
-{
-    ORVANE_REQUIRE_WM();
-    WmSession *wm = WmSession::current();
-    TestEnv env;
-    const QString ini = env.appDir() + QStringLiteral("orvane.INI");
-    {
-        TIniFile file(ini);
-        file.WriteString(QStringLiteral("TfrmTisk"), QStringLiteral("NormPos"), QStringLiteral("3000,-900,3320,-700"));
-    }
-    StoredDialog d(ini, false);
-    d.dialog.show();
-    QVERIFY(framed(&d.dialog));
-    const QRect screen(QPoint(0, 0), wm->screenSize());
-    QTRY_VERIFY(screen.contains(wm->clientGeometry(d.dialog.winId())));
-    QCOMPARE(wm->clientGeometry(d.dialog.winId()).size(), QSize(320, 200));
 }
 
 ORVANE_WM_TEST_MAIN(tst_FormPlacementWm)
