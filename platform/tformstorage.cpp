@@ -254,11 +254,11 @@ QRect TFormPlacement::OnScreen(const QRect &rect)
     const QRect area = best->availableGeometry();
     if (area.contains(rect))
         return rect;
-    // Too large a window is made as large as the screen; then it is moved, the least it
-    // takes, until it lies on the screen whole.
-    QRect r(rect.topLeft(), rect.size().boundedTo(area.size()));
-    r.moveLeft(std::clamp(r.left(), area.left(), area.right() + 1 - r.width()));
-    r.moveTop(std::clamp(r.top(), area.top(), area.bottom() + 1 - r.height()));
+    // Moved, the least it takes, until it lies on the screen whole; a window larger than the
+    // screen keeps its size and starts at the screen's top left corner.
+    QRect r = rect;
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
     return r;
 }
 

@@ -76,8 +76,8 @@ public:
     // bottom, right and bottom exclusive), without the window manager's frame.
     void RestoreFormPlacement();
     void SaveFormPlacement();
-    // The rectangle moved (and if need be shrunk) onto the available area of the screen it is
-    // mostly on, or of the nearest screen.
+    // The rectangle moved onto the available area of the screen it is mostly on, or of the
+    // nearest screen.
     static QRect OnScreen(const QRect &rect);
     // Reads (writes) the whole section now.
     virtual void Load();
