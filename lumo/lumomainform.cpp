@@ -93,7 +93,7 @@ TMainForm::TMainForm(QWidget *parent)
     Splitter1->addWidget(pnlLEVY);
     Splitter1->addWidget(PageControl1);
     Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({180, 460});
+    Splitter1->setSizes({kFilePanelWidth, 460});
     connect(Splitter1, &QSplitter::splitterMoved, this, &TMainForm::Splitter1Moved);
     setCentralWidget(Splitter1);
     pnlLEVY->hide();

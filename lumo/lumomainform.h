@@ -118,6 +118,8 @@ public:
     TPageControl *PageControl1 = nullptr;
     TRxRichEdit *editvzor2 = nullptr;
     QWidget *pnlLEVY = nullptr;
+    // The file panel's width as designed.
+    static constexpr int kFilePanelWidth = 180;
     QWidget *pnlDIRS = nullptr;
     QSplitter *Splitter1 = nullptr;
     QComboBox *DriveComboBox1 = nullptr;
@@ -146,6 +148,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    // The file panel's width: its own while shown, else the one it had or was given.
+    int filePanelWidth() const;
+    int m_filePanelWidth = kFilePanelWidth;
     void FormCreate();
     void FormShow();
     void FormCloseQuery(bool &CanClose);

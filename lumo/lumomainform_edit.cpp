@@ -290,7 +290,18 @@ void TMainForm::mmSpeedClick()
 {
     QAction *a = Action(QStringLiteral("mmSpeed"));
     a->setChecked(!a->isChecked());
+    m_filePanelWidth = filePanelWidth();
     pnlLEVY->setVisible(a->isChecked());
+    if (pnlLEVY->isVisible()) {
+        // Shown again with the width it had (or was given from storage).
+        const int total = Splitter1->sizes().value(0) + Splitter1->sizes().value(1);
+        Splitter1->setSizes({m_filePanelWidth, qMax(100, total - m_filePanelWidth)});
+    }
+}
+
+int TMainForm::filePanelWidth() const
+{
+    return pnlLEVY->isVisibleTo(this) && pnlLEVY->width() > 0 ? pnlLEVY->width() : m_filePanelWidth;
 }
 
 void TMainForm::mmMultiLineClick()
@@ -370,10 +381,13 @@ void TMainForm::buildStorage()
                                  PageControl1->SetMultiLine(v);
                                  Action(QStringLiteral("mmMultiLine"))->setChecked(v);
                              });
-    FormStorage1->addInteger(QStringLiteral("pnlLEVY_Width"), [this] { return pnlLEVY->width(); }, [this](int w) {
+    // A panel that was not shown has no width of its own (0 in the splitter): it keeps the
+    // width it was given, and a stored 0 stands for the designed width.
+    FormStorage1->addInteger(QStringLiteral("pnlLEVY_Width"), [this] { return filePanelWidth(); }, [this](int w) {
+        m_filePanelWidth = w > 0 ? w : kFilePanelWidth;
         QList<int> sizes = Splitter1->sizes();
         const int total = sizes.value(0) + sizes.value(1);
-        Splitter1->setSizes({w, qMax(100, total - w)});
+        Splitter1->setSizes({m_filePanelWidth, qMax(100, total - m_filePanelWidth)});
     });
     visible(pnlLEVY);
     checked("mmSpeed");

@@ -11,9 +11,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -164,7 +167,10 @@ std::unique_ptr<TStorageTarget> TFormPlacement::openTarget() const
 
 bool TFormPlacement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_form || !Active || event->spontaneous())
+    // A close the window system asks for (the title bar's close box, Alt+F4, the window
+    // manager) comes as a spontaneous close event and writes like any other close; a
+    // spontaneous show or hide is only a minimising or restoring by the window system.
+    if (watched != m_form || !Active || (event->spontaneous() && event->type() != QEvent::Close))
         return QObject::eventFilter(watched, event);
     try {
         switch (event->type()) {
@@ -214,8 +220,11 @@ void TFormPlacement::RestoreFormPlacement()
     bool ok = false;
     const QList<int> norm = fourInts(target->read(QStringLiteral("NormPos"), QString()), ok);
     if (ok && norm[2] > norm[0] && norm[3] > norm[1]) {
-        m_form->move(norm[0], norm[1]);
-        m_form->resize(norm[2] - norm[0], norm[3] - norm[1]);
+        // The rectangle is the client area's (without the frame the window manager adds):
+        // set as such, the window manager puts the client back exactly there, however wide
+        // its frame, where a frame position given before the frame exists would be counted
+        // twice.
+        m_form->setGeometry(OnScreen(QRect(QPoint(norm[0], norm[1]), QPoint(norm[2] - 1, norm[3] - 1))));
     }
     bool okCmd = false;
     const int showCmd = target->read(QStringLiteral("ShowCmd"), QString()).toInt(&okCmd);
@@ -223,13 +232,45 @@ void TFormPlacement::RestoreFormPlacement()
         m_form->setWindowState(m_form->windowState() | Qt::WindowMaximized);
 }
 
+QRect TFormPlacement::OnScreen(const QRect &rect)
+{
+    // The screen the rectangle is mostly on, else the one nearest to it, else the primary one.
+    QScreen *best = nullptr;
+    qint64 bestArea = 0;
+    qint64 bestDistance = -1;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(rect);
+        const qint64 area = shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
+        const QPoint d = screen->availableGeometry().center() - rect.center();
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (area > bestArea || (bestArea == 0 && (bestDistance < 0 || distance < bestDistance))) {
+            best = screen;
+            bestArea = std::max(bestArea, area);
+            bestDistance = distance;
+        }
+    }
+    if (!best)
+        best = QGuiApplication::primaryScreen();
+    if (!best)
+        return rect;
+    const QRect area = best->availableGeometry();
+    if (area.contains(rect))
+        return rect;
+    // Moved, the least it takes, until it lies on the screen whole; a window larger than the
+    // screen keeps its size and starts at the screen's top left corner.
+    QRect r = rect;
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
+    return r;
+}
+
 void TFormPlacement::SaveFormPlacement()
 {
     if (!m_form)
         return;
     const auto target = openTarget();
+    // The client area's rectangle of the normal (not maximised, not minimised) window.
     const QRect normal = m_form->isMaximized() || m_form->isMinimized() ? m_form->normalGeometry() : m_form->geometry();
-    const QPoint pos = m_form->isMaximized() || m_form->isMinimized() ? normal.topLeft() : m_form->pos();
     int showCmd = 1;
     if (m_form->isMinimized())
         showCmd = 2;
@@ -240,10 +281,10 @@ void TFormPlacement::SaveFormPlacement()
     target->write(QStringLiteral("PixelsPerInch"), QString::number(m_form->logicalDpiY()));
     target->write(QStringLiteral("MinMaxPos"), QStringLiteral("-1,-1,-1,-1"));
     target->write(QStringLiteral("NormPos"), QStringLiteral("%1,%2,%3,%4")
-                                                 .arg(pos.x())
-                                                 .arg(pos.y())
-                                                 .arg(pos.x() + normal.width())
-                                                 .arg(pos.y() + normal.height()));
+                                                 .arg(normal.left())
+                                                 .arg(normal.top())
+                                                 .arg(normal.left() + normal.width())
+                                                 .arg(normal.top() + normal.height()));
 }
 
 void TFormPlacement::Load()

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -71,8 +72,13 @@ public:
 
     void addLinked(TLinkedStorage *linked) { m_linked.append(linked); }
 
+    // NormPos holds the client area's rectangle of the normal window (left, top, right,
+    // bottom, right and bottom exclusive), without the window manager's frame.
     void RestoreFormPlacement();
     void SaveFormPlacement();
+    // The rectangle moved onto the available area of the screen it is mostly on, or of the
+    // nearest screen.
+    static QRect OnScreen(const QRect &rect);
     // Reads (writes) the whole section now.
     virtual void Load();
     virtual void Save();

@@ -2,9 +2,12 @@
 
 #include "appdir.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -14,14 +17,55 @@ namespace {
 QPointer<QTextBrowser> g_window;
 QString g_shown;
 
+// The program's main window: the help window belongs to it.
+QMainWindow *mainWindow()
+{
+    if (auto *main = qobject_cast<QMainWindow *>(QApplication::activeWindow()))
+        return main;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *main = qobject_cast<QMainWindow *>(w); main && !main->isHidden())
+            return main;
+    return nullptr;
+}
+
+// Closes the help window when its main window closes (or goes to the tray): the help is part
+// of the program and must not keep it running once the main window has gone.
+class HelpOwnerWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous() && g_window && g_window->parent() == watched)
+            g_window->close();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void showPage(const QString &page)
 {
     if (!g_window) {
-        g_window = new QTextBrowser;
+        QMainWindow *main = mainWindow();
+        g_window = new QTextBrowser(main);
+        g_window->setWindowFlag(Qt::Window);
         g_window->setAttribute(Qt::WA_DeleteOnClose);
+        // Never the window that keeps the program's event loop running.
+        g_window->setAttribute(Qt::WA_QuitOnClose, false);
         g_window->setObjectName(QStringLiteral("HelpWindow"));
         g_window->setOpenExternalLinks(true);
-        g_window->resize(640, 520);
+        if (main)
+            main->installEventFilter(new HelpOwnerWatch(g_window));
+        // Centred on the screen of the window it helps with, and whole on that screen.
+        QScreen *screen = main ? main->screen() : QGuiApplication::primaryScreen();
+        QRect place(QPoint(0, 0), QSize(640, 520));
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            place.setSize(place.size().boundedTo(area.size() * 9 / 10));
+            place.moveCenter(area.center());
+        }
+        g_window->setGeometry(place);
     }
     g_window->setWindowTitle(QCoreApplication::translate("WinHelp", "Nápověda"));
     g_shown = page;
