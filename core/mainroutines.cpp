@@ -6,6 +6,8 @@
 #include "versionblock.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 
@@ -105,4 +107,22 @@ QString RandomName()
 void ShowNotImplemented()
 {
     MsgBox::error(QCoreApplication::translate("TMainForm", "Funkce zatím není implementována."));
+}
+
+QString DefaultEditorFontFamily()
+{
+    const QString courier = QStringLiteral("Courier New");
+    if (QFontDatabase::families().contains(courier, Qt::CaseInsensitive))
+        return courier;
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+}
+
+QFont ResolvedFont(const QFont &font)
+{
+    const QFontInfo shown(font);
+    QFont resolved = font;
+    resolved.setFamilies({});
+    resolved.setFamily(shown.family());
+    resolved.setPointSizeF(shown.pointSizeF());
+    return resolved;
 }

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QMimeDatabase>
 #include <QSplitter>
 #include <QUrl>
@@ -141,6 +142,28 @@ TFileListView::TFileListView(QWidget *parent) : QTreeWidget(parent)
     setDragDropMode(QAbstractItemView::DragOnly);
     setSortingEnabled(false);
     setAllColumnsShowFocus(true);
+}
+
+void TFileListView::mousePressEvent(QMouseEvent *event)
+{
+    QTreeWidgetItem *item = itemAt(event->position().toPoint());
+    m_pressedSelection.clear();
+    if (item && item->isSelected() && event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
+        m_pressedSelection = selectedItems();
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TFileListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeWidgetItem *item = itemAt(event->position().toPoint());
+    if (item && m_pressedSelection.size() > 1 && m_pressedSelection.contains(item)) {
+        // Items may have gone since the press (a refill): only those still listed return.
+        for (int i = 0; i < topLevelItemCount(); ++i)
+            if (m_pressedSelection.contains(topLevelItem(i)))
+                topLevelItem(i)->setSelected(true);
+    }
+    m_pressedSelection.clear();
+    QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 QStringList TFileListView::mimeTypes() const

@@ -209,18 +209,28 @@ public:
     // the end of the session drops an answer that was not used.
     static void answerNextDialog(std::function<void(QWidget *)> answer, int timeoutMs = 120000)
     {
+        answerNextDialogWhere([](QWidget *) { return true; }, std::move(answer), timeoutMs);
+    }
+    // The same for the next modal dialog that `accept` takes: one opened from another dialog,
+    // which stays the active modal widget until the inner one shows.
+    static void answerNextDialogWhere(std::function<bool(QWidget *)> accept, std::function<void(QWidget *)> answer,
+                                      int timeoutMs = 120000)
+    {
         auto *timer = new QTimer(qApp);
         timer->setObjectName(QStringLiteral("OrvaneSessionAnswer"));
         auto left = std::make_shared<int>(timeoutMs / 20);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, left] {
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, accept, answer, left] {
             QWidget *w = QApplication::activeModalWidget();
-            if (w && w->isVisible()) {
+            if (w && w->isVisible() && accept(w)) {
                 timer->stop();
                 timer->deleteLater();
                 answer(w);
             } else if (--*left <= 0) {
                 timer->stop();
                 timer->deleteLater();
+                // A dialog that the answer did not take would wait forever: it is closed.
+                if (w && w->isVisible())
+                    w->close();
             }
         });
         timer->start(20);
