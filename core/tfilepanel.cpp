@@ -147,9 +147,18 @@ TFileListView::TFileListView(QWidget *parent) : QTreeWidget(parent)
 void TFileListView::mousePressEvent(QMouseEvent *event)
 {
     QTreeWidgetItem *item = itemAt(event->position().toPoint());
-    m_pressedSelection.clear();
-    if (item && item->isSelected() && event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
+    const bool plain = item && item->isSelected() && event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
+    if (plain && selectedItems().size() > 1) {
         m_pressedSelection = selectedItems();
+        m_pressedItem = item;
+        m_pressTime.start();
+    } else if (!(plain && item == m_pressedItem && m_pressTime.isValid()
+                 && m_pressTime.elapsed() <= QApplication::doubleClickInterval())) {
+        // Kept only for the second press of a double click (some platforms deliver it
+        // before the double-click event).
+        m_pressedSelection.clear();
+        m_pressedItem = nullptr;
+    }
     QTreeWidget::mousePressEvent(event);
 }
 
@@ -163,6 +172,7 @@ void TFileListView::mouseDoubleClickEvent(QMouseEvent *event)
                 topLevelItem(i)->setSelected(true);
     }
     m_pressedSelection.clear();
+    m_pressedItem = nullptr;
     QTreeWidget::mouseDoubleClickEvent(event);
 }
 

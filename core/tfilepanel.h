@@ -4,6 +4,7 @@
 #include "ftplocalfiles.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointer>
 #include <QTreeWidget>
@@ -76,6 +77,8 @@ private:
     // The selection as it stood when a plain click pressed one of its items: the click's
     // release narrows it to that item, and a double click opens what was selected before.
     QList<QTreeWidgetItem *> m_pressedSelection;
+    QTreeWidgetItem *m_pressedItem = nullptr; // compared, never used: it may be gone
+    QElapsedTimer m_pressTime;
 };
 
 // The filter box: entries of (description, mask) from a filter text.

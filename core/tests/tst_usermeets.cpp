@@ -59,8 +59,12 @@ void showSettingsPage(QWidget *dialog, int node)
     QTreeWidgetItemIterator it(tree);
     for (int i = 0; i < node && *it; ++i)
         ++it;
-    tree->scrollToItem(*it);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
+    QTreeWidgetItem *item = *it;
+    tree->scrollToItem(item);
+    // A loaded machine may lay the tree out late: the click waits for the node's place.
+    [[maybe_unused]] const bool laidOut = QTest::qWaitFor([tree, item] { return !tree->visualItemRect(item).isEmpty(); });
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    [[maybe_unused]] const bool chosen = QTest::qWaitFor([tree, item] { return tree->currentItem() == item; });
 }
 
 // Every letter as wide as any other, measured (the font's own pitch flag is not reliable).
@@ -91,6 +95,7 @@ private slots:
     void everyHelpContextHasPage();
     void titleWithNoDocument();
     void openDialogTypedNamesOutsideFilter();
+    void filePanelDoubleClickOpensSelection_data();
     void filePanelDoubleClickOpensSelection();
     void filePanelTypesInCzech();
     void fileDialogColumnsInCzech();
@@ -286,9 +291,19 @@ void TstUserMeets::openDialogTypedNamesOutsideFilter()
     QCOMPARE(opened, (QStringList{"a.htm", "b.htm", "c.txt"}));
 }
 
+void TstUserMeets::filePanelDoubleClickOpensSelection_data()
+{
+    QTest::addColumn<bool>("windowSystem");
+    // The window system's clicks: press, release, press with its double-click event.
+    QTest::newRow("window system") << true;
+    // A click, then the widget's double-click event alone.
+    QTest::newRow("widget") << false;
+}
+
 // A double click on one of three selected files opens all three, as Return does.
 void TstUserMeets::filePanelDoubleClickOpensSelection()
 {
+    QFETCH(bool, windowSystem);
     OrvaneSession s;
     s.writeIni();
     const QString dir = s.env().root() + "/web";
@@ -305,10 +320,13 @@ void TstUserMeets::filePanelDoubleClickOpensSelection()
     QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, itemCenter(list, "c.htm"));
     QCOMPARE(list->selectedItems().size(), 3);
     const int before = f->PageControl1->PageCount();
-    // A double click: the first click's press and release, then the second press.
     const QPoint b = itemCenter(list, "b.htm");
-    QTest::mouseClick(view, Qt::LeftButton, {}, b);
-    QTest::mouseDClick(view, Qt::LeftButton, {}, b);
+    if (windowSystem) {
+        QTest::mouseDClick(view->window()->windowHandle(), Qt::LeftButton, {}, view->mapTo(view->window(), b));
+    } else {
+        QTest::mouseClick(view, Qt::LeftButton, {}, b);
+        QTest::mouseDClick(view, Qt::LeftButton, {}, b);
+    }
     OrvaneSession::settle();
     QStringList opened;
     for (int i = before; i < f->PageControl1->PageCount(); ++i)
