@@ -14,6 +14,7 @@ ORVANE_PACKAGES=(
     proftpd-core
     shared-mime-info desktop-file-utils poppler-utils
     fonts-dejavu-core
+    xvfb openbox x11-utils
     "$@"
 )
 
