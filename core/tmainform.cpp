@@ -388,10 +388,11 @@ void TMainForm::buildCommands()
     }
     if (QAction *a = Command(QStringLiteral("BrowserButton"))) {
         a->setMenu(Menu(QStringLiteral("popBrowsery")));
-        // The item has no command of its own: a click anywhere on its button opens the menu.
+        // The item has no command of its own: a click anywhere on its button opens the menu
+        // under the button (and returns at once, as the arrow's menu does not).
         connect(a, &QAction::triggered, this, [this, a] {
             if (auto *button = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)))
-                button->showMenu();
+                a->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
         });
     }
     connect(Menu(QStringLiteral("NastavMenu1")), &QMenu::aboutToShow, this, &TMainForm::NastavMenu1Click);

@@ -55,6 +55,10 @@ bool listed(QAbstractItemView *view, int count)
 // expanded tree), chosen by a click on the node.
 void showSettingsPage(QWidget *dialog, int node)
 {
+    // Keys and clicks reach the dialog once it is the active window (the offscreen platform
+    // does not always make a new dialog active, as a window manager does).
+    dialog->activateWindow();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);
     auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
     QTreeWidgetItemIterator it(tree);
     for (int i = 0; i < node && *it; ++i)
@@ -192,8 +196,17 @@ void TstUserMeets::settingsPagesHelpKey()
     QString shown;
     s.answerNextDialog([&](QWidget *settings) {
         showSettingsPage(settings, node);
-        QTest::keyClick(settings->findChild<QWidget *>(QStringLiteral("TreeView1")), Qt::Key_F1);
-        shown = WinHelp::shownPage();
+        // The key goes to the dialog as the active window (start-up's last idle steps may
+        // have activated the main window behind it on the offscreen platform).
+        for (int i = 0; i < 5 && shown.isEmpty(); ++i) {
+            if (QApplication::activeWindow() != settings) {
+                settings->activateWindow();
+                if (!QTest::qWaitFor([settings] { return QApplication::activeWindow() == settings; }))
+                    continue;
+            }
+            QTest::keyClick(settings->findChild<QWidget *>(QStringLiteral("TreeView1")), Qt::Key_F1);
+            shown = WinHelp::shownPage();
+        }
         OrvaneSession::escape(settings);
     });
     s.key(Qt::Key_F8);
