@@ -6,6 +6,8 @@
 #include "versionblock.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 
@@ -110,4 +112,22 @@ void ShowNotImplemented()
 QString SaveFailedText(const QString &fileName, const QString &reason)
 {
     return QCoreApplication::translate("TMainForm", "Soubor %1 nelze uložit: %2").arg(fileName, reason);
+}
+
+QString DefaultEditorFontFamily()
+{
+    const QString courier = QStringLiteral("Courier New");
+    if (QFontDatabase::families().contains(courier, Qt::CaseInsensitive))
+        return courier;
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+}
+
+QFont ResolvedFont(const QFont &font)
+{
+    const QFontInfo shown(font);
+    QFont resolved = font;
+    resolved.setFamilies({});
+    resolved.setFamily(shown.family());
+    resolved.setPointSizeF(shown.pointSizeF());
+    return resolved;
 }

@@ -2,6 +2,7 @@
 
 #include "colortable.h"
 
+#include <QFont>
 #include <QString>
 
 // Program-wide routines of the HTML editor, reachable without the main window.
@@ -27,6 +28,14 @@ TColor HTMLToColor(const QString &text);
 // with "cl" loses those two letters and anything else becomes "#rrggbb". Raises EConvertError
 // when the text is no colour.
 QString ColorNameToHTML(const QString &colorText, const QString &hexColorsOption);
+
+// The family of the editors' built-in font: "Courier New" where the system has it, else the
+// system's own fixed-pitch family (a family the font dialog lists, so its OK keeps it).
+QString DefaultEditorFontFamily();
+// A font as the screen really shows it: the family the system chose for the requested one
+// and its size in points; the style stays. The font dialog starts on this font, since it
+// cannot select a family that the system does not have.
+QFont ResolvedFont(const QFont &font);
 
 // True while the key is held down.
 bool IsCtrlDown();

@@ -64,9 +64,14 @@ int IndexAfterDelete(int deleted, int count)
 
 QString StripBrowserQuotes(const QString &text)
 {
-    if (text.startsWith(QLatin1Char('"')))
-        return text.mid(1, qMax<qsizetype>(0, text.size() - 2));
-    return text;
+    if (!text.startsWith(QLatin1Char('"')))
+        return text;
+    // Only a closing quote that is there goes: a path whose closing quote was left out keeps
+    // its last character.
+    QString path = text.mid(1);
+    if (path.endsWith(QLatin1Char('"')))
+        path.chop(1);
+    return path;
 }
 
 TSettingsOptions ComputeSettingsOptions(const TSettingsInput &in)

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFileInfo>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QMenu>
@@ -111,7 +112,9 @@ TEditCommands::TEditCommands(TMainForm *form)
 
     if (form->edtQuickFind) {
         form->edtQuickFind->setToolTip(tr("Pole pro rychlé hledání"));
-        form->edtQuickFind->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        // Case-sensitive: a box that matched case-insensitively would replace a typed
+        // "VERZE" with the earlier "verze" on Return.
+        form->edtQuickFind->completer()->setCaseSensitivity(Qt::CaseSensitive);
         connect(form->edtQuickFind->lineEdit(), &QLineEdit::returnPressed, this, &TEditCommands::edtQuickFindKeyDown);
     }
 
@@ -456,6 +459,20 @@ void TEditCommands::mmREPLMULTIClick()
         ReplaceInEditor(e);
 }
 
+namespace {
+
+// A changed document's node: its file name first and its folder after it, so that a narrow
+// panel still shows which file it is; the full path is the node's tooltip.
+QString resultNodeText(const QString &path, const QString &untitled)
+{
+    if (path.isEmpty())
+        return untitled;
+    const QFileInfo file(path);
+    return file.fileName() + QStringLiteral(" (") + file.path() + QLatin1Char(')');
+}
+
+} // namespace
+
 QTreeWidget *TEditCommands::resultTree() const
 {
     return m_form->tblFiler->findChild<QTreeWidget *>(QStringLiteral("lstNALEZENE"));
@@ -500,7 +517,8 @@ void TEditCommands::ReplaceInAllDocuments()
         if (!editor || !ReplaceInEditor(editor))
             continue;
         const QString path = TMainForm::EditorPath(editor);
-        auto *node = new QTreeWidgetItem(tree, {path.isEmpty() ? tr("Bez názvu") : path});
+        auto *node = new QTreeWidgetItem(tree, {resultNodeText(path, tr("Bez názvu"))});
+        node->setToolTip(0, path);
         if (m_form->ImageList1.size() > 5)
             node->setIcon(0, m_form->ImageList1.at(5));
         StrHolder1.append(QString::number(i));

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QMimeDatabase>
 #include <QSplitter>
 #include <QUrl>
@@ -138,6 +139,38 @@ TFileListView::TFileListView(QWidget *parent) : QTreeWidget(parent)
     setDragDropMode(QAbstractItemView::DragOnly);
     setSortingEnabled(false);
     setAllColumnsShowFocus(true);
+}
+
+void TFileListView::mousePressEvent(QMouseEvent *event)
+{
+    QTreeWidgetItem *item = itemAt(event->position().toPoint());
+    const bool plain = item && item->isSelected() && event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
+    if (plain && selectedItems().size() > 1) {
+        m_pressedSelection = selectedItems();
+        m_pressedItem = item;
+        m_pressTime.start();
+    } else if (!(plain && item == m_pressedItem && m_pressTime.isValid()
+                 && m_pressTime.elapsed() <= QApplication::doubleClickInterval())) {
+        // Kept only for the second press of a double click (some platforms deliver it
+        // before the double-click event).
+        m_pressedSelection.clear();
+        m_pressedItem = nullptr;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TFileListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeWidgetItem *item = itemAt(event->position().toPoint());
+    if (item && m_pressedSelection.size() > 1 && m_pressedSelection.contains(item)) {
+        // Items may have gone since the press (a refill): only those still listed return.
+        for (int i = 0; i < topLevelItemCount(); ++i)
+            if (m_pressedSelection.contains(topLevelItem(i)))
+                topLevelItem(i)->setSelected(true);
+    }
+    m_pressedSelection.clear();
+    m_pressedItem = nullptr;
+    QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 QStringList TFileListView::mimeTypes() const

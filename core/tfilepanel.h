@@ -4,6 +4,7 @@
 #include "ftplocalfiles.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointer>
 #include <QTreeWidget>
@@ -69,6 +70,15 @@ public:
 protected:
     QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
     QStringList mimeTypes() const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    // The selection as it stood when a plain click pressed one of its items: the click's
+    // release narrows it to that item, and a double click opens what was selected before.
+    QList<QTreeWidgetItem *> m_pressedSelection;
+    QTreeWidgetItem *m_pressedItem = nullptr; // compared, never used: it may be gone
+    QElapsedTimer m_pressTime;
 };
 
 // The filter box: entries of (description, mask) from a filter text.

@@ -3,6 +3,7 @@
 #include "tfrmnastaveni.h"
 
 #include "tfrmnastaveni_pages.h"
+#include "mainroutines.h"
 #include "tcolorgrid.h"
 #include "vclvalues.h"
 
@@ -18,11 +19,11 @@ namespace {
 TfrmNastaveni::FontHook g_fontHook;
 TfrmNastaveni::ColorHook g_colorHook;
 
-// The built-in font of the sample: Courier New, 11 pixels, Central European.
+// The built-in font of the sample: the editors' fixed-pitch family, 11 pixels, Central European.
 TFontRecord defaultMemoFont()
 {
     TFontRecord r;
-    r.Name = QStringLiteral("Courier New");
+    r.Name = DefaultEditorFontFamily();
     r.Height = -11;
     r.Size = 8;
     r.Charset = 238;
@@ -101,12 +102,15 @@ void TfrmNastaveni::applyMemoColor(TColor color)
 
 void TfrmNastaveni::btnPismoClick()
 {
-    QFont font = Memo1->font();
+    // The dialog starts on the font the sample really shows: a stored family that the system
+    // lacks would make it fall back to its own default, which its OK would then store.
+    const QFont shown = ResolvedFont(Memo1->font());
+    QFont font = shown;
     bool ok = false;
     if (g_fontHook)
         ok = g_fontHook(font, this);
     else
-        font = QFontDialog::getFont(&ok, Memo1->font(), this);
+        font = QFontDialog::getFont(&ok, shown, this);
     if (!ok)
         return;
     Memo1->setFont(font);
@@ -135,7 +139,7 @@ void TfrmNastaveni::ColorGrid2Click()
 void TfrmNastaveni::btnStandardClick()
 {
     TFontRecord r;
-    r.Name = QStringLiteral("Courier New");
+    r.Name = DefaultEditorFontFamily();
     r.Size = 8;
     r.Height = -11;
     r.Charset = 1;

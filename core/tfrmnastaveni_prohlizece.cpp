@@ -42,6 +42,11 @@ void TfrmNastaveni::buildProhlizece()
     connect(btnDelBrow, &QPushButton::clicked, this, &TfrmNastaveni::btnDelBrowClick);
     connect(edtProhlizec, &QLineEdit::textChanged, this, &TfrmNastaveni::edtProhlizecChange);
     connect(edtCesta, &TFilenameEdit::Change, this, &TfrmNastaveni::edtCestaChange);
+    connect(edtCesta->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const QString path = StripBrowserQuotes(edtCesta->text());
+        if (path != edtCesta->text())
+            edtCesta->setText(path);
+    });
 }
 
 void TfrmNastaveni::lstBrowsersClick()
@@ -65,9 +70,10 @@ void TfrmNastaveni::edtProhlizecChange()
 
 void TfrmNastaveni::edtCestaChange()
 {
+    // The edit keeps what is typed: writing the stripped text back while the user types
+    // would drop an opening quote before its pair is typed. The entry takes the path
+    // without its quotes, and the edit shows it so once the user leaves it.
     const QString path = StripBrowserQuotes(edtCesta->text());
-    if (path != edtCesta->text())
-        edtCesta->setText(path);
     // The hidden list may be shorter when the stored lists disagree.
     const int i = lstBrowsers->currentRow();
     while (i >= lstCesty->count() && i >= 0)

@@ -36,6 +36,7 @@
 #include <QScrollArea>
 #include <QStatusTipEvent>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -118,6 +119,9 @@ TMainForm::~TMainForm()
 void TMainForm::buildFrame()
 {
     resize(800, 600);
+    // The caption before any document was open: the application title, not the program
+    // file's name that the window system would show for an empty one.
+    setWindowTitle(QStringLiteral("Orvane"));
 
     ToolBar = new TSpeedBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -267,7 +271,7 @@ void TMainForm::buildFrame()
     editvzor2 = new TRxRichEdit(this);
     editvzor2->setObjectName(QStringLiteral("editvzor2"));
     editvzor2->hide();
-    QFont courier(QStringLiteral("Courier New"));
+    QFont courier(DefaultEditorFontFamily());
     courier.setStyleHint(QFont::TypeWriter);
     courier.setPixelSize(11);
     editvzor2->setFont(courier);
@@ -382,8 +386,15 @@ void TMainForm::buildCommands()
         }
         m_commands.insert(name, a);
     }
-    if (QAction *a = Command(QStringLiteral("BrowserButton")))
+    if (QAction *a = Command(QStringLiteral("BrowserButton"))) {
         a->setMenu(Menu(QStringLiteral("popBrowsery")));
+        // The item has no command of its own: a click anywhere on its button opens the menu
+        // under the button (and returns at once, as the arrow's menu does not).
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (auto *button = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)))
+                a->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
+        });
+    }
     connect(Menu(QStringLiteral("NastavMenu1")), &QMenu::aboutToShow, this, &TMainForm::NastavMenu1Click);
     TryIcon->SetPopupMenu(Menu(QStringLiteral("popTRAY")));
     Menu(QStringLiteral("popTRAY"))->setDefaultAction(Command(QStringLiteral("Obnovit1")));
@@ -538,11 +549,33 @@ void TMainForm::FormShow()
         return;
     m_firstShowDone = true;
     if (FFirstRun) {
-        WhatsNewItem1Click();
+        // Its error box (the file may be missing) is modal: the window is on the screen first.
+        whenExposed([this] { WhatsNewItem1Click(); });
     } else if (FShowNewOnStart) {
         mmNewClick();
         FShowNewOnStart = false;
     }
+}
+
+void TMainForm::whenExposed(std::function<void()> action)
+{
+    // The window system maps the window some time after show(): a modal box opened before
+    // that would stand alone on the screen. Runs once, at the first idle moment after the
+    // window is exposed (or after a bounded wait, should it never be).
+    auto *poll = new QTimer(this);
+    poll->setInterval(0);
+    auto left = std::make_shared<int>(500);
+    connect(poll, &QTimer::timeout, this, [this, poll, action = std::move(action), left] {
+        const QWindow *w = windowHandle();
+        if ((w && w->isExposed()) || --*left <= 0) {
+            poll->stop();
+            poll->deleteLater();
+            action();
+        } else {
+            poll->setInterval(10);
+        }
+    });
+    poll->start();
 }
 
 void TMainForm::FormDestroy()

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 class QScrollArea;
 class TRxTrayIcon;
 class TZqOpenDialog;
@@ -255,6 +257,8 @@ private:
     friend class TPreviewArea; // adds the sources it opens to the recent files
     void FormCreate();
     void FormShow();
+    // Runs `action` once the window is on the screen.
+    void whenExposed(std::function<void()> action);
     void FormDestroy();
     void FormKeyDown();
 

@@ -299,16 +299,22 @@ void TProjectPanel::lstPROJECTSKeyUp(int key)
 {
     if (key != Qt::Key_Delete)
         return;
-    const QList<QTreeWidgetItem *> selected = lstPROJECTS->selectedItems();
-    if (selected.isEmpty() || m_loadedPath.isEmpty())
+    QTreeWidgetItem *first = firstSelectedDocument();
+    if (!first || m_loadedPath.isEmpty())
         return;
-    // One document per key press: the first selected in list order.
-    QTreeWidgetItem *first = selected.first();
-    for (QTreeWidgetItem *item : selected)
-        if (lstPROJECTS->indexOfTopLevelItem(item) < lstPROJECTS->indexOfTopLevelItem(first))
-            first = item;
+    // One document per key press.
     delete first;
     SaveProjectFiles();
+}
+
+QTreeWidgetItem *TProjectPanel::firstSelectedDocument() const
+{
+    // In list order: the list keeps the selection in the order the items were clicked.
+    QTreeWidgetItem *first = nullptr;
+    for (QTreeWidgetItem *item : lstPROJECTS->selectedItems())
+        if (!first || lstPROJECTS->indexOfTopLevelItem(item) < lstPROJECTS->indexOfTopLevelItem(first))
+            first = item;
+    return first;
 }
 
 void TProjectPanel::SaveProjectFiles()
@@ -341,10 +347,10 @@ void TProjectPanel::lstPROJECTSDblClick()
 
 void TProjectPanel::pl_2Click()
 {
-    const QList<QTreeWidgetItem *> selected = lstPROJECTS->selectedItems();
-    if (selected.isEmpty() || !InsertText)
+    QTreeWidgetItem *first = firstSelectedDocument();
+    if (!first || !InsertText)
         return;
-    InsertText(ProjectFile::linkText(selected.first()->text(0)));
+    InsertText(ProjectFile::linkText(first->text(0)));
 }
 
 void TProjectPanel::treePROJECTSMouseUp()
@@ -361,9 +367,9 @@ void TProjectPanel::treePROJECTSMouseUp()
 
 void TProjectPanel::lstPROJECTSMouseUp()
 {
-    const QList<QTreeWidgetItem *> selected = lstPROJECTS->selectedItems();
-    pl_1->setEnabled(!selected.isEmpty() && !ProjectFile::isPicture(selected.first()->text(0)));
-    pl_2->setEnabled(!selected.isEmpty());
+    QTreeWidgetItem *first = firstSelectedDocument();
+    pl_1->setEnabled(first && !ProjectFile::isPicture(first->text(0)));
+    pl_2->setEnabled(first != nullptr);
     pl_3->setEnabled(!m_loadedPath.isEmpty());
 }
 

@@ -76,6 +76,8 @@ protected:
 private:
     QTreeWidgetItem *addProjectNode(const QString &name, const QString &path);
     QString rootFolder() const;
+    // The selected document that stands first in the list, or nullptr.
+    QTreeWidgetItem *firstSelectedDocument() const;
     void addDocuments(const QStringList &names);
     void openDocuments(const QList<QTreeWidgetItem *> &items);
     void updateDeleteButton();

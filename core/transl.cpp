@@ -22,6 +22,7 @@ const char *const LocalesKey = "Software\\Borland\\Locales";
 QString s_programFile;
 QPointer<QTranslator> s_module;
 QPointer<QTranslator> s_toolkit;
+QPointer<QTranslator> s_toolkitCzech;
 
 // A module read whole into memory: the translator keeps pointing into these bytes, and the
 // exact file is loaded (QTranslator's own file search would try other names too).
@@ -96,6 +97,7 @@ QString InstallLanguage(const QString &programName)
                                                                  : AppDir::programDir() + programName;
     removeTranslator(s_module);
     removeTranslator(s_toolkit);
+    removeTranslator(s_toolkitCzech);
 
     QString code = StoredLanguageCode(s_programFile);
     QLocale locale(QLocale::Czech, QLocale::Czechia);
@@ -122,6 +124,19 @@ QString InstallLanguage(const QString &programName)
     } else {
         delete toolkit;
     }
+    // The toolkit texts that the system's Czech catalogue lacks under the names this toolkit
+    // asks for (the file dialogs' "Folder"); installed last, so it is asked first.
+    if (locale.language() == QLocale::Czech) {
+        auto *czech = new QTranslator(QCoreApplication::instance());
+        if (czech->load(QStringLiteral(":/i18n/toolkit_cs.qm"))) {
+            QCoreApplication::installTranslator(czech);
+            s_toolkitCzech = czech;
+        } else {
+            delete czech;
+        }
+    }
+    // Numbers, dates and the shell's type names (file panel, file dialogs) in the same language.
+    QLocale::setDefault(locale);
     return code;
 }
 

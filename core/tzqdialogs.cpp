@@ -3,6 +3,12 @@
 #include "msgbox.h"
 
 #include <QAbstractItemView>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTreeView>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,6 +49,73 @@ QStringList splitMasks(const QString &masks)
     return out;
 }
 
+// The names typed into the file name box, as full paths: one name, or several each in
+// double quotes. Empty when nothing is typed.
+QStringList typedNames(const QString &text, const QDir &folder)
+{
+    QStringList names;
+    if (!text.contains(QLatin1Char('"'))) {
+        if (!text.trimmed().isEmpty())
+            names << text.trimmed();
+    } else {
+        const QStringList parts = text.split(QLatin1Char('"'));
+        for (int i = 1; i < parts.size(); i += 2)
+            if (!parts.at(i).isEmpty())
+                names << parts.at(i);
+    }
+    QStringList paths;
+    for (const QString &name : names)
+        paths << QDir::cleanPath(folder.absoluteFilePath(name));
+    return paths;
+}
+
+// The list of the dialog in the interface's language: the toolkit's model writes sizes and
+// times in the system's locale, whatever language the program speaks.
+class LocaleColumns : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (files && role == Qt::DisplayRole && (index.column() == 1 || index.column() == 3)) {
+            const QFileInfo info = files->fileInfo(mapToSource(index));
+            if (index.column() == 3)
+                return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+            if (info.isFile())
+                return QLocale().formattedDataSize(info.size());
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+    // The model sorts itself (a click on a column header).
+    void sort(int column, Qt::SortOrder order) override
+    {
+        if (sourceModel())
+            sourceModel()->sort(column, order);
+    }
+};
+
+// The detail view's columns at the width of their texts, the name column taking the room
+// that is left.
+void fitColumns(QFileDialog *dialog)
+{
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!tree || !tree->model())
+        return;
+    QHeaderView *header = tree->header();
+    int others = 0;
+    for (int c = 1; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        tree->resizeColumnToContents(c);
+        others += header->sectionSize(c);
+    }
+    const int room = tree->viewport()->width() - others;
+    if (room > header->sectionSize(0))
+        header->resizeSection(0, room);
+}
+
 // The dialog with the two prompts: they run when the user confirms, so "Ne" leaves the
 // dialog open for another choice.
 class FileDialog : public QFileDialog
@@ -55,7 +128,13 @@ public:
 
     void accept() override
     {
-        const QStringList files = selectedFiles();
+        // What the user typed wins over the list's selection, which holds only the names
+        // that the filter shows: "a.htm" "c.txt" under the HTM filter opens both.
+        QStringList files;
+        if (auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); edit && fileMode() == ExistingFiles)
+            files = typedNames(edit->text(), directory());
+        if (files.isEmpty())
+            files = selectedFiles();
         if (closeQuery && !closeQuery())
             return;
         if (files.size() == 1) {
@@ -171,6 +250,10 @@ bool TZqFileDialog::Execute(QWidget *parent)
         dlg.setLabelText(QFileDialog::Accept, DefBtnCaption);
     if (!FilterLabelCaption.isEmpty())
         dlg.setLabelText(QFileDialog::FileType, FilterLabelCaption);
+    dlg.setProxyModel(new LocaleColumns(&dlg));
+    if (auto *files = dlg.findChild<QFileSystemModel *>())
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dlg, [&dlg] { fitColumns(&dlg); });
+    QTimer::singleShot(0, &dlg, [&dlg] { fitColumns(&dlg); });
     if (ActiveStyle == asReport)
         dlg.setViewMode(QFileDialog::Detail);
     if (OnCloseQuery)

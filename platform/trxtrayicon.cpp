@@ -1,6 +1,8 @@
 #include "trxtrayicon.h"
 
+#include <QApplication>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 TRxTrayIcon::TRxTrayIcon(QObject *parent) : QObject(parent) {}
 
@@ -15,11 +17,21 @@ void TRxTrayIcon::SetActive(bool active)
     if (active && !m_tray && Available()) {
         m_tray = new QSystemTrayIcon(m_icon, this);
         m_tray->setToolTip(m_hint);
+        // A left click waits out the double-click time before it reports: its pop-up menu
+        // would take the second click of a double click for itself.
+        m_pendingClick = new QTimer(this);
+        m_pendingClick->setSingleShot(true);
+        m_pendingClick->setInterval(QApplication::doubleClickInterval());
+        connect(m_pendingClick, &QTimer::timeout, this, &TRxTrayIcon::Click);
         connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-            if (r == QSystemTrayIcon::DoubleClick)
+            if (r == QSystemTrayIcon::DoubleClick) {
+                m_pendingClick->stop();
                 emit DblClick();
-            else if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::Context || r == QSystemTrayIcon::MiddleClick)
+            } else if (r == QSystemTrayIcon::Trigger) {
+                m_pendingClick->start();
+            } else if (r == QSystemTrayIcon::Context || r == QSystemTrayIcon::MiddleClick) {
                 emit Click();
+            }
         });
     }
     if (m_tray)

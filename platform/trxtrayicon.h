@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class QSystemTrayIcon;
+class QTimer;
 
 // The tray icon: shown while Active. Where the desktop has no tray, Available() is false and
 // the window minimises instead of hiding (its owner decides).
@@ -31,6 +32,7 @@ signals:
 
 private:
     QSystemTrayIcon *m_tray = nullptr;
+    QTimer *m_pendingClick = nullptr;
     QPointer<QMenu> m_menu;
     QString m_hint;
     QIcon m_icon;

@@ -15,6 +15,7 @@ ORVANE_PACKAGES=(
     shared-mime-info desktop-file-utils poppler-utils
     fonts-dejavu-core
     xvfb openbox x11-utils
+    trayer
     "$@"
 )
 

@@ -50,6 +50,8 @@ void TstHtmlToolsMain::init()
     m_form = std::make_unique<TMainForm>(QStringList{});
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    // The first run's start document opens once the window is on the screen.
+    QTRY_VERIFY(m_form->PageControl1->PageCount() > 0);
     // Twice: the hook-up may have run already as the window's creation steps.
     for (int i = 0; i < 2; ++i) {
         InstallHtmlTools(m_form.get());

@@ -82,7 +82,9 @@ void TstTagTools::commandsInTheWindow()
     auto f = std::make_unique<TMainForm>(QStringList{});
     f->show();
     f->OpenCommandLine({});
-    QCoreApplication::processEvents();
+    // The start document opens once the window is on the screen.
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(f.get());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     TRxRichEdit *editor = f->ActiveEditor();
     QVERIFY(editor);
     editor->SetText(QStringLiteral("word"));

@@ -217,18 +217,28 @@ public:
     // running test and is rejected, so a lost key or click cannot leave the test waiting.
     static void answerNextDialog(std::function<void(QWidget *)> answer, int timeoutMs = 60000, int closeMs = 10000)
     {
+        answerNextDialogWhere([](QWidget *) { return true; }, std::move(answer), timeoutMs, closeMs);
+    }
+    // The same for the next modal dialog that `accept` takes: one opened from another dialog,
+    // which stays the active modal widget until the inner one shows.
+    static void answerNextDialogWhere(std::function<bool(QWidget *)> accept, std::function<void(QWidget *)> answer,
+                                      int timeoutMs = 60000, int closeMs = 10000)
+    {
         auto *timer = new QTimer(qApp);
         timer->setObjectName(QStringLiteral("OrvaneSessionAnswer"));
         auto left = std::make_shared<int>(timeoutMs / 20);
         auto readySince = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, left, readySince, closeMs] {
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, accept, answer, left, readySince, closeMs] {
             QWidget *w = QApplication::activeModalWidget();
             if (--*left <= 0) {
                 timer->stop();
                 timer->deleteLater();
+                // A dialog that the answer did not take would wait forever: it is closed.
+                if (w && w->isVisible())
+                    w->close();
                 return;
             }
-            if (!w || !w->isVisible() || !dialogReady(w)) {
+            if (!w || !w->isVisible() || !accept(w) || !dialogReady(w)) {
                 *readySince = 0;
                 return;
             }

@@ -350,7 +350,9 @@ void TstEditCommands::extendedReplaceAllDocuments()
     auto *tree = m_form->tblFiler->findChild<QTreeWidget *>("lstNALEZENE");
     QVERIFY(tree);
     QCOMPARE(tree->topLevelItemCount(), 2);
-    QCOMPARE(tree->topLevelItem(0)->text(0), QFileInfo(dir + "two.htm").absoluteFilePath());
+    const QFileInfo two(dir + "two.htm");
+    QCOMPARE(tree->topLevelItem(0)->text(0), "two.htm (" + two.absolutePath() + ")");
+    QCOMPARE(tree->topLevelItem(0)->toolTip(0), two.absoluteFilePath());
     QCOMPARE(tree->topLevelItem(1)->text(0), u"Bez názvu"_qs);
     QCOMPARE(m_cmds->StrHolder1, (QStringList{"1", "2"}));
     auto *page = m_form->tblFiler->findChild<TTabSheet *>("vysledek");

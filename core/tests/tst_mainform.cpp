@@ -53,7 +53,9 @@ std::unique_ptr<TMainForm> start(const QStringList &args = {})
     auto f = std::make_unique<TMainForm>(args);
     f->show();
     f->OpenCommandLine(args);
-    QCoreApplication::processEvents();
+    // The start document opens once the window is on the screen.
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(f.get());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return f;
 }
 

@@ -113,7 +113,9 @@ void tst_Rollover::start()
     m_form = std::make_unique<TMainForm>(QStringList{});
     m_form->show();
     m_form->OpenCommandLine({});
-    QCoreApplication::processEvents();
+    // The start document opens once the window is on the screen.
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(m_form.get());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QVERIFY(m_form->FilePanel->SetFolder(m_folder->path()));
     // A page of the panel's folder, so that its pictures are found beside it in the preview.
     m_form->OpenFile(TestEnv::writeFile(folderFile(QStringLiteral("stranka.htm")), ""));

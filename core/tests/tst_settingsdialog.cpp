@@ -44,7 +44,9 @@ std::unique_ptr<TMainForm> start()
 {
     auto f = std::make_unique<TMainForm>(QStringList());
     f->show();
-    QCoreApplication::processEvents();
+    // The start document opens once the window is on the screen.
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(f.get());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     InstallSettingsDialog(f.get());
     return f;
 }
@@ -353,7 +355,8 @@ private slots:
         }
         QCOMPARE(texts(d->lstBrowsers), names);
         QCOMPARE(d->lstCesty->item(2)->text(), QString("/opt/Lynx browser/run"));
-        QCOMPARE(d->edtCesta->text(), QString("/opt/Lynx browser/run"));
+        // The edit keeps what was typed until the user leaves it.
+        QCOMPARE(d->edtCesta->text(), QString("\"/opt/Lynx browser/run\""));
         d->btnOK->click();
         QList<QAction *> items = f->Preview->BrowserItems();
         QCOMPARE(items.size(), 3);

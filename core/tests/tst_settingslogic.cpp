@@ -102,6 +102,7 @@ private slots:
         QTest::newRow("quoted with blanks") << "\"/opt/my browser/run\"" << "/opt/my browser/run";
         QTest::newRow("plain") << "/usr/bin/firefox" << "/usr/bin/firefox";
         QTest::newRow("lone quote") << "\"" << "";
+    QTest::newRow("no closing quote") << "\"/usr/bin/firefox" << "/usr/bin/firefox";
         QTest::newRow("quote inside") << "/a\"b" << "/a\"b";
     }
     void browserQuotes()

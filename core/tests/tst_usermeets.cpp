@@ -1,0 +1,535 @@
+// The HTML editor as a new user meets it: the settings dialog and its help pages, the file
+// panel, the file dialogs, the tool bar, the side panel's pages and the quick-find box, each
+// reached through the window of the program started by main()'s own routine from a fresh
+// program folder.
+#include "apptestmain.h"
+#include "orvanesession.h"
+#include "scriptedboxes.h"
+#include "shownwindowtitle.h"
+
+#include "thelp.h"
+#include "tinifile.h"
+#include "tfrmnahradall.h"
+#include "tzqdialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+QString iniValue(const OrvaneSession &s, const QString &section, const QString &key)
+{
+    return TIniFile(s.appDir() + "orvane.ini").ReadString(section, key, QStringLiteral("<none>"));
+}
+
+template <class Dialog>
+bool isA(QWidget *w)
+{
+    return qobject_cast<Dialog *>(w) != nullptr;
+}
+
+// The list of a file dialog has listed `count` entries of its folder (it lists in the background).
+bool listed(QAbstractItemView *view, int count)
+{
+    return QTest::qWaitFor([view, count] { return view->model()->rowCount(view->rootIndex()) == count; });
+}
+
+// The settings dialog (F8) shows the page of the tree node `node` (counted over the
+// expanded tree), chosen by a click on the node.
+void showSettingsPage(QWidget *dialog, int node)
+{
+    // Keys and clicks reach the dialog once it is the active window (the offscreen platform
+    // does not always make a new dialog active, as a window manager does).
+    dialog->activateWindow();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);
+    auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("TreeView1"));
+    QTreeWidgetItemIterator it(tree);
+    for (int i = 0; i < node && *it; ++i)
+        ++it;
+    QTreeWidgetItem *item = *it;
+    tree->scrollToItem(item);
+    // A loaded machine may lay the tree out late: the click waits for the node's place.
+    [[maybe_unused]] const bool laidOut = QTest::qWaitFor([tree, item] { return !tree->visualItemRect(item).isEmpty(); });
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    [[maybe_unused]] const bool chosen = QTest::qWaitFor([tree, item] { return tree->currentItem() == item; });
+}
+
+// Every letter as wide as any other, measured (the font's own pitch flag is not reliable).
+bool fixedPitch(const QFont &font)
+{
+    const QFontMetrics m(font);
+    return m.horizontalAdvance(QLatin1Char('i')) == m.horizontalAdvance(QLatin1Char('M'));
+}
+
+QPoint itemCenter(QTreeWidget *list, const QString &text)
+{
+    const QList<QTreeWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? QPoint(-1, -1) : list->visualItemRect(found.first()).center();
+}
+
+} // namespace
+
+class TstUserMeets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void fontDialogStartsOnShownFont();
+    void browserPathTypedKeyByKey();
+    void settingsPagesHelpKey_data();
+    void settingsPagesHelpKey();
+    void everyHelpContextHasPage();
+    void titleWithNoDocument();
+    void openDialogTypedNamesOutsideFilter();
+    void filePanelDoubleClickOpensSelection_data();
+    void filePanelDoubleClickOpensSelection();
+    void filePanelTypesInCzech();
+    void fileDialogColumnsInCzech();
+    void browserToolButtonOpensMenu();
+    void replaceResultsShowFileNames();
+    void projectLinkOfFirstInList();
+    void quickFindKeepsTypedCase();
+};
+
+void TstUserMeets::cleanup()
+{
+    TZqFileDialog::SetShowHook(nullptr);
+    if (auto *help = qApp->findChild<QTextBrowser *>(QStringLiteral("HelpWindow")))
+        help->close();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("HelpWindow"))
+            w->close();
+}
+
+// "Typ písma..." starts the font dialog on the font the sample really shows, and its OK
+// keeps that font: a stored family the system lacks does not turn into the dialog's default.
+void TstUserMeets::fontDialogStartsOnShownFont()
+{
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    const QFontInfo editor(f->ActiveEditor()->font());
+    QVERIFY2(fixedPitch(f->ActiveEditor()->font()), qPrintable(editor.family()));
+    // The built-in family is one the font dialog lists.
+    QVERIFY2(QFontDatabase::families().contains(f->editvzor2->font().family()), qPrintable(f->editvzor2->font().family()));
+
+    QString sampleFamily, dialogFamily;
+    bool fontDialogShown = false;
+    s.answerNextDialog([&](QWidget *settings) {
+        showSettingsPage(settings, 4);
+        auto *memo = settings->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        sampleFamily = QFontInfo(memo->font()).family();
+        OrvaneSession::answerNextDialogWhere(isA<QFontDialog>, [&](QWidget *dialog) {
+            fontDialogShown = true;
+            dialogFamily = static_cast<QFontDialog *>(dialog)->currentFont().family();
+            OrvaneSession::clickButton(dialog, QStringLiteral("OK"));
+        });
+        QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("btnPismo")), Qt::LeftButton);
+        OrvaneSession::clickButton(settings, QStringLiteral("OK"));
+    });
+    s.key(Qt::Key_F8);
+    QVERIFY(fontDialogShown);
+    QCOMPARE(dialogFamily, sampleFamily);
+    QVERIFY(fixedPitch(f->ActiveEditor()->font()));
+    QCOMPARE(QFontInfo(f->ActiveEditor()->font()).family(), editor.family());
+    QCOMPARE(iniValue(s, "Options", "Memo1_FontName"), editor.family());
+}
+
+// A browser path typed key by key in quotes is stored without them.
+void TstUserMeets::browserPathTypedKeyByKey()
+{
+    OrvaneSession s;
+    s.writeIni();
+    QVERIFY(s.start());
+    bool closed = false;
+    s.answerNextDialog([&](QWidget *settings) {
+        showSettingsPage(settings, 13);
+        QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
+        auto *path = settings->findChild<QWidget *>(QStringLiteral("edtCesta"))->findChild<QLineEdit *>();
+        QTest::mouseClick(path, Qt::LeftButton);
+        path->selectAll();
+        QTest::keyClicks(path, QStringLiteral("\"/usr/bin/fire fox\""));
+        OrvaneSession::clickButton(settings, QStringLiteral("OK"));
+        closed = !settings->isVisible();
+    });
+    s.key(Qt::Key_F8);
+    QVERIFY(closed);
+    QCOMPARE(iniValue(s, "Options.lstCesty_Items", "Item0"), QStringLiteral("/usr/bin/fire fox"));
+}
+
+void TstUserMeets::settingsPagesHelpKey_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<int>("context");
+    const int contexts[] = {26, 27, 17, 17, 28, 29, 17, 17, 17, 142, 17, 17, 17, 145, 30};
+    for (int node = 0; node < 15; ++node)
+        QTest::addRow("node %d", node) << node << contexts[node];
+}
+
+// F1 on each page of the settings dialog shows that page's help, which exists.
+void TstUserMeets::settingsPagesHelpKey()
+{
+    QFETCH(int, node);
+    QFETCH(int, context);
+    OrvaneSession s;
+    s.writeIni();
+    QVERIFY(s.start());
+    QString shown;
+    s.answerNextDialog([&](QWidget *settings) {
+        showSettingsPage(settings, node);
+        // The key goes to the dialog as the active window (start-up's last idle steps may
+        // have activated the main window behind it on the offscreen platform).
+        for (int i = 0; i < 5 && shown.isEmpty(); ++i) {
+            if (QApplication::activeWindow() != settings) {
+                settings->activateWindow();
+                if (!QTest::qWaitFor([settings] { return QApplication::activeWindow() == settings; }))
+                    continue;
+            }
+            QTest::keyClick(settings->findChild<QWidget *>(QStringLiteral("TreeView1")), Qt::Key_F1);
+            shown = WinHelp::shownPage();
+        }
+        OrvaneSession::escape(settings);
+    });
+    s.key(Qt::Key_F8);
+    QCOMPARE(shown, WinHelp::contextPage(context));
+    QVERIFY2(QFileInfo::exists(shown), qPrintable(shown));
+    auto *help = qApp->findChild<QTextBrowser *>(QStringLiteral("HelpWindow"));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("HelpWindow"))
+            help = qobject_cast<QTextBrowser *>(w);
+    QVERIFY(help);
+    QVERIFY2(!help->toPlainText().contains(QStringLiteral("nebyl nalezen")), qPrintable(help->toPlainText()));
+}
+
+// Every help context that a window of the program can ask for has its page: the main
+// window's commands and controls, the settings dialog and its pages, the print dialog and
+// the charset conversion dialog.
+void TstUserMeets::everyHelpContextHasPage()
+{
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    QSet<int> contexts;
+    auto collect = [&contexts](QObject *root) {
+        QList<QObject *> all = root->findChildren<QObject *>();
+        all.append(root);
+        for (QObject *o : all)
+            if (const int c = o->property("helpContext").toInt())
+                contexts.insert(c);
+    };
+    auto collectDialog = [&](const QString &command) {
+        s.answerNextDialog([&](QWidget *dialog) {
+            collect(dialog);
+            OrvaneSession::escape(dialog);
+        });
+        QVERIFY(s.chooseMenuItem(command));
+    };
+    collectDialog(QStringLiteral("MoznostiItem1"));
+    collectDialog(QStringLiteral("KonverzeItem1"));
+    s.key(Qt::Key_P, Qt::ControlModifier); // the print dialog is modeless
+    for (QWidget *w : QApplication::topLevelWidgets())
+        collect(w);
+    for (int c : {17, 23, 25, 26, 27, 28, 29, 30, 31, 48, 142, 145})
+        QVERIFY2(contexts.contains(c), qPrintable(QString::number(c)));
+    for (int c : std::as_const(contexts))
+        QVERIFY2(QFileInfo::exists(WinHelp::contextPage(c)), qPrintable(WinHelp::contextPage(c)));
+}
+
+// With no document ever open in the run the title is the program's, not its file's name.
+void TstUserMeets::titleWithNoDocument()
+{
+    OrvaneSession s; // a first run
+    QFile::remove(s.appDir() + "WHATSNEW.TXT");
+    ScriptedBoxes boxes;
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    QTRY_COMPARE(boxes.shown.size(), 1);
+    QCOMPARE(f->PageControl1->PageCount(), 0);
+    QCOMPARE(ShownWindowTitle(f), QStringLiteral("Orvane"));
+}
+
+// Names typed into the Open dialog are opened although the filter does not show them.
+void TstUserMeets::openDialogTypedNamesOutsideFilter()
+{
+    OrvaneSession s;
+    s.writeIni();
+    const QString dir = s.env().root() + "/web";
+    for (const char *name : {"a.htm", "b.htm", "c.txt"})
+        TestEnv::writeFile(dir + "/" + name, name);
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    const int before = f->PageControl1->PageCount();
+    bool typed = false;
+    s.answerNextDialogWhere(isA<QFileDialog>, [&](QWidget *w) {
+        auto *dialog = static_cast<QFileDialog *>(w);
+        dialog->setDirectory(dir);
+        if (!listed(dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")), 2)) {
+            OrvaneSession::escape(dialog);
+            return;
+        }
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("\"a.htm\" \"b.htm\" \"c.txt\""));
+        OrvaneSession::closePopups();
+        typed = true;
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    s.key(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(typed);
+    QStringList opened;
+    for (int i = before; i < f->PageControl1->PageCount(); ++i)
+        opened << f->PageControl1->Pages(i)->Caption();
+    QCOMPARE(opened, (QStringList{"a.htm", "b.htm", "c.txt"}));
+}
+
+void TstUserMeets::filePanelDoubleClickOpensSelection_data()
+{
+    QTest::addColumn<bool>("windowSystem");
+    // The window system's clicks: press, release, press with its double-click event.
+    QTest::newRow("window system") << true;
+    // A click, then the widget's double-click event alone.
+    QTest::newRow("widget") << false;
+}
+
+// A double click on one of three selected files opens all three, as Return does.
+void TstUserMeets::filePanelDoubleClickOpensSelection()
+{
+    QFETCH(bool, windowSystem);
+    OrvaneSession s;
+    s.writeIni();
+    const QString dir = s.env().root() + "/web";
+    for (const char *name : {"a.htm", "b.htm", "c.htm", "d.htm"})
+        TestEnv::writeFile(dir + "/" + name, name);
+    TMainForm *f = s.start({dir + "/d.htm"});
+    QVERIFY(f);
+    auto *list = f->findChild<QTreeWidget *>(QStringLiteral("lstSoubory"));
+    QVERIFY(list);
+    QTRY_COMPARE(list->topLevelItemCount(), 4);
+    QWidget *view = list->viewport();
+    QTest::mouseClick(view, Qt::LeftButton, {}, itemCenter(list, "a.htm"));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, itemCenter(list, "b.htm"));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, itemCenter(list, "c.htm"));
+    QCOMPARE(list->selectedItems().size(), 3);
+    const int before = f->PageControl1->PageCount();
+    const QPoint b = itemCenter(list, "b.htm");
+    if (windowSystem) {
+        QTest::mouseDClick(view->window()->windowHandle(), Qt::LeftButton, {}, view->mapTo(view->window(), b));
+    } else {
+        QTest::mouseClick(view, Qt::LeftButton, {}, b);
+        QTest::mouseDClick(view, Qt::LeftButton, {}, b);
+    }
+    OrvaneSession::settle();
+    QStringList opened;
+    for (int i = before; i < f->PageControl1->PageCount(); ++i)
+        opened << f->PageControl1->Pages(i)->Caption();
+    QCOMPARE(opened, (QStringList{"a.htm", "b.htm", "c.htm"}));
+}
+
+// The file panel's "Typ" column speaks the interface's language from the start.
+void TstUserMeets::filePanelTypesInCzech()
+{
+    OrvaneSession s;
+    s.writeIni();
+    const QString dir = s.env().root() + "/web";
+    TestEnv::writeFile(dir + "/a.htm", "a");
+    TMainForm *f = s.start({dir + "/a.htm"});
+    QVERIFY(f);
+    auto *list = f->findChild<QTreeWidget *>(QStringLiteral("lstSoubory"));
+    QTRY_COMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("dokument HTML"));
+}
+
+// The file dialogs' list in the Czech interface: folder type and sizes in Czech, and the
+// type and date columns as wide as their texts.
+void TstUserMeets::fileDialogColumnsInCzech()
+{
+    OrvaneSession s;
+    s.writeIni();
+    const QString dir = s.env().root() + "/web";
+    TestEnv::writeFile(dir + "/a.htm", "abc");
+    QDir().mkpath(dir + "/podslozka");
+    QVERIFY(s.start({dir + "/a.htm"}));
+    QString folderType, size;
+    QList<int> widths, needed;
+    s.answerNextDialogWhere(isA<QFileDialog>, [&](QWidget *dialog) {
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("detailModeButton")), Qt::LeftButton);
+        auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        QAbstractItemModel *model = tree->model();
+        if (listed(tree, 2)) {
+            OrvaneSession::settle();
+            for (int r = 0; r < 2; ++r) {
+                const QModelIndex name = model->index(r, 0, tree->rootIndex());
+                if (name.data().toString() == QLatin1String("podslozka"))
+                    folderType = model->index(r, 2, tree->rootIndex()).data().toString();
+                else
+                    size = model->index(r, 1, tree->rootIndex()).data().toString();
+            }
+            for (int c = 1; c < 4; ++c) {
+                widths << tree->header()->sectionSize(c);
+                int width = 0;
+                for (int r = 0; r < 2; ++r)
+                    width = qMax(width, tree->sizeHintForIndex(model->index(r, c, tree->rootIndex())).width());
+                needed << width;
+            }
+        }
+        OrvaneSession::escape(dialog);
+    });
+    s.key(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(folderType, QStringLiteral("Složka"));
+    QCOMPARE(size, QLocale(QLocale::Czech).formattedDataSize(3));
+    QVERIFY(!size.contains(QStringLiteral("byte")));
+    QCOMPARE(widths.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(widths.at(i) >= needed.at(i), qPrintable(QStringLiteral("column %1: %2 < %3").arg(i + 1).arg(widths.at(i)).arg(needed.at(i))));
+}
+
+// A click on the tool button "Zobrazit v HTML prohlížeči" opens its menu.
+void TstUserMeets::browserToolButtonOpensMenu()
+{
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    QVERIFY(s.putOnToolBar({"BrowserButton"}));
+    QToolButton *button = s.toolButton(QStringLiteral("BrowserButton"));
+    QVERIFY(button && button->isEnabled());
+    QMenu *menu = f->Menu(QStringLiteral("popBrowsery"));
+    bool shown = false;
+    auto *watch = new QTimer(this);
+    int left = 500;
+    connect(watch, &QTimer::timeout, this, [&] {
+        if (menu->isVisible() || --left <= 0) {
+            shown = menu->isVisible();
+            watch->stop();
+            OrvaneSession::closeMenus();
+        }
+    });
+    watch->start(10);
+    // On the button's face, away from its arrow.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(!watch->isActive(), 10000);
+    delete watch;
+    QVERIFY(shown);
+}
+
+// The results page of extended replace names each changed document by its file name first;
+// the full path is its tooltip.
+void TstUserMeets::replaceResultsShowFileNames()
+{
+    OrvaneSession s;
+    s.writeIni();
+    const QString dir = s.env().root() + "/a/very/long/folder/name/of/the/site";
+    const QString one = TestEnv::writeFile(dir + "/jedna.htm", "x\r\n");
+    const QString two = TestEnv::writeFile(dir + "/dva.htm", "x\r\n");
+    TMainForm *f = s.start({one, two});
+    QVERIFY(f);
+    bool closed = false;
+    s.answerNextDialogWhere(isA<TfrmNahradAll>, [&](QWidget *dialog) {
+        auto *replace = static_cast<TfrmNahradAll *>(dialog);
+        replace->edtHLEDANY->setFocus();
+        QTest::keyClicks(replace->edtHLEDANY, QStringLiteral("x"));
+        QTest::keyClicks(replace->edtNAHRAZENY, QStringLiteral("y"));
+        for (QRadioButton *r : dialog->findChildren<QRadioButton *>())
+            if (r->text().remove(QLatin1Char('&')) == QStringLiteral(u"všechny otevřené dokumenty"))
+                QTest::mouseClick(r, Qt::LeftButton);
+        OrvaneSession::clickButton(dialog, QStringLiteral(u"Zaměnit vše"));
+        closed = !dialog->isVisible();
+    });
+    QVERIFY(s.chooseMenuItem("mmREPLMULTI"));
+    QVERIFY(closed);
+    auto *tree = f->tblFiler->findChild<QTreeWidget *>(QStringLiteral("lstNALEZENE"));
+    QVERIFY(tree);
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QVERIFY2(tree->topLevelItem(0)->text(0).startsWith(QStringLiteral("jedna.htm")), qPrintable(tree->topLevelItem(0)->text(0)));
+    QVERIFY2(tree->topLevelItem(1)->text(0).startsWith(QStringLiteral("dva.htm")), qPrintable(tree->topLevelItem(1)->text(0)));
+    QCOMPARE(tree->topLevelItem(0)->toolTip(0), QFileInfo(one).absoluteFilePath());
+}
+
+// "Vložit jako odkaz" with several documents selected links the first of them in the list,
+// whichever was clicked first.
+void TstUserMeets::projectLinkOfFirstInList()
+{
+    OrvaneSession s;
+    s.writeIni();
+    const QString root = s.env().root() + "/web";
+    TestEnv::writeFile(root + "/index.htm", "i");
+    TestEnv::writeFile(root + "/logo.gif", "g");
+    TestEnv::writeFile(s.appDir() + "PROJEKT/web.ovp",
+                       ("[Projekt]\r\nNazev=web\r\nRoot=" + root.toUtf8()
+                        + "\r\n[Soubory]\r\nSoubor1=index.htm\r\nSoubor2=logo.gif\r\n"));
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    QTabBar *tabs = f->tblFiler->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    auto *projects = f->findChild<QTreeWidget *>(QStringLiteral("treeLISTPROJ"));
+    QTest::mouseClick(projects->viewport(), Qt::LeftButton, {}, itemCenter(projects, "web"));
+    auto *list = f->findChild<QTreeWidget *>(QStringLiteral("lstPROJECTS"));
+    QTRY_COMPARE(list->topLevelItemCount(), 2);
+    // logo.gif first, then index.htm: the first in the list is index.htm.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCenter(list, "logo.gif"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, itemCenter(list, "index.htm"));
+    QCOMPARE(list->selectedItems().size(), 2);
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, itemCenter(list, "index.htm"));
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu) {
+        // Offscreen, a right click does not raise the context-menu request by itself.
+        const QPoint at = itemCenter(list, "index.htm");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+    QVERIFY(menu);
+    QAction *open = menu->findChild<QAction *>(QStringLiteral("pl_1"));
+    QAction *link = menu->findChild<QAction *>(QStringLiteral("pl_2"));
+    QVERIFY(open && link);
+    QVERIFY(open->isEnabled()); // the first in the list is a page, not a picture
+    menu->setActiveAction(link);
+    QTest::keyClick(menu, Qt::Key_Return);
+    OrvaneSession::settle();
+    QCOMPARE(f->ActiveEditor()->SelText(), QStringLiteral("<a href=\"index.htm\"></a>"));
+}
+
+// Return in the quick-find box keeps the text as typed, whatever case an earlier entry has.
+void TstUserMeets::quickFindKeepsTypedCase()
+{
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    s.type("verze VERZE");
+    s.key(Qt::Key_Home, Qt::ControlModifier);
+    QComboBox *box = f->findChild<QComboBox *>(QStringLiteral("edtQuickFind"));
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    for (const char *text : {"verze", "VERZE"}) {
+        box->lineEdit()->selectAll();
+        s.type(QString::fromLatin1(text));
+        OrvaneSession::closePopups();
+        s.key(Qt::Key_Return);
+        QCOMPARE(box->currentText(), QString::fromLatin1(text));
+    }
+}
+
+ORVANE_TEST_MAIN(TstUserMeets)
+#include "tst_usermeets.moc"
