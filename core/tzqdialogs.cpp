@@ -282,9 +282,10 @@ bool TZqFileDialog::Execute(QWidget *parent)
             });
         QElapsedTimer shown;
         shown.start();
+        auto seen = std::make_shared<QString>();
         auto *idle = new QTimer(&dlg);
         idle->setInterval(50);
-        QObject::connect(idle, &QTimer::timeout, &dlg, [&dlg, idle, listed, shown] {
+        QObject::connect(idle, &QTimer::timeout, &dlg, [&dlg, idle, listed, shown, seen] {
             QAbstractItemView *list = nullptr;
             for (QAbstractItemView *v : dlg.findChildren<QAbstractItemView *>())
                 if (v->isVisible() && (v->objectName() == QLatin1String("listView") || v->objectName() == QLatin1String("treeView")))
@@ -295,6 +296,15 @@ bool TZqFileDialog::Execute(QWidget *parent)
             // after a while, so the list still gets the focus.
             if (!*listed && shown.elapsed() < 3000)
                 return;
+            // The end of the listing is reported before its last entries are sorted in: the
+            // list must also look the same in two turns in a row.
+            const QModelIndex top = list->model()->index(0, 0, list->rootIndex());
+            const QString state = QString::number(list->model()->rowCount(list->rootIndex())) + QLatin1Char('/')
+                                  + top.data().toString();
+            if (*seen != state) {
+                *seen = state;
+                return;
+            }
             idle->stop();
             list->setFocus();
             list->selectionModel()->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()), QItemSelectionModel::NoUpdate);
