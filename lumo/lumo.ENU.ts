@@ -200,6 +200,13 @@
     </message>
 </context>
 <context>
+    <name>LumoText</name>
+    <message>
+        <source>Bez názvu.</source>
+        <translation>Untitled.</translation>
+    </message>
+</context>
+<context>
     <name>TLumoFindDialog</name>
     <message>
         <source>Zaměnit</source>

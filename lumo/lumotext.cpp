@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
@@ -42,7 +43,7 @@ QString SaveAsProposal(const QString &editorHint)
 {
     QString name = QFileInfo(editorHint).fileName();
     if (name.isEmpty())
-        name = QStringLiteral("Bez názvu.");
+        name = QCoreApplication::translate("LumoText", "Bez názvu.");
     const int dot = name.indexOf(QLatin1Char('.'));
     return (dot < 0 ? QString() : name.left(dot + 1)) + QStringLiteral("Txt");
 }

@@ -5,6 +5,7 @@
 #include "lumostart.h"
 #include "scriptedboxes.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -19,6 +20,8 @@ private slots:
     void languageAtStart();
     void menuChoosesTheLanguageOfTheNextStart();
     void englishIsWholeInTheMenus();
+    void saveAsProposesTheUntitledNameInTheLanguage_data();
+    void saveAsProposesTheUntitledNameInTheLanguage();
 
 private:
     static QString program(LumoStart &s) { return s.env.appDir() + QStringLiteral("orvlumo"); }
@@ -156,6 +159,35 @@ void TestLumoLanguage::englishIsWholeInTheMenus()
     QVERIFY2(missed.missed.isEmpty(), qPrintable(listed(QStringLiteral("without English"), missed.missed)));
     QVERIFY2(czech.isEmpty(), qPrintable(listed(QStringLiteral("Czech under English"), czech)));
     QVERIFY2(repeated.isEmpty(), qPrintable(listed(QStringLiteral("repeated access keys"), repeated)));
+}
+
+void TestLumoLanguage::saveAsProposesTheUntitledNameInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("default") << QString() << QStringLiteral("Bez názvu.Txt");
+    QTest::newRow("ENU") << QStringLiteral("ENU") << QStringLiteral("Untitled.Txt");
+}
+
+void TestLumoLanguage::saveAsProposesTheUntitledNameInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, proposal);
+    LumoStart s;
+    if (!code.isNull()) {
+        writeLanguage(program(s), code);
+        s.restart();
+    }
+    QVERIFY(s.window());
+    QString proposed = QStringLiteral("<no dialog>");
+    TZqFileDialog::SetShowHook([&proposed](QFileDialog *dlg) {
+        auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        proposed = name ? name->text() : QStringLiteral("<no name field>");
+        dlg->reject();
+    });
+    QTest::keyClick(s.window()->ActiveEditor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    TZqFileDialog::SetShowHook(nullptr);
+    QCOMPARE(proposed, proposal);
 }
 
 ORVANE_TEST_MAIN(TestLumoLanguage)
