@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Zpět</source>
-        <translation>Undo</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Vpřed</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>otevřít zdroj</source>
-        <translation>open source</translation>
+        <translation>View source</translation>
     </message>
     <message>
         <source>HTML soubory (*.htm, *.html)</source>

@@ -4,6 +4,7 @@
 #include "languagechecks.h"
 #include "orvanesession.h"
 #include "scriptedboxes.h"
+#include "tpreviewarea.h"
 
 using namespace LanguageChecks;
 
@@ -15,6 +16,7 @@ private slots:
     void languageAtStart();
     void menuChoosesTheLanguageOfTheNextStart();
     void englishIsWholeInTheMenus();
+    void previewSpeaksEnglish();
 };
 
 void TstLanguage::languageAtStart_data()
@@ -139,6 +141,19 @@ void TstLanguage::englishIsWholeInTheMenus()
     QVERIFY2(missed.missed.isEmpty(), qPrintable(listed(QStringLiteral("without English"), missed.missed)));
     QVERIFY2(czech.isEmpty(), qPrintable(listed(QStringLiteral("Czech under English"), czech)));
     QVERIFY2(repeated.isEmpty(), qPrintable(listed(QStringLiteral("repeated access keys"), repeated)));
+}
+
+// The preview's back button goes back in the browsing history; its menu item shows the page's
+// source.
+void TstLanguage::previewSpeaksEnglish()
+{
+    OrvaneSession s;
+    writeLanguage(s.appDir() + QStringLiteral("orvane"), QStringLiteral("ENU"));
+    QVERIFY(s.start());
+    TPreviewArea *preview = s.window()->Preview;
+    QVERIFY(preview && preview->btnBACK && preview->otevtzdroj1);
+    QCOMPARE(preview->btnBACK->text(), QStringLiteral("Back"));
+    QCOMPARE(preview->otevtzdroj1->text(), QStringLiteral("View source"));
 }
 
 ORVANE_TEST_MAIN(TstLanguage)
