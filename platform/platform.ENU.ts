@@ -84,6 +84,13 @@
     </message>
 </context>
 <context>
+    <name>TApplication</name>
+    <message>
+        <source>Neznámá chyba</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
     <name>THTMLViewer</name>
     <message>
         <source>Can&apos;t locate file: %1</source>

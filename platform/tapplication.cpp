@@ -42,7 +42,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         ShowException(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Neznámá chyba"));
+        ShowException(tr("Neznámá chyba"));
     }
     return true;
 }

@@ -17,6 +17,8 @@ private slots:
     void menuChoosesTheLanguageOfTheNextStart();
     void englishIsWholeInTheMenus();
     void previewSpeaksEnglish();
+    void unknownErrorInTheLanguage_data();
+    void unknownErrorInTheLanguage();
 };
 
 void TstLanguage::languageAtStart_data()
@@ -154,6 +156,32 @@ void TstLanguage::previewSpeaksEnglish()
     QVERIFY(preview && preview->btnBACK && preview->otevtzdroj1);
     QCOMPARE(preview->btnBACK->text(), QStringLiteral("Back"));
     QCOMPARE(preview->otevtzdroj1->text(), QStringLiteral("View source"));
+}
+
+void TstLanguage::unknownErrorInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("default") << QString() << QStringLiteral("Neznámá chyba");
+    QTest::newRow("ENU") << QStringLiteral("ENU") << QStringLiteral("Unknown error");
+}
+
+// A failure that is no exception the program knows is reported in the interface language.
+void TstLanguage::unknownErrorInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    OrvaneSession s;
+    if (!code.isNull())
+        writeLanguage(s.appDir() + QStringLiteral("orvane"), code);
+    QVERIFY(s.start());
+    struct Thrower : QObject {
+        bool event(QEvent *) override { throw 42; }
+    } thrower;
+    ScriptedBoxes boxes;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+    QCOMPARE(boxes.texts(), QStringList{message});
 }
 
 ORVANE_TEST_MAIN(TstLanguage)
