@@ -98,6 +98,10 @@
         <source>You can&apos;t spell check %1.</source>
         <translation>You can&apos;t spell check %1.</translation>
     </message>
+    <message>
+        <source>Pravopis</source>
+        <translation>Spelling</translation>
+    </message>
 </context>
 <context>
     <name>TSpellerDialog2</name>

@@ -381,7 +381,8 @@ void TSpellChecker::displayError()
         return;
     QString caption = Caption;
     caption.replace(QStringLiteral("%s"), GetLanguageName(m_currentSpeller ? m_currentSpeller->Language : Language));
-    dlg->setWindowTitle(caption);
+    // An empty title would show the program's file name on the desktop.
+    dlg->setWindowTitle(caption.isEmpty() ? tr("Pravopis") : caption);
     switch (m_lastStatus) {
     case srUnknownWord:
         dlg->ShowError(SpellRes::UnknownWord());

@@ -1,6 +1,7 @@
 // Spelling in orvlumo as a user meets it: the program started as main() starts it from a fresh
 // program folder, so the engine is the one start-up registers from that folder; F7 in the
 // document checks it with the installed Czech dictionary.
+#include "languagechecks.h"
 #include "lumostart.h"
 #include "lumotestsupport.h"
 #include "trxrichedit.h"
@@ -16,6 +17,8 @@ class TestLumoSpell : public QObject
     Q_OBJECT
 private slots:
     void f7ChecksTheDocument();
+    void dialogTitleInTheLanguage_data();
+    void dialogTitleInTheLanguage();
 };
 
 void TestLumoSpell::f7ChecksTheDocument()
@@ -33,6 +36,38 @@ void TestLumoSpell::f7ChecksTheDocument()
     TSpellerDialog2 *dialog = w->Speller->Dialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(editor->SelText(), QStringLiteral("prilis"));
+    dialog->CancelButton->click();
+    QVERIFY(!dialog->isVisible());
+}
+
+void TestLumoSpell::dialogTitleInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("default") << QString() << QStringLiteral("Pravopis");
+    QTest::newRow("ENU") << QStringLiteral("ENU") << QStringLiteral("Spelling");
+}
+
+// The program sets no caption for the dialog: it is titled by its purpose, not by the
+// program's file name the desktop would show for an empty title.
+void TestLumoSpell::dialogTitleInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QTemporaryDir files;
+    const QString file = TestEnv::writeFile(files.path() + QStringLiteral("/dopis.txt"), "Dnes je prilis teplo.\r\n");
+    Boxes boxes;
+    LumoStart run({file});
+    if (!code.isNull()) {
+        LanguageChecks::writeLanguage(run.env.appDir() + QStringLiteral("orvlumo"), code);
+        run.restart({file});
+    }
+    TMainForm *w = run.window();
+    QVERIFY(w);
+    QTest::keyClick(w->ActiveEditor(), Qt::Key_F7);
+    TSpellerDialog2 *dialog = w->Speller->Dialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), title);
     dialog->CancelButton->click();
     QVERIFY(!dialog->isVisible());
 }

@@ -174,7 +174,7 @@ private slots:
             QCOMPARE(f->dialog()->Variants->currentRow(), 0);
         QCOMPARE(f->enabledControls(), enabled);
         QCOMPARE(f->shownControls(), shown);
-        QCOMPARE(f->dialog()->windowTitle(), QString()); // Caption is empty
+        QCOMPARE(f->dialog()->windowTitle(), QStringLiteral("Pravopis")); // Caption is empty
     }
 
     void statusActions_data()
