@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>Barva pozadí:</source>
-        <translation>Background colour:</translation>
+        <translation>Background color:</translation>
     </message>
     <message>
         <source>Barva textu:</source>
-        <translation>Text colour:</translation>
+        <translation>Text color:</translation>
     </message>
     <message>
         <source>Barva odkazů:</source>
-        <translation>Link colour:</translation>
+        <translation>Link color:</translation>
     </message>
     <message>
         <source>Navštívené odkazy:</source>
@@ -242,11 +242,11 @@
     </message>
     <message>
         <source>Barva textu</source>
-        <translation>Text colour</translation>
+        <translation>Text color</translation>
     </message>
     <message>
         <source>Barva odkazů</source>
-        <translation>Link colour</translation>
+        <translation>Link color</translation>
     </message>
     <message>
         <source>Navštívené odkazy</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Barva pozadí:</source>
-        <translation>Background colour:</translation>
+        <translation>Background color:</translation>
     </message>
     <message>
         <source>Tmavý rámeček:</source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Barva:</source>
-        <translation>Colour:</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Název ani syntaxe nesmí obsahovat znak ~ ani konec řádku.</source>

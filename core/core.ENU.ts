@@ -1257,7 +1257,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Centrovat</source>
-        <translation>Centre</translation>
+        <translation>Center</translation>
     </message>
     <message>
         <source>Komentář</source>
@@ -1679,7 +1679,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Písma/barvy</source>
-        <translation>Fonts/colours</translation>
+        <translation>Fonts/colors</translation>
     </message>
     <message>
         <source>Záložky</source>
@@ -1703,7 +1703,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Barevná syntaxe</source>
-        <translation>Syntax colours</translation>
+        <translation>Syntax colors</translation>
     </message>
     <message>
         <source>Aliasy</source>
@@ -1791,7 +1791,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>barvy vkládat he&amp;xadecimálně</source>
-        <translation>insert colours as he&amp;xadecimal</translation>
+        <translation>insert colors as he&amp;xadecimal</translation>
     </message>
     <message>
         <source>odstavce &amp;ukončovat &lt;/P&gt;</source>
@@ -1903,19 +1903,19 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>barva textu</source>
-        <translation>text colour</translation>
+        <translation>text color</translation>
     </message>
     <message>
         <source>barva pozadí</source>
-        <translation>background colour</translation>
+        <translation>background color</translation>
     </message>
     <message>
         <source>&amp;Standardní barvy a písmo</source>
-        <translation>&amp;Standard colours and font</translation>
+        <translation>&amp;Standard colors and font</translation>
     </message>
     <message>
         <source>Písmo a barva</source>
-        <translation>Font and colour</translation>
+        <translation>Font and color</translation>
     </message>
     <message>
         <source>Programy (*)</source>
@@ -1971,7 +1971,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Oblíbené</source>
-        <translation>Favourites</translation>
+        <translation>Favorites</translation>
     </message>
     <message>
         <source>Spustit</source>
@@ -1987,7 +1987,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Barva HTML značek</source>
-        <translation>HTML tag colour</translation>
+        <translation>HTML tag color</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>šedá</source>
-        <translation>grey</translation>
+        <translation>gray</translation>
     </message>
     <message>
         <source>stříbrná</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>barva textu</source>
-        <translation>text colour</translation>
+        <translation>text color</translation>
     </message>
     <message>
         <source>barva pozadí</source>
-        <translation>background colour</translation>
+        <translation>background color</translation>
     </message>
     <message>
         <source>Typ &amp;písma...</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Písmo/barvy</source>
-        <translation>Font/colours</translation>
+        <translation>Font/colors</translation>
     </message>
     <message>
         <source>Klávesové zkratky</source>
