@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Opravdu smazat?</source>
-        <translation>Really delete?</translation>
+        <translation>Delete this alias?</translation>
     </message>
     <message>
         <source>Potvrzení</source>

@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Čekací režim - tray ikona</source>
-        <translation>Standby mode - tray icon</translation>
+        <translation>Minimize to tray</translation>
     </message>
     <message>
         <source>&amp;Konec</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>&amp;Konverze...</source>
-        <translation>&amp;Conversion...</translation>
+        <translation>Character set &amp;conversion...</translation>
     </message>
     <message>
         <source>&amp;Pravopis...</source>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>&amp;Jazykový verze</source>
-        <translation>&amp;Language version</translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>&amp;Možnosti...</source>
@@ -2058,7 +2058,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>vlastní text</source>
-        <translation>own text</translation>
+        <translation>custom text</translation>
     </message>
     <message>
         <source>číslo stránky</source>

@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>&amp;Konverze...</source>
-        <translation>&amp;Conversion...</translation>
+        <translation>Character set &amp;conversion...</translation>
     </message>
     <message>
         <source>&amp;Pravopis...</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>&amp;Jazyková verze</source>
-        <translation>&amp;Language version</translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>N&amp;astavit panel nástrojů...</source>
