@@ -9,13 +9,7 @@ cd "$(dirname "$0")/.."
 WORK=${WORK:-/tmp/orvane-bench}
 
 . bench/benchpeers.sh
-install_bench_peers xvfb x11-utils python3-xlib dbus-daemon
-bash scripts/deps.sh
-
-BUILD="${BUILD_DIR:-build}"
-cmake -S . -B "$BUILD" -G Ninja >/dev/null
-cmake --build "$BUILD" --target orvane orvwebview orvspell >/dev/null
-APP="$(cd "$BUILD/app" && pwd)"
+build_orvane_for_bench
 
 start_bench_xvfb -noreset
 dbus-run-session -- /usr/bin/python3 bench/bench_bigini.py --app "$APP/orvane" --work "$WORK/bigini" "$@"

@@ -26,3 +26,14 @@ start_bench_xvfb() {
     for _ in $(seq 50); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     export DISPLAY=":$n"
 }
+
+# The desktop benchmarks of orvane alone: installs their tools, builds orvane with its modules
+# in $BUILD_DIR (default build) and sets APP to the program folder.
+build_orvane_for_bench() {
+    install_bench_peers xvfb x11-utils python3-xlib dbus-daemon
+    bash scripts/deps.sh
+    local build="${BUILD_DIR:-build}"
+    cmake -S . -B "$build" -G Ninja >/dev/null
+    cmake --build "$build" --target orvane orvwebview orvspell >/dev/null
+    APP="$(cd "$build/app" && pwd)"
+}
