@@ -20,7 +20,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include <unistd.h>
@@ -462,12 +465,18 @@ bool TRxRichEdit::LoadFromFile(const QString &fileName, QString *errorText)
     return true;
 }
 
-// Reads a file on a thread of its own into one buffer that the GUI thread decodes from as it
-// fills: the event loop never waits for the disk. The buffer never moves while the thread
-// runs; bytes the file gained after it was opened go into a tail, appended once it is done.
+// Reads a file on a thread of its own, in chunks that the GUI thread takes as they arrive: the
+// event loop never waits for the disk. The thread stays a few chunks ahead of the decoding and
+// then waits, and the chunks' memory goes round: a large file costs neither its size in memory
+// beside the document nor the time of touching that much fresh memory, which the window would
+// feel as much as the reading itself. The file is read to its end as it is then, so bytes it
+// gained after its opening are read as well.
 class TRxRichEdit::FileReader
 {
 public:
+    static constexpr qsizetype ChunkBytes = 1024 * 1024;
+    static constexpr int ChunksAhead = 4;
+
     ~FileReader() { stop(); }
 
     // Opens the file and reads its first bytes now (the first screen), so that a missing or
@@ -477,116 +486,187 @@ public:
         if (!TextFile::openForReading(m_file, fileName, errorText))
             return false;
         m_size = m_file.size();
-        m_bytes = QByteArray(m_size, Qt::Uninitialized);
-        m_data = m_bytes.data();
+        QByteArray first(qMin(firstBytes, ChunkBytes), Qt::Uninitialized);
         qsizetype got = 0;
-        if (!readInto(got, qMin(firstBytes, m_size))) {
+        if (!readInto(first, got)) {
             if (errorText)
                 *errorText = m_error;
             return false;
         }
-        m_thread = std::thread([this, got] { run(got); });
+        first.truncate(got);
+        m_read = got;
+        if (got > 0)
+            m_chunks.push_back(std::move(first));
+        if (got == 0)
+            m_state = Done; // an empty file (it shrank since its size was asked)
+        else
+            m_thread = std::thread([this] { run(); });
         return true;
     }
 
-    // The bytes that can be decoded now, and whether they are all the file's bytes.
-    qsizetype available() const { return m_available.load(std::memory_order_acquire); }
-    bool finished() const { return m_state.load(std::memory_order_acquire) != Reading; }
-    bool failed() const { return m_state.load(std::memory_order_acquire) == Failed; }
-    QString error() const { return m_error; }
-    const char *data() const { return m_data; }
-    // The file's size as far as it is known (the size at opening until the end of the read).
-    qsizetype expected() const { return finished() ? available() : qMax(available(), m_size); }
-
-    // Waits for the thread (which has finished or is told to stop) and appends the tail.
-    void join()
+    // Appends up to `most` of the bytes that have arrived to `out`; false when none had.
+    bool take(QByteArray &out, qsizetype most)
     {
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_state.load() == Done && m_bytes.size() != available() + m_tail.size()) {
-            m_bytes.truncate(available()); // the file shrank, or grew after its opening
-            m_bytes.append(m_tail);
-            m_tail.clear();
-            m_data = m_bytes.data();
-            m_available.store(m_bytes.size(), std::memory_order_release);
+        bool took = false;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        while (most > 0 && !m_chunks.empty()) {
+            QByteArray &front = m_chunks.front();
+            const qsizetype n = qMin(most, front.size() - m_offset);
+            out.append(front.constData() + m_offset, n);
+            m_offset += n;
+            most -= n;
+            took = true;
+            if (m_offset == front.size()) {
+                if (front.capacity() >= ChunkBytes)
+                    m_free.push_back(std::move(front));
+                m_chunks.pop_front();
+                m_offset = 0;
+            }
         }
+        if (took)
+            m_room.notify_one();
+        return took;
     }
+    // Every byte of the file has been read and taken.
+    bool done() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_state == Done && m_chunks.empty();
+    }
+    bool failed() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_state == Failed;
+    }
+    QString error() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_error;
+    }
+    // The file's size as far as it is known (its size at opening until more has been read).
+    qsizetype expected() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return qMax(m_read, m_size);
+    }
+
     void stop()
     {
-        m_stop.store(true);
-        join();
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_room.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
     }
 
 private:
     enum State { Reading, Done, Failed };
-    // Reads into the buffer until `got` reaches `upTo` or the file ends; false with m_error
-    // on a read error.
-    bool readInto(qsizetype &got, qsizetype upTo)
+
+    // Fills `buffer` from `got` on until it is full or the file ends; false with m_error on a
+    // read error. Runs unlocked: only the reading thread (or open, before it) reads the file.
+    bool readInto(QByteArray &buffer, qsizetype &got)
     {
-        while (got < upTo && !m_stop.load(std::memory_order_relaxed)) {
-            const ssize_t n = ::read(m_file.handle(), m_data + got, size_t(qMin<qsizetype>(4 * 1024 * 1024, upTo - got)));
+        while (got < buffer.size() && !m_stop.load(std::memory_order_relaxed)) {
+            const ssize_t n = ::read(m_file.handle(), buffer.data() + got, size_t(buffer.size() - got));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
+                const std::lock_guard<std::mutex> lock(m_mutex);
                 m_error = QString::fromLocal8Bit(std::strerror(errno));
                 return false;
             }
             if (n == 0)
                 break;
             got += n;
-            m_available.store(got, std::memory_order_release);
         }
         return true;
     }
 
-    void run(qsizetype got)
+    void run()
     {
-        if (!readInto(got, m_size)) {
-            m_state.store(Failed, std::memory_order_release);
-            return;
-        }
-        if (got == m_size) {
-            // Bytes the file gained after its opening.
-            char chunk[64 * 1024];
-            for (;;) {
-                const ssize_t n = ::read(m_file.handle(), chunk, sizeof chunk);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0) {
-                    m_error = QString::fromLocal8Bit(std::strerror(errno));
-                    m_state.store(Failed, std::memory_order_release);
+        for (;;) {
+            QByteArray chunk;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_room.wait(lock, [this] { return m_stop || m_chunks.size() < size_t(ChunksAhead); });
+                if (m_stop)
                     return;
+                if (!m_free.empty()) {
+                    chunk = std::move(m_free.back());
+                    m_free.pop_back();
                 }
-                if (n == 0 || m_stop.load(std::memory_order_relaxed))
-                    break;
-                m_tail.append(chunk, n);
             }
+            chunk.resize(ChunkBytes);
+            qsizetype got = 0;
+            const bool ok = readInto(chunk, got);
+            chunk.resize(got);
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (!ok) {
+                m_state = Failed;
+                return;
+            }
+            if (got == 0) {
+                m_state = Done;
+                return;
+            }
+            m_read += got;
+            m_chunks.push_back(std::move(chunk));
         }
-        m_state.store(Done, std::memory_order_release);
     }
 
     QFile m_file;
     qsizetype m_size = 0;
-    QByteArray m_bytes;
-    QByteArray m_tail;
-    char *m_data = nullptr;
-    QString m_error;
-    std::atomic<qsizetype> m_available{0};
-    std::atomic<int> m_state{Reading};
-    std::atomic<bool> m_stop{false};
     std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;         // guards the members below
+    std::condition_variable m_room;     // a chunk was taken, or the reading is to stop
+    std::deque<QByteArray> m_chunks;    // read, not yet taken (the first one from m_offset on)
+    std::vector<QByteArray> m_free;     // taken, their memory for the next chunks
+    qsizetype m_offset = 0;
+    qsizetype m_read = 0;
+    State m_state = Reading;
+    QString m_error;
 };
 
-// A load in slices: the file's reader, how far its bytes are in the editor, the breaks counted.
+// A load in slices: the file's reader, the bytes taken from it and not yet in the editor (the
+// start of a line whose end has not arrived), the breaks counted.
 struct TRxRichEdit::SliceLoad {
     FileReader reader;
-    qsizetype done = 0;
+    QByteArray pending;
+    qsizetype scanned = 0;            // pending[0, scanned) holds no line break
+    qsizetype taken = 0;              // bytes taken from the reader
     qsizetype sliceBytes = 64 * 1024; // the first slice: one screen and more, shown at once
     TextFile::BreakCount breaks;
     int percent = -1;
     bool wasReadOnly = false;
     bool wasCentered = false;
 };
+
+namespace {
+
+// The length of the lines in `bytes` that are complete: up to and with the last line break
+// (LF, CR LF or a lone CR) after `from`, the bytes before `from` holding none; 0 when there is
+// none. A CR at the very end is no break yet: an LF may still follow it.
+qsizetype completeLines(const QByteArray &bytes, qsizetype from)
+{
+    const char *p = bytes.constData();
+    qsizetype end = bytes.size();
+    if (end > from && p[end - 1] == '\r')
+        --end;
+    if (end <= from)
+        return 0;
+    const auto *lf = static_cast<const char *>(memrchr(p + from, '\n', size_t(end - from)));
+    const qsizetype crFrom = lf ? lf - p + 1 : from;
+    // A CR after the last LF is a lone one: the byte after it is no LF.
+    const auto *cr = static_cast<const char *>(memrchr(p + crFrom, '\r', size_t(end - crFrom)));
+    if (cr)
+        return cr - p + 1;
+    return lf ? lf - p + 1 : 0;
+}
+
+} // namespace
 
 bool TRxRichEdit::OpenFromFile(const QString &fileName, QString *errorText)
 {
@@ -625,73 +705,61 @@ bool TRxRichEdit::loadSlice(int budgetMs)
         failLoad();
         return false;
     }
-    const bool complete = l.reader.finished();
-    if (complete)
-        l.reader.join();
-    const char *bytes = l.reader.data();
-    const qsizetype total = l.reader.available();
-    qsizetype end = qMin(total, l.done + l.sliceBytes);
-    if (end < total || !complete) {
-        // Whole lines only: a line appended in parts is laid out again at every part, so a
-        // line longer than a slice (a page with no breaks) would load in quadratic time. The
-        // slice ends after its last break, or, holding none, after the end of the line it
-        // began; never between the CR and LF of a pair. Bytes still to come may end the line
-        // or complete a pair: the slice then waits for them.
-        const auto lastBreak = [bytes](qsizetype from, qsizetype to) -> qsizetype {
-            const auto *lf = static_cast<const char *>(memrchr(bytes + from, '\n', size_t(to - from)));
-            const qsizetype crFrom = lf ? lf - bytes + 1 : from;
-            const auto *cr = static_cast<const char *>(memrchr(bytes + crFrom, '\r', size_t(to - crFrom)));
-            return cr ? cr - bytes : lf ? lf - bytes : -1;
-        };
-        qsizetype at = end > l.done ? lastBreak(l.done, end) : -1;
-        if (at < 0) {
-            const auto *lf = static_cast<const char *>(memchr(bytes + end, '\n', size_t(total - end)));
-            const qsizetype lfAt = lf ? lf - bytes : total;
-            const auto *cr = static_cast<const char *>(memchr(bytes + end, '\r', size_t(lfAt - end)));
-            at = cr ? cr - bytes : lfAt;
-            if (at == total && !complete)
-                return false;
-        }
-        if (at < total && bytes[at] == '\r') {
-            if (at + 1 < total && bytes[at + 1] == '\n')
-                ++at;
-            else if (at + 1 == total && !complete)
-                return false;
-        }
-        end = qMin(total, at + 1);
+    // Whole lines only: a line appended in parts is laid out again at every part, so a line
+    // longer than a slice (a page with no breaks) would load in quadratic time. The slice
+    // takes what has arrived up to its size and ends after its last break; holding none, it
+    // takes more until the line it began ends, and waits while that has not arrived.
+    const auto takeMore = [&l](qsizetype most) {
+        const qsizetype before = l.pending.size();
+        if (most > 0 && l.reader.take(l.pending, most))
+            l.taken += l.pending.size() - before;
+    };
+    takeMore(l.sliceBytes - l.pending.size());
+    bool complete = l.reader.done();
+    qsizetype end = complete ? l.pending.size() : completeLines(l.pending, l.scanned);
+    if (end == 0 && !complete) {
+        l.scanned = qMax<qsizetype>(0, l.pending.size() - 1); // a CR at the end may be a pair's
+        takeMore(FileReader::ChunkBytes * FileReader::ChunksAhead);
+        complete = l.reader.done();
+        end = complete ? l.pending.size() : completeLines(l.pending, l.scanned);
+        if (end == 0 && !complete)
+            return false;
     }
-    if (end <= l.done && !complete)
-        return false;
-    QElapsedTimer clock;
-    clock.start();
-    const QString part = TextFile::decodePart(QByteArrayView(bytes + l.done, end - l.done), l.breaks, 1250, true);
-    // Appending moves a caret that stands at the end of the text: it stays where it was.
-    const QTextCursor user = textCursor();
-    const int anchor = user.anchor();
-    const int position = user.position();
-    QTextCursor at(document());
-    at.movePosition(QTextCursor::End);
-    at.insertText(part);
-    document()->setModified(false);
-    const QTextCursor moved = textCursor();
-    if (moved.anchor() != anchor || moved.position() != position) {
-        QTextCursor back(document());
-        back.setPosition(anchor);
-        back.setPosition(position, QTextCursor::KeepAnchor);
-        setTextCursor(back);
+    if (end > 0) {
+        QElapsedTimer clock;
+        clock.start();
+        const QString part = TextFile::decodePart(QByteArrayView(l.pending.constData(), end), l.breaks, 1250, true);
+        l.pending.remove(0, end);
+        l.scanned = 0;
+        // Appending moves a caret that stands at the end of the text: it stays where it was.
+        const QTextCursor user = textCursor();
+        const int anchor = user.anchor();
+        const int position = user.position();
+        QTextCursor at(document());
+        at.movePosition(QTextCursor::End);
+        at.insertText(part);
+        document()->setModified(false);
+        const QTextCursor moved = textCursor();
+        if (moved.anchor() != anchor || moved.position() != position) {
+            QTextCursor back(document());
+            back.setPosition(anchor);
+            back.setPosition(position, QTextCursor::KeepAnchor);
+            setTextCursor(back);
+        }
+        // The next slice is sized so that appending it takes about the budget.
+        const qint64 spent = qMax<qint64>(1, clock.elapsed());
+        if (spent * 2 < budgetMs)
+            l.sliceBytes *= 2;
+        else if (spent > budgetMs)
+            l.sliceBytes /= 2;
+        l.sliceBytes = qBound(qsizetype(64 * 1024), l.sliceBytes, MaxSliceBytes);
     }
-    l.done = end;
-    // The next slice is sized so that appending it takes about the budget.
-    const qint64 spent = qMax<qint64>(1, clock.elapsed());
-    if (spent * 2 < budgetMs)
-        l.sliceBytes *= 2;
-    else if (spent > budgetMs)
-        l.sliceBytes /= 2;
-    l.sliceBytes = qBound(qsizetype(64 * 1024), l.sliceBytes, qsizetype(16 * 1024 * 1024));
-    const int percent = int(l.done * 100 / qMax<qsizetype>(1, l.reader.expected()));
-    if (complete && l.done >= total) {
+    if (complete && l.pending.isEmpty()) {
         endLoad();
-    } else if (percent != l.percent) {
+        return true;
+    }
+    const int percent = int((l.taken - l.pending.size()) * 100 / qMax<qsizetype>(1, l.reader.expected()));
+    if (percent != l.percent) {
         l.percent = percent;
         emit LoadProgress(percent);
     }

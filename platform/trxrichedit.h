@@ -217,6 +217,10 @@ private:
     // while a command waits for the end of the load.
     static constexpr int SliceBudgetMs = 30;
     static constexpr int WaitBudgetMs = 150;
+    // A slice holds at most this much of the file whatever the clock says: a slice sized on a
+    // moment when the machine was idle stays short when it gets busy, and the window answers
+    // at least once in every few megabytes of a load.
+    static constexpr qsizetype MaxSliceBytes = 2 * 1024 * 1024;
     // Appends the next slice of what has arrived; false when nothing could be appended.
     bool loadSlice(int budgetMs);
     void endLoad();

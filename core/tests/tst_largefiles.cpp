@@ -1,6 +1,7 @@
 // Large documents in the HTML editor as a user meets them: opened with Ctrl+O and the real
 // open dialog, they load in slices while the window answers; until the end of the load the
 // document takes no text, Save writes it only whole, and closing it loses nothing.
+#include "answerswhileloading.h"
 #include "apptestmain.h"
 #include "largedocument.h"
 #include "orvanesession.h"
@@ -15,6 +16,8 @@ class TstLargeFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void windowAnswersWhileLoading_data();
+    void windowAnswersWhileLoading();
     void savesOnlyWholeDocument();
     void closingDuringLoadLosesNothing_data();
     void closingDuringLoadLosesNothing();
@@ -40,6 +43,41 @@ TRxRichEdit *TstLargeFiles::openLarge(OrvaneSession &s)
     if (f->PageControl1->PageCount() != 2 || f->ActiveDocument()->Caption() != QLatin1String("velky.txt"))
         return nullptr;
     return f->ActiveEditor();
+}
+
+void TstLargeFiles::windowAnswersWhileLoading_data()
+{
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("named on the command line") << true;
+    QTest::newRow("opened with Ctrl+O") << false;
+}
+
+// From the moment the window is there, the user's keys are answered throughout the load:
+// never a large part of the document goes in while a key waits.
+void TstLargeFiles::windowAnswersWhileLoading()
+{
+    QFETCH(bool, commandLine);
+    ScriptedBoxes boxes;
+    OrvaneSession s;
+    TRxRichEdit *e = nullptr;
+    if (commandLine) {
+        s.writeIni();
+        m_file = TestEnv::writeFile(s.env().root() + "/velky.txt", m_bytes);
+        // Started as main() starts it; the event loop has not run yet.
+        TMainForm *f = s.launch({m_file});
+        QVERIFY(f);
+        QCOMPARE(f->ActiveDocument()->Caption(), QStringLiteral("velky.txt"));
+        e = f->ActiveEditor();
+    } else {
+        e = openLarge(s);
+    }
+    QVERIFY(e);
+    QVERIFY(e->IsLoading());
+    const LoadAnswers answers = PressDownWhileLoading(s.window()->windowHandle(), e);
+    QVERIFY(answers.ended);
+    QVERIFY2(answers.longestUnanswered <= 10, qPrintable(answers.describe()));
+    QVERIFY(TestEnv::readFile(m_file) == m_bytes);
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 void TstLargeFiles::savesOnlyWholeDocument()

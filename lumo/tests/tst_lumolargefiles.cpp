@@ -1,6 +1,7 @@
 // Large documents in orvlumo as a user meets them: opened with Ctrl+O and the real open
 // dialog, they load in slices while the window answers; until the end of the load the
 // document takes no text, Save writes it only whole, and closing it loses nothing.
+#include "answerswhileloading.h"
 #include "largedocument.h"
 #include "lumostart.h"
 #include "scriptedboxes.h"
@@ -17,6 +18,8 @@ class TstLumoLargeFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void windowAnswersWhileLoading_data();
+    void windowAnswersWhileLoading();
     void savesOnlyWholeDocument();
     void closingDuringLoadLosesNothing_data();
     void closingDuringLoadLosesNothing();
@@ -45,6 +48,40 @@ TRxRichEdit *TstLumoLargeFiles::openLarge(LumoStart &run)
     if (w->PageControl1->PageCount() != 2 || w->ActiveSheet()->Caption() != QLatin1String("velky.txt"))
         return nullptr;
     return w->ActiveEditor();
+}
+
+void TstLumoLargeFiles::windowAnswersWhileLoading_data()
+{
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("named on the command line") << true;
+    QTest::newRow("opened with Ctrl+O") << false;
+}
+
+// From the moment the window is there, the user's keys are answered throughout the load:
+// never a large part of the document goes in while a key waits.
+void TstLumoLargeFiles::windowAnswersWhileLoading()
+{
+    QFETCH(bool, commandLine);
+    ScriptedBoxes boxes;
+    TestEnv files(false);
+    const QString named = TestEnv::writeFile(files.root() + "/velky.txt", m_bytes);
+    LumoStart run(commandLine ? QStringList{named} : QStringList{});
+    TRxRichEdit *e = nullptr;
+    if (commandLine) {
+        m_file = named;
+        QVERIFY(run.window());
+        QCOMPARE(run.window()->ActiveSheet()->Caption(), QStringLiteral("velky.txt"));
+        e = run.window()->ActiveEditor();
+    } else {
+        e = openLarge(run);
+    }
+    QVERIFY(e);
+    QVERIFY(e->IsLoading());
+    const LoadAnswers answers = PressDownWhileLoading(run.window()->windowHandle(), e);
+    QVERIFY(answers.ended);
+    QVERIFY2(answers.longestUnanswered <= 10, qPrintable(answers.describe()));
+    QVERIFY(TestEnv::readFile(m_file) == m_bytes);
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 void TstLumoLargeFiles::savesOnlyWholeDocument()
