@@ -2,9 +2,36 @@
 
 #include "testsupport/testenv.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <malloc.h>
+
+namespace {
+
+// The process's peak resident memory in bytes (VmHWM), or -1.
+qint64 peakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Sets the peak back to the memory resident now (clear_refs 5) and returns it, or -1.
+qint64 resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
+        return -1;
+    refs.close();
+    return peakResident();
+}
+
+} // namespace
 
 class TstPictureFile : public QObject
 {
@@ -69,10 +96,17 @@ void TstPictureFile::damagedJpegKeepsNoMemory()
         const struct mallinfo2 m = mallinfo2();
         return qint64(m.uordblks + m.hblkhd);
     };
+    // Not even for a moment does the process hold what the file declares: its peak resident
+    // memory, counted from just before the first open, stays far below it (an 8000 x 8000
+    // picture is 256 MB).
+    const qint64 peakBefore = resetPeakResident();
+    QVERIFY2(peakBefore > 0, "the peak resident memory cannot be read or reset");
     QImage image;
     QString error;
     QVERIFY(!PictureFile::load(path, image, &error));
     QCOMPARE(error, QStringLiteral("Bitmap image is not valid"));
+    const qint64 peakGrown = peakResident() - peakBefore;
+    QVERIFY2(peakGrown < 32 * 1024 * 1024, qPrintable(QStringLiteral("the first open held %1 bytes more").arg(peakGrown)));
     const qint64 before = allocated();
     for (int i = 0; i < 100; ++i) {
         QVERIFY(!PictureFile::load(path, image, &error));
