@@ -73,9 +73,21 @@ function(orvane_tests)
             ORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             ORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
             ORVANE_BUILD_APP_DIR="${ORVANE_APP_DIR}")
+        # A test function has tens of seconds, not QtTest's own five minutes: one that waits
+        # for something that never comes fails soon, and names itself. A test file whose
+        # functions need longer says so, with the reason, in a line of its own:
+        #   // Function timeout: <seconds> s: <why>
+        # (Read when the build is configured: a change of the test file configures again.)
+        set(_seconds 60)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_t})
+        file(STRINGS ${_t} _longer REGEX "^// Function timeout: [0-9]+ s: ")
+        if(_longer)
+            string(REGEX REPLACE "^// Function timeout: ([0-9]+) s: .*" "\\1" _seconds "${_longer}")
+        endif()
+        math(EXPR _ms "${_seconds} * 1000")
         add_test(NAME ${_name} COMMAND ${_name})
         set_tests_properties(${_name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;QTEST_FUNCTION_TIMEOUT=${_ms}"
             TIMEOUT 600)
     endforeach()
 endfunction()

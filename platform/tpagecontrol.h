@@ -76,7 +76,8 @@ public:
     void SetTabsVisible(bool visible) { tabBar()->setVisible(visible); }
     TTabPosition TabPosition() const { return tabPosition() == QTabWidget::South ? tpBottom : tpTop; }
     void SetTabPosition(TTabPosition position);
-    // Kept for the settings; the tab bar has one row and scrolls.
+    // Several lines: tabs that do not fit in one row wrap into further rows; otherwise one
+    // row that scrolls with arrow buttons.
     bool MultiLine() const { return m_multiLine; }
     void SetMultiLine(bool multiLine);
 

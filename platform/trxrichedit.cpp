@@ -737,7 +737,12 @@ bool TRxRichEdit::loadSlice(int budgetMs)
         const int position = user.position();
         QTextCursor at(document());
         at.movePosition(QTextCursor::End);
+        // Inside an edit block the cursor does not measure its place on the line after
+        // inserting: that would lay out the whole last block a second time (a line of
+        // megabytes costs seconds), for a cursor that is dropped right away.
+        at.beginEditBlock();
         at.insertText(part);
+        at.endEditBlock();
         document()->setModified(false);
         const QTextCursor moved = textCursor();
         if (moved.anchor() != anchor || moved.position() != position) {

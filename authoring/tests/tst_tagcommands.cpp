@@ -29,11 +29,13 @@
 namespace {
 
 // Runs `action` on the next modal dialog once it shows; `seen` tells whether one showed.
-void onModal(std::function<void(QDialog *)> action, bool *seen = nullptr)
+// The watch ends with `context` (a test that expects no dialog ends it before it returns, so
+// it cannot act on a later test's dialog).
+void onModal(std::function<void(QDialog *)> action, bool *seen = nullptr, QObject *context = qApp)
 {
     auto tries = std::make_shared<int>(0);
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, seen, tries, poll] {
+    *poll = [action, seen, tries, poll, context] {
         if (auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             if (seen)
                 *seen = true;
@@ -41,9 +43,9 @@ void onModal(std::function<void(QDialog *)> action, bool *seen = nullptr)
             return;
         }
         if (++*tries < 200)
-            QTimer::singleShot(10, *poll);
+            QTimer::singleShot(10, context, *poll);
     };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, context, *poll);
 }
 
 struct Harness {
@@ -332,10 +334,13 @@ void TstTagCommands::f4OnUnsafeName()
     TestEnv::writeFile(h.env.appDir() + QStringLiteral("x y.TAG"), "[Global]\r\nSyntaxe=<X>\r\n");
     h.setText(QStringLiteral("<../../x y>"), 5, 0);
     bool seen = false;
-    onModal([](QDialog *dlg) { dlg->reject(); }, &seen);
+    QObject watch;
+    onModal([](QDialog *dlg) { dlg->reject(); }, &seen, &watch);
     h.commands->mmEDITHTMLClick();
-    QTest::qWait(50);
+    // The command shows its dialog modally, inside the call: none was shown when it returns
+    // without one seen, and none is waiting to be shown.
     QVERIFY(!seen);
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(h.editor.Text(), QStringLiteral("<../../x y>"));
     QCOMPARE(h.editor.SelStart(), 5);
     QCOMPARE(h.editor.SelLength(), 0);

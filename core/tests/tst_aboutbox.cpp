@@ -36,8 +36,8 @@ void TstAboutBox::textsAndLinks()
     QTest::mouseClick(box.lblEmail, Qt::LeftButton);
     QTest::mouseClick(box.lblHomepage, Qt::LeftButton);
     QTest::mouseClick(box.Image1, Qt::LeftButton);
-    QCOMPARE(opened, QStringList({"mailto:" + box.lblEmail->text(), box.lblHomepage->text(),
-                                  box.lblCorvel->text()}));
+    QCOMPARE(opened, QStringList({"mailto:autor@orvane.example.org", "https://orvane.example.org/autor/",
+                                  "https://orvane.example.org/"}));
 }
 
 void TstAboutBox::creditsAndEsc()

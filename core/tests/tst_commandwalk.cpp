@@ -138,14 +138,15 @@ void TstCommandWalk::everyCommand()
             if (w != f && w->isVisible() && !w->isModal())
                 w->close();
         // Back from the preview or the FTP page as the user comes back: F11.
-        if (f->pgMAIN->ActivePage() != f->tabHTML)
-            s.key(Qt::Key_F11);
-        if (f->pgMAIN->ActivePage() != f->tabHTML) {
-            // The preview may still be loading its page; then once more.
-            QTest::qWait(300);
-            s.key(Qt::Key_F11);
-        }
-        QVERIFY2(f->pgMAIN->ActivePage() == f->tabHTML, qPrintable("F11 does not lead back to the editor after " + previous));
+        // The preview may still be loading its page and not yet take the key: F11 again
+        // until the editor is back.
+        const auto backToEditor = [&] {
+            if (f->pgMAIN->ActivePage() != f->tabHTML)
+                s.key(Qt::Key_F11);
+            return f->pgMAIN->ActivePage() == f->tabHTML;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(backToEditor(), qPrintable("F11 does not lead back to the editor after " + previous),
+                                  10000);
         if (!f->isVisible() || f->isMinimized())
             s.chooseMenuItem("Obnovit1");
         if (f->FFullEditorMode)

@@ -313,17 +313,18 @@ void TstNewPageWizard::newButtonMakesAPlainDocument()
     TMainForm *f = start();
     QVERIFY(f);
     const int tabs = f->PageControl1->PageCount();
-    bool wizard = false;
-    OrvaneSession::answerNextDialog(
-        [&wizard](QWidget *w) {
-            wizard = qobject_cast<TfrmBODY *>(w);
-            OrvaneSession::escape(w);
-        },
-        500);
+    // A dialog, should the button show one, is answered (and noted) inside the click.
+    bool dialog = false;
+    OrvaneSession::answerNextDialog([&dialog](QWidget *w) {
+        dialog = true;
+        OrvaneSession::escape(w);
+    });
     QVERIFY(m_session->clickTool(QStringLiteral("NewButton")));
-    QTest::qWait(600);
-    QVERIFY(!wizard);
+    // The new document is there once the click has been handled: no dialog came before it,
+    // and none is left open.
     QCOMPARE(f->PageControl1->PageCount(), tabs + 1);
+    QVERIFY(!dialog);
+    QVERIFY(!QApplication::activeModalWidget());
     // A plain new document: the page template, not modified.
     QCOMPARE(editorText(f->ActiveEditor()), f->FTemplateHead + "\r\n" + f->FTemplateFoot + "\r\n");
     QCOMPARE(f->ActiveDocument()->ImageIndex(), -1);

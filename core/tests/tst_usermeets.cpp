@@ -13,6 +13,7 @@
 #include "tzqdialogs.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -72,6 +74,39 @@ void showSettingsPage(QWidget *dialog, int node)
 }
 
 // Every letter as wide as any other, measured (the font's own pitch flag is not reliable).
+// The rows of a tab bar: the distinct tops of its tabs, top first.
+QList<int> tabRows(const QTabBar *bar)
+{
+    QList<int> tops;
+    for (int i = 0; i < bar->count(); ++i)
+        if (!tops.contains(bar->tabRect(i).top()))
+            tops << bar->tabRect(i).top();
+    std::sort(tops.begin(), tops.end());
+    return tops;
+}
+
+// Every tab lies wholly inside the bar, none over another.
+bool allTabsShown(const QTabBar *bar)
+{
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->rect().contains(bar->tabRect(i)))
+            return false;
+        for (int j = 0; j < i; ++j)
+            if (bar->tabRect(i).intersects(bar->tabRect(j)))
+                return false;
+    }
+    return true;
+}
+
+// The bar's scroll arrows are on screen.
+bool scrollArrowsShown(const QTabBar *bar)
+{
+    for (const QToolButton *b : bar->findChildren<QToolButton *>())
+        if (b->isVisible())
+            return true;
+    return false;
+}
+
 bool fixedPitch(const QFont &font)
 {
     const QFontMetrics m(font);
@@ -107,6 +142,8 @@ private slots:
     void replaceResultsShowFileNames();
     void projectLinkOfFirstInList();
     void quickFindKeepsTypedCase();
+    void multiLineTabs_data();
+    void multiLineTabs();
 };
 
 void TstUserMeets::cleanup()
@@ -529,6 +566,91 @@ void TstUserMeets::quickFindKeepsTypedCase()
         s.key(Qt::Key_Return);
         QCOMPARE(box->currentText(), QString::fromLatin1(text));
     }
+}
+
+void TstUserMeets::multiLineTabs_data()
+{
+    QTest::addColumn<QString>("tabs");
+    QTest::newRow("documents, settings dialog") << QStringLiteral("documents");
+    QTest::newRow("side panel, its button") << QStringLiteral("panel");
+}
+
+// "Víceřádkový režim" on: tabs that do not fit in one row wrap into further rows, every tab
+// on screen and picked by a click as before; off: one row that scrolls with arrows. The
+// document tabs switch through the settings dialog, the side panel's by its own button.
+void TstUserMeets::multiLineTabs()
+{
+    QFETCH(QString, tabs);
+    const bool documents = tabs == QLatin1String("documents");
+    OrvaneSession s;
+    s.writeIni();
+    // More documents than one row of the window holds, opened from the command line; the side
+    // panel's own pages (files, projects, the shipped templates) are more than its width holds.
+    QStringList files;
+    for (int i = 1; i <= 24; ++i)
+        files << TestEnv::writeFile(s.env().root() + QStringLiteral("/stranka-%1.htm").arg(i, 2, 10, QLatin1Char('0')), "x");
+    TMainForm *f = s.start(files);
+    QVERIFY(f);
+    TPageControl *pages = documents ? f->PageControl1 : f->tblFiler;
+    QTabBar *bar = pages->tabBar();
+    int oneRow = 0;
+    for (int i = 0; i < bar->count(); ++i)
+        oneRow += bar->tabRect(i).width();
+    QVERIFY2(oneRow > bar->width(), qPrintable(QStringLiteral("%1 tabs, %2 px in one row, bar %3 px")
+                                                   .arg(bar->count()).arg(oneRow).arg(bar->width())));
+
+    const auto switchMode = [&] {
+        if (documents) {
+            s.answerNextDialog([](QWidget *settings) {
+                showSettingsPage(settings, 7); // Záložky / Editor
+                auto *box = settings->findChild<QCheckBox *>(QStringLiteral("chk2"));
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+                OrvaneSession::clickButton(settings, QStringLiteral("OK"));
+            });
+            s.key(Qt::Key_F8);
+        } else {
+            QTest::mouseClick(f->RxSpeedButton4, Qt::LeftButton);
+            OrvaneSession::settle();
+        }
+    };
+
+    // On at start: several rows, all tabs inside the bar, no arrows.
+    QVERIFY(pages->MultiLine());
+    QTRY_VERIFY2(tabRows(bar).size() > 1, qPrintable(QString::number(tabRows(bar).size())));
+    QVERIFY(allTabsShown(bar));
+    QVERIFY(!scrollArrowsShown(bar));
+    QCOMPARE(bar->geometry().height(), tabRows(bar).size() * bar->tabRect(0).height());
+    // The page below starts under the rows (or ends above them): it is not covered.
+    QVERIFY(!pages->currentWidget()->geometry().intersects(bar->geometry()));
+
+    // A click on the last tab (in the last row) picks it, as the Change event reports.
+    const int last = bar->count() - 1;
+    QCOMPARE(bar->tabAt(bar->tabRect(last).center()), last);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(last).center());
+    QCOMPARE(pages->ActivePageIndex(), last);
+    if (documents)
+        QCOMPARE(f->windowTitle(), QStringLiteral("Orvane - ") + files.last());
+    // The key for the next tab goes round to the first, in the first row.
+    s.key(documents ? Qt::Key_F6 : Qt::Key_F5, Qt::ControlModifier);
+    QCOMPARE(pages->ActivePageIndex(), 0);
+    QCOMPARE(bar->tabRect(0).top(), tabRows(bar).first());
+
+    // Off: one row with arrows; the current tab scrolled into view.
+    switchMode();
+    QVERIFY(!pages->MultiLine());
+    QTRY_COMPARE(tabRows(bar).size(), 1);
+    QVERIFY(scrollArrowsShown(bar));
+    QVERIFY(!allTabsShown(bar));
+    const int current = pages->ActivePageIndex();
+    QVERIFY(bar->rect().intersects(bar->tabRect(current)));
+
+    // On again: the rows come back.
+    switchMode();
+    QVERIFY(pages->MultiLine());
+    QTRY_VERIFY(tabRows(bar).size() > 1);
+    QVERIFY(allTabsShown(bar));
+    QVERIFY(!scrollArrowsShown(bar));
+    QCOMPARE(pages->ActivePageIndex(), current);
 }
 
 ORVANE_TEST_MAIN(TstUserMeets)

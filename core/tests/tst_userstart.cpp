@@ -443,8 +443,15 @@ void TstUserStart::projectAddsFilesThroughOpenDialog()
     QTest::keyClick(menu, Qt::Key_Return);
     OrvaneSession::settle();
     QCOMPARE(folder, QDir(root).absolutePath());
-    QCOMPARE(filters, TZqFileDialog::NameFilters(f->FilePanel->FilterCombo1->Filter()));
-    QVERIFY2(qAbs(width - f->screen()->geometry().width() * 5 / 6) <= 1, qPrintable(QString::number(width)));
+    // The file panel's default masks, each matched in any case.
+    QCOMPARE(filters, QStringList({QStringLiteral("HTM soubory (*.htm) (*.[hH][tT][mM])"),
+                                   QStringLiteral("ASP soubory (*.asp) (*.[aA][sS][pP])"),
+                                   QStringLiteral("Šablony pro SpeedPanel (*.spd) (*.[sS][pP][dD])"),
+                                   QStringLiteral("TAG soubory (*.tag) (*.[tT][aA][gG])"),
+                                   QStringLiteral("Textové soubory (*.txt) (*.[tT][xX][tT])"),
+                                   QStringLiteral("Všechny soubory (*.*) (*)")}));
+    // Five sixths of the offscreen screen's 800 pixels, rounded up.
+    QCOMPARE(width, 667);
     QCOMPARE(list->topLevelItemCount(), 2);
     const QString project = QString::fromLatin1(TestEnv::readFile(s.appDir() + "PROJEKT/web.ovp"));
     QVERIFY2(project.contains("Soubor1=index.htm") && project.contains("Soubor2=kontakt.htm"), qPrintable(project));

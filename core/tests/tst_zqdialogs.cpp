@@ -61,7 +61,8 @@ void TstZqDialogs::shownDialog()
         dlg->reject();
     });
     QVERIFY(!d.Execute());
-    QCOMPARE(seen.size(), QSize(d.Width(), d.Height()));
+    // Five sixths and three quarters of the offscreen screen's 800 x 800 pixels, rounded up.
+    QCOMPARE(seen.size(), QSize(667, 600));
     QCOMPARE(mode, QFileDialog::Detail);
     QCOMPARE(ok, QStringLiteral("Vložit"));
 }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
@@ -130,18 +131,27 @@ void TstClipboardText::dragWithinTheDocument()
     QVERIFY(e.viewport()->rect().contains(to));
 
     QTest::mousePress(e.viewport(), Qt::LeftButton, {}, from);
-    // The drag runs its own loop once the mouse moves: the rest of the gesture comes from it.
+    // The drag runs its own loop once the mouse moves: the rest of the gesture comes from it,
+    // as soon as the drag exists (it is created and run at once, so a timer that sees it
+    // fires inside the drag's loop).
     bool dropped = false;
-    QTimer::singleShot(200, &e, [&] {
+    QTimer gesture;
+    gesture.setInterval(10);
+    QObject::connect(&gesture, &QTimer::timeout, &e, [&] {
+        if (dropped || !e.findChild<QDrag *>())
+            return;
+        gesture.stop();
         QTest::mouseMove(e.viewport(), to - QPoint(0, 3));
         QTest::mouseMove(e.viewport(), to);
         QTest::mouseRelease(e.viewport(), Qt::LeftButton, {}, to);
         dropped = true;
     });
+    gesture.start();
     QTest::mouseMove(e.viewport(), from + QPoint(QApplication::startDragDistance() + 10, 0));
     QTRY_VERIFY(dropped);
     const TextFile::Decoded contents = e.Contents();
-    QCOMPARE(contents.text.size(), TextFile::decode(file).text.size());
+    // One character per byte of the code page, a break counting as one.
+    QCOMPARE(contents.text.size(), file.size() - (lineBreak.size() - 1) * file.count(lineBreak));
     QVERIFY(TextFile::encode(contents.text, contents.breaks) == moved);
 }
 

@@ -65,7 +65,6 @@ private slots:
         QCOMPARE(two.ReadString("THIRD", "c", ""), QStringLiteral("3"));
         one.DeleteKey("Second", "B");
         QVERIFY(!two.ValueExists("Second", "B"));
-        QTest::qWait(5);
         TestEnv::writeFile(path, "[Other]\r\nX=from outside\r\n");
         QCOMPARE(two.ReadString("Other", "X", ""), QStringLiteral("from outside"));
         one.EraseSection("Other");

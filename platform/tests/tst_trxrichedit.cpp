@@ -1,4 +1,5 @@
 // The document editor: positions, undo names, files and line breaks, keys.
+// Function timeout: 180 s: lineBreaks and textUnchanged load and lay out files of megabytes in every row.
 #include "codepage.h"
 #include "largedocument.h"
 #include "testenv.h"

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 // Copies the files below `from`; `skip` decides by the relative path (files and the first
@@ -25,7 +28,11 @@ void copyTree(const QString &from, const QString &to, Skip skip, Link link)
             QFile::link(src, dst);
             continue;
         }
-        QFile::copy(src, dst);
+        // Not QFile::copy: it flushes every copy to the disk, which a busy disk makes take
+        // up to a second per file, for a folder that is thrown away after the test.
+        std::error_code error;
+        std::filesystem::copy_file(QFile::encodeName(src).toStdString(), QFile::encodeName(dst).toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing, error);
         QFile(dst).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 }

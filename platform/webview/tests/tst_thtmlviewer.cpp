@@ -5,7 +5,6 @@
 #include "thtmlviewer.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -82,10 +81,7 @@ QVariant tst_THTMLViewer::js(const QString &code)
         result = v;
         done = true;
     });
-    QDeadlineTimer deadline(10000);
-    while (!done && !deadline.hasExpired())
-        QTest::qWait(10);
-    if (!done)
+    if (!QTest::qWaitFor([&done] { return done; }, 10000))
         qWarning("script gave no answer: %s", qPrintable(code));
     return result;
 }
@@ -113,13 +109,13 @@ void tst_THTMLViewer::historyKeepsTenNewestFirst()
         m_viewer->LoadFromFile(name);
     }
     const QStringList history = m_viewer->History();
-    QCOMPARE(history.size(), THTMLViewer::HistoryMaxCount);
+    QCOMPARE(history.size(), 10);
     QCOMPARE(history.first(), m_dir->filePath(QStringLiteral("p12.htm")));
     QCOMPARE(history.last(), m_dir->filePath(QStringLiteral("p3.htm")));
     QCOMPARE(m_viewer->HistoryIndex(), 0);
     // Showing the current file again adds nothing.
     m_viewer->LoadFromFile(m_dir->filePath(QStringLiteral("p12.htm")));
-    QCOMPARE(m_viewer->History().size(), THTMLViewer::HistoryMaxCount);
+    QCOMPARE(m_viewer->History().size(), 10);
 }
 
 void tst_THTMLViewer::historyPositionAndNewLoad()
@@ -192,7 +188,12 @@ void tst_THTMLViewer::linkClickReportsRawTextAndStays()
     write(QStringLiteral("other.htm"), "<p>other</p>");
     write(QStringLiteral("links.htm"),
           "<html><body><a id=\"l\" href=\"other.htm\" style=\"font-size:40px\"><b>odkaz</b></a>"
-          "<a id=\"h\" href=\"HTMLa.htm#x\">help</a></body></html>");
+          "<a id=\"h\" href=\"HTMLa.htm#x\">help</a>"
+          // Each click as the page saw it once every listener had run: whether its default
+          // action (following the link) was cancelled.
+          "<script>window.prevented = [];"
+          "window.addEventListener('click', function (e) { window.prevented.push(e.defaultPrevented); });"
+          "</script></body></html>");
     QVERIFY(loadAndWait(QStringLiteral("links.htm")));
     QStringList clicks;
     m_viewer->OnHotSpotClick = [&](const QString &link, bool &handled) {
@@ -216,8 +217,9 @@ void tst_THTMLViewer::linkClickReportsRawTextAndStays()
     QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 2, 10000);
     QCOMPARE(clicks.last(), QStringLiteral("HTMLa.htm#x"));
 
-    // The viewer followed neither link by itself.
-    QTest::qWait(300);
+    // The viewer followed neither link by itself: the page cancelled both clicks' default
+    // action (the browser follows a link only through it), and nothing was loaded.
+    QCOMPARE(js(QStringLiteral("window.prevented")).toList(), QVariantList({true, true}));
     QCOMPARE(m_viewer->CurrentFile(), m_dir->filePath(QStringLiteral("links.htm")));
     QCOMPARE(js(QStringLiteral("location.pathname")).toString(),
              QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("links.htm"))).path());
@@ -263,7 +265,11 @@ void tst_THTMLViewer::formSubmitReportsFields()
 {
     QFETCH(QByteArray, form);
     write(QStringLiteral("form.htm"),
-          "<html><head><meta charset=\"utf-8\"></head><body>" + form + "</body></html>");
+          "<html><head><meta charset=\"utf-8\"></head><body>" + form
+              // Whether the submit's default action (sending the form) was cancelled, as
+              // the page saw it once every listener had run.
+              + "<script>window.addEventListener('submit', function (e) {"
+                " window.submitPrevented = e.defaultPrevented; });</script></body></html>");
     QVERIFY(loadAndWait(QStringLiteral("form.htm")));
     Submit got;
     m_viewer->OnFormSubmit = [&](const QString &action, const QString &target, const QString &encType,
@@ -277,7 +283,8 @@ void tst_THTMLViewer::formSubmitReportsFields()
     QTEST(got.target, "target");
     QTEST(got.encType, "encType");
     QTEST(got.results, "results");
-    QTest::qWait(300);
+    // The form was not sent by the browser: the page cancelled the submit event's default.
+    QCOMPARE(js(QStringLiteral("window.submitPrevented")), QVariant(true));
     QCOMPARE(js(QStringLiteral("location.pathname")).toString(),
              QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("form.htm"))).path());
 }
