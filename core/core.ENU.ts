@@ -1628,7 +1628,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;Hledaný text</source>
-        <translation>&amp;Text to find</translation>
+        <translation>&amp;Find what:</translation>
     </message>
     <message>
         <source>Text k &amp;nahrazení:</source>
