@@ -22,9 +22,12 @@ for t in build/core/tst_printout build/lumo/tst_lumoprint; do
 done
 # Every dialog of both programs page by page, as the walks through their menus open them, in
 # both languages (orvane-<language>-<window>-<page>.png, orvlumo-<language>-<window>-<page>.png).
+# A walk starts each program twice, and a second window becomes the active one only under a
+# window manager: openbox runs beside it.
 for t in build/core/tst_walk build/lumo/tst_lumowalk; do
     for row in Czech English; do
         ORVANE_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+            sh -c 'openbox >/dev/null 2>&1 & wm=$!; sleep 1; "$@"; rc=$?; kill $wm; exit $rc' sh \
             "$t" "everyMenuAndDialog:$row" >/dev/null 2>&1 || echo "$(basename "$t") ($row) failed under Xvfb" >&2
     done
 done
