@@ -63,10 +63,15 @@ void TstWalk::everyMenuAndDialog()
     s.window()->close();
     s.end();
     LanguageChecks::writeLanguage(program, language);
-    TMainForm *w = s.start();
+    // A page saved under a name, which the HTML clean-up works on, with a word the speller
+    // stops at, so that their dialogs show.
+    const QString page = s.appDir() + QStringLiteral("stranka.htm");
+    TestEnv::writeFile(page, "<p>Xqzzyw</p>\r\n");
+    TMainForm *w = s.start({page});
     QVERIFY(w);
     QCOMPARE(w->menuBar()->actions().value(0)->text(), english ? QStringLiteral("&File") : QStringLiteral("&Soubor"));
     czechLeft() = english;
+    dataPanels() = {QStringLiteral("frmTAGEDIT/GroupBox1")};
     screenshotPrefix() = QStringLiteral("orvane-") + (english ? language : QStringLiteral("default"));
 
     // The file types the other language's session stored read in this language.
@@ -114,10 +119,8 @@ void TstWalk::everyMenuAndDialog()
         else if (QAction *b = w->findChild<QAction *>(QLatin1String(name)); b && !windowItems.contains(b))
             windowItems << b;
     QCOMPARE(windowItems.size(), withDots + 8);
-    // A word the speller stops at, before the caret where it starts, so that its dialog shows.
     QVERIFY(w->ActiveEditor());
-    QTest::keyClicks(w->ActiveEditor(), QStringLiteral("Xqzzyw "));
-    QTest::keyClick(w->ActiveEditor(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(w->ActiveEditor()->Hint(), page);
     if (english)
         for (const QString &text : LanguageChecks::czechTexts(w))
             problems << QStringLiteral("main window: Czech under English: ") + text;
@@ -127,6 +130,7 @@ void TstWalk::everyMenuAndDialog()
         problems << windowsOpenedBy([&s, item] { s.chooseMenuItem(item); }, what);
     }
     czechLeft() = false;
+    dataPanels().clear();
     screenshotPrefix().clear();
     problems.removeDuplicates();
     // The list wizard's own Czech texts give its style "čí&slovaný" and its item group "&Seznam"

@@ -130,7 +130,9 @@ inline QStringList repeatedAccessKeys(const QString &title, const QList<QAction 
 
 // Texts of the window, its controls and its commands that hold a Czech letter. A placeholder
 // that the program replaces ("^čas^" in the date mask) is a word the user types, not text.
-inline QStringList czechTexts(QWidget *window)
+// The controls inside `fromData` (panels built from the shipped data files, which stay Czech)
+// are left out.
+inline QStringList czechTexts(QWidget *window, const QList<QWidget *> &fromData = {})
 {
     static const QRegularExpression czech(QStringLiteral("[ěščřžýáíéůúťďňĚŠČŘŽÝÁÍÉŮÚŤĎŇ]"));
     static const QRegularExpression placeholder(QStringLiteral("\\^[^^\\s]+\\^"));
@@ -140,7 +142,15 @@ inline QStringList czechTexts(QWidget *window)
             found << o->objectName() + QStringLiteral(": ") + text;
     };
     look(window, window->windowTitle());
+    auto inData = [&fromData](const QWidget *w) {
+        for (const QWidget *panel : fromData)
+            if (panel == w || panel->isAncestorOf(w))
+                return true;
+        return false;
+    };
     for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (inData(w))
+            continue;
         look(w, w->toolTip());
         // A label hidden for good carries a setting (the date mask with its "^čas^"
         // placeholder), not a text the user reads.

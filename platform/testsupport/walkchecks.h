@@ -38,6 +38,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <functional>
@@ -183,26 +185,68 @@ inline bool &czechLeft()
     return check;
 }
 
+// The panels whose controls are built from the shipped data files (the per-tag dialog's
+// fields from the tag files), as "<window name>/<panel name>": their texts stay Czech.
+inline QStringList &dataPanels()
+{
+    static QStringList panels;
+    return panels;
+}
+
 // Every page of a window: each tab of each tab widget in turn, as a click on the tab shows it;
-// a tab widget without its tab row (pages chosen from a tree or a list beside it) shows each
-// page as its own navigation does. `onPage`, when given, runs on each page shown (its name is
-// passed) and adds what it finds.
+// a tab widget without its tab row shows its pages as the tree beside it chooses them (each
+// item clicked), or else one after another. `onPage`, when given, runs on each page shown
+// (its name is passed) and adds what it finds.
 inline QStringList windowProblems(QWidget *window, const QString &name,
                                   const std::function<QStringList(const QString &)> &onPage = {})
 {
     const QString where = name.isEmpty() ? window->windowTitle() : name;
     QStringList problems = repeatedKeysOnPage(window, where) + cutTexts(window, where);
+    QList<QWidget *> fromData;
+    for (const QString &panel : dataPanels())
+        if (panel.section(QLatin1Char('/'), 0, 0) == window->objectName())
+            if (auto *w = window->findChild<QWidget *>(panel.section(QLatin1Char('/'), 1)))
+                fromData << w;
     if (czechLeft())
-        for (const QString &text : LanguageChecks::czechTexts(window))
+        for (const QString &text : LanguageChecks::czechTexts(window, fromData))
             problems << where + QStringLiteral(": Czech under English: ") + text;
     int shot = 0;
     pageScreenshot(window, shot++);
     if (onPage)
         problems << onPage(where);
+    auto lookAtPage = [&](const QString &page) {
+        problems << repeatedKeysOnPage(window, page) + cutTexts(window, page);
+        pageScreenshot(window, shot++);
+        if (onPage)
+            problems << onPage(page);
+    };
+    // Pages without a tab row that a tree beside them chooses: each item clicked in turn.
+    QSet<QTabWidget *> byTree;
+    for (QTreeWidget *tree : window->findChildren<QTreeWidget *>()) {
+        QList<QTabWidget *> chosen;
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            if (shown(tabs, window) && !tabs->tabBar()->isVisible())
+                chosen << tabs;
+        if (!shown(tree, window) || chosen.isEmpty())
+            continue;
+        QTreeWidgetItem *start = tree->currentItem();
+        for (QTreeWidgetItemIterator it(tree); *it && window->isVisible(); ++it) {
+            if (*it == start)
+                continue;
+            tree->scrollToItem(*it);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
+            QCoreApplication::processEvents();
+            lookAtPage(where + QStringLiteral(" / ") + (*it)->text(0));
+        }
+        if (start && window->isVisible())
+            tree->setCurrentItem(start);
+        for (QTabWidget *tabs : chosen)
+            byTree.insert(tabs);
+    }
     for (QPointer<QTabWidget> tabs : window->findChildren<QTabWidget *>()) {
         if (!window->isVisible())
             break;
-        if (!shown(tabs, window))
+        if (!shown(tabs, window) || byTree.contains(tabs))
             continue;
         const int before = tabs->currentIndex();
         const bool tabRow = tabs->tabBar()->isVisible();
@@ -214,12 +258,8 @@ inline QStringList windowProblems(QWidget *window, const QString &name,
             else
                 tabs->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            const QString page = where + QStringLiteral(" / ")
-                               + (tabs->tabText(i).isEmpty() ? QString::number(i) : tabs->tabText(i));
-            problems << repeatedKeysOnPage(window, page) + cutTexts(window, page);
-            pageScreenshot(window, shot++);
-            if (onPage)
-                problems << onPage(page);
+            lookAtPage(where + QStringLiteral(" / ")
+                       + (tabs->tabText(i).isEmpty() ? QString::number(i) : tabs->tabText(i)));
             if (!tabs || !window->isVisible())
                 break;
         }
