@@ -162,7 +162,7 @@
     <name>TfrmBODY</name>
     <message>
         <source>Pomocník - nová stránka</source>
-        <translation>Wizard - new page</translation>
+        <translation>New page wizard</translation>
     </message>
     <message>
         <source>Hlavička</source>
@@ -285,35 +285,35 @@
     </message>
     <message>
         <source>odstranit všechny konce řádků (0D, 0A)</source>
-        <translation>remove all line ends (0D, 0A)</translation>
+        <translation>Remove all line ends (0D, 0A)</translation>
     </message>
     <message>
         <source>odstranit přebytečné konce řádků (0D, 0A)</source>
-        <translation>remove superfluous line ends (0D, 0A)</translation>
+        <translation>Remove superfluous line ends (0D, 0A)</translation>
     </message>
     <message>
         <source>odstranit přebytečné mezery</source>
-        <translation>remove superfluous spaces</translation>
+        <translation>Remove superfluous spaces</translation>
     </message>
     <message>
         <source>odstranit přebytečné obrázené značky</source>
-        <translation>remove superfluous image tags</translation>
+        <translation>Remove superfluous image tags</translation>
     </message>
     <message>
         <source>nahradit jednoduché značky (&lt;b&gt; místo &lt;strong&gt;, &lt;i&gt; místo &lt;em&gt;)</source>
-        <translation>use simple tags (&lt;b&gt; for &lt;strong&gt;, &lt;i&gt; for &lt;em&gt;)</translation>
+        <translation>Use simple tags (&lt;b&gt; for &lt;strong&gt;, &lt;i&gt; for &lt;em&gt;)</translation>
     </message>
     <message>
         <source>nahradit &lt;p align=center značkou &lt;center&gt;</source>
-        <translation>replace &lt;p align=center with the &lt;center&gt; tag</translation>
+        <translation>Replace &lt;p align=center with the &lt;center&gt; tag</translation>
     </message>
     <message>
         <source>odstranit značky z Front Page (&lt;!-- webbot span...&gt;)</source>
-        <translation>remove Front Page tags (&lt;!-- webbot span...&gt;)</translation>
+        <translation>Remove Front Page tags (&lt;!-- webbot span...&gt;)</translation>
     </message>
     <message>
         <source>doplnit jednopísmenná slova pevnou mezerou</source>
-        <translation>join one-letter words with a non-breaking space</translation>
+        <translation>Join one-letter words with a non-breaking space</translation>
     </message>
     <message>
         <source>Seznam slov:</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>přepsat stávající soubor</source>
-        <translation>overwrite the existing file</translation>
+        <translation>Overwrite the existing file</translation>
     </message>
     <message>
         <source>O&amp;K</source>
@@ -441,11 +441,11 @@
     <name>TfrmSeznam</name>
     <message>
         <source>Pomocník - nový seznam</source>
-        <translation>Wizard - new list</translation>
+        <translation>New list wizard</translation>
     </message>
     <message>
         <source>Řá&amp;dky:</source>
-        <translation>&amp;Lines:</translation>
+        <translation>&amp;Items:</translation>
     </message>
     <message>
         <source>Styl</source>
@@ -453,15 +453,15 @@
     </message>
     <message>
         <source>čí&amp;slovaný</source>
-        <translation>&amp;numbered</translation>
+        <translation>&amp;Numbered</translation>
     </message>
     <message>
         <source>&amp;nečíslovaný</source>
-        <translation>&amp;bulleted</translation>
+        <translation>&amp;Bulleted</translation>
     </message>
     <message>
         <source>&amp;Seznam</source>
-        <translation>L&amp;ist</translation>
+        <translation>&amp;List</translation>
     </message>
     <message>
         <source>O&amp;K</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Pomocník - nová tabulka</source>
-        <translation>Wizard - new table</translation>
+        <translation>New table wizard</translation>
     </message>
     <message>
         <source>Návrh tabulky</source>

@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>interním</source>
-        <translation>internal</translation>
+        <translation>Internal</translation>
     </message>
     <message>
         <source>Čekací režim - tray ikona</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Uložit jako...</source>
-        <translation>Save as...</translation>
+        <translation>Save As...</translation>
     </message>
     <message>
         <source>Uložit vše</source>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>interní</source>
-        <translation>internal</translation>
+        <translation>Internal</translation>
     </message>
     <message>
         <source>Otevřít</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>Uložit jako</source>
-        <translation>Save as</translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Tisk</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>Konverze</source>
-        <translation>Conversion</translation>
+        <translation>Character set conversion</translation>
     </message>
     <message>
         <source>Pravopis</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Uložit jako|Uloží aktivní dokument pod novým názvem</source>
-        <translation>Save as|Saves the active document under a new name</translation>
+        <translation>Save As|Saves the active document under a new name</translation>
     </message>
     <message>
         <source>Zavřít|Zavře aktivní dokument</source>
@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>Konverze|Otevře dialogové okno pro konverzi souboru mezi kódovými stránkami</source>
-        <translation>Conversion|Opens the dialog box for converting a file between code pages</translation>
+        <translation>Character set conversion|Opens the dialog box for converting a file between character sets</translation>
     </message>
     <message>
         <source>Odtranit HTML tagy|Odstraní z aktivního dokumentu všechny HTML značky</source>
@@ -1067,6 +1067,26 @@
     <message>
         <source>Zavřít &amp;vše</source>
         <translation>Clos&amp;e all</translation>
+    </message>
+    <message>
+        <source>Úpravy</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Nástroje</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -1297,27 +1317,27 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Header 1</source>
-        <translation>Header 1</translation>
+        <translation>Heading 1</translation>
     </message>
     <message>
         <source>Header 2</source>
-        <translation>Header 2</translation>
+        <translation>Heading 2</translation>
     </message>
     <message>
         <source>Header 3</source>
-        <translation>Header 3</translation>
+        <translation>Heading 3</translation>
     </message>
     <message>
         <source>Header 4</source>
-        <translation>Header 4</translation>
+        <translation>Heading 4</translation>
     </message>
     <message>
         <source>Header 5</source>
-        <translation>Header 5</translation>
+        <translation>Heading 5</translation>
     </message>
     <message>
         <source>Header 6</source>
-        <translation>Header 6</translation>
+        <translation>Heading 6</translation>
     </message>
     <message>
         <source>Tabulka</source>
@@ -1365,7 +1385,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Volba z několika možností</source>
-        <translation>Choice of several options</translation>
+        <translation>Selection list</translation>
     </message>
     <message>
         <source>Zaškrtávací políčko</source>
@@ -1534,7 +1554,7 @@ Do you want to create it?</translation>
     <name>TfrmKonverze</name>
     <message>
         <source>Konverze</source>
-        <translation>Conversion</translation>
+        <translation>Character set conversion</translation>
     </message>
     <message>
         <source>Windows 1250</source>
@@ -1604,11 +1624,11 @@ Do you want to create it?</translation>
     <name>TfrmNahradAll</name>
     <message>
         <source>Nahradit</source>
-        <translation>Replace</translation>
+        <translation>Replace in all documents</translation>
     </message>
     <message>
         <source>&amp;Hledaný text</source>
-        <translation>&amp;Text to find</translation>
+        <translation>&amp;Find what:</translation>
     </message>
     <message>
         <source>Text k &amp;nahrazení:</source>
@@ -1624,11 +1644,11 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>aktuální &amp;dokument</source>
-        <translation>current &amp;document</translation>
+        <translation>Current &amp;document</translation>
     </message>
     <message>
         <source>&amp;všechny otevřené dokumenty</source>
-        <translation>&amp;all open documents</translation>
+        <translation>&amp;All open documents</translation>
     </message>
     <message>
         <source>Z&amp;aměnit vše</source>
@@ -1743,15 +1763,15 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>n&amp;ahoře</source>
-        <translation>&amp;top</translation>
+        <translation>&amp;Top</translation>
     </message>
     <message>
         <source>d&amp;ole</source>
-        <translation>&amp;bottom</translation>
+        <translation>&amp;Bottom</translation>
     </message>
     <message>
         <source>ví&amp;ceřádkový režim</source>
-        <translation>&amp;multi-line mode</translation>
+        <translation>&amp;Multi-line mode</translation>
     </message>
     <message>
         <source>Umístění záložek</source>
@@ -1759,7 +1779,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>používat &amp;firewall</source>
-        <translation>use a &amp;firewall</translation>
+        <translation>Use a &amp;firewall</translation>
     </message>
     <message>
         <source>&amp;Adresa:</source>
@@ -1787,19 +1807,19 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>vkládat HTML značky &amp;VELKÝMI písmeny</source>
-        <translation>insert HTML tags in &amp;UPPER CASE</translation>
+        <translation>Insert HTML tags in &amp;UPPER CASE</translation>
     </message>
     <message>
         <source>barvy vkládat he&amp;xadecimálně</source>
-        <translation>insert colors as he&amp;xadecimal</translation>
+        <translation>Insert colors as he&amp;xadecimal</translation>
     </message>
     <message>
         <source>odstavce &amp;ukončovat &lt;/P&gt;</source>
-        <translation>&amp;close paragraphs with &lt;/P&gt;</translation>
+        <translation>&amp;Close paragraphs with &lt;/P&gt;</translation>
     </message>
     <message>
         <source>automaticky ukládat před ná&amp;hledem</source>
-        <translation>&amp;save automatically before the preview</translation>
+        <translation>&amp;Save automatically before the preview</translation>
     </message>
     <message>
         <source>Zarovnání textu</source>
@@ -1815,11 +1835,11 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>pro &amp;centrování použít &lt;CENTER&gt;..&lt;/CENTER&gt;</source>
-        <translation>use &lt;CENTER&gt;..&lt;/CENTER&gt; for ce&amp;ntring</translation>
+        <translation>Use &lt;CENTER&gt;..&lt;/CENTER&gt; for ce&amp;ntering</translation>
     </message>
     <message>
         <source>typ lomítka v &amp;relativních odkazech</source>
-        <translation>slash in &amp;relative links</translation>
+        <translation>Slash in &amp;relative links</translation>
     </message>
     <message>
         <source>Nastavení</source>
@@ -1847,7 +1867,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Lze použít substituce ^datum^ a ^čas^</source>
-        <translation>The substitutions ^datum^ and ^čas^ can be used</translation>
+        <translation>Use ^datum^ for the date and ^čas^ for the time</translation>
     </message>
     <message>
         <source>Přidat do složky &amp;ODESLAT</source>
@@ -1859,19 +1879,19 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;Formát pro VLOŽIT DATUM:</source>
-        <translation>&amp;Format for INSERT DATE:</translation>
+        <translation>&amp;Format for Insert date and time:</translation>
     </message>
     <message>
         <source>za&amp;lomit řádky</source>
-        <translation>&amp;wrap lines</translation>
+        <translation>&amp;Wrap lines</translation>
     </message>
     <message>
         <source>automatické o&amp;dsazování</source>
-        <translation>automatic &amp;indenting</translation>
+        <translation>Automatic &amp;indenting</translation>
     </message>
     <message>
         <source>&amp;nový soubor podle HTML šablony</source>
-        <translation>&amp;new file from the HTML template</translation>
+        <translation>&amp;New file from the HTML template</translation>
     </message>
     <message>
         <source>Vkládat klávesou TAB</source>
@@ -1879,19 +1899,19 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;tabelátor (#9)</source>
-        <translation>a &amp;tab (#9)</translation>
+        <translation>A &amp;tab (#9)</translation>
     </message>
     <message>
         <source>&amp;mezery</source>
-        <translation>s&amp;paces</translation>
+        <translation>S&amp;paces</translation>
     </message>
     <message>
         <source>&amp;aktivace čekacího režimu:</source>
-        <translation>standby mode &amp;activation:</translation>
+        <translation>Hotkey to minimize to tr&amp;ay:</translation>
     </message>
     <message>
         <source>Při startu</source>
-        <translation>At start</translation>
+        <translation>At startup</translation>
     </message>
     <message>
         <source>Testování shortcut</source>
@@ -1903,15 +1923,15 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>barva textu</source>
-        <translation>text color</translation>
+        <translation>Text color</translation>
     </message>
     <message>
         <source>barva pozadí</source>
-        <translation>background color</translation>
+        <translation>Background color</translation>
     </message>
     <message>
         <source>&amp;Standardní barvy a písmo</source>
-        <translation>&amp;Standard colors and font</translation>
+        <translation>&amp;Default colors and font</translation>
     </message>
     <message>
         <source>Písmo a barva</source>
@@ -1943,11 +1963,11 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Zá&amp;hlaví:</source>
-        <translation>&amp;Head:</translation>
+        <translation>&amp;Header:</translation>
     </message>
     <message>
         <source>Zá&amp;patí:</source>
-        <translation>&amp;Foot:</translation>
+        <translation>&amp;Footer:</translation>
     </message>
     <message>
         <source>Šablona pro nový HTML soubor</source>
@@ -1955,11 +1975,11 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;dole</source>
-        <translation>&amp;bottom</translation>
+        <translation>&amp;Bottom</translation>
     </message>
     <message>
         <source>&amp;nahoře</source>
-        <translation>&amp;top</translation>
+        <translation>&amp;Top</translation>
     </message>
     <message>
         <source>Soubory</source>
@@ -1967,7 +1987,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Html</source>
-        <translation>Html</translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Oblíbené</source>
@@ -1979,7 +1999,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;víceřádkový režim</source>
-        <translation>&amp;multi-line mode</translation>
+        <translation>&amp;Multi-line mode</translation>
     </message>
     <message>
         <source>Umístění záložek pro SpeedPanel</source>
@@ -1998,11 +2018,11 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>vše</source>
-        <translation>all</translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>stránky</source>
-        <translation>pages</translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>od:</source>
@@ -2014,7 +2034,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>výběr</source>
-        <translation>selection</translation>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Kopie</source>
@@ -2022,11 +2042,11 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Počet</source>
-        <translation>Number</translation>
+        <translation>Number of copies</translation>
     </message>
     <message>
         <source>tisk do souboru</source>
-        <translation>print to file</translation>
+        <translation>Print to file</translation>
     </message>
     <message>
         <source>Tisk</source>
@@ -2038,31 +2058,31 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>žádné</source>
-        <translation>none</translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>datum</source>
-        <translation>date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>název souboru</source>
-        <translation>file name</translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>datum + název souboru</source>
-        <translation>date + file name</translation>
+        <translation>Date + file name</translation>
     </message>
     <message>
         <source>název souboru + datum</source>
-        <translation>file name + date</translation>
+        <translation>File name + date</translation>
     </message>
     <message>
         <source>vlastní text</source>
-        <translation>custom text</translation>
+        <translation>Custom text</translation>
     </message>
     <message>
         <source>číslo stránky</source>
-        <translation>page number</translation>
+        <translation>Page number</translation>
     </message>
     <message>
         <source>Záhlaví:</source>

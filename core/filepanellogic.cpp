@@ -1,6 +1,7 @@
 #include "filepanellogic.h"
 
 #include "codepage.h"
+#include "transl.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -142,12 +143,54 @@ QString JoinFileFilter(const QList<FileFilterItem> &items)
     return parts.join(u'|');
 }
 
+namespace {
+const char *const DefaultFilterContext = "TMainForm";
+const char *const DefaultFilterSource =
+    QT_TRANSLATE_NOOP("TMainForm", "HTM soubory (*.htm)|*.htm|ASP soubory (*.asp)|*.asp|Šablony pro SpeedPanel (*.spd)|*.spd|"
+                                   "TAG soubory (*.tag)|*.tag|Textové soubory (*.txt)|*.txt|Všechny soubory (*.*)|*.*");
+} // namespace
+
 QString DefaultFileFilter()
 {
-    return QCoreApplication::translate(
-        "TMainForm",
-        "HTM soubory (*.htm)|*.htm|ASP soubory (*.asp)|*.asp|Šablony pro SpeedPanel (*.spd)|*.spd|"
-        "TAG soubory (*.tag)|*.tag|Textové soubory (*.txt)|*.txt|Všechny soubory (*.*)|*.*");
+    return QCoreApplication::translate(DefaultFilterContext, DefaultFilterSource);
+}
+
+QStringList DefaultFileFilterInEveryLanguage()
+{
+    return QStringList{QString::fromUtf8(DefaultFilterSource)}
+           + TranslationsInModules(DefaultFilterContext, DefaultFilterSource);
+}
+
+QString FileFilterInLanguage(const QString &stored, const QString &current, const QStringList &builtIn)
+{
+    const QList<FileFilterItem> shipped = ParseFileFilter(current);
+    QList<QList<FileFilterItem>> languages;
+    for (const QString &filter : builtIn) {
+        QList<FileFilterItem> items = ParseFileFilter(filter);
+        // Entries are matched by their place in the built-in list; a list of another length
+        // (a damaged or foreign module) cannot tell which entry is which.
+        if (items.size() == shipped.size())
+            languages << items;
+    }
+    // The built-in entry that a stored entry is, in any language, or -1 (the user's own).
+    auto builtInEntry = [&](const FileFilterItem &item) -> qsizetype {
+        for (const QList<FileFilterItem> &language : std::as_const(languages))
+            for (qsizetype i = 0; i < language.size(); ++i)
+                if (language[i].description == item.description && language[i].mask == item.mask)
+                    return i;
+        return -1;
+    };
+    QList<FileFilterItem> items = ParseFileFilter(stored);
+    bool changed = false;
+    for (FileFilterItem &item : items) {
+        const qsizetype i = builtInEntry(item);
+        if (i >= 0 && shipped[i].description != item.description) {
+            item.description = shipped[i].description;
+            changed = true;
+        }
+    }
+    // An unchanged text is handed back as stored, so nothing a damaged text held is lost.
+    return changed ? JoinFileFilter(items) : stored;
 }
 
 QStringList FileSystemRoots()

@@ -58,6 +58,13 @@ QString JoinFileFilter(const QList<FileFilterItem> &items);
 
 // The filter box's built-in filter, as the user sees it (translatable).
 QString DefaultFileFilter();
+// The built-in filter in the built-in Czech and in every language module beside the program.
+QStringList DefaultFileFilterInEveryLanguage();
+// A stored filter text read in the interface language: a stored entry that is one of the
+// built-in entries (description and mask) in any of the `builtIn` filters reads with that
+// entry's description in `current` (the built-in filter of the running language); the user's
+// own entries, their order and the text of an unchanged filter stay exactly as stored.
+QString FileFilterInLanguage(const QString &stored, const QString &current, const QStringList &builtIn);
 
 // The places the drive box offers: "/", the user's home folder and every mounted volume
 // backed by a device, without duplicates, in that order.

@@ -125,8 +125,11 @@ void TMainForm::buildFrame()
 
     ToolBar = new TSpeedBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    for (const char *s : {"Soubor", "Úpravy", "Zobrazit", "HTML", "Nástroje", "Nápověda"})
-        ToolBar->AddSection(QString::fromUtf8(s));
+    // The sections are the pages of the bar's setup dialog, named in the interface language;
+    // a tool item names its section in the command table by the same Czech source text.
+    for (const char *s : {QT_TR_NOOP("Soubor"), QT_TR_NOOP("Úpravy"), QT_TR_NOOP("Zobrazit"), QT_TR_NOOP("HTML"),
+                          QT_TR_NOOP("Nástroje"), QT_TR_NOOP("Nápověda")})
+        ToolBar->AddSection(tr(s));
     addToolBar(Qt::TopToolBarArea, ToolBar);
     connect(ToolBar, &TSpeedBar::DblClick, this, &TMainForm::ToolBarDblClick);
 
@@ -367,7 +370,7 @@ void TMainForm::buildCommands()
             a->setProperty("hint", a->text() + QLatin1Char('|'));
             a->setToolTip(a->text());
             a->setStatusTip(QString());
-            ToolBar->AddItem(QString::fromUtf8(c.parent), a, c.flags & cfOnBar);
+            ToolBar->AddItem(tr(c.parent), a, c.flags & cfOnBar);
         } else if (parentMenu && !(c.flags & cfHidden)) {
             parentMenu->addAction(a);
         }

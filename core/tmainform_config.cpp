@@ -146,10 +146,13 @@ void TMainForm::BindFormStorage()
         [this] { return FilePanel && FilePanel->FilterCombo1 ? FilePanel->FilterCombo1->Filter() : QString(); },
         [this](const QString &filter) {
             // Restoring the list selects its first entry and runs the box's change handler,
-            // so the mask label, the listing and the dialogs follow the stored list.
+            // so the mask label, the listing and the dialogs follow the stored list. The list
+            // is stored as shown, so the built-in entries that a session in another language
+            // wrote read in this session's language.
             if (!FilePanel || !FilePanel->FilterCombo1 || filter.isEmpty())
                 return;
-            FilePanel->FilterCombo1->SetFilter(filter);
+            FilePanel->FilterCombo1->SetFilter(
+                FileFilterInLanguage(filter, DefaultFileFilter(), DefaultFileFilterInEveryLanguage()));
             FilePanel->FilterCombo1Change();
         });
     visible("pnlLevy");

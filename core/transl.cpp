@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -89,6 +90,25 @@ QString StoredLanguageCode(const QString &programFile)
     if (!reg.OpenKeyReadOnly(QLatin1String(LocalesKey)))
         return QString();
     return reg.ReadString(programFile).trimmed();
+}
+
+QStringList TranslationsInModules(const char *context, const char *source)
+{
+    QStringList found;
+    const QFileInfo program(ProgramFile());
+    const QStringList files = QDir(program.absolutePath())
+                                  .entryList({program.fileName() + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (!isLanguageCode(QFileInfo(file).suffix()))
+            continue;
+        ModuleTranslator module;
+        if (!module.loadModule(program.absolutePath() + QLatin1Char('/') + file))
+            continue;
+        const QString text = module.translate(context, source);
+        if (!text.isEmpty() && !found.contains(text))
+            found << text;
+    }
+    return found;
 }
 
 QString InstallLanguage(const QString &programName)

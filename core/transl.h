@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 
@@ -28,6 +29,11 @@ QString InstallLanguage(const QString &programName);
 // The code stored for a program file under HKEY_CURRENT_USER "Software\Borland\Locales",
 // trimmed ("" when none).
 QString StoredLanguageCode(const QString &programFile);
+
+// The translations of one text in every module beside ProgramFile(), whatever language the
+// program runs in (modules that do not load or lack the text give nothing). Lets a text that
+// an earlier session stored in its own language be read back in the current one.
+QStringList TranslationsInModules(const char *context, const char *source);
 
 // Fills the menu item (its submenu is created when missing) with one item per module found,
 // "[default]" on top; with no module the item is disabled and stays empty.

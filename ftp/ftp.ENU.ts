@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Anonymous Login</source>
-        <translation>Anonymous Login</translation>
+        <translation>Anonymous login</translation>
     </message>
     <message>
         <source>Použít firewall</source>

@@ -40,67 +40,67 @@
     <name>Lumo::TfrmNASTAV</name>
     <message>
         <source>černá</source>
-        <translation>black</translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>kaštanová</source>
-        <translation>maroon</translation>
+        <translation>Maroon</translation>
     </message>
     <message>
         <source>zelená</source>
-        <translation>green</translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>olivová</source>
-        <translation>olive</translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>námořnická modř</source>
-        <translation>navy</translation>
+        <translation>Navy</translation>
     </message>
     <message>
         <source>fialová</source>
-        <translation>purple</translation>
+        <translation>Purple</translation>
     </message>
     <message>
         <source>šedozelená</source>
-        <translation>teal</translation>
+        <translation>Teal</translation>
     </message>
     <message>
         <source>šedá</source>
-        <translation>gray</translation>
+        <translation>Gray</translation>
     </message>
     <message>
         <source>stříbrná</source>
-        <translation>silver</translation>
+        <translation>Silver</translation>
     </message>
     <message>
         <source>červená</source>
-        <translation>red</translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>žlutozelená</source>
-        <translation>lime</translation>
+        <translation>Lime</translation>
     </message>
     <message>
         <source>žlutá</source>
-        <translation>yellow</translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>modrá</source>
-        <translation>blue</translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>fuchsiová</source>
-        <translation>fuchsia</translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>akvamarínová</source>
-        <translation>aqua</translation>
+        <translation>Aqua</translation>
     </message>
     <message>
         <source>bílá</source>
-        <translation>white</translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Nastavení</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Zástupci</source>
-        <translation>Shortcuts</translation>
+        <translation>Desktop shortcuts</translation>
     </message>
     <message>
         <source>Přidat do složky &amp;ODESLAT</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>barva textu</source>
-        <translation>text color</translation>
+        <translation>Text color</translation>
     </message>
     <message>
         <source>barva pozadí</source>
-        <translation>background color</translation>
+        <translation>Background color</translation>
     </message>
     <message>
         <source>Typ &amp;písma...</source>
@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>&amp;Standard</source>
-        <translation>&amp;Standard</translation>
+        <translation>&amp;Default</translation>
     </message>
     <message>
         <source>ukázka textu</source>
-        <translation>sample text</translation>
+        <translation>Sample text</translation>
     </message>
     <message>
         <source>Písmo/barvy</source>
-        <translation>Font/colors</translation>
+        <translation>Font and colors</translation>
     </message>
     <message>
         <source>Klávesové zkratky</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Uložit &amp;jako...</source>
-        <translation>Save &amp;as...</translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>&amp;Zavřít</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Uložit jako</source>
-        <translation>Save as</translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Uložit vše</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>Konverze</source>
-        <translation>Conversion</translation>
+        <translation>Character set conversion</translation>
     </message>
     <message>
         <source>Nástroje</source>

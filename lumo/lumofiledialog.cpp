@@ -66,6 +66,9 @@ QStringList OpenFiles(QWidget *parent)
     if (answerer())
         return answerer()(false, QString());
     TZqOpenDialog &d = openDialog();
+    // The dialogs live as long as the process: their file types are read in the language
+    // installed when they show, not when they were first made.
+    d.Filter = filter();
     if (!d.Execute(parent))
         return {};
     return d.Files;
@@ -80,6 +83,7 @@ QString SaveFile(QWidget *parent, const QString &proposal)
     if (!d.FileName.isEmpty() && d.InitialDir.isEmpty())
         d.InitialDir = QFileInfo(d.FileName).absolutePath();
     d.FileName = proposal;
+    d.Filter = filter();
     if (!d.Execute(parent))
         return QString();
     d.InitialDir = QFileInfo(d.FileName).absolutePath();

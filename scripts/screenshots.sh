@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of both programs under a virtual X server, by default in Czech and under "ENU" in
-# English: each main window and its open dialog. The language tests take them when
-# ORVANE_SCREENSHOTS names a folder; run after a build. Usage: scripts/screenshots.sh [folder]
+# English: each main window, its open dialog and every dialog page its menus reach. The tests
+# take them when ORVANE_SCREENSHOTS names a folder; run after a build.
+# Usage: scripts/screenshots.sh [folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build/screenshots}")
@@ -19,10 +20,15 @@ for t in build/core/tst_printout build/lumo/tst_lumoprint; do
     ORVANE_SCREENSHOTS="$out" QT_QPA_PLATFORM=offscreen "$t" "printsAtTheEditorsSize:1200 dpi" >/dev/null 2>&1 \
         || echo "$t (printing) failed" >&2
 done
-# orvlumo's dialogs page by page, its settings among them, as the walk through its menus
-# opens them (orvlumo-<language>-<window>-<page>.png).
-for row in Czech English; do
-    ORVANE_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-        build/lumo/tst_lumowalk "everyMenuAndDialog:$row" >/dev/null 2>&1 || echo "tst_lumowalk ($row) failed under Xvfb" >&2
+# Every dialog of both programs page by page, as the walks through their menus open them, in
+# both languages (orvane-<language>-<window>-<page>.png, orvlumo-<language>-<window>-<page>.png).
+# A walk starts each program twice, and a second window becomes the active one only under a
+# window manager: openbox runs beside it.
+for t in build/core/tst_walk build/lumo/tst_lumowalk; do
+    for row in Czech English; do
+        ORVANE_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+            sh -c 'openbox >/dev/null 2>&1 & wm=$!; sleep 1; "$@"; rc=$?; kill $wm; exit $rc' sh \
+            "$t" "everyMenuAndDialog:$row" >/dev/null 2>&1 || echo "$(basename "$t") ($row) failed under Xvfb" >&2
+    done
 done
 ls "$out"

@@ -5,7 +5,7 @@
     <name>SpellRes</name>
     <message>
         <source>&amp;Možnosti</source>
-        <translation>&amp;Options</translation>
+        <translation>&amp;Suggestions:</translation>
     </message>
     <message>
         <source>&amp;Odstranit</source>
@@ -13,19 +13,19 @@
     </message>
     <message>
         <source>Zaměnit</source>
-        <translation>Replace</translation>
+        <translation>Change</translation>
     </message>
     <message>
         <source>Zaměňovat</source>
-        <translation>Replace always</translation>
+        <translation>Change all</translation>
     </message>
     <message>
         <source>&amp;Přeskočit</source>
-        <translation>&amp;Skip</translation>
+        <translation>&amp;Ignore</translation>
     </message>
     <message>
         <source>Př&amp;eskakovat</source>
-        <translation>Skip al&amp;ways</translation>
+        <translation>I&amp;gnore all</translation>
     </message>
     <message>
         <source>Storno</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Numerals in start of word</source>
-        <translation>Numerals in start of word</translation>
+        <translation>Numbers at the start of a word</translation>
     </message>
     <message>
         <source>Zpráva</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Error unloading Spell DLL %1</source>
-        <translation>Error unloading Spell DLL %1</translation>
+        <translation>Error unloading the spelling library %1</translation>
     </message>
 </context>
 <context>
@@ -107,7 +107,7 @@
     <name>TSpellerDialog2</name>
     <message>
         <source>Kontrola pravopisu</source>
-        <translation>Spelling check</translation>
+        <translation>Spell check</translation>
     </message>
     <message>
         <source>Není ve &amp;slovníku:</source>

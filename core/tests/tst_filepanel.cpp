@@ -139,6 +139,38 @@ private slots:
         QVERIFY(ListFolderFiles(d + "no-such-folder", "*.*").isEmpty());
     }
 
+    // A stored filter read in the interface language: the built-in entries that a session in
+    // another language stored read in this one; the user's own entries stay as typed.
+    void fileFilterInLanguage_data()
+    {
+        const QString cs = QString::fromUtf8("HTM soubory (*.htm)|*.htm|Všechny soubory (*.*)|*.*");
+        const QString en = QStringLiteral("HTM files (*.htm)|*.htm|All files (*.*)|*.*");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("English read under Czech") << en << cs << cs;
+        QTest::newRow("Czech read under English") << cs << en << en;
+        QTest::newRow("own entries kept, order kept")
+            << QStringLiteral("Styles (*.css)|*.css|All files (*.*)|*.*|HTM soubory|*.htm|HTM files (*.htm)|*.htm") << cs
+            << QString::fromUtf8("Styles (*.css)|*.css|Všechny soubory (*.*)|*.*|HTM soubory|*.htm|HTM soubory (*.htm)|*.htm");
+        QTest::newRow("built-in name with another mask is the user's")
+            << QStringLiteral("HTM files (*.htm)|*.html") << cs << QStringLiteral("HTM files (*.htm)|*.html");
+        QTest::newRow("already in the language: as stored") << cs + QStringLiteral("|Lone") << cs
+                                                             << cs + QStringLiteral("|Lone");
+        QTest::newRow("empty") << QString() << cs << QString();
+    }
+    void fileFilterInLanguage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, current);
+        QFETCH(QString, read);
+        const QStringList builtIn{QString::fromUtf8("HTM soubory (*.htm)|*.htm|Všechny soubory (*.*)|*.*"),
+                                  QStringLiteral("HTM files (*.htm)|*.htm|All files (*.*)|*.*"),
+                                  // A module whose list has another length cannot be matched.
+                                  QStringLiteral("Styles (*.css)|*.css")};
+        QCOMPARE(FileFilterInLanguage(stored, current, builtIn), read);
+    }
+
     void parseFileFilter_data()
     {
         QTest::addColumn<QString>("filter");

@@ -4,6 +4,9 @@
 #include "languagechecks.h"
 #include "orvanesession.h"
 #include "scriptedboxes.h"
+#include "filepanellogic.h"
+#include "tfilepanel.h"
+#include "tfrmnastaveni.h"
 #include "tpreviewarea.h"
 
 using namespace LanguageChecks;
@@ -19,6 +22,8 @@ private slots:
     void previewSpeaksEnglish();
     void unknownErrorInTheLanguage_data();
     void unknownErrorInTheLanguage();
+    void storedFilterFollowsTheLanguage_data();
+    void storedFilterFollowsTheLanguage();
 };
 
 void TstLanguage::languageAtStart_data()
@@ -182,6 +187,82 @@ void TstLanguage::unknownErrorInTheLanguage()
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&thrower, &event);
     QCOMPARE(boxes.texts(), QStringList{message});
+}
+
+namespace {
+QStringList comboEntries(const QComboBox *box)
+{
+    QStringList entries;
+    for (int i = 0; box && i < box->count(); ++i)
+        entries << box->itemText(i);
+    return entries;
+}
+
+} // namespace
+
+void TstLanguage::storedFilterFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("English, then Czech") << QStringLiteral("ENU") << QString();
+    QTest::newRow("Czech, then English") << QString() << QStringLiteral("ENU");
+}
+
+// The file-type list of the file panel is stored as shown. A session in another language from
+// the same program folder shows the built-in entries in its own language, in the file panel
+// and in the Open dialog; the entry the user typed stays as typed.
+void TstLanguage::storedFilterFollowsTheLanguage()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QString program = QStringLiteral("orvane");
+    const QString own = QStringLiteral("Styly (*.css)");
+    ScriptedBoxes boxes;
+    OrvaneSession s;
+    writeLanguage(s.appDir() + program, first);
+    QVERIFY(s.start());
+    const QStringList firstBuiltIn = filterDescriptions(DefaultFileFilter());
+
+    // The user adds an entry of his own on the masks page of the settings.
+    bool added = false;
+    OrvaneSession::answerNextDialog([&](QWidget *dialog) {
+        auto *d = qobject_cast<TfrmNastaveni *>(dialog);
+        if (!d)
+            return;
+        for (QTreeWidgetItemIterator it(d->TreeView1); *it && !d->lstFiltr->isVisible(); ++it) {
+            d->TreeView1->scrollToItem(*it);
+            QTest::mouseClick(d->TreeView1->viewport(), Qt::LeftButton, {},
+                              d->TreeView1->visualItemRect(*it).center());
+        }
+        if (!d->lstFiltr->isVisible())
+            return;
+        QTest::mouseClick(d->btnAdd, Qt::LeftButton);
+        d->edtNameFiltr->setFocus();
+        d->edtNameFiltr->selectAll();
+        QTest::keyClicks(d->edtNameFiltr, own);
+        d->edtFiltr->setFocus();
+        d->edtFiltr->selectAll();
+        QTest::keyClicks(d->edtFiltr, QStringLiteral("*.css"));
+        added = true;
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    });
+    QVERIFY(s.chooseMenuItem(QStringLiteral("MoznostiItem1")));
+    QTRY_VERIFY(added);
+    TFilterComboBox *box = s.window()->FilePanel->FilterCombo1;
+    QCOMPARE(comboEntries(box), firstBuiltIn + QStringList{own});
+    // The program ends as the user ends it, which stores the list.
+    s.window()->close();
+    s.end();
+
+    writeLanguage(s.appDir() + program, second);
+    QVERIFY(s.start());
+    const QStringList secondBuiltIn = filterDescriptions(DefaultFileFilter());
+    QVERIFY(secondBuiltIn != firstBuiltIn);
+    box = s.window()->FilePanel->FilterCombo1;
+    QCOMPARE(comboEntries(box), secondBuiltIn + QStringList{own});
+
+    QCOMPARE(openDialogFileTypes([&s] { QVERIFY(s.chooseMenuItem(QStringLiteral("mmOpen"))); }),
+             secondBuiltIn + QStringList{own});
 }
 
 ORVANE_TEST_MAIN(TstLanguage)

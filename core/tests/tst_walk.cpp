@@ -1,9 +1,14 @@
 // A walk through every menu, pop-up menu and dialog page of the HTML editor, in Czech and in
-// English: no access key twice in one menu or on one dialog page, and no text cut by its control.
+// English, each after a session in the other language from the same program folder: no access
+// key twice in one menu or on one dialog page, no text cut by its control, no Czech letter in a
+// program text under English, and no built-in file type of the other language left in the
+// file panel or the Open dialog.
 #include "apptestmain.h"
+#include "filepanellogic.h"
 #include "languagechecks.h"
 #include "orvanesession.h"
 #include "scriptedboxes.h"
+#include "tfilepanel.h"
 #include "walkchecks.h"
 
 using namespace WalkChecks;
@@ -46,18 +51,46 @@ void TstWalk::everyMenuAndDialog_data()
 void TstWalk::everyMenuAndDialog()
 {
     QFETCH(QString, language);
+    const bool english = !language.isEmpty();
     OrvaneSession s;
     s.writeIni();
-    if (!language.isEmpty())
-        LanguageChecks::writeLanguage(s.appDir() + QStringLiteral("orvane"), language);
-    TMainForm *w = s.start();
-    QVERIFY(w);
-    QCOMPARE(w->menuBar()->actions().value(0)->text(),
-             language.isEmpty() ? QStringLiteral("&Soubor") : QStringLiteral("&File"));
+    const QString program = s.appDir() + QStringLiteral("orvane");
     ScriptedBoxes boxes;
     boxes.rest = MsgBox::mrCancel;
+    // A session in the other language first, ended by the user: it stores its file-type list.
+    LanguageChecks::writeLanguage(program, english ? QString() : QStringLiteral("ENU"));
+    QVERIFY(s.start());
+    s.window()->close();
+    s.end();
+    LanguageChecks::writeLanguage(program, language);
+    // A page saved under a name, which the HTML clean-up works on, with a word the speller
+    // stops at, so that their dialogs show.
+    const QString page = s.appDir() + QStringLiteral("stranka.htm");
+    TestEnv::writeFile(page, "<p>Xqzzyw</p>\r\n");
+    TMainForm *w = s.start({page});
+    QVERIFY(w);
+    QCOMPARE(w->menuBar()->actions().value(0)->text(), english ? QStringLiteral("&File") : QStringLiteral("&Soubor"));
+    czechLeft() = english;
+    dataPanels() = {QStringLiteral("frmTAGEDIT/GroupBox1")};
+    screenshotPrefix() = QStringLiteral("orvane-") + (english ? language : QStringLiteral("default"));
 
-    QStringList problems = LanguageChecks::repeatedAccessKeys(QStringLiteral("menu bar"), w->menuBar()->actions());
+    // The file types the other language's session stored read in this language.
+    QStringList everyLanguage;
+    for (const QString &filter : DefaultFileFilterInEveryLanguage())
+        everyLanguage << LanguageChecks::filterDescriptions(filter);
+    const QStringList current = LanguageChecks::filterDescriptions(DefaultFileFilter());
+    QStringList panelTypes;
+    for (int i = 0; i < w->FilePanel->FilterCombo1->count(); ++i)
+        panelTypes << w->FilePanel->FilterCombo1->itemText(i);
+    QStringList problems;
+    for (const QString &t : LanguageChecks::foreignFilterEntries(panelTypes, everyLanguage, current))
+        problems << QStringLiteral("file panel: file type of the other language: ") + t;
+    const QStringList dialogTypes = LanguageChecks::openDialogFileTypes([&s] { s.chooseMenuItem(QStringLiteral("mmOpen")); });
+    QVERIFY(!dialogTypes.isEmpty());
+    for (const QString &t : LanguageChecks::foreignFilterEntries(dialogTypes, everyLanguage, current))
+        problems << QStringLiteral("Open dialog: file type of the other language: ") + t;
+
+    problems << LanguageChecks::repeatedAccessKeys(QStringLiteral("menu bar"), w->menuBar()->actions());
     QList<QAction *> windowItems;
     QSet<QMenu *> inBar;
     for (QAction *a : w->menuBar()->actions())
@@ -75,13 +108,36 @@ void TstWalk::everyMenuAndDialog()
     }
     QVERIFY(popups >= 1);
     QVERIFY(windowItems.size() >= 10);
+    // The items that open a window without saying so with "...": the wizards, the extended
+    // replace, the HTML clean-up, the clipboard viewer, the list of HTML tags and the select
+    // list. (The per-tag dialogs are made from the tag files, which stay Czech.)
+    const qsizetype withDots = windowItems.size();
+    for (const char *name : {"mmREPLMULTI", "Novstrnka1", "Novtabulka1", "Novseznam1", "mmKOMPRESE", "Prohleschrnky1",
+                             "Seznamtag1", "itm_SELECT"})
+        if (QAction *a = w->Command(QLatin1String(name)); a && !windowItems.contains(a))
+            windowItems << a;
+        else if (QAction *b = w->findChild<QAction *>(QLatin1String(name)); b && !windowItems.contains(b))
+            windowItems << b;
+    QCOMPARE(windowItems.size(), withDots + 8);
+    QVERIFY(w->ActiveEditor());
+    QCOMPARE(w->ActiveEditor()->Hint(), page);
+    if (english)
+        for (const QString &text : LanguageChecks::czechTexts(w))
+            problems << QStringLiteral("main window: Czech under English: ") + text;
     for (QAction *item : windowItems) {
         OrvaneSession::closeMenus();
         const QString what = QString(item->text()).remove(QLatin1Char('&'));
         problems << windowsOpenedBy([&s, item] { s.chooseMenuItem(item); }, what);
     }
+    czechLeft() = false;
+    dataPanels().clear();
+    screenshotPrefix().clear();
     problems.removeDuplicates();
-    QVERIFY2(problems.isEmpty(), qPrintable(listed(QStringLiteral("repeated access keys and cut texts"), problems)));
+    // The list wizard's own Czech texts give its style "čí&slovaný" and its item group "&Seznam"
+    // one key; they are the system's texts and stay as they are.
+    if (!english)
+        problems.removeAll(QString::fromUtf8("Nový seznam → Pomocník - nový seznam: čí&slovaný / &Seznam"));
+    QVERIFY2(problems.isEmpty(), qPrintable(listed(QStringLiteral("problems"), problems)));
 }
 
 ORVANE_TEST_MAIN(TstWalk)

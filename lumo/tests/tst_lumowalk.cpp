@@ -1,5 +1,7 @@
-// A walk through every menu, pop-up menu and dialog page of orvlumo, in Czech and in English:
-// no access key twice in one menu or on one dialog page, and no text cut by its control.
+// A walk through every menu, pop-up menu and dialog page of orvlumo, in Czech and in English,
+// each after a session in the other language from the same program folder: no access key twice
+// in one menu or on one dialog page, no text cut by its control, no Czech letter in a program
+// text under English, and no built-in file type of the other language in the Open dialog.
 #include "languagechecks.h"
 #include "lumostart.h"
 #include "scriptedboxes.h"
@@ -25,20 +27,35 @@ void TestLumoWalk::everyMenuAndDialog_data()
 void TestLumoWalk::everyMenuAndDialog()
 {
     QFETCH(QString, language);
+    const bool english = !language.isEmpty();
+    const QString program = QStringLiteral("orvlumo");
+    // The file types of the Open dialog in the running language: the first session speaks the
+    // other language.
+    auto fileTypes = [](Lumo::TMainForm *w) {
+        return LanguageChecks::openDialogFileTypes([w] { QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier); });
+    };
     LumoStart run;
-    if (!language.isEmpty()) {
-        LanguageChecks::writeLanguage(run.env.appDir() + QStringLiteral("orvlumo"), language);
-        run.restart();
-    }
+    LanguageChecks::writeLanguage(run.env.appDir() + program, english ? QString() : QStringLiteral("ENU"));
+    run.restart();
+    QVERIFY(run.window());
+    const QStringList otherTypes = fileTypes(run.window());
+    LanguageChecks::writeLanguage(run.env.appDir() + program, language);
+    run.restart();
     Lumo::TMainForm *w = run.window();
     QVERIFY(w);
-    QCOMPARE(w->menuBar()->actions().value(0)->text(),
-             language.isEmpty() ? QStringLiteral("&Soubor") : QStringLiteral("&File"));
+    QCOMPARE(w->menuBar()->actions().value(0)->text(), english ? QStringLiteral("&File") : QStringLiteral("&Soubor"));
     ScriptedBoxes boxes;
     boxes.rest = MsgBox::mrCancel;
-    screenshotPrefix() = QStringLiteral("orvlumo-") + (language.isEmpty() ? QStringLiteral("default") : language);
+    czechLeft() = english;
+    screenshotPrefix() = QStringLiteral("orvlumo-") + (english ? language : QStringLiteral("default"));
 
-    QStringList problems = LanguageChecks::repeatedAccessKeys(QStringLiteral("menu bar"), w->menuBar()->actions());
+    QStringList problems;
+    const QStringList types = fileTypes(w);
+    QVERIFY(!types.isEmpty());
+    QVERIFY(!otherTypes.isEmpty());
+    for (const QString &t : LanguageChecks::foreignFilterEntries(types, otherTypes, {}))
+        problems << QStringLiteral("Open dialog: file type of the other language: ") + t;
+    problems << LanguageChecks::repeatedAccessKeys(QStringLiteral("menu bar"), w->menuBar()->actions());
     QList<QAction *> windowItems;
     for (QAction *a : w->menuBar()->actions())
         if (a->menu())
@@ -60,9 +77,13 @@ void TestLumoWalk::everyMenuAndDialog()
             continue;
         problems << windowsOpenedBy([item] { item->trigger(); }, QString(item->text()).remove(QLatin1Char('&')));
     }
+    if (english)
+        for (const QString &text : LanguageChecks::czechTexts(w))
+            problems << QStringLiteral("main window: Czech under English: ") + text;
+    czechLeft() = false;
     screenshotPrefix().clear();
     problems.removeDuplicates();
-    QVERIFY2(problems.isEmpty(), qPrintable(listed(QStringLiteral("repeated access keys and cut texts"), problems)));
+    QVERIFY2(problems.isEmpty(), qPrintable(listed(QStringLiteral("problems"), problems)));
 }
 
 ORVANE_TEST_MAIN(TestLumoWalk)

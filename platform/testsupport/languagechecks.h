@@ -10,10 +10,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -125,17 +128,29 @@ inline QStringList repeatedAccessKeys(const QString &title, const QList<QAction 
     return repeated;
 }
 
-// Texts of the window, its controls and its commands that hold a Czech letter.
-inline QStringList czechTexts(QWidget *window)
+// Texts of the window, its controls and its commands that hold a Czech letter. A placeholder
+// that the program replaces ("^čas^" in the date mask) is a word the user types, not text.
+// The controls inside `fromData` (panels built from the shipped data files, which stay Czech)
+// are left out.
+inline QStringList czechTexts(QWidget *window, const QList<QWidget *> &fromData = {})
 {
     static const QRegularExpression czech(QStringLiteral("[ěščřžýáíéůúťďňĚŠČŘŽÝÁÍÉŮÚŤĎŇ]"));
+    static const QRegularExpression placeholder(QStringLiteral("\\^[^^\\s]+\\^"));
     QStringList found;
     auto look = [&](QObject *o, const QString &text) {
-        if (text.contains(czech))
+        if (QString(text).remove(placeholder).contains(czech))
             found << o->objectName() + QStringLiteral(": ") + text;
     };
     look(window, window->windowTitle());
+    auto inData = [&fromData](const QWidget *w) {
+        for (const QWidget *panel : fromData)
+            if (panel == w || panel->isAncestorOf(w))
+                return true;
+        return false;
+    };
     for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (inData(w))
+            continue;
         look(w, w->toolTip());
         // A label hidden for good carries a setting (the date mask with its "^čas^"
         // placeholder), not a text the user reads.
@@ -148,10 +163,56 @@ inline QStringList czechTexts(QWidget *window)
         if (auto *t = qobject_cast<QTabBar *>(w))
             for (int i = 0; i < t->count(); ++i)
                 look(w, t->tabText(i) + QLatin1Char(' ') + t->tabToolTip(i));
+        if (auto *g = qobject_cast<QGroupBox *>(w))
+            look(w, g->title());
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            look(w, e->placeholderText());
+        // The choices a box offers; what the user types into an editable one is his.
+        if (auto *c = qobject_cast<QComboBox *>(w); c && !c->isEditable())
+            for (int i = 0; i < c->count(); ++i)
+                look(w, c->itemText(i));
     }
     for (QAction *a : window->findChildren<QAction *>())
         look(a, a->text() + QLatin1Char(' ') + a->toolTip() + QLatin1Char(' ') + a->statusTip());
     return found;
+}
+
+// The descriptions of a file-type filter text "description|mask|description|mask...".
+inline QStringList filterDescriptions(const QString &filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        out << parts.at(i);
+    return out;
+}
+
+// The entries of a file-type list (`entries`) that are built-in entries of a language other than
+// the running one: `everyLanguage` holds the built-in entries of every language, `current`
+// those of the running language.
+inline QStringList foreignFilterEntries(const QStringList &entries, const QStringList &everyLanguage,
+                                        const QStringList &current)
+{
+    QStringList foreign;
+    for (const QString &entry : entries)
+        if (everyLanguage.contains(entry) && !current.contains(entry))
+            foreign << entry;
+    return foreign;
+}
+
+// The file-type entries of the file dialog that `open` shows (the user's Ctrl+O).
+inline QStringList openDialogFileTypes(const std::function<void()> &open)
+{
+    QStringList types;
+    TZqFileDialog::SetShowHook([&types](QFileDialog *dlg) {
+        if (auto *box = dlg->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < box->count(); ++i)
+                types << box->itemText(i);
+        dlg->reject();
+    });
+    open();
+    TZqFileDialog::SetShowHook(nullptr);
+    return types;
 }
 
 inline QString listed(const QString &title, const QStringList &entries)

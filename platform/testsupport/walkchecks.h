@@ -2,9 +2,11 @@
 
 // A walk through a program's menus, pop-up menus and dialogs as a user meets them: each menu
 // opened (its opening handlers run) and every item that opens a window ("...") chosen; each
-// window that shows is looked at page by page, then closed. It reports access keys used twice
-// in one menu or on one dialog page, and texts that their controls cut (labels, check boxes,
-// buttons, group titles, list and combo box entries at the window's default size).
+// window that shows is looked at page by page (the "..." buttons of a dialog opening the
+// windows they show in turn), then closed, and it must close. It reports access keys used
+// twice in one menu or on one dialog page, texts that their controls cut (labels, check boxes,
+// buttons, group titles, list and combo box entries at the window's default size) and, with
+// czechLeft() set (an English walk), program texts that hold a Czech letter.
 // Header-only; any widget test may include it.
 
 #include "languagechecks.h"
@@ -36,6 +38,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <functional>
@@ -173,27 +177,94 @@ inline void pageScreenshot(QWidget *window, int page)
                                                + QLatin1Char('-') + QString::number(page));
 }
 
-// Every page of a window: each tab of each tab widget in turn, as a click on the tab shows it.
-inline QStringList windowProblems(QWidget *window, const QString &name)
+// Set for a walk under English: every window looked at, and its pages, must hold no Czech
+// letter in a program text (LanguageChecks::czechTexts).
+inline bool &czechLeft()
+{
+    static bool check = false;
+    return check;
+}
+
+// The panels whose controls are built from the shipped data files (the per-tag dialog's
+// fields from the tag files), as "<window name>/<panel name>": their texts stay Czech.
+inline QStringList &dataPanels()
+{
+    static QStringList panels;
+    return panels;
+}
+
+// Every page of a window: each tab of each tab widget in turn, as a click on the tab shows it;
+// a tab widget without its tab row shows its pages as the tree beside it chooses them (each
+// item clicked), or else one after another. `onPage`, when given, runs on each page shown
+// (its name is passed) and adds what it finds.
+inline QStringList windowProblems(QWidget *window, const QString &name,
+                                  const std::function<QStringList(const QString &)> &onPage = {})
 {
     const QString where = name.isEmpty() ? window->windowTitle() : name;
     QStringList problems = repeatedKeysOnPage(window, where) + cutTexts(window, where);
+    QList<QWidget *> fromData;
+    for (const QString &panel : dataPanels())
+        if (panel.section(QLatin1Char('/'), 0, 0) == window->objectName())
+            if (auto *w = window->findChild<QWidget *>(panel.section(QLatin1Char('/'), 1)))
+                fromData << w;
+    if (czechLeft())
+        for (const QString &text : LanguageChecks::czechTexts(window, fromData))
+            problems << where + QStringLiteral(": Czech under English: ") + text;
     int shot = 0;
     pageScreenshot(window, shot++);
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-        if (!shown(tabs, window))
+    if (onPage)
+        problems << onPage(where);
+    auto lookAtPage = [&](const QString &page) {
+        problems << repeatedKeysOnPage(window, page) + cutTexts(window, page);
+        pageScreenshot(window, shot++);
+        if (onPage)
+            problems << onPage(page);
+    };
+    // Pages without a tab row that a tree beside them chooses: each item clicked in turn.
+    QSet<QTabWidget *> byTree;
+    for (QTreeWidget *tree : window->findChildren<QTreeWidget *>()) {
+        QList<QTabWidget *> chosen;
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            if (shown(tabs, window) && !tabs->tabBar()->isVisible())
+                chosen << tabs;
+        if (!shown(tree, window) || chosen.isEmpty())
+            continue;
+        QTreeWidgetItem *start = tree->currentItem();
+        for (QTreeWidgetItemIterator it(tree); *it && window->isVisible(); ++it) {
+            if (*it == start)
+                continue;
+            tree->scrollToItem(*it);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
+            QCoreApplication::processEvents();
+            lookAtPage(where + QStringLiteral(" / ") + (*it)->text(0));
+        }
+        if (start && window->isVisible())
+            tree->setCurrentItem(start);
+        for (QTabWidget *tabs : chosen)
+            byTree.insert(tabs);
+    }
+    for (QPointer<QTabWidget> tabs : window->findChildren<QTabWidget *>()) {
+        if (!window->isVisible())
+            break;
+        if (!shown(tabs, window) || byTree.contains(tabs))
             continue;
         const int before = tabs->currentIndex();
+        const bool tabRow = tabs->tabBar()->isVisible();
         for (int i = 0; i < tabs->count(); ++i) {
             if (!tabs->isTabVisible(i) || i == before)
                 continue;
-            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            if (tabRow)
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+            else
+                tabs->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            const QString page = where + QStringLiteral(" / ") + tabs->tabText(i);
-            problems << repeatedKeysOnPage(window, page) + cutTexts(window, page);
-            pageScreenshot(window, shot++);
+            lookAtPage(where + QStringLiteral(" / ")
+                       + (tabs->tabText(i).isEmpty() ? QString::number(i) : tabs->tabText(i)));
+            if (!tabs || !window->isVisible())
+                break;
         }
-        tabs->setCurrentIndex(before);
+        if (tabs)
+            tabs->setCurrentIndex(before);
     }
     problems.removeDuplicates();
     return problems;
@@ -208,12 +279,15 @@ inline bool toolkitDialog(const QWidget *w)
         || qobject_cast<const QPrintPreviewDialog *>(w);
 }
 
-inline void closeWindow(QWidget *w)
+// Closes a window as its Cancel (Escape) or its close box does; false when it is still shown.
+inline bool closeWindow(QWidget *w)
 {
+    QPointer<QWidget> guard = w;
     if (auto *d = qobject_cast<QDialog *>(w))
         d->reject();
-    if (w->isVisible())
-        w->close();
+    if (guard && guard->isVisible())
+        guard->close();
+    return QTest::qWaitFor([&guard] { return !guard || !guard->isVisible(); }, 5000);
 }
 
 inline QSet<QWidget *> openWindows()
@@ -225,10 +299,37 @@ inline QSet<QWidget *> openWindows()
     return open;
 }
 
+inline bool opensWindow(const QString &caption)
+{
+    QString text = caption;
+    text.remove(QLatin1Char('&'));
+    return text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
+}
+
+inline QStringList windowsOpenedBy(const std::function<void()> &act, const QString &what, int depth = 0);
+
+// The enabled "..." buttons of a window, each clicked in turn: the windows they open are looked
+// at as well (two levels below the window a menu item opened).
+inline QStringList windowsOfButtons(QWidget *window, const QString &where, int depth)
+{
+    QStringList problems;
+    if (depth >= 2)
+        return problems;
+    for (QPointer<QPushButton> b : window->findChildren<QPushButton *>()) {
+        if (!b || !shown(b, window) || !b->isEnabled() || !opensWindow(b->text()))
+            continue;
+        problems << windowsOpenedBy([b] { if (b) QTest::mouseClick(b, Qt::LeftButton); },
+                                    where + QStringLiteral(" → ") + QString(b->text()).remove(QLatin1Char('&')), depth + 1);
+        if (!window->isVisible())
+            break;
+    }
+    return problems;
+}
+
 // Runs `act` (an item chosen) and looks at every window that it shows, modal ones while
-// they run and modeless ones afterwards; each is closed after the look. The file dialogs
-// answer at once (cancelled).
-inline QStringList windowsOpenedBy(const std::function<void()> &act, const QString &what)
+// they run and modeless ones afterwards; each is closed after the look and must close. The
+// file dialogs answer at once (cancelled).
+inline QStringList windowsOpenedBy(const std::function<void()> &act, const QString &what, int depth)
 {
     QStringList problems;
     const QSet<QWidget *> before = openWindows();
@@ -238,10 +339,13 @@ inline QStringList windowsOpenedBy(const std::function<void()> &act, const QStri
             return;
         seen.insert(w);
         QPointer<QWidget> guard = w;
+        const QString where = what + QStringLiteral(" → ") + w->windowTitle();
         if (!toolkitDialog(w))
-            problems << windowProblems(w, what + QStringLiteral(" → ") + w->windowTitle());
-        if (guard)
-            closeWindow(guard);
+            problems << windowProblems(w, where, [w, depth](const QString &page) {
+                return windowsOfButtons(w, page, depth);
+            });
+        if (guard && guard->isVisible() && !closeWindow(guard))
+            problems << where + QStringLiteral(": does not close");
     };
     TZqFileDialog::SetShowHook([](QFileDialog *d) { d->reject(); });
     QTimer timer;
@@ -257,15 +361,15 @@ inline QStringList windowsOpenedBy(const std::function<void()> &act, const QStri
     for (QWidget *w : openWindows())
         if (!before.contains(w))
             look(w);
-    TZqFileDialog::SetShowHook(nullptr);
+    // A nested walk leaves the file dialogs of the window around it answered as well.
+    TZqFileDialog::SetShowHook(depth > 0 ? std::function<void(QFileDialog *)>([](QFileDialog *d) { d->reject(); })
+                                         : std::function<void(QFileDialog *)>());
     return problems;
 }
 
 inline bool opensWindow(const QAction *a)
 {
-    QString text = a->text();
-    text.remove(QLatin1Char('&'));
-    return text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
+    return opensWindow(a->text());
 }
 
 // A menu and its submenus as the user opens them: repeated access keys among the visible
