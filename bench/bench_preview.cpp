@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -135,8 +136,10 @@ int main(int argc, char *argv[])
     std::printf("%-30s %10s %8s %16s\n", "case", "ms", "viewers", "engine processes");
     std::printf("%-30s %10.1f %8d %16d\n", "start-up", startup.ms, startup.viewers, startup.engines);
     std::printf("%-30s %10.1f %8d %16d\n", "start-up + first preview", preview.ms, preview.viewers, preview.engines);
-    std::printf("viewer and engine at start-up: %s; first preview costs %.1f ms on top\n",
+    double load[1] = {-1};
+    getloadavg(load, 1);
+    std::printf("viewer and engine at start-up: %s; first preview costs %.1f ms on top; load average %.2f\n",
                 startup.viewers == 0 && startup.engines == 0 ? "none (goal met)" : "PRESENT (goal missed)",
-                preview.ms - startup.ms);
+                preview.ms - startup.ms, load[0]);
     return 0;
 }

@@ -11,10 +11,16 @@ CPU time the program's process uses over `idle` seconds with nothing to do: once
 first preview, then after F11 has shown the page and F11 has led back to the editor. The
 main window's X id is read before and after: the preview must not re-create the window.
 Goal: idle CPU after the preview <= 1.2 x before (median of the runs), the same window.
-"""
-import argparse, os, shutil, signal, statistics, subprocess, sys, time
 
-from Xlib import X
+The CPU is read from the scheduler's nanosecond count of every thread; beside it each run
+prints where it went (the threads of the program by name, the engine's processes by kind)
+and the pixels the program drew into its window per second while idle (X DAMAGE): the
+caret's blinks alone draw a few hundred, a whole-window repaint per blink half a million.
+"""
+import argparse, os, select, shutil, signal, statistics, subprocess, sys, time
+
+from Xlib import X, display
+from Xlib.ext import damage
 from Xlib.ext import xtest
 
 from bench_startup import Watch, cpu_seconds, current_main, press, proc_tree, quiet_since
@@ -44,11 +50,123 @@ def click_editor(d, window):
     d.sync()
 
 
-def idle_cpu(pid, seconds):
-    """CPU seconds per second of the program's own process over `seconds`, and of its tree."""
-    c0, t0 = cpu_seconds([pid]), cpu_seconds(proc_tree(pid))
-    time.sleep(seconds)
-    return (cpu_seconds([pid]) - c0) / seconds, (cpu_seconds(proc_tree(pid)) - t0) / seconds
+def thread_cpu(pid):
+    """CPU seconds each thread of the process has run, by thread id: (name, seconds). Read
+    from the scheduler's own count in nanoseconds: the clock ticks of /proc/PID/stat (10 ms)
+    are as coarse as a whole idle second's CPU, so a ratio of two idle figures read from
+    them is mostly rounding."""
+    out = {}
+    try:
+        tids = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return out
+    for tid in tids:
+        try:
+            with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                name = f.read().strip()
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                out[tid] = (name, int(f.read().split()[0]) / 1e9)
+        except (OSError, ValueError, IndexError):
+            pass
+    return out
+
+
+def process_kind(pid):
+    """The engine's processes by their kind ("renderer", ...)."""
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            args = f.read().replace(b"\0", b" ").split()
+    except OSError:
+        return "?"
+    for a in args:
+        if a.startswith(b"--type="):
+            return a[7:].decode(errors="replace")
+    return os.path.basename(args[0].decode(errors="replace")) if args else "?"
+
+
+def tree_cpu(pid):
+    """CPU seconds of each process of the tree (the program and the engine's processes),
+    every thread, by pid."""
+    return {p: sum(s for _, s in thread_cpu(p).values()) for p in proc_tree(pid)}
+
+
+class DamageCount:
+    """The pixels the program draws into its main window while it idles, summed over the
+    rectangles the X server reports changed (DAMAGE extension): a caret blink changes a few
+    hundred, a repaint of the whole window hundreds of thousands."""
+
+    def __init__(self, window_id):
+        self.d = display.Display()
+        self.d.set_error_handler(lambda *a, **k: None)
+        self.window = self.d.create_resource_object("window", window_id)
+        self.ok = self.d.has_extension("DAMAGE")
+        if self.ok:
+            self.d.damage_query_version()
+            self.damage = self.window.damage_create(damage.DamageReportRawRectangles)
+            self.d.sync()
+            # A new damage object first reports the whole window once: not drawn, dropped.
+            time.sleep(0.1)
+            while self.d.pending_events():
+                self.d.next_event()
+
+    def collect(self, seconds):
+        """Pixels and reports over `seconds` from now."""
+        pixels = reports = 0
+        end = time.monotonic() + seconds
+        if not self.ok:
+            time.sleep(seconds)
+            return None, None
+        while True:
+            left = end - time.monotonic()
+            if left <= 0:
+                break
+            if self.d.pending_events() == 0:
+                select.select([self.d], [], [], left)
+                continue
+            e = self.d.next_event()
+            if e.type == self.d.extension_event.DamageNotify:
+                pixels += e.area.width * e.area.height
+                reports += 1
+        return pixels, reports
+
+    def close(self):
+        self.d.close()
+
+
+def idle_cpu(pid, seconds, window_id=None):
+    """CPU seconds per second of the program's own process over `seconds`, and of its tree,
+    and the threads of the process and the other processes of the tree that used any, by
+    name: where an idle cost lies."""
+    counter = DamageCount(window_id) if window_id is not None else None
+    th0, t0 = thread_cpu(pid), tree_cpu(pid)
+    if counter:
+        pixels, _ = counter.collect(seconds)
+        counter.close()
+    else:
+        pixels = None
+        time.sleep(seconds)
+    th1, t1 = thread_cpu(pid), tree_cpu(pid)
+    threads, own = {}, 0
+    for tid, (name, used) in th1.items():
+        used -= th0.get(tid, (name, 0))[1]
+        own += used
+        if used > 0:
+            # Threads that never named themselves carry the program's name: the main
+            # thread is told apart from them.
+            if name == th1.get(str(pid), ("",))[0]:
+                name += " (main thread)" if tid == str(pid) else " (another thread)"
+            threads[name] = threads.get(name, 0) + used / seconds
+    for p, used in t1.items():
+        used -= t0.get(p, 0)
+        if p != pid and used > 0:
+            kind = "process " + process_kind(p)
+            threads[kind] = threads.get(kind, 0) + used / seconds
+    return (own / seconds, (sum(t1.values()) - sum(t0.get(p, 0) for p in t1)) / seconds, threads,
+            None if pixels is None else pixels / seconds)
+
+
+def threads_text(threads):
+    return ", ".join(f"{n} {v * 1000:.3f}" for n, v in sorted(threads.items(), key=lambda kv: -kv[1])) or "none"
 
 
 def one_run(exe, work, idle, timeout):
@@ -94,7 +212,7 @@ def one_run(exe, work, idle, timeout):
         w.d.sync()
         click_editor(w.d, main)
         wait_quiet(proc.pid, t0, time.monotonic() - t0, timeout)
-        before, before_tree = idle_cpu(proc.pid, idle)
+        before, before_tree, before_threads, before_px = idle_cpu(proc.pid, idle, main.id)
         press(w.d, main, "F11")
         shown = time.monotonic() - t0
         if not wait_quiet(proc.pid, t0, shown + 0.2, timeout):
@@ -109,8 +227,10 @@ def one_run(exe, work, idle, timeout):
             w.d.sync()
             click_editor(w.d, now_main)
         wait_quiet(proc.pid, t0, time.monotonic() - t0, timeout)
-        after, after_tree = idle_cpu(proc.pid, idle)
+        after, after_tree, after_threads, after_px = idle_cpu(proc.pid, idle, (now_main or main).id)
         res = {"before": before, "after": after, "before_tree": before_tree, "after_tree": after_tree,
+               "before_threads": before_threads, "after_threads": after_threads,
+               "before_px": before_px, "after_px": after_px,
                "same_window": now_main is not None and now_main.id == main.id}
     finally:
         try:
@@ -146,6 +266,10 @@ def main():
         print(f"run {i + 1}: idle CPU before {r['before'] * 1000:6.2f} ms/s, after {r['after'] * 1000:6.2f} ms/s "
               f"(with the engine's processes {r['before_tree'] * 1000:.2f} / {r['after_tree'] * 1000:.2f} ms/s), "
               f"{'same window' if r['same_window'] else 'WINDOW RE-CREATED'}")
+        if r["before_px"] is not None:
+            print(f"  pixels drawn into the window per second: before {r['before_px']:.0f}, after {r['after_px']:.0f}")
+        print(f"  threads (and the engine's processes) that used CPU, ms/s, before: {threads_text(r['before_threads'])}")
+        print(f"  after: {threads_text(r['after_threads'])}")
     load = os.getloadavg()
     if not results:
         print(f"load average {load[0]:.2f}; verdict: NOT met (no run gave a result, {failed} failed)")
@@ -156,10 +280,12 @@ def main():
     # Below a tenth of a millisecond per second the caret alone is not measurable: both count
     # as that much.
     ratio = max(after, 1e-4) / max(before, 1e-4)
+    tree_ratio = (max(statistics.median(r["after_tree"] for r in results), 1e-4)
+                  / max(statistics.median(r["before_tree"] for r in results), 1e-4))
     ok = ratio <= 1.2 and same and not failed
     print(f"load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}; idle CPU after the first preview "
           f"{ratio:.2f}x before (median {after * 1000:.2f} against {before * 1000:.2f} ms/s over {len(results)} runs, "
-          f"{failed} failed), window {'kept' if same else 'RE-CREATED'}; verdict (after <= 1.2x before, same window): "
+          f"{failed} failed; with the engine's processes {tree_ratio:.2f}x), window {'kept' if same else 'RE-CREATED'}; verdict (after <= 1.2x before, same window): "
           f"{'met' if ok else 'NOT met'}")
 
 

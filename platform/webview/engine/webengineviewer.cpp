@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -117,12 +118,21 @@ public:
 
     // Set right before the viewer's own load; the next main-frame navigation is that load.
     bool ownLoad = false;
+    // Set while a page discarded when hidden is made active again, until the engine's reload
+    // of it.
+    bool restoring = false;
 
 protected:
-    bool acceptNavigationRequest(const QUrl &, NavigationType, bool isMainFrame) override
+    bool acceptNavigationRequest(const QUrl &, NavigationType type, bool isMainFrame) override
     {
         if (!isMainFrame)
             return true; // frames of the shown page
+        // The engine restoring the page it discarded while hidden (a reload of the page
+        // shown before) must not take the place of the viewer's own load that follows.
+        if (restoring && type == NavigationTypeReload) {
+            restoring = false;
+            return true;
+        }
         if (ownLoad) {
             ownLoad = false;
             return true;
@@ -151,13 +161,44 @@ private:
     std::function<void(const QString &, const QString &)> m_report;
 };
 
+// The view. While it is hidden (the editor is back in front) its page is discarded: a hidden
+// page keeps its renderer process, which ran its timers and housekeeping for the rest of the
+// session after the first preview. Shown again, the page is made active before it is drawn
+// (the engine restores it; the viewer's own load follows, as every showing of the preview
+// page loads a file).
+class ViewerView : public QWebEngineView
+{
+public:
+    using QWebEngineView::QWebEngineView;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        if (auto *p = dynamic_cast<ViewerPage *>(page()); p && p->lifecycleState() != QWebEnginePage::LifecycleState::Active) {
+            p->restoring = p->lifecycleState() == QWebEnginePage::LifecycleState::Discarded;
+            p->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+        }
+        QWebEngineView::showEvent(e);
+    }
+    void hideEvent(QHideEvent *e) override
+    {
+        QWebEngineView::hideEvent(e);
+        // The page learns that it is hidden from the view's own handling; a visible page
+        // cannot be discarded, so this waits for the event loop.
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() && page() && !page()->isVisible())
+                page()->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+        });
+    }
+};
+
 class WebEngineViewer final : public HTMLViewerEngine
 {
 public:
     WebEngineViewer(QWidget *parent, const Events &events)
     {
         prepareEngine();
-        m_view = new QWebEngineView(parent);
+        m_view = new ViewerView(parent);
         // Off the record: a preview of local files needs no cache, cookies or history on
         // disk, and a reload always reads the file again.
         static QWebEngineProfile *profile = new QWebEngineProfile(qApp);
