@@ -2,8 +2,8 @@
 #include "lumomainform.h"
 
 #include "appdir.h"
-#include "core/programprinter.h"
-#include "core/transl.h"
+#include "programprinter.h"
+#include "transl.h"
 #include "exception.h"
 #include "filepanellogic.h"
 #include "lumofiledialog.h"

@@ -2,7 +2,7 @@
 // user tags.
 #include "lumomainform.h"
 
-#include "core/tfrmkonverze.h"
+#include "tfrmkonverze.h"
 #include "exception.h"
 #include "keystate.h"
 #include "lumofinddialog.h"
