@@ -1,5 +1,7 @@
 #pragma once
 
+#include "htmlcompression.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -49,28 +51,13 @@ public:
 
     QByteArray Buffer;
 
-    // The passes over a text, for the compressor and its tests. Each pass is one sweep over
-    // the text into a second buffer, so the work grows linearly with the text.
-    struct Options {
-        bool simpleTags = true, center = true, invCommas = true, spaces = true;
-        bool returns = true, allReturns = true, webbots = true;
-    };
+    // The passes over a text, for the compressor and its tests (htmlcompression.h).
+    using Options = HtmlCompressionOptions;
     static QByteArray CompressText(QByteArray text, const Options &options);
-    // The quoted attribute values of the tags (outside script blocks): how many hold a blank
-    // and how many do not. Reads only.
-    struct QuoteCount {
-        int withBlank = 0;
-        int withoutBlank = 0;
-    };
+    // The quoted attribute values of the tags (outside script blocks). Reads only.
+    using QuoteCount = HtmlQuoteCount;
     static QuoteCount ScanAttributeQuotes(const QByteArray &text);
 };
-
-// What THTMLCompressor::CompressText and ScanAttributeQuotes run, in a file of its own that
-// calls no library beyond the C++ one, so that a program which only compresses text loads
-// no more. The passes work in place: the text never grows at any point of a pass; the result
-// is the new size.
-size_t CompressHtmlInPlace(char *text, size_t size, const THTMLCompressor::Options &options);
-THTMLCompressor::QuoteCount ScanHtmlAttributeQuotes(const char *text, size_t size);
 
 // Puts "&nbsp;" after every one-letter word written with one of `letters`: each blank,
 // letter, blank becomes blank, letter, "&nbsp;", letter by letter in the order of `letters`,

@@ -8,8 +8,7 @@
 // compression call and of the task (read the file, compress, write the result), measured on
 // the monotonic clock, and the processor seconds of the call (which a loaded machine does not
 // stretch as it stretches the clock's).
-#define QT_NO_VERSION_TAGGING // no reference to the Qt library: see htmlcompression.cpp
-#include "htmlcompressor.h"
+#include "htmlcompression.h"
 
 #include <cstdio>
 #include <cstring>
@@ -67,7 +66,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const auto has = [argv](char letter) { return std::strchr(argv[1], letter) != nullptr; };
-    THTMLCompressor::Options o;
+    HtmlCompressionOptions o;
     o.allReturns = has('A');
     o.returns = has('R');
     o.spaces = has('S');

@@ -1,30 +1,13 @@
 # Helpers shared by the folder builds.
 
-# orvane_library(<target> [FILES <units...>] [EXCLUDE <units...>] LINKS <libs...>)
-# A static library of the folder's sources. Without FILES it takes every .cpp and .h directly
-# in the folder (main.cpp excluded: it belongs to an executable) except the units named in
-# EXCLUDE; with FILES only the named units (a unit is a base name: "transl" stands for
-# transl.cpp and transl.h, whichever exist). A folder that holds more than one library names
-# the smaller one's units and excludes them from the other; a new file joins the folder's
-# main library. Globbing keeps each folder's file list in one place: the folder itself.
+# orvane_library(<target> LINKS <libs...>)
+# A static library of the folder's sources: every .cpp and .h directly in the folder (main.cpp
+# excluded: it belongs to an executable). Each library has a folder of its own, which is also
+# its include directory; globbing keeps each library's file list in one place: its folder.
 function(orvane_library target)
-    cmake_parse_arguments(ARG "" "" "LINKS;FILES;EXCLUDE" ${ARGN})
-    if(ARG_FILES)
-        set(_src "")
-        foreach(_unit ${ARG_FILES})
-            foreach(_ext cpp h)
-                if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_unit}.${_ext})
-                    list(APPEND _src ${CMAKE_CURRENT_SOURCE_DIR}/${_unit}.${_ext})
-                endif()
-            endforeach()
-        endforeach()
-    else()
-        file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-        list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
-        foreach(_unit ${ARG_EXCLUDE})
-            list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${_unit}.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${_unit}.h)
-        endforeach()
-    endif()
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
     if(NOT _src)
         # A folder whose subsystem has no sources yet still offers its library.
         file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "// no sources yet\n")
@@ -43,7 +26,9 @@ function(orvane_library target)
         file(WRITE ${_listFile} "${_list}")
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     endif()
-    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
+    # A library offers its own folder's headers only: a library sees the headers of the
+    # libraries it links and no others (the layer check verifies what it includes).
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
@@ -63,6 +48,8 @@ function(orvane_tests)
         get_filename_component(_name ${_t} NAME_WE)
         add_executable(${_name} ${_t} ${_helpers})
         target_link_libraries(${_name} PRIVATE ${ARG_LINKS} orvane_testsupport Qt6::Test)
+        # Tests may reach the shared test helpers of other folders by path (core/tests/...).
+        target_include_directories(${_name} PRIVATE ${CMAKE_SOURCE_DIR})
         if(ARG_WINDOW_LINKS)
             file(STRINGS ${_t} _window REGEX "^#include \"tmainform\\.h\"")
             if(_window)

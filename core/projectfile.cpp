@@ -87,6 +87,7 @@ void create(const QString &path, const QString &name, const QString &root)
     TIniBatch batch(ini);
     ini.WriteString(kProjekt, QStringLiteral("Nazev"), name);
     ini.WriteString(kProjekt, QStringLiteral("Root"), root);
+    batch.Commit();
 }
 
 void saveFiles(const QString &path, const QStringList &files)
@@ -100,6 +101,7 @@ void saveFiles(const QString &path, const QStringList &files)
     }
     for (int i = 0; i < files.size(); ++i)
         ini.WriteString(kSoubory, fileKey(i + 1), files.at(i));
+    batch.Commit();
 }
 
 bool rename(const QString &oldPath, const QString &newName, QString *newPath, QString *error)

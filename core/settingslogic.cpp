@@ -2,24 +2,14 @@
 
 #include "exception.h"
 #include "sysutils.h"
+#include "textconversions.h"
 #include "tregistry.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 QString OptionString(bool on)
 {
     return on ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-}
-
-QStringList MemoLines(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 QString MemoTextOf(const QStringList &lines)
@@ -27,14 +17,6 @@ QString MemoTextOf(const QStringList &lines)
     QString text;
     for (const QString &line : lines)
         text += line + QLatin1Char('\n');
-    return text;
-}
-
-QString TemplateTextOf(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
     return text;
 }
 
@@ -79,8 +61,8 @@ TSettingsOptions ComputeSettingsOptions(const TSettingsInput &in)
     TSettingsOptions out;
     // The only step that can fail goes first, so a refused OK leaves the window untouched.
     out.FIndentText = IndentStepText(in.indentChoice, in.indentBlanks);
-    out.FTemplateHead = TemplateTextOf(in.headLines);
-    out.FTemplateFoot = TemplateTextOf(in.footLines);
+    out.FTemplateHead = TextConversions::JoinLines(in.headLines);
+    out.FTemplateFoot = TextConversions::JoinLines(in.footLines);
     out.FUpperTags = OptionString(in.upperTags);
     out.FHexColors = OptionString(in.hexColors);
     out.FUseCenterTag = OptionString(in.centerTag);

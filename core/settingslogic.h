@@ -10,14 +10,12 @@
 // A yes/no option as the main window holds it: "TRUE" or "FALSE".
 QString OptionString(bool on);
 
-// The lines a memo holds for a text: split at line breaks (CR LF, LF or CR), a last empty
-// line not counted ("a\r\n" is one line, "" none), as a memo's line list counts them.
-QStringList MemoLines(const QString &text);
+// The lines a memo holds for a text are TextConversions::SplitLines of it (a last empty line
+// not counted, as a memo's line list counts them); the template texts hold their lines as
+// TextConversions::JoinLines gives them (every line followed by CR LF).
 // The text a memo shows for lines: every line followed by a line break, so the lines read
 // back the same (a last empty line included).
 QString MemoTextOf(const QStringList &lines);
-// Lines joined as the template texts hold them: every line followed by CR LF.
-QString TemplateTextOf(const QStringList &lines);
 
 // One indent step: a TAB for the first choice, otherwise `blanks` converted to an integer
 // that many blanks (none for 0 or less). Raises EConvertError when `blanks` is no integer.

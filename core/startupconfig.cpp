@@ -79,6 +79,7 @@ void ReadStartupConfig(const QString &iniFileName, const QString &productVersion
             ini.WriteInteger(footSection, QStringLiteral("Count"), int(foot.size()));
             for (int i = 0; i < foot.size(); ++i)
                 ini.WriteString(footSection, QStringLiteral("Item%1").arg(i), foot[i]);
+            batch.Commit();
         }
     } else {
         config.FFirstRun = false;

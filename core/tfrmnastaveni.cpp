@@ -4,6 +4,7 @@
 #include "mainroutines.h"
 #include "settingslogic.h"
 #include "tfilepanel.h"
+#include "textconversions.h"
 #include "tformstorage.h"
 #include "thelp.h"
 #include "tmainform.h"
@@ -215,7 +216,7 @@ void TfrmNastaveni::bindStorage()
             });
     };
     auto lines = [s](const QString &key, QPlainTextEdit *memo) {
-        s->addStrings(key, [memo] { return MemoLines(memo->toPlainText()); },
+        s->addStrings(key, [memo] { return TextConversions::SplitLines(memo->toPlainText()); },
                       [memo](const QStringList &l) { memo->setPlainText(MemoTextOf(l)); });
     };
     auto items = [s](const QString &key, QListWidget *list) {
@@ -303,8 +304,8 @@ void TfrmNastaveni::FormCreate()
         }
 
     if (m_main->FFirstRun) {
-        memoHlava->setPlainText(MemoTextOf(MemoLines(m_main->FTemplateHead)));
-        memoPata->setPlainText(MemoTextOf(MemoLines(m_main->FTemplateFoot)));
+        memoHlava->setPlainText(MemoTextOf(TextConversions::SplitLines(m_main->FTemplateHead)));
+        memoPata->setPlainText(MemoTextOf(TextConversions::SplitLines(m_main->FTemplateFoot)));
     }
     lstTextBarva->setCurrentRow(0);
     if (lstFiltr->count() > 0)
@@ -426,8 +427,8 @@ void TfrmNastaveni::btnStornoClick()
 void TfrmNastaveni::ApplySettings()
 {
     TSettingsInput in;
-    in.headLines = MemoLines(memoHlava->toPlainText());
-    in.footLines = MemoLines(memoPata->toPlainText());
+    in.headLines = TextConversions::SplitLines(memoHlava->toPlainText());
+    in.footLines = TextConversions::SplitLines(memoPata->toPlainText());
     in.upperTags = chkUPPER->isChecked();
     in.hexColors = chkHTMLCOLOR->isChecked();
     in.centerTag = chkCENTER->isChecked();

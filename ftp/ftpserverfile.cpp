@@ -102,6 +102,7 @@ bool SaveFtpServerEntry(const QString &folder, const TFtpServerEntry &entry, QSt
         ini.WriteString(UserSection, QStringLiteral("anonym"), flag(entry.anonym));
         ini.WriteString(UserSection, QStringLiteral("firew"), flag(entry.firew));
         ini.WriteString(DirSection, QStringLiteral("Remote"), entry.remote);
+        batch.Commit();
     } catch (const EIniFileException &e) {
         error = e.Message;
         return false;

@@ -1,6 +1,6 @@
 #include "lumofiledialog.h"
 
-#include "core/tzqdialogs.h"
+#include "tzqdialogs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 #include "lumomainform.h"
 
 #include "appdir.h"
-#include "core/programprinter.h"
-#include "core/transl.h"
+#include "programprinter.h"
+#include "transl.h"
 #include "exception.h"
 #include "filepanellogic.h"
 #include "lumofiledialog.h"
@@ -113,13 +113,7 @@ TMainForm::TMainForm(QWidget *parent)
     MRUMan->setRecentMenu(mmReopen);
     connect(MRUMan, &TMRUManager::Click, this, &TMainForm::MRUManClick);
 
-    Speller = new TSpellChecker(this);
-    Speller->setObjectName(QStringLiteral("Speller"));
-    Speller->Language = 1029;
-    Speller->Options = TSpellOptions{spoSuggestFromUserDict, spoIgnoreAllCaps, spoIgnoreMixedDigits,
-                                     spoIgnoreRomanNumerals};
-    Speller->ModalDialog = false;
-    Speller->ShowFinishMessage = false;
+    Speller = NewWindowSpeller(this);
 
     buildStorage();
     FormCreate();

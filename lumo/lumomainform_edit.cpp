@@ -2,14 +2,13 @@
 // user tags.
 #include "lumomainform.h"
 
-#include "core/tfrmkonverze.h"
+#include "tfrmkonverze.h"
 #include "exception.h"
 #include "keystate.h"
 #include "lumofinddialog.h"
 #include "lumosettings.h"
 #include "lumotext.h"
 #include "menukeys.h"
-#include "msgbox.h"
 #include "storedlist.h"
 #include "sysutils.h"
 #include "tfrmabout.h"
@@ -254,11 +253,7 @@ void TMainForm::mmSpellClick()
     TRxRichEdit *editor = ActiveEditor();
     if (!editor)
         return;
-    try {
-        Speller->Check(editor);
-    } catch (const ESpellError &e) {
-        MsgBox::error(e.Message, this);
-    }
+    RunSpellCommand(Speller, editor, this);
 }
 
 void TMainForm::mmKonverzeClick()

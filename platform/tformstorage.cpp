@@ -339,6 +339,7 @@ void TFormPlacement::save(bool destroying)
     for (TLinkedStorage *l : m_linked)
         l->SaveTo(ini, IniSection + QLatin1Char('\\') + FormClassName + l->sectionSuffix());
     saveProperties(target);
+    batch.Commit();
 }
 
 // ---------------------------------------------------------------------------------------

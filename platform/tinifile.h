@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <exception>
 #include <memory>
 
 struct IniDocument;
@@ -95,25 +94,32 @@ private:
     const TIniFile &m_ini;
 };
 
-// Ends a batch scope when it leaves the block, also on an exception.
+// A batch scope: the writes in it reach the file once, at its end. Commit() ends the scope and
+// raises a write failure like any write. Leaving the block without Commit() (on an exception)
+// still writes what the batch holds but raises nothing: a destructor never throws.
 class TIniBatch
 {
 public:
-    explicit TIniBatch(TIniFile &ini) : m_ini(ini), m_exceptions(std::uncaught_exceptions()) { m_ini.BeginBatch(); }
-    // Raises a write failure, unless the scope is left by another exception already.
-    ~TIniBatch() noexcept(false)
+    explicit TIniBatch(TIniFile &ini) : m_ini(ini) { m_ini.BeginBatch(); }
+    ~TIniBatch()
     {
-        if (std::uncaught_exceptions() > m_exceptions) {
-            try {
-                m_ini.EndBatch();
-            } catch (...) {
-            }
-        } else {
+        if (m_ended)
+            return;
+        try {
             m_ini.EndBatch();
+        } catch (...) {
         }
+    }
+    TIniBatch(const TIniBatch &) = delete;
+    TIniBatch &operator=(const TIniBatch &) = delete;
+
+    void Commit()
+    {
+        m_ended = true;
+        m_ini.EndBatch();
     }
 
 private:
     TIniFile &m_ini;
-    int m_exceptions;
+    bool m_ended = false;
 };

@@ -597,3 +597,24 @@ TAbstractSpeller *TSpellChecker::GetSpeller(TLanguage Lang)
     }
     return m_spellers.back().get();
 }
+
+TSpellChecker *NewWindowSpeller(QWidget *window)
+{
+    auto *speller = new TSpellChecker(window);
+    speller->setObjectName(QStringLiteral("Speller"));
+    speller->Language = 1029;
+    speller->Options = TSpellOptions{spoSuggestFromUserDict, spoIgnoreAllCaps, spoIgnoreMixedDigits,
+                                     spoIgnoreRomanNumerals};
+    speller->ModalDialog = false;
+    speller->ShowFinishMessage = false;
+    return speller;
+}
+
+void RunSpellCommand(TSpellChecker *speller, QWidget *editor, QWidget *window)
+{
+    try {
+        speller->Check(editor);
+    } catch (const ESpellError &e) {
+        MsgBox::error(e.Message, window);
+    }
+}

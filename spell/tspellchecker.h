@@ -153,3 +153,13 @@ private:
     TSpellReturnCode m_lastStatus = srNoErrors;
     QMetaObject::Connection m_destroyedConnection;
 };
+
+// The speller a main window keeps for its spelling command (F7, the "Pravopis" button), the
+// same in both programs: Czech for text without a language of its own, the first four
+// options, a modeless dialog and no finish message. It lives as long as the window and keeps
+// its engines, lists and dialog from one check to the next.
+TSpellChecker *NewWindowSpeller(QWidget *window);
+
+// The spelling command on an editor: starts the check; a check that cannot start is reported
+// in an error box over the window rather than raised.
+void RunSpellCommand(TSpellChecker *speller, QWidget *editor, QWidget *window);

@@ -3,7 +3,7 @@
 // The user's answer to the next file dialog of either program: `path` chosen and confirmed.
 // Arm it before the key or command that shows the dialog.
 
-#include "core/tzqdialogs.h"
+#include "tzqdialogs.h"
 
 #include <QFileDialog>
 

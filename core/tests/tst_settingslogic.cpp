@@ -4,6 +4,7 @@
 #include "exception.h"
 #include "settingslogic.h"
 #include "testenv.h"
+#include "textconversions.h"
 #include "tregistry.h"
 
 #include <QDir>
@@ -30,16 +31,16 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        QCOMPARE(MemoLines(text), lines);
+        QCOMPARE(TextConversions::SplitLines(text), lines);
         // What a memo is given reads back as the same lines.
-        QCOMPARE(MemoLines(MemoTextOf(lines)), lines);
+        QCOMPARE(TextConversions::SplitLines(MemoTextOf(lines)), lines);
     }
 
     void templateText()
     {
         // From the second run on the foot ends with a line break after "</html>".
-        QCOMPARE(TemplateTextOf(MemoLines("\r\n\r\n</body>\r\n</html>")), QString("\r\n\r\n</body>\r\n</html>\r\n"));
-        QCOMPARE(TemplateTextOf({}), QString());
+        QCOMPARE(TextConversions::JoinLines(TextConversions::SplitLines("\r\n\r\n</body>\r\n</html>")), QString("\r\n\r\n</body>\r\n</html>\r\n"));
+        QCOMPARE(TextConversions::JoinLines({}), QString());
     }
 
     void indentStep_data()

@@ -3,7 +3,7 @@
 
 #include "ftplinereader.h"
 #include "ftpscriptserver.h"
-#include "platform/codepage.h"
+#include "codepage.h"
 #include "tstarftp.h"
 
 #include <QtTest>

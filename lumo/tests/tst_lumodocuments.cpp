@@ -6,7 +6,7 @@
 #include "testenv.h"
 #include "tmrumanager.h"
 
-#include "core/tzqdialogs.h"
+#include "tzqdialogs.h"
 
 #include <QAction>
 #include <QFileDialog>

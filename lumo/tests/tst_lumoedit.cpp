@@ -1,5 +1,5 @@
 // The companion editor's editing, view and status commands.
-#include "core/tfrmkonverze.h"
+#include "tfrmkonverze.h"
 #include "exception.h"
 #include "lumofinddialog.h"
 #include "lumomainform.h"

@@ -4,7 +4,7 @@
 // read back from the PDF.
 #include "lumostart.h"
 #include "printedpages.h"
-#include "core/programprinter.h"
+#include "programprinter.h"
 #include "trxrichedit.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "lumofinddialog.h"
 #include "lumostart.h"
 #include "lumotestsupport.h"
-#include "core/tzqdialogs.h"
+#include "tzqdialogs.h"
 #include "tfrmabout.h"
 #include "tfrmnastav.h"
 #include "tmrumanager.h"

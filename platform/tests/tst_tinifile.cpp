@@ -82,6 +82,7 @@ private slots:
             ini.WriteBool("S", "B", true);
             QVERIFY(!QFile::exists(path));
             QCOMPARE(ini.ReadString("S", "A", ""), QStringLiteral("1"));
+            batch.Commit();
         }
         QCOMPARE(TestEnv::readFile(path), QByteArray("[S]\r\nA=1\r\nB=1\r\n"));
         QVERIFY(ini.ReadBool("S", "B", false));

@@ -2,7 +2,7 @@
 
 #include "ftplinereader.h"
 #include "ftpservertype.h"
-#include "platform/safewrite.h"
+#include "safewrite.h"
 #include "tstarsocket.h"
 
 #include <QFile>

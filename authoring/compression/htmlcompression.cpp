@@ -1,7 +1,4 @@
-// No reference to the Qt library from this file (the header only lends its types), so that
-// a program that only compresses text needs none.
-#define QT_NO_VERSION_TAGGING
-#include "htmlcompressor.h"
+#include "htmlcompression.h"
 
 #include <algorithm>
 #include <cstring>
@@ -487,7 +484,7 @@ void ReplaceTagPair(Text &text, string_view opening)
 
 } // namespace
 
-size_t CompressHtmlInPlace(char *data, size_t size, const THTMLCompressor::Options &o)
+size_t CompressHtmlInPlace(char *data, size_t size, const HtmlCompressionOptions &o)
 {
     if (o.invCommas)
         ScanHtmlAttributeQuotes(data, size);
@@ -516,9 +513,9 @@ size_t CompressHtmlInPlace(char *data, size_t size, const THTMLCompressor::Optio
     return t.size;
 }
 
-THTMLCompressor::QuoteCount ScanHtmlAttributeQuotes(const char *text, size_t size)
+HtmlQuoteCount ScanHtmlAttributeQuotes(const char *text, size_t size)
 {
-    THTMLCompressor::QuoteCount count;
+    HtmlQuoteCount count;
     const char *p = text;
     const char *const end = p + size;
     while ((p = find(p, end, '<'))) {
