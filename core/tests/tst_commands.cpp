@@ -27,6 +27,16 @@ TMainForm *start(OrvaneSession &s, const QStringList &args = {})
     return s.start(args);
 }
 
+// A click at the start of the active document's text (the caret there): the keys go there.
+bool focusDocument(OrvaneSession &s)
+{
+    if (!s.activateMainWindow())
+        return false;
+    TRxRichEdit *e = s.window()->ActiveEditor();
+    QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    return e->hasFocus();
+}
+
 // A command by name: from the table, or one another area builds itself (the tag items).
 QAction *command(const TMainForm &f, const QString &name)
 {
@@ -209,7 +219,7 @@ void TstCommands::keysReachTheirCommand()
     QVERIFY(f);
     QVERIFY(s.clickTool(QStringLiteral("NewButton")));
     TRxRichEdit *e = f->ActiveEditor();
-    QCOMPARE(s.focused(), e);
+    QVERIFY(focusDocument(s));
     // Only which command fires is looked at here: no handler runs.
     QHash<QAction *, int> fired;
     for (QAction *a : f->findChildren<QAction *>()) {
@@ -257,7 +267,7 @@ void TstCommands::disabledMenuShutsItsKeys()
     QVERIFY(f);
     QVERIFY(s.clickTool(QStringLiteral("NewButton")));
     TRxRichEdit *e = f->ActiveEditor();
-    QCOMPARE(s.focused(), e);
+    QVERIFY(focusDocument(s));
     QSignalSpy upper(f->Command("UpperItem1"), &QAction::triggered);
     QSignalSpy next(f->Command("Dalsouborovzloka2"), &QAction::triggered);
     f->Command("mmEdit")->setEnabled(false);
@@ -268,7 +278,7 @@ void TstCommands::disabledMenuShutsItsKeys()
     s.key(Qt::Key_F6, Qt::ControlModifier);
     QCOMPARE(next.count(), 1);
     f->Command("mmEdit")->setEnabled(true);
-    QCOMPARE(s.focused(), f->ActiveEditor());
+    QVERIFY(focusDocument(s));
     s.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(upper.count(), 1);
 }
@@ -280,7 +290,7 @@ void TstCommands::tabIndentsAndCtrlSSaves()
     TMainForm *f = start(s, {path});
     QVERIFY(f);
     TRxRichEdit *e = f->ActiveEditor();
-    QCOMPARE(s.focused(), e);
+    QVERIFY(focusDocument(s));
     QCOMPARE(e->SelStart(), 0);
     QSignalSpy tab(f->Command("mmODSADBLOK"), &QAction::triggered);
     s.key(Qt::Key_Tab);

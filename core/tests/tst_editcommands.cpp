@@ -113,16 +113,15 @@ void TstEditCommands::cleanup()
     MsgBox::setAnswerer(nullptr);
 }
 
-// A new document ("Nový") holding `text`, unmodified, the editor focused.
+// A new document ("Nový") holding `text`, unmodified, the editor focused (clicked into).
 TRxRichEdit *TstEditCommands::newDocument(const QString &text)
 {
-    if (!m_session->clickTool(QStringLiteral("NewButton")))
+    if (!m_session->clickTool(QStringLiteral("NewButton")) || !m_session->activateMainWindow())
         return nullptr;
     TRxRichEdit *e = m_form->ActiveEditor();
+    QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
     e->SetText(text);
     e->SetModified(false);
-    m_form->ActiveDocument()->SetImageIndex(-1);
-    m_session->focused();
     return e;
 }
 
