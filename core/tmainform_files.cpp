@@ -256,6 +256,9 @@ bool TMainForm::CloseDocument(bool *writeFailed)
         PageControl1->SetActivePageIndex(index > 0 ? index - 1 : count - 1);
         if (count > 1)
             PageControl1Change();
+    } else {
+        // The last document went: the commands that need one are off until the next.
+        UpdateMenus();
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The HTML text tools in the real main window: the commands reach the active document.
-#include "htmltools.h"
+#include "apptestmain.h"
 #include "aliasfile.h"
+#include "core/tests/orvanesession.h"
 #include "msgbox.h"
 #include "taliases.h"
 #include "testsupport/testenv.h"
@@ -8,7 +9,6 @@
 #include "tfrmcompr.h"
 #include "tfrmnastaveni.h"
 #include "tpagecontrol.h"
-#include "thtmltools.h"
 #include "tmainform.h"
 #include "tmrumanager.h"
 #include "trxrichedit.h"
@@ -16,15 +16,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
-#include <functional>
 #include <memory>
 
 class TstHtmlToolsMain : public QObject
@@ -38,54 +34,53 @@ private slots:
     void settingsPageReloadsChooser();
 
 private:
-    TRxRichEdit *newDocument(const QString &text);
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TMainForm> m_form;
+    // A later run of the program; `args` on its command line.
+    TMainForm *start(const QStringList &args = {});
+    // The active document holding `text`, the caret at its end, the keys going there.
+    TRxRichEdit *documentWith(const QString &text);
+    std::unique_ptr<OrvaneSession> m_session;
+    TMainForm *m_form = nullptr;
 };
 
 void TstHtmlToolsMain::init()
 {
-    m_env = std::make_unique<TestEnv>();
     MsgBox::setAnswerer([](const MsgBox::Request &) { return MsgBox::mrNo; });
-    m_form = std::make_unique<TMainForm>(QStringList{});
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    // The first run's start document opens once the window is on the screen.
-    QTRY_VERIFY(m_form->PageControl1->PageCount() > 0);
-    // Twice: the hook-up may have run already as the window's creation steps.
-    for (int i = 0; i < 2; ++i) {
-        InstallHtmlTools(m_form.get());
-        InstallSpecialChars(m_form.get());
-        InstallAliases(m_form.get());
-    }
-    while (m_form->PageControl1->PageCount() > 0) {
-        m_form->ActiveEditor()->SetModified(true); // answered "Ne": closed without saving
-        QVERIFY(m_form->CloseDocument());
-    }
+    m_session = std::make_unique<OrvaneSession>();
+    m_session->writeIni();
 }
 
 void TstHtmlToolsMain::cleanup()
 {
-    m_form.reset();
+    m_session.reset();
+    m_form = nullptr;
     MsgBox::setAnswerer(nullptr);
-    m_env.reset();
 }
 
-TRxRichEdit *TstHtmlToolsMain::newDocument(const QString &text)
+TMainForm *TstHtmlToolsMain::start(const QStringList &args)
 {
-    m_form->mmNewClick();
+    m_form = m_session->start(args);
+    return m_form;
+}
+
+TRxRichEdit *TstHtmlToolsMain::documentWith(const QString &text)
+{
     TRxRichEdit *e = m_form->ActiveEditor();
+    if (!e || !m_session->activateMainWindow())
+        return nullptr;
+    QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
     e->SetText(text);
     e->SetSelStart(e->TextLength());
-    e->setFocus();
     return e;
 }
 
 void TstHtmlToolsMain::aliasesAndSpecialCharacters()
 {
+    QVERIFY(start());
+    // Installed once by the start.
     QCOMPARE(m_form->findChildren<TAliases *>().size(), 1);
-    TRxRichEdit *e = newDocument(QStringLiteral("x br"));
-    QTest::keyClick(e, Qt::Key_J, Qt::ControlModifier);
+    TRxRichEdit *e = documentWith(QStringLiteral("x br"));
+    QVERIFY(e);
+    m_session->key(Qt::Key_J, Qt::ControlModifier);
     QCOMPARE(e->Text(), QStringLiteral("x <br>\n"));
     QCOMPARE(e->SelStart(), 6);
 
@@ -94,7 +89,7 @@ void TstHtmlToolsMain::aliasesAndSpecialCharacters()
     QVERIFY(chooser->topLevelItemCount() >= 20);
     e->SetText(QStringLiteral("zz"));
     e->SetSelStart(2);
-    QTest::keyClick(e, Qt::Key_J, Qt::ControlModifier);
+    m_session->key(Qt::Key_J, Qt::ControlModifier);
     QVERIFY(chooser->isVisible());
     QTest::keyClick(chooser, Qt::Key_Escape);
     QVERIFY(!chooser->isVisible());
@@ -102,40 +97,43 @@ void TstHtmlToolsMain::aliasesAndSpecialCharacters()
     QAction *item = m_form->Command(QStringLiteral("itemSPEC"));
     QAction *button = m_form->Command(QStringLiteral("specButton"));
     QVERIFY(m_form->scrbSPEC->isHidden());
-    item->trigger();
+    QVERIFY(m_session->chooseMenuItem(item));
     QVERIFY(!m_form->scrbSPEC->isHidden());
     QVERIFY(item->isChecked() && button->isChecked());
     auto *sc = m_form->findChild<TSpecialChars *>();
     QCOMPARE(sc->strGrid->item(0, 0)->text(), QStringLiteral("&"));
-    e->SetText(QStringLiteral("a"));
-    e->SetSelStart(1);
-    sc->strGridClick(0, 0);
+    e = documentWith(QStringLiteral("a"));
+    QTableWidget *grid = sc->strGrid;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
     QCOMPARE(e->Text(), QStringLiteral("a&amp;"));
-    button->trigger();
+    QVERIFY(m_session->putOnToolBar({QStringLiteral("specButton")}));
+    QVERIFY(m_session->clickTool(QStringLiteral("specButton")));
     QVERIFY(m_form->scrbSPEC->isHidden());
     QVERIFY(!item->isChecked() && !button->isChecked());
 }
 
 void TstHtmlToolsMain::conversionsAndCompressor()
 {
-    TRxRichEdit *e = newDocument(QStringLiteral("<p>a</p>"));
-    m_form->Command(QStringLiteral("delHTMLItem1"))->trigger();
+    const QString path = TestEnv::writeFile(m_session->env().root() + QStringLiteral("/page.htm"), "<em>a</em>   b\r\n");
+    QVERIFY(start());
+    TRxRichEdit *e = documentWith(QStringLiteral("<p>a</p>"));
+    QVERIFY(e);
+    m_session->key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier); // "Odstranit HTML značky"
     QCOMPARE(e->Text(), QStringLiteral("a\n"));
     e->SetText(QStringLiteral("r"));
     e->Select(0, 1);
-    m_form->Command(QStringLiteral("KonvTabButton"))->trigger();
+    QVERIFY(m_session->putOnToolBar({QStringLiteral("KonvTabButton")}));
+    QVERIFY(m_session->clickTool(QStringLiteral("KonvTabButton")));
     QVERIFY(e->Text().startsWith(QStringLiteral("<table border=\"1\">\n")));
 
-    const QString path = TestEnv::writeFile(m_env->root() + QStringLiteral("/page.htm"), "<em>a</em>   b\r\n");
     m_form->OpenFile(path);
     QCOMPARE(m_form->ActiveEditor()->Hint(), path);
     const int pages = m_form->PageControl1->PageCount();
-    QTimer::singleShot(0, this, [] {
-        auto *d = qobject_cast<TfrmCompr *>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        d->Button1->click();
+    m_session->answerNextDialog([](QWidget *w) {
+        if (auto *d = qobject_cast<TfrmCompr *>(w))
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
     });
-    m_form->Command(QStringLiteral("mmKOMPRESE"))->trigger();
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmKOMPRESE")));
     const QString comp = path + QStringLiteral(".comp");
     QCOMPARE(TestEnv::readFile(comp), QByteArray("<i>a</i> b\r\n"));
     QCOMPARE(m_form->PageControl1->PageCount(), pages + 1);
@@ -143,24 +141,31 @@ void TstHtmlToolsMain::conversionsAndCompressor()
     QVERIFY(m_form->RecentMenu->Strings().contains(comp));
 }
 
+// Aliases added while "Možnosti" is open take effect for Ctrl+J once the dialog closes.
 void TstHtmlToolsMain::settingsPageReloadsChooser()
 {
+    QVERIFY(start());
     auto *chooser = m_form->findChild<QTreeWidget *>(QStringLiteral("lv_1"));
+    QVERIFY(chooser);
     const int before = chooser->topLevelItemCount();
-    TfrmNastaveni dlg(m_form.get(), m_form.get());
-    auto *page = qobject_cast<TAliasPage *>(dlg.Pages.value(11)->Control());
-    QVERIFY(page);
-    QCOMPARE(page->lv_1->topLevelItemCount(), before);
-    QCOMPARE(page->StrAlias.size(), before);
-    // Aliases added on the page take effect for Ctrl+J once the dialog closes.
-    QVERIFY(AliasFile::AppendAlias(AliasFile::FileName(m_env->appDir()), "qq", "nový", {"Q!"}));
-    QCOMPARE(chooser->topLevelItemCount(), before);
-    dlg.reject();
+    QList<int> seen;
+    m_session->answerNextDialog([&](QWidget *w) {
+        auto *dlg = qobject_cast<TfrmNastaveni *>(w);
+        auto *page = dlg ? qobject_cast<TAliasPage *>(dlg->Pages.value(11)->Control()) : nullptr;
+        if (page)
+            seen << int(page->lv_1->topLevelItemCount()) << int(page->StrAlias.size());
+        seen << (AliasFile::AppendAlias(AliasFile::FileName(m_session->appDir()), "qq", "nový", {"Q!"}) ? 1 : 0);
+        seen << chooser->topLevelItemCount();
+        OrvaneSession::clickButton(w, QStringLiteral("Storno"));
+    });
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("MoznostiItem1")));
+    QCOMPARE(seen, (QList<int>{before, before, 1, before}));
     QCOMPARE(chooser->topLevelItemCount(), before + 1);
-    TRxRichEdit *e = newDocument(QStringLiteral("qq"));
-    QTest::keyClick(e, Qt::Key_J, Qt::ControlModifier);
+    TRxRichEdit *e = documentWith(QStringLiteral("qq"));
+    QVERIFY(e);
+    m_session->key(Qt::Key_J, Qt::ControlModifier);
     QCOMPARE(e->Text(), QStringLiteral("Q!\n"));
 }
 
-QTEST_MAIN(TstHtmlToolsMain)
+ORVANE_TEST_MAIN(TstHtmlToolsMain)
 #include "tst_htmltoolsmain.moc"

@@ -1,7 +1,9 @@
 // Template side panels: file names to page captions, the template file format, what an entry
 // text does, and the pages built in the main window with double clicks into a document.
 
+#include "apptestmain.h"
 #include "appdir.h"
+#include "core/tests/orvanesession.h"
 #include "codepage.h"
 #include "msgbox.h"
 #include "speedpanel.h"
@@ -12,6 +14,7 @@
 #include "ttemplatepanels.h"
 
 #include <QDir>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -121,14 +124,19 @@ private slots:
     // captions, entries inserted around the selection, TABs as selected lines, "@@" entries.
     void pagesInTheMainWindow()
     {
-        TestEnv env;
+        OrvaneSession s;
+        s.writeIni();
         QList<MsgBox::Request> boxes;
+        MsgBox::Result answer = MsgBox::mrOk;
         MsgBox::setAnswerer([&](const MsgBox::Request &r) {
             boxes << r;
-            return MsgBox::mrOk;
+            return answer;
         });
-        const QString folder = env.root() + "/spd/";
-        const QString existing = TestEnv::writeFile(env.root() + "/doc.htm", "<p>doc</p>\r\n");
+        // The program folder holds these template files instead of the shipped ones.
+        const QString folder = s.appDir();
+        for (const QString &shipped : templateFiles(folder))
+            QVERIFY(QFile::remove(folder + shipped));
+        const QString existing = TestEnv::writeFile(s.env().root() + "/doc.htm", "<p>doc</p>\r\n");
         TestEnv::writeFile(folder + "02tagy.spd",
                            CodePage::encode(QString("x=0|1\r\nZna\u010dky\r\n\tTu\u010dn\u011b\t<b>^</b>\r\n"
                                                     "\tT\u0159i \u0159\u00e1dky\ta\tb\tc\r\n"
@@ -138,35 +146,59 @@ private slots:
         TestEnv::writeFile(folder + "01zaklad.spd", "x=0|1\r\nA\r\n");
         TestEnv::writeFile(folder + "03vadny.spd", "bez hlavicky\r\n");
 
-        TMainForm form(QStringList{"no-start-document"});
-        auto *panels = new TTemplatePanels(&form);
+        TMainForm *form = s.start();
+        QVERIFY(form);
+        // The damaged file is reported at the start; the others become pages.
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().text.startsWith(QString::fromUtf8("Soubory šablon nelze načíst:\n03vadny.spd: ")),
+                 qPrintable(boxes.first().text));
+        boxes.clear();
+        auto *panels = form->findChild<TTemplatePanels *>(QStringLiteral("TemplatePanels"));
+        QVERIFY(panels);
         QStringList started;
-        panels->ShellExecute = [&](const QString &t) { started << t; };
-        const int before = form.tblFiler->PageCount();
-        const QStringList problems = panels->LoadSpeedPanels(folder);
-        QCOMPARE(problems.size(), 1);
-        QVERIFY(problems.first().startsWith("03vadny.spd: "));
-        QCOMPARE(form.tblFiler->PageCount(), before + 2);
-        QCOMPARE(form.tblFiler->Pages(before)->Caption(), QString("Zaklad"));
-        QCOMPARE(form.tblFiler->Pages(before + 1)->Caption(), QString("Tagy"));
-        const QString n = QString::number(before + 2);
-        QCOMPARE(form.tblFiler->Pages(before + 1)->objectName(), "tab" + n);
-        auto *tree = form.tblFiler->findChild<QTreeWidget *>("TreeView" + n);
+        panels->ShellExecute = [&](const QString &t) { started << t; }; // the desktop's part
+        // "Soubory" and "Projekty", then the template pages.
+        QCOMPARE(form->tblFiler->PageCount(), 4);
+        QCOMPARE(form->tblFiler->Pages(2)->Caption(), QString("Zaklad"));
+        QCOMPARE(form->tblFiler->Pages(3)->Caption(), QString("Tagy"));
+        QCOMPARE(form->tblFiler->Pages(3)->objectName(), QString("tab4"));
+        auto *tree = form->tblFiler->findChild<QTreeWidget *>("TreeView4");
         QVERIFY(tree);
+        QTabBar *tabs = form->tblFiler->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        QTRY_VERIFY(tree->isVisible());
         QTreeWidgetItem *group = tree->topLevelItem(0);
         QCOMPARE(group->childCount(), 5);
         auto dblClick = [&](QTreeWidgetItem *item) {
-            tree->setCurrentItem(item);
-            panels->TreeVzorDblClick(tree);
+            if (item->parent() && !item->parent()->isExpanded()) {
+                // The group opened with a click and the Right key.
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item->parent()).center());
+                QTest::keyClick(tree, Qt::Key_Right);
+            }
+            const QPoint at = tree->visualItemRect(item).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+            OrvaneSession::settle();
         };
 
-        // No document: insertions do nothing, the "@!" entry still runs.
+        // No document (the start document closed unsaved): insertions do nothing, the "@!"
+        // entry still runs.
+        QVERIFY(s.activateMainWindow());
+        form->ActiveEditor()->SetModified(true);
+        answer = MsgBox::mrNo;
+        QVERIFY(s.chooseMenuItem(QStringLiteral("mmClose")));
+        answer = MsgBox::mrOk;
+        boxes.clear();
+        QCOMPARE(form->PageControl1->PageCount(), 0);
         dblClick(group->child(0));
         dblClick(group->child(4));
         QCOMPARE(started, QStringList({"http://example.org"}));
+        QCOMPARE(form->PageControl1->PageCount(), 0);
 
-        form.mmNewClick();
-        TRxRichEdit *editor = form.ActiveEditor();
+        // A document again, from the file panel's side: opened as the "@@" entry does.
+        dblClick(group->child(2));
+        QCOMPARE(form->PageControl1->PageCount(), 1);
+        TRxRichEdit *editor = form->ActiveEditor();
         QVERIFY(editor);
         editor->SetText("ab slovo cd");
         editor->Select(3, 5);
@@ -193,13 +225,12 @@ private slots:
         QCOMPARE(editor->Text(), QString("slovo"));
         QVERIFY(!editor->document()->isModified());
 
-        const int docs = form.PageControl1->PageCount();
         dblClick(group->child(2));
-        QCOMPARE(form.PageControl1->PageCount(), docs + 1);
-        QCOMPARE(form.ActiveEditor()->Text(), QString("<p>doc</p>\n"));
+        QCOMPARE(form->PageControl1->PageCount(), 2);
+        QCOMPARE(form->ActiveEditor()->Text(), QString("<p>doc</p>\n"));
         QVERIFY(boxes.isEmpty());
         dblClick(group->child(3));
-        QCOMPARE(form.PageControl1->PageCount(), docs + 1);
+        QCOMPARE(form->PageControl1->PageCount(), 2);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, QString("Soubor /nikde/x.htm neexistuje."));
         QCOMPARE(boxes.first().caption, QString("Chyba"));
@@ -222,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SpeedPanel)
+ORVANE_TEST_MAIN(tst_SpeedPanel)
 #include "tst_speedpanel.moc"

@@ -9,6 +9,7 @@
 #include "ttagcommands.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTabBar>
 #include <QToolBar>
 
 #include <memory>
@@ -76,24 +78,40 @@ bool addSecondFoundry(const QString &folder)
 
 } // namespace
 
+// Clicks the button of `action` on its tool page of the "HTML" panel, the page's tab first.
+static bool clickToolPageButton(TMainForm *f, const QString &action)
+{
+    auto *a = f->PageHTML->findChild<QAction *>(action);
+    QToolBar *bar = nullptr;
+    for (QObject *o : a ? a->associatedObjects() : QObjectList())
+        if (auto *b = qobject_cast<QToolBar *>(o))
+            bar = b;
+    if (!bar)
+        return false;
+    for (int i = 0; i < f->PageHTML->count(); ++i) {
+        if (f->PageHTML->widget(i)->isAncestorOf(bar)) {
+            QTabBar *tabs = f->PageHTML->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        }
+    }
+    QWidget *button = bar->widgetForAction(a);
+    if (!button || !button->isVisible())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    OrvaneSession::settle();
+    return true;
+}
+
 void TstTagTools::commandsInTheWindow()
 {
-    TestEnv env;
-    auto f = std::make_unique<TMainForm>(QStringList{});
-    f->show();
-    f->OpenCommandLine({});
-    // The start document opens once the window is on the screen.
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(f.get());
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    OrvaneSession s;
+    TMainForm *f = startWithText(s, QStringLiteral("word"));
+    QVERIFY(f);
     TRxRichEdit *editor = f->ActiveEditor();
-    QVERIFY(editor);
-    editor->SetText(QStringLiteral("word"));
     editor->Select(0, 4);
 
     // The H1 button of the "Fonty" page.
-    auto *h1 = f->PageHTML->findChild<QAction *>(QStringLiteral("btn_H1"));
-    QVERIFY(h1);
-    h1->trigger();
+    QVERIFY(clickToolPageButton(f, QStringLiteral("btn_H1")));
     QCOMPARE(editor->Text(), QStringLiteral("<h1>word</h1>"));
     QCOMPARE(editor->SelStart(), 4);
 
@@ -102,7 +120,7 @@ void TstTagTools::commandsInTheWindow()
     auto *bold = f->Menu(QStringLiteral("HTMLItem1"))->findChild<QAction *>(QStringLiteral("itm_B"));
     QVERIFY(bold);
     QCOMPARE(bold->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
-    bold->trigger();
+    QVERIFY(s.chooseMenuItem(bold));
     QCOMPARE(editor->Text(), QStringLiteral("<h1><b>word</b></h1>"));
     QCOMPARE(editor->SelLength(), 4);
 
@@ -112,7 +130,17 @@ void TstTagTools::commandsInTheWindow()
     editor->Select(0, 0);
     QTest::mouseClick(silver, Qt::LeftButton);
     QVERIFY(editor->Text().startsWith(QLatin1String("Silver<h1>")));
-    f->FHexColors = QStringLiteral("TRUE");
+    // "barvy vkládat hexadecimálně" ticked in "Možnosti".
+    bool ticked = false;
+    s.answerNextDialog([&ticked](QWidget *w) {
+        if (auto *box = w->findChild<QCheckBox *>(QStringLiteral("chkHTMLCOLOR")); box && !box->isChecked()) {
+            box->setChecked(true);
+            ticked = true;
+        }
+        OrvaneSession::clickButton(w, QStringLiteral("OK"));
+    });
+    QVERIFY(s.chooseMenuItem(QStringLiteral("MoznostiItem1")));
+    QVERIFY(ticked);
     editor->Select(0, 6);
     QTest::mouseClick(silver, Qt::LeftButton);
     QVERIFY(editor->Text().startsWith(QLatin1String("#C0C0C0<h1>")));

@@ -145,18 +145,18 @@ private slots:
 
     void menuItemsWrapTheSelection()
     {
-        TestEnv env;
-        TMainForm form(QStringList{"no-start-document"});
-        TestEnv::writeFile(TMainForm::INIFileName(),
-                           iniWith({{"Tu&čně", "Alt+P", "<b>", "</b>"},
-                                    {"Seznam", "nic", "<ul>\\n<li>", "</li>\\n</ul>"},
-                                    {"Prázdná", "", "", ""},
-                                    {"Uložit?", "Ctrl+S", "", ""},
-                                    {"Znovu", "Alt+P", "", ""}}));
-        auto *tags = new TUserTags(&form);
-        tags->rebuild(UserTags::readMenuEntries(TMainForm::INIFileName()));
-        const QList<QAction *> items = tags->menu()->actions().mid(2);
-        QCOMPARE(items.size(), 5);
+        OrvaneSession s;
+        s.writeIni(iniWith({{"Tu&čně", "Alt+P", "<b>", "</b>"},
+                            {"Seznam", "nic", "<ul>\\n<li>", "</li>\\n</ul>"},
+                            {"Prázdná", "", "", ""},
+                            {"Uložit?", "Ctrl+S", "", ""},
+                            {"Znovu", "Alt+P", "", ""}}));
+        TMainForm *form = s.start();
+        QVERIFY(form);
+        QList<QAction *> items;
+        for (int i = 0; i < 5; ++i)
+            items << userItem(form, i);
+        QCOMPARE(form->Menu(QStringLiteral("mmUziv"))->actions().size(), 2 + 5);
         // Keys that Save or an earlier user item own stay with them.
         QCOMPARE(items[3]->shortcut(), QKeySequence());
         QCOMPARE(items[4]->shortcut(), QKeySequence());
@@ -166,25 +166,24 @@ private slots:
         QCOMPARE(items[2]->shortcut(), QKeySequence());
         QCOMPARE(items[2]->data().toInt(), 2);
 
-        form.mmNewClick();
-        TRxRichEdit *editor = form.ActiveEditor();
+        TRxRichEdit *editor = form->ActiveEditor();
         editor->SetText("ab slovo cd");
         editor->Select(3, 5);
-        tags->usertagClick(items[0]);
+        QVERIFY(s.chooseMenuItem(items[0]));
         QCOMPARE(editor->Text(), QString("ab <b>slovo</b> cd"));
         QCOMPARE(editor->SelStart(), 6);
         QCOMPARE(editor->SelLength(), 0);
 
         editor->SetText("x");
         editor->SetSelStart(1);
-        tags->usertagClick(items[1]); // the caret between start and end, after a line break
+        QVERIFY(s.chooseMenuItem(items[1])); // the caret between start and end, after a line break
         QCOMPARE(editor->Text(), QString("x<ul>\n<li></li>\n</ul>"));
         QCOMPARE(editor->SelStart(), 10);
 
         // No texts in the file: the selection stays, the caret goes to its start.
         editor->SetText("abc");
         editor->Select(1, 1);
-        tags->usertagClick(items[2]);
+        QVERIFY(s.chooseMenuItem(items[2]));
         QCOMPARE(editor->Text(), QString("abc"));
         QCOMPARE(editor->SelStart(), 1);
         QCOMPARE(editor->SelLength(), 0);

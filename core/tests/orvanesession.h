@@ -357,6 +357,41 @@ public:
         return w ? w : m_window.data();
     }
 
+    // --- added for the core window tests (part 1)
+
+    // Chooses the entry of `path` in the recent files' menu ("Znovu otevřít"); false when
+    // the menu has no such entry or cannot be opened.
+    bool chooseRecentFile(const QString &path)
+    {
+        QMenu *recent = m_window ? m_window->Menu(QStringLiteral("ZnovuItem")) : nullptr;
+        if (!recent || !openMenu(recent))
+            return false;
+        for (QAction *a : recent->actions()) {
+            // "&1 path", an "&" of the path doubled.
+            QString caption = a->text().section(QLatin1Char(' '), 1);
+            caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+            if (caption == path) {
+                recent->setActiveAction(a);
+                QTest::keyClick(recent, Qt::Key_Return);
+                settle();
+                return true;
+            }
+        }
+        closeMenus();
+        return false;
+    }
+
+    // Makes the main window the active one again and waits for it (the offscreen platform
+    // leaves a closed menu as the active window); false when it did not become active.
+    bool activateMainWindow()
+    {
+        if (!m_window)
+            return false;
+        settle();
+        m_window->activateWindow();
+        return QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window; }, 10000);
+    }
+
 private:
     TestEnv m_env;
     QPointer<TMainForm> m_window;

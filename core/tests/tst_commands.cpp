@@ -1,6 +1,8 @@
 // The commands of the main window: rows of the command table, their menus, and where each
 // shortcut goes while a document editor has the focus.
+#include "apptestmain.h"
 #include "commandtable.h"
+#include "core/tests/orvanesession.h"
 #include "msgbox.h"
 #include "testenv.h"
 #include "tmainform.h"
@@ -18,12 +20,21 @@
 
 namespace {
 
-std::unique_ptr<TMainForm> start()
+// A later run of the program (its start document an empty untitled one).
+TMainForm *start(OrvaneSession &s, const QStringList &args = {})
 {
-    auto f = std::make_unique<TMainForm>(QStringList{});
-    f->show();
-    QCoreApplication::processEvents();
-    return f;
+    s.writeIni();
+    return s.start(args);
+}
+
+// A click at the start of the active document's text (the caret there): the keys go there.
+bool focusDocument(OrvaneSession &s)
+{
+    if (!s.activateMainWindow())
+        return false;
+    TRxRichEdit *e = s.window()->ActiveEditor();
+    QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    return e->hasFocus();
 }
 
 // A command by name: from the table, or one another area builds itself (the tag items).
@@ -62,21 +73,16 @@ private slots:
     void disabledMenuShutsItsKeys();
     void tabIndentsAndCtrlSSaves();
 
-private:
-    std::unique_ptr<TestEnv> m_env;
 };
 
 void TstCommands::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    TestEnv::writeFile(m_env->appDir() + "orvane.ini", "[Options]\r\n");
     MsgBox::setAnswerer([](const MsgBox::Request &) { return MsgBox::mrNo; });
 }
 
 void TstCommands::cleanup()
 {
     MsgBox::setAnswerer(nullptr);
-    m_env.reset();
 }
 
 void TstCommands::rows_data()
@@ -123,7 +129,9 @@ void TstCommands::rows()
     QFETCH(QString, caption);
     QFETCH(QString, shortcut);
     QFETCH(QString, menu);
-    auto f = start();
+    OrvaneSession s;
+    TMainForm *f = start(s);
+    QVERIFY(f);
     QAction *a = command(*f, name);
     QVERIFY(a);
     QCOMPARE(a->shortcut(), QKeySequence(shortcut));
@@ -151,7 +159,9 @@ void TstCommands::namesUniqueKeysUnambiguous()
 
     // Built: every key belongs to one action among those that can fire it (shown-only keys
     // cannot fire).
-    auto f = start();
+    OrvaneSession s;
+    TMainForm *f = start(s);
+    QVERIFY(f);
     QHash<QKeySequence, QSet<QAction *>> owners;
     for (QAction *a : f->findChildren<QAction *>()) {
         if (a->shortcutContext() == Qt::WidgetShortcut)
@@ -204,12 +214,12 @@ void TstCommands::keysReachTheirCommand()
     QFETCH(int, modifiers);
     QFETCH(QString, command);
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous")));
-    auto f = start();
-    f->mmNewClick();
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    OrvaneSession s;
+    TMainForm *f = start(s);
+    QVERIFY(f);
+    QVERIFY(s.clickTool(QStringLiteral("NewButton")));
     TRxRichEdit *e = f->ActiveEditor();
-    e->setFocus();
-    QVERIFY(e->hasFocus());
+    QVERIFY(focusDocument(s));
     // Only which command fires is looked at here: no handler runs.
     QHash<QAction *, int> fired;
     for (QAction *a : f->findChildren<QAction *>()) {
@@ -217,7 +227,7 @@ void TstCommands::keysReachTheirCommand()
         connect(a, &QAction::triggered, this, [a, &fired] { ++fired[a]; });
     }
     const QString before = e->Text();
-    QTest::keyClick(e, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    s.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(fired.value(::command(*f, command)), 1);
     QCOMPARE(fired.size(), 1);
     QCOMPARE(e->Text(), before); // the editor did not handle the key itself
@@ -227,69 +237,72 @@ void TstCommands::keysReachTheirCommand()
 void TstCommands::editorKeysStayWithOtherWidgets()
 {
     // Enter, Tab and F4 belong to the document commands only while an editor has the focus.
-    auto f = start();
-    f->mmNewClick();
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    OrvaneSession s;
+    TMainForm *f = start(s);
+    QVERIFY(f);
+    QVERIFY(s.clickTool(QStringLiteral("NewButton")));
     // The box takes the keys for its text field (the field's focus goes to the box).
     QComboBox *edit = f->edtQuickFind;
     QVERIFY(edit);
-    edit->setFocus();
+    QTest::mouseClick(edit->lineEdit(), Qt::LeftButton);
     QVERIFY(edit->hasFocus());
     QSignalSpy enter(f->Command("enter1"), &QAction::triggered);
     QSignalSpy tab(f->Command("mmODSADBLOK"), &QAction::triggered);
     QSignalSpy returnPressed(edit->lineEdit(), &QLineEdit::returnPressed);
     const QString before = f->ActiveEditor()->Text();
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(enter.count(), 0);
+    s.key(Qt::Key_Return);
     QCOMPARE(returnPressed.count(), 1);
-    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(enter.count(), 0);
+    s.key(Qt::Key_Tab);
+    // Tab moved the focus on, out of the box: the key was the box's, not the indent's.
+    QVERIFY(!edit->hasFocus());
     QCOMPARE(tab.count(), 0);
     QCOMPARE(f->ActiveEditor()->Text(), before);
 }
 
 void TstCommands::disabledMenuShutsItsKeys()
 {
-    auto f = start();
-    f->mmNewClick();
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    OrvaneSession s;
+    TMainForm *f = start(s);
+    QVERIFY(f);
+    QVERIFY(s.clickTool(QStringLiteral("NewButton")));
     TRxRichEdit *e = f->ActiveEditor();
-    e->setFocus();
+    QVERIFY(focusDocument(s));
     QSignalSpy upper(f->Command("UpperItem1"), &QAction::triggered);
     QSignalSpy next(f->Command("Dalsouborovzloka2"), &QAction::triggered);
     f->Command("mmEdit")->setEnabled(false);
     f->Command("Zloky1")->setEnabled(false);
-    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    s.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(upper.count(), 0); // through mmEdit > mmBLOKY
     // Ctrl+F6 is also in the window's pop-up menu, which stays open to the user.
-    QTest::keyClick(e, Qt::Key_F6, Qt::ControlModifier);
+    s.key(Qt::Key_F6, Qt::ControlModifier);
     QCOMPARE(next.count(), 1);
     f->Command("mmEdit")->setEnabled(true);
-    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(focusDocument(s));
+    s.key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(upper.count(), 1);
 }
 
 void TstCommands::tabIndentsAndCtrlSSaves()
 {
-    const QString path = TestEnv::writeFile(m_env->root() + "/page.htm", "<p>\r\n");
-    auto f = start();
-    f->OpenFile(path);
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    OrvaneSession s;
+    const QString path = TestEnv::writeFile(s.env().root() + "/page.htm", "<p>\r\n");
+    TMainForm *f = start(s, {path});
+    QVERIFY(f);
     TRxRichEdit *e = f->ActiveEditor();
-    QTRY_VERIFY(e->isVisible());
-    e->setFocus();
-    QTRY_VERIFY(e->hasFocus());
-    e->SetSelStart(0);
+    QVERIFY(focusDocument(s));
+    QCOMPARE(e->SelStart(), 0);
     QSignalSpy tab(f->Command("mmODSADBLOK"), &QAction::triggered);
-    QTest::keyClick(e, Qt::Key_Tab);
+    s.key(Qt::Key_Tab);
     QCOMPARE(tab.count(), 1);
     QVERIFY(e->hasFocus());
     QCOMPARE(e->Text(), QStringLiteral("\t<p>\n"));
     QVERIFY(e->Modified());
-    QTest::keyClick(e, Qt::Key_S, Qt::ControlModifier);
+    s.key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(TestEnv::readFile(path), QByteArray("\t<p>\r\n"));
     QVERIFY(!e->Modified());
     QCOMPARE(f->ActiveDocument()->ImageIndex(), -1);
 }
 
-QTEST_MAIN(TstCommands)
+ORVANE_TEST_MAIN(TstCommands)
 #include "tst_commands.moc"

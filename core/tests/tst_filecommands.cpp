@@ -1,5 +1,7 @@
 // The file commands of the main window: open, save, save as, save all, save the selection,
 // close, close all and the close question of the window, with the real file dialogs.
+#include "apptestmain.h"
+#include "core/tests/orvanesession.h"
 #include "msgbox.h"
 #include "scriptedboxes.h"
 #include "programprinter.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QTimer>
 #include <QTest>
@@ -100,33 +103,57 @@ private slots:
     void printerSetup();
 
 private:
-    std::unique_ptr<TMainForm> start();
+    // A later run of the program with `args` on its command line (none: the start document,
+    // an empty untitled one).
+    TMainForm *start(const QStringList &args = {});
+    // A later run with the document `name` holding `bytes` opened from the command line.
+    TRxRichEdit *startWith(const QString &name, const QByteArray &bytes);
     // A document opened from a new file with `bytes`.
     TRxRichEdit *openDoc(TMainForm &f, const QString &name, const QByteArray &bytes);
-    std::unique_ptr<TestEnv> m_env;
+    // "Zavřít" (Ctrl+F4): true when the active tab went.
+    bool closeDocument();
+    // A click at the start of the active document's text (the caret there): the keys go there.
+    void focusDocument();
+    std::unique_ptr<OrvaneSession> m_session;
     QString m_dir;
 };
 
 void TstFileCommands::init()
 {
-    m_env = std::make_unique<TestEnv>();
-    TestEnv::writeFile(m_env->appDir() + "orvane.ini", "[Options]\r\n");
-    m_dir = m_env->root() + "/docs";
+    m_session = std::make_unique<OrvaneSession>();
+    m_session->writeIni();
+    m_dir = m_session->env().root() + "/docs";
     QDir().mkpath(m_dir);
 }
 
 void TstFileCommands::cleanup()
 {
-    m_env.reset();
+    m_session.reset();
 }
 
-std::unique_ptr<TMainForm> TstFileCommands::start()
+TMainForm *TstFileCommands::start(const QStringList &args)
 {
-    auto f = std::make_unique<TMainForm>(QStringList{QStringLiteral("-")});
-    f->show();
-    QCoreApplication::processEvents();
-    f->Label1->setText(QStringLiteral("*.htm"));
-    return f;
+    return m_session->start(args);
+}
+
+TRxRichEdit *TstFileCommands::startWith(const QString &name, const QByteArray &bytes)
+{
+    TMainForm *f = start({TestEnv::writeFile(m_dir + "/" + name, bytes)});
+    return f ? f->ActiveEditor() : nullptr;
+}
+
+void TstFileCommands::focusDocument()
+{
+    QVERIFY(m_session->activateMainWindow());
+    TRxRichEdit *e = m_session->window()->ActiveEditor();
+    QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(e->hasFocus());
+}
+
+bool TstFileCommands::closeDocument()
+{
+    const int before = m_session->window()->PageControl1->PageCount();
+    return m_session->chooseMenuItem(QStringLiteral("mmClose")) && m_session->window()->PageControl1->PageCount() == before - 1;
 }
 
 TRxRichEdit *TstFileCommands::openDoc(TMainForm &f, const QString &name, const QByteArray &bytes)
@@ -200,21 +227,23 @@ void TstFileCommands::saveAsThroughTheDialog()
 {
     Boxes boxes;
     DialogUser user;
-    auto f = start();
-    f->mmNewClick();
+    TMainForm *f = start();
+    QVERIFY(f);
     TRxRichEdit *e = f->ActiveEditor();
-    e->SetText("<p>");
-    e->SetModified(true);
+    focusDocument();
+    m_session->type("<p>");
+    QVERIFY(e->Modified());
 
     user.choices = {QString()}; // cancelled: nothing happens
-    f->mmSaveClick();
+    m_session->key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(user.shown, 1);
     QCOMPARE(f->SaveDialog1->FileName, u"Bez názvu.htm"_qs);
     QVERIFY(e->Modified());
 
     user.choices = {m_dir + "/page"};
-    f->mmSaveClick();
+    m_session->key(Qt::Key_S, Qt::ControlModifier);
     const QString saved = m_dir + "/page.htm";
-    QCOMPARE(TestEnv::readFile(saved), QByteArray("<p>"));
+    QCOMPARE(TestEnv::readFile(saved), QByteArray("<p>\r\n\r\n")); // before the empty template's lines
     QCOMPARE(f->ActiveDocument()->Caption(), QStringLiteral("page.htm"));
     QCOMPARE(TMainForm::EditorPath(e), saved);
     QVERIFY(!e->Modified());
@@ -224,7 +253,8 @@ void TstFileCommands::saveAsThroughTheDialog()
     // The file is gone: Save goes through Save As, proposing the old name.
     QFile::remove(saved);
     user.choices = {QString()};
-    f->mmSaveClick();
+    m_session->key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(user.shown, 3);
     QCOMPARE(f->SaveDialog1->FileName, QStringLiteral("page.htm"));
 }
 
@@ -232,13 +262,15 @@ void TstFileCommands::saveAsOverwriteNo()
 {
     Boxes boxes;
     DialogUser user;
-    auto f = start();
     const QString other = TestEnv::writeFile(m_dir + "/other.htm", "old");
-    TRxRichEdit *e = openDoc(*f, "mine.htm", "mine");
-    e->SetSelText("x");
+    TRxRichEdit *e = startWith("mine.htm", "mine");
+    QVERIFY(e);
+    TMainForm *f = m_session->window();
+    focusDocument();
+    m_session->type("x");
     user.choices = {other};
     boxes.script = {MsgBox::mrNo};
-    f->mmSaveAsClick();
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmSaveAs")));
     QCOMPARE(boxes.texts(), QStringList{"Soubor: " + other + " existuje. Přepsat?"});
     QCOMPARE(boxes.shown[0].buttons, MsgBox::mbYes | MsgBox::mbNo | MsgBox::mbCancel);
     QCOMPARE(TestEnv::readFile(other), QByteArray("old"));
@@ -261,12 +293,13 @@ void TstFileCommands::saveWritesTheEditorsBytes()
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, saved);
     Boxes boxes;
-    auto f = start();
-    TRxRichEdit *e = openDoc(*f, "doc.htm", file);
-    e->SetSelStart(0);
-    e->SetSelText("X");
+    TRxRichEdit *e = startWith("doc.htm", file);
+    QVERIFY(e);
+    TMainForm *f = m_session->window();
+    focusDocument();
+    m_session->type("X");
     QCOMPARE(f->ActiveDocument()->ImageIndex(), 0);
-    f->mmSaveClick();
+    m_session->key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(TestEnv::readFile(m_dir + "/doc.htm"), saved);
     QVERIFY(!e->Modified());
     QCOMPARE(f->ActiveDocument()->ImageIndex(), -1);
@@ -274,19 +307,21 @@ void TstFileCommands::saveWritesTheEditorsBytes()
     // Save writes also when nothing changed.
     QFile::remove(m_dir + "/doc.htm");
     TestEnv::writeFile(m_dir + "/doc.htm", "");
-    f->mmSaveClick();
+    m_session->key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(TestEnv::readFile(m_dir + "/doc.htm"), saved);
 }
 
 void TstFileCommands::saveAsksBeforeQuestionMarks()
 {
     Boxes boxes;
-    auto f = start();
-    TRxRichEdit *e = openDoc(*f, "doc.htm", "ab");
-    e->SetSelStart(1);
-    e->SetSelText(QStringLiteral(u"→"));
+    TRxRichEdit *e = startWith("doc.htm", "ab");
+    QVERIFY(e);
+    focusDocument();
+    m_session->key(Qt::Key_Right);
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QStringLiteral(u"→"), Qt::NoModifier);
+    QCOMPARE(e->Text(), QStringLiteral(u"a→b"));
     boxes.script = {MsgBox::mrNo};
-    f->mmSaveClick();
+    m_session->key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY(boxes.shown[0].text.contains("windows-1250"));
     QVERIFY(boxes.shown[0].text.contains("1"));
@@ -294,7 +329,7 @@ void TstFileCommands::saveAsksBeforeQuestionMarks()
     QCOMPARE(TestEnv::readFile(m_dir + "/doc.htm"), QByteArray("ab"));
     QVERIFY(e->Modified());
     boxes.script = {MsgBox::mrYes};
-    f->mmSaveClick();
+    m_session->key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(TestEnv::readFile(m_dir + "/doc.htm"), QByteArray("a?b"));
     QVERIFY(!e->Modified());
 }
@@ -302,11 +337,12 @@ void TstFileCommands::saveAsksBeforeQuestionMarks()
 void TstFileCommands::failedSaveKeepsOldFile()
 {
     Boxes boxes;
-    auto f = start();
     const QByteArray old("old contents\r\n");
-    TRxRichEdit *e = openDoc(*f, "doc.htm", old);
-    e->SetSelStart(0);
-    e->SetSelText(QString(5000, QLatin1Char('x')));
+    TRxRichEdit *e = startWith("doc.htm", old);
+    QVERIFY(e);
+    TMainForm *f = m_session->window();
+    focusDocument();
+    e->SetSelText(QString(5000, QLatin1Char('x'))); // a long paste
 
     // A file-size limit below the new size makes the write fail, also for root.
     struct rlimit saved {};
@@ -315,7 +351,7 @@ void TstFileCommands::failedSaveKeepsOldFile()
     struct rlimit small = saved;
     small.rlim_cur = 1000;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    f->mmSaveClick();
+    m_session->key(Qt::Key_S, Qt::ControlModifier);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -330,7 +366,7 @@ void TstFileCommands::failedSaveKeepsOldFile()
     boxes.script = {MsgBox::mrYes};
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::signal(SIGXFSZ, SIG_IGN);
-    const bool closed = f->CloseDocument();
+    const bool closed = closeDocument();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(!closed);
@@ -360,12 +396,12 @@ void TstFileCommands::closeQuestion()
     QFETCH(bool, written);
     Boxes boxes;
     DialogUser user;
-    auto f = start();
-    openDoc(*f, "first.htm", "1");
+    QVERIFY(startWith("first.htm", "1"));
+    TMainForm *f = m_session->window();
     TRxRichEdit *e = nullptr;
     QString file;
     if (untitled) {
-        f->mmNewClick();
+        QVERIFY(m_session->clickTool(QStringLiteral("NewButton")));
         e = f->ActiveEditor();
         file = m_dir + "/new.htm";
         user.choices = {saveAsChoice.isEmpty() ? QString() : m_dir + "/" + saveAsChoice};
@@ -374,10 +410,10 @@ void TstFileCommands::closeQuestion()
         file = m_dir + "/doc.htm";
     }
     const QString caption = f->ActiveDocument()->Caption();
-    e->SetSelStart(0);
-    e->SetSelText("X");
+    focusDocument();
+    m_session->type("X");
     boxes.script = {MsgBox::Result(answer)};
-    QCOMPARE(f->CloseDocument(), closed);
+    QCOMPARE(closeDocument(), closed);
     QCOMPARE(boxes.texts().value(0), "Soubor: " + caption + ", byl změněn. Uložit?");
     QCOMPARE(boxes.shown.value(0).buttons, MsgBox::mbYes | MsgBox::mbNo | MsgBox::mbCancel);
     QCOMPARE(tabCaptions(*f).contains(caption), !closed);
@@ -389,37 +425,45 @@ void TstFileCommands::closeQuestion()
 void TstFileCommands::closeOnlyTab()
 {
     Boxes boxes;
-    auto f = start();
-    TRxRichEdit *e = openDoc(*f, "only.htm", "o");
+    QVERIFY(startWith("only.htm", "o"));
+    TMainForm *f = m_session->window();
     QCOMPARE(f->PageControl1->PageCount(), 1);
-    QVERIFY(!f->CloseDocument()); // the only tab, not modified, stays
+    QVERIFY(!closeDocument()); // the only tab, not modified, stays
     QCOMPARE(f->PageControl1->PageCount(), 1);
-    e->SetSelText("x");
+    focusDocument();
+    m_session->type("x");
     boxes.script = {MsgBox::mrNo};
-    QVERIFY(f->CloseDocument());
+    QVERIFY(closeDocument());
     QCOMPARE(f->PageControl1->PageCount(), 0);
-    f->mmSaveClick(); // no document: nothing happens
-    f->mmCloseAllClick();
-    QVERIFY(boxes.shown.size() == 1);
+    // No document: Save and "Zavřít vše" cannot be chosen, their keys do nothing.
+    m_session->key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!m_session->chooseMenuItem(QStringLiteral("mmCloseAll")));
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(QDir(m_dir).entryList(QDir::Files), QStringList{"only.htm"});
 }
 
 void TstFileCommands::closeAll()
 {
     Boxes boxes;
-    auto f = start();
-    openDoc(*f, "a.htm", "a");
+    QVERIFY(startWith("a.htm", "a"));
+    TMainForm *f = m_session->window();
     TRxRichEdit *b = openDoc(*f, "b.htm", "b");
+    focusDocument();
+    m_session->type("x");
     openDoc(*f, "c.htm", "c");
-    b->SetSelText("x");
+    QVERIFY(b->Modified());
     boxes.script = {MsgBox::mrCancel}; // b stays, the others are closed
-    f->mmCloseAllClick();
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmCloseAll")));
     QCOMPARE(tabCaptions(*f), QStringList{"b.htm"});
+    QCOMPARE(boxes.texts(), QStringList{u"Soubor: b.htm, byl změněn. Uložit?"_qs});
 
     boxes.shown.clear();
-    b->SetModified(false);
+    focusDocument();
+    m_session->key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!b->Modified());
     openDoc(*f, "c.htm", "c");
     openDoc(*f, "d.htm", "d");
-    f->mmCloseAllClick();
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmCloseAll")));
     QCOMPARE(tabCaptions(*f), QStringList{"b.htm"}); // one unmodified document survives
     QVERIFY(boxes.shown.isEmpty());
 }
@@ -439,36 +483,45 @@ void TstFileCommands::windowCloseQuestions()
     QFETCH(bool, closes);
     Boxes boxes;
     DialogUser user;
-    auto f = start();
-    f->mmNewClick();
-    f->ActiveEditor()->SetSelText("1");
-    f->mmNewClick();
-    f->ActiveEditor()->SetSelText("2");
-    const QStringList captions = tabCaptions(*f);
+    QPointer<TMainForm> f = start();
+    QVERIFY(f);
+    focusDocument();
+    m_session->type("1");
+    QVERIFY(m_session->clickTool(QStringLiteral("NewButton")));
+    focusDocument();
+    m_session->type("2");
+    QCOMPARE(tabCaptions(*f), (QStringList{u"Bez názvu1"_qs, u"Bez názvu2"_qs}));
     for (int a : answers)
         boxes.script.append(MsgBox::Result(a));
     user.choices = {QString()};
+    // The window's close button (the window manager asks the window to close).
     QCOMPARE(f->close(), closes);
-    QCOMPARE(boxes.texts(), QStringList({"Soubor: " + captions[0] + ", byl změněn. Uložit?",
-                                         "Soubor: " + captions[1] + ", byl změněn. Uložit?"}));
-    QCOMPARE(f->isVisible(), !closes);
-    QCOMPARE(f->PageControl1->PageCount(), 2);
+    QCOMPARE(boxes.texts(), QStringList({u"Soubor: Bez názvu1, byl změněn. Uložit?"_qs,
+                                         u"Soubor: Bez názvu2, byl změněn. Uložit?"_qs}));
+    OrvaneSession::settle();
+    if (closes) {
+        QVERIFY(!f); // the program's window goes with its close
+    } else {
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->PageControl1->PageCount(), 2);
+    }
 }
 
 void TstFileCommands::saveAll()
 {
     Boxes boxes;
     DialogUser user;
-    auto f = start();
-    openDoc(*f, "a.htm", "a");
-    f->mmNewClick();
-    f->ActiveEditor()->SetSelText("new");
+    QVERIFY(startWith("a.htm", "a"));
+    TMainForm *f = m_session->window();
+    QVERIFY(m_session->clickTool(QStringLiteral("NewButton")));
+    focusDocument();
+    m_session->type("new");
     TRxRichEdit *c = openDoc(*f, "c.htm", "c");
-    c->SetSelStart(0);
-    c->SetSelText("C");
+    focusDocument();
+    m_session->type("C");
     TestEnv::writeFile(m_dir + "/a.htm", "changed on disk");
     user.choices = {QString()}; // the untitled document's Save As is cancelled
-    f->mmSaveAllClick();
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmSaveAll")));
     QCOMPARE(user.shown, 1);
     QCOMPARE(TestEnv::readFile(m_dir + "/c.htm"), QByteArray("Cc"));
     QCOMPARE(TestEnv::readFile(m_dir + "/a.htm"), QByteArray("a")); // written though unmodified
@@ -480,18 +533,22 @@ void TstFileCommands::saveSelection()
 {
     Boxes boxes;
     DialogUser user;
-    auto f = start();
-    TRxRichEdit *e = openDoc(*f, "doc.htm", "one\r\ntwo\r\nthree");
-    e->Select(4, 9); // "two\nthree"
+    TRxRichEdit *e = startWith("doc.htm", "one\r\ntwo\r\nthree");
+    QVERIFY(e);
+    TMainForm *f = m_session->window();
+    focusDocument();
+    m_session->key(Qt::Key_Down);
+    m_session->key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(e->SelText(), QStringLiteral("two\nthree"));
     const QString target = TestEnv::writeFile(m_dir + "/part.txt", "keep");
     user.choices = {target};
     boxes.script = {MsgBox::mrNo}; // do not replace: the dialog stays, then is cancelled
-    f->mmSAVEBLOCKClick();
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmSAVEBLOCK")));
     QCOMPARE(boxes.texts(), QStringList{"Soubor: " + target + " existuje. Přepsat?"});
     QCOMPARE(TestEnv::readFile(target), QByteArray("keep"));
     user.choices = {target};
     boxes.script = {MsgBox::mrYes};
-    f->mmSAVEBLOCKClick();
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmSAVEBLOCK")));
     QCOMPARE(TestEnv::readFile(target), QByteArray("two\r\nthree"));
     QVERIFY(!e->Modified());
     QCOMPARE(f->ActiveDocument()->Caption(), QStringLiteral("doc.htm"));
@@ -501,29 +558,28 @@ void TstFileCommands::openDialog()
 {
     Boxes boxes;
     DialogUser user;
-    auto f = start();
     TestEnv::writeFile(m_dir + "/a.htm", "a");
     TestEnv::writeFile(m_dir + "/b.htm", "b");
-    const int before = f->PageControl1->PageCount();
-    f->OpenDialog1->InitialDir = m_dir;
+    // A document of the folder opened first: the file panel, and the Open dialog, follow it.
+    QVERIFY(startWith("start.htm", "s"));
+    TMainForm *f = m_session->window();
     user.choices = {m_dir + "/b.htm"};
-    f->FilePanel->SetFolder(m_dir);
-    f->mmOpenClick();
-    QCOMPARE(f->PageControl1->PageCount(), before + 1);
-    QCOMPARE(f->ActiveDocument()->Caption(), QStringLiteral("b.htm"));
+    m_session->key(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(user.shown, 1);
+    QCOMPARE(tabCaptions(*f), QStringList({"start.htm", "b.htm"}));
 
     user.choices = {QStringLiteral("\"a.htm\" \"b.htm\"")};
-    f->mmOpenClick();
-    QCOMPARE(tabCaptions(*f).mid(before + 1), QStringList({"a.htm", "b.htm"}));
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmOpen")));
+    QCOMPARE(tabCaptions(*f), QStringList({"start.htm", "b.htm", "a.htm", "b.htm"}));
 
     // A typed name that does not exist: asked to create it, then reported missing.
     user.choices = {m_dir + "/new.htm"};
     boxes.script = {MsgBox::mrYes};
-    f->mmOpenClick();
+    m_session->key(Qt::Key_O, Qt::ControlModifier);
     QTRY_COMPARE(boxes.shown.size(), 2);
     QVERIFY(boxes.shown[0].text.contains("new.htm"));
     QVERIFY(boxes.shown[1].text.contains("new.htm"));
-    QCOMPARE(f->PageControl1->PageCount(), before + 3);
+    QCOMPARE(f->PageControl1->PageCount(), 4);
     QVERIFY(!QFileInfo::exists(m_dir + "/new.htm"));
 }
 
@@ -531,16 +587,16 @@ void TstFileCommands::recentFiles()
 {
     Boxes boxes;
     DialogUser user;
-    auto f = start();
+    TMainForm *f = start();
+    QVERIFY(f);
     QVERIFY(f->RecentMenu);
     const QString a = TestEnv::writeFile(m_dir + "/a.htm", "a");
-    f->FilePanel->SetFolder(m_dir);
     user.choices = {a};
-    f->mmOpenClick();
+    m_session->key(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(f->RecentMenu->Strings().value(0), a);
     QVERIFY(QFile::remove(a));
     const int tabs = f->PageControl1->PageCount();
-    f->RecentMenuClick(a);
+    QVERIFY(m_session->chooseRecentFile(a));
     QCOMPARE(boxes.texts(), QStringList{"Soubor " + a + " neexistuje."});
     QCOMPARE(boxes.shown[0].icon, MsgBox::Icon::Error);
     QCOMPARE(f->RecentMenu->Strings().value(0), a); // the entry stays
@@ -550,52 +606,58 @@ void TstFileCommands::recentFiles()
 void TstFileCommands::helpDocuments()
 {
     Boxes boxes;
-    auto f = start();
-    const int tabs = f->PageControl1->PageCount();
-    f->PopisItem1Click();
-    QCOMPARE(f->PageControl1->PageCount(), tabs + 1);
+    TMainForm *f = start();
+    QVERIFY(f);
+    QCOMPARE(f->PageControl1->PageCount(), 1);
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("PopisItem1")));
+    QCOMPARE(f->PageControl1->PageCount(), 2);
     QCOMPARE(f->ActiveDocument()->Caption().toUpper(), QStringLiteral("README.TXT"));
-    QFile::remove(m_env->appDir() + "WHATSNEW.TXT");
-    f->WhatsNewItem1Click();
+    QVERIFY(QFile::remove(m_session->appDir() + "WHATSNEW.TXT"));
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("WhatsNewItem1")));
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY(boxes.texts()[0].startsWith("Soubor "));
     QVERIFY(boxes.texts()[0].endsWith("WHATSNEW.TXT neexistuje."));
-    QCOMPARE(f->PageControl1->PageCount(), tabs + 1);
+    QCOMPARE(f->PageControl1->PageCount(), 2);
 }
 
 void TstFileCommands::fileMenuStates()
 {
-    auto f = start();
-    f->mmNewClick();
+    TMainForm *f = start();
+    QVERIFY(f);
     QAction *save = f->Command("mmSave");
     QAction *reload = f->Command("mmZNOVUNACIST");
-    emit f->Menu("mmFile")->aboutToShow();
+    QMenu *file = f->Menu("mmFile");
+    QVERIFY(m_session->openMenu(file));
     QVERIFY(!save->isEnabled()); // not modified
     QVERIFY(!reload->isEnabled()); // no path
-    f->ActiveEditor()->SetSelText("x");
+    OrvaneSession::closeMenus();
+    focusDocument();
+    m_session->type("x");
     openDoc(*f, "doc.htm", "d");
-    emit f->Menu("mmFile")->aboutToShow();
+    QVERIFY(m_session->openMenu(file));
     QVERIFY(!save->isEnabled());
     QVERIFY(reload->isEnabled());
-    f->ActiveEditor()->SetSelText("x");
-    emit f->Menu("mmFile")->aboutToShow();
+    OrvaneSession::closeMenus();
+    focusDocument();
+    m_session->type("x");
+    QVERIFY(m_session->openMenu(file));
     QVERIFY(save->isEnabled());
+    OrvaneSession::closeMenus();
 }
 
 void TstFileCommands::printerSetup()
 {
-    auto f = start();
+    QVERIFY(start());
     QPrinter *shown = nullptr;
-    QTimer::singleShot(0, this, [&shown] {
-        if (auto *d = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget())) {
+    m_session->answerNextDialog([&shown](QWidget *w) {
+        if (auto *d = qobject_cast<QPageSetupDialog *>(w))
             shown = d->printer();
-            d->reject();
-        }
+        OrvaneSession::escape(w);
     });
-    f->Command("mmPrinterSetup")->trigger();
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmPrinterSetup")));
     QCOMPARE(shown, &ProgramPrinter()); // the one printer that printing uses later
     QVERIFY(ProgramPrinter().isValid());
 }
 
-QTEST_MAIN(TstFileCommands)
+ORVANE_TEST_MAIN(TstFileCommands)
 #include "tst_filecommands.moc"

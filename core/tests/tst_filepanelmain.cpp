@@ -1,6 +1,8 @@
 // The file panel inside the main window: its start with the stored open folder, opening the
 // selected files as documents, following the active document, and the side panel's buttons.
 
+#include "apptestmain.h"
+#include "core/tests/orvanesession.h"
 #include "msgbox.h"
 #include "testenv.h"
 #include "tfilepanel.h"
@@ -32,29 +34,39 @@ class tst_FilePanelMain : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<OrvaneSession> m_session;
     QString m_web; // the fixture folder, canonical
     QString m_other;
     QList<MsgBox::Request> m_boxes;
-    std::unique_ptr<TMainForm> m_form;
+    TMainForm *m_form = nullptr;
 
     TFilePanel *panel() const { return m_form->FilePanel; }
 
+    // The rect of a listed file's row.
+    QRect rowOf(const QString &name) const
+    {
+        QTreeWidget *list = panel()->lstSoubory;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == name)
+                return list->visualItemRect(list->topLevelItem(i));
+        return {};
+    }
+
+    // Selects the named files as the user does: a click on the first, Ctrl+clicks on the rest.
     void select(const QStringList &wanted)
     {
         QTreeWidget *list = panel()->lstSoubory;
-        list->clearSelection();
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (wanted.contains(list->topLevelItem(i)->text(0)))
-                list->topLevelItem(i)->setSelected(true);
+        for (int i = 0; i < wanted.size(); ++i)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                              rowOf(wanted[i]).center());
     }
 
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnv>();
-        QVERIFY(m_env->isValid());
-        const QString root = QDir(m_env->root()).canonicalPath();
+        m_session = std::make_unique<OrvaneSession>();
+        QVERIFY(m_session->env().isValid());
+        const QString root = QDir(m_session->env().root()).canonicalPath();
         m_web = root + "/web";
         m_other = root + "/other";
         TestEnv::writeFile(m_web + "/index.htm", "<html>index</html>\r\n");
@@ -67,22 +79,22 @@ private slots:
         QByteArray ini = "[Options]\r\nedtOpenSlozka_Text=" + m_web.toUtf8() + "\r\n";
         if (QByteArray(QTest::currentTestFunction()) == "storedMaskList")
             ini += "[Global]\r\nFilterCombo1_Filter=Styly (*.css)|*.css|HTM soubory (*.htm)|*.htm\r\n";
-        TestEnv::writeFile(m_env->appDir() + "orvane.ini", ini);
+        m_session->writeIni(ini);
         m_boxes.clear();
         MsgBox::setAnswerer([this](const MsgBox::Request &r) {
             m_boxes << r;
             return MsgBox::mrOk;
         });
-        m_form = std::make_unique<TMainForm>(QStringList{"unused-argument-so-no-start-document"});
-        m_form->show();
-        QCoreApplication::processEvents();
+        // A later run: its start document is an empty untitled one.
+        m_form = m_session->start();
+        QVERIFY(m_form);
     }
     void cleanup()
     {
-        m_form.reset();
+        m_session.reset();
+        m_form = nullptr;
         MsgBox::setAnswerer(nullptr);
         QDir::setCurrent(QDir::tempPath());
-        m_env.reset();
     }
 
     void startsInOpenFolderWithFirstMask()
@@ -99,7 +111,7 @@ private slots:
     // Three selected files give three tabs, in list order, and the caption names the last.
     void openingThreeSelectedFiles()
     {
-        QCOMPARE(m_form->PageControl1->PageCount(), 0);
+        QCOMPARE(m_form->PageControl1->PageCount(), 1);
         QStringList recent;
         const auto toMainWindow = panel()->AddRecentFile;
         panel()->AddRecentFile = [&](const QString &path) {
@@ -107,14 +119,14 @@ private slots:
             toMainWindow(path);
         };
         select({"o-nas.htm", "index.htm", "kontakt.htm"});
-        QTest::keyClick(panel()->lstSoubory, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        QCOMPARE(m_session->focused(), panel()->lstSoubory);
+        m_session->key(Qt::Key_Return);
 
-        QCOMPARE(m_form->PageControl1->PageCount(), 3);
+        QCOMPARE(m_form->PageControl1->PageCount(), 4);
         QStringList captions;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             captions << m_form->PageControl1->Pages(i)->Caption();
-        QCOMPARE(captions, (QStringList{"index.htm", "kontakt.htm", "o-nas.htm"}));
+        QCOMPARE(captions, (QStringList{u"Bez názvu1"_qs, "index.htm", "kontakt.htm", "o-nas.htm"}));
         QCOMPARE(m_form->ActiveEditor()->Text(), QString("<html>o nas</html>\n"));
         const QString d = m_web + "/";
         QCOMPARE(recent, (QStringList{d + "index.htm", d + "kontakt.htm", d + "o-nas.htm"}));
@@ -128,12 +140,13 @@ private slots:
     // keeps naming the document that is open.
     void fileGoneBeforeOpening()
     {
-        select({"index.htm", "o-nas.htm"});
+        select({"o-nas.htm", "index.htm"});
         QVERIFY(QFile::remove(m_web + "/o-nas.htm"));
-        emit panel()->lstSoubory->itemDoubleClicked(panel()->lstSoubory->topLevelItem(0), 0);
-        QCoreApplication::processEvents();
+        // A double click on a selected row opens the selection, the row keeping it.
+        QTest::mouseDClick(panel()->lstSoubory->viewport(), Qt::LeftButton, Qt::NoModifier, rowOf("index.htm").center());
+        OrvaneSession::settle();
 
-        QCOMPARE(m_form->PageControl1->PageCount(), 1);
+        QCOMPARE(m_form->PageControl1->PageCount(), 2);
         QCOMPARE(m_form->windowTitle(), "Orvane - " + m_web + "/index.htm");
         QCOMPARE(m_boxes.size(), 1);
         QVERIFY(m_boxes.first().text.contains(m_web + "/o-nas.htm"));
@@ -155,8 +168,14 @@ private slots:
         TestEnv::writeFile(m_web + "/poznamky.txt", "p\r\n");
         TFilterComboBox *box = panel()->FilterCombo1;
         const int txt = box->findData("*.txt");
-        box->setCurrentIndex(txt);
-        emit box->activated(txt);
+        QVERIFY(txt > box->currentIndex());
+        // Chosen with the keyboard in the box.
+        QTest::mouseClick(box, Qt::LeftButton);
+        OrvaneSession::closePopups();
+        box->setFocus();
+        while (box->currentIndex() < txt)
+            m_session->key(Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), txt);
         QCOMPARE(m_form->Label1->text(), QString("*.txt"));
         QCOMPARE(names(panel()->lstSoubory), QStringList{"poznamky.txt"});
         QCOMPARE(m_form->OpenDialog1->FilterIndex, txt + 1);
@@ -179,28 +198,30 @@ private slots:
         QAction *panelButton = m_form->Command("PanelButton");
         QVERIFY(!m_form->pnlLevy->isHidden());
         // The menu item ticks itself before its handler runs; the panel still hides.
-        filerItem->trigger();
+        QVERIFY(m_session->chooseMenuItem(filerItem));
         QVERIFY(m_form->pnlLevy->isHidden());
         QVERIFY(!filerItem->isChecked());
         QVERIFY(!panelButton->isChecked());
-        panelButton->trigger();
+        QVERIFY(m_session->putOnToolBar({QStringLiteral("PanelButton")}));
+        QVERIFY(m_session->clickTool(QStringLiteral("PanelButton")));
         QVERIFY(!m_form->pnlLevy->isHidden());
         QVERIFY(filerItem->isChecked());
         QVERIFY(panelButton->isChecked());
-        m_form->RxSpeedButton1->click();
+        QTest::mouseClick(m_form->RxSpeedButton1, Qt::LeftButton);
         QVERIFY(m_form->pnlLevy->isHidden());
         QVERIFY(!filerItem->isChecked());
 
         QCOMPARE(m_form->tblFiler->TabPosition(), TPageControl::tpBottom);
-        m_form->RxSpeedButton2->click();
+        QVERIFY(m_session->chooseMenuItem(filerItem)); // the panel back, for its buttons
+        QTest::mouseClick(m_form->RxSpeedButton2, Qt::LeftButton);
         QCOMPARE(m_form->tblFiler->TabPosition(), TPageControl::tpTop);
-        m_form->RxSpeedButton2->click();
+        QTest::mouseClick(m_form->RxSpeedButton2, Qt::LeftButton);
         QCOMPARE(m_form->tblFiler->TabPosition(), TPageControl::tpBottom);
         QVERIFY(m_form->tblFiler->MultiLine());
-        m_form->RxSpeedButton4->click();
+        QTest::mouseClick(m_form->RxSpeedButton4, Qt::LeftButton);
         QVERIFY(!m_form->tblFiler->MultiLine());
     }
 };
 
-QTEST_MAIN(tst_FilePanelMain)
+ORVANE_TEST_MAIN(tst_FilePanelMain)
 #include "tst_filepanelmain.moc"

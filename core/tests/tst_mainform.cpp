@@ -1,17 +1,21 @@
 // The main window: start-up, documents, command states, status bar, view modes.
+#include "apptestmain.h"
+#include "core/tests/orvanesession.h"
 #include "msgbox.h"
 #include "testenv.h"
 #include "tmainform.h"
+#include "tpagecontrol.h"
 #include "trxrichedit.h"
 #include "tspeedbar.h"
 #include "tstatusbar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStatusTipEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -47,33 +51,48 @@ QStringList tabCaptions(const TMainForm &f)
     return c;
 }
 
-// Starts the window as the program does: show, then the command-line documents.
-std::unique_ptr<TMainForm> start(const QStringList &args = {})
-{
-    auto f = std::make_unique<TMainForm>(args);
-    f->show();
-    f->OpenCommandLine(args);
-    // The start document opens once the window is on the screen.
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(f.get());
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return f;
-}
-
-void writeIni(const TestEnv &env)
-{
-    TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\n");
-}
-
 // A later run whose new documents start empty.
-void writeIniWithoutTemplate(const TestEnv &env)
+void writeIniWithoutTemplate(OrvaneSession &s)
 {
-    TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\nchkPodleHTML_Checked=False\r\n");
-    NewFromTemplate = QStringLiteral("False");
+    s.writeIni("[Options]\r\nchkPodleHTML_Checked=False\r\n");
 }
 
 QString panel(const TMainForm &f, int i)
 {
     return f.StatusBar->PanelText(i);
+}
+
+// Closes the active document with "Zavřít"; the only tab, which the command keeps while it
+// is unmodified, is changed first and its question answered "Ne" (the box is not kept).
+bool closeActiveDocument(OrvaneSession &s, Boxes &boxes)
+{
+    TMainForm *f = s.window();
+    const int before = f->PageControl1->PageCount();
+    const qsizetype shown = boxes.shown.size();
+    const MsgBox::Result answer = boxes.answer;
+    if (before == 1)
+        f->ActiveEditor()->SetModified(true);
+    boxes.answer = MsgBox::mrNo;
+    const bool chosen = s.chooseMenuItem(QStringLiteral("mmClose"));
+    boxes.answer = answer;
+    boxes.shown = boxes.shown.mid(0, shown);
+    return chosen && f->PageControl1->PageCount() == before - 1;
+}
+
+// A click at the start of the active document's text: the caret there, the keys its.
+void clickIntoDocument(OrvaneSession &s)
+{
+    QVERIFY(s.activateMainWindow());
+    QTest::mouseClick(s.window()->ActiveEditor()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(s.window()->ActiveEditor()->hasFocus());
+}
+
+// Clicks the tab of page `index`.
+void clickTab(TPageControl *pages, int index)
+{
+    QTabBar *bar = pages->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    OrvaneSession::settle();
 }
 
 } // namespace
@@ -107,7 +126,7 @@ private slots:
 
 void TstMainForm::init()
 {
-    NewFromTemplate = QStringLiteral("true");
+    // The insert mode is the whole program's; a test that toggles it leaves it for the next.
     TRxRichEdit::SetOverwriting(false);
 }
 
@@ -123,34 +142,37 @@ void TstMainForm::startWithoutArguments()
 {
     QFETCH(bool, iniExists);
     QFETCH(QStringList, tabs);
-    TestEnv env;
+    OrvaneSession s;
     if (iniExists)
-        writeIni(env);
+        s.writeIni();
     Boxes boxes;
-    auto f = start();
+    TMainForm *f = s.start();
+    QVERIFY(f);
     QCOMPARE(f->FFirstRun, !iniExists);
     QCOMPARE(tabCaptions(*f), tabs);
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(!f->ActiveEditor()->Modified());
     if (!iniExists) {
-        QCOMPARE(f->PageControl1->ActivePage()->Hint(), env.appDir() + "WHATSNEW.TXT");
+        QCOMPARE(f->PageControl1->ActivePage()->Hint(), s.appDir() + "WHATSNEW.TXT");
         QVERIFY(f->ActiveEditor()->Text().contains(QStringLiteral(u"co je nového")));
     } else {
         QCOMPARE(f->windowTitle(), QStringLiteral("Orvane - "));
     }
-    QVERIFY(QDir(env.appDir() + "PROJEKT").exists());
+    QVERIFY(QDir(s.appDir() + "PROJEKT").exists());
     QVERIFY(!QFileInfo::exists(PreviewFileName));
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{8}\\.htm$")).match(PreviewFileName).hasMatch());
 }
 
 void TstMainForm::firstRunWithoutWhatsNew()
 {
-    TestEnv env;
-    QFile::remove(env.appDir() + "WHATSNEW.TXT");
+    OrvaneSession s;
+    QVERIFY(QFile::remove(s.appDir() + "WHATSNEW.TXT"));
     Boxes boxes;
-    auto f = start();
+    TMainForm *f = s.start();
+    QVERIFY(f);
     QCOMPARE(f->PageControl1->PageCount(), 0);
-    QCOMPARE(boxes.texts(), QStringList{QStringLiteral(u"Soubor %1 neexistuje.").arg(env.appDir() + "WHATSNEW.TXT")});
+    // The notice comes once the start's own work is over.
+    QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral(u"Soubor %1 neexistuje.").arg(s.appDir() + "WHATSNEW.TXT")});
     QCOMPARE(boxes.shown.at(0).caption, QStringLiteral("Chyba"));
     QVERIFY(!f->Command(QStringLiteral("mmNew"))->isEnabled());
     QVERIFY(!f->Command(QStringLiteral("mmEdit"))->isEnabled());
@@ -158,11 +180,12 @@ void TstMainForm::firstRunWithoutWhatsNew()
 
 void TstMainForm::startWithArguments()
 {
-    TestEnv env; // first run: still no start document
-    const QString a = TestEnv::writeFile(env.root() + "/a.htm", "<p>a</p>\r\n");
-    const QString missing = env.root() + "/new.txt";
+    OrvaneSession s; // first run: still no start document
+    const QString a = TestEnv::writeFile(s.env().root() + "/a.htm", "<p>a</p>\r\n");
+    const QString missing = s.env().root() + "/new.txt";
     Boxes boxes;
-    auto f = start({a, missing});
+    TMainForm *f = s.start({a, missing});
+    QVERIFY(f);
     QCOMPARE(tabCaptions(*f), (QStringList{"a.htm", "new.txt"}));
     QVERIFY(QFileInfo(missing).isFile());
     QCOMPARE(QFileInfo(missing).size(), 0);
@@ -176,141 +199,191 @@ void TstMainForm::startWithArguments()
 
 void TstMainForm::trayRestoreOpensNothing()
 {
-    TestEnv env;
-    writeIni(env);
-    auto f = start();
-    f->mmENDTRAYClick();
-    f->Obnovit1Click();
-    QVERIFY(f->isVisible());
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    QVERIFY(s.chooseMenuItem(QStringLiteral("mmENDTRAY")));
+    // Hidden to the tray, or minimised where the desktop has no tray.
+    QTRY_VERIFY(!f->isVisible() || f->isMinimized());
+    QVERIFY(s.chooseMenuItem(QStringLiteral("Obnovit1")));
+    QTRY_VERIFY(f->isVisible() && !f->isMinimized());
     QCOMPARE(tabCaptions(*f), QStringList{QStringLiteral(u"Bez názvu1")});
 }
 
 void TstMainForm::untitledCounterNeverGoesBack()
 {
-    TestEnv env;
-    writeIni(env);
-    auto f = start();
-    f->mmNewClick();
-    QCOMPARE(tabCaptions(*f), (QStringList{QStringLiteral(u"Bez názvu1"), QStringLiteral(u"Bez názvu2")}));
+    OrvaneSession s;
+    s.writeIni();
+    Boxes boxes;
+    const QString a = TestEnv::writeFile(s.env().root() + "/a.txt", "a");
+    TMainForm *f = s.start({a}); // no start document
+    QVERIFY(f);
+    QVERIFY(s.clickTool(QStringLiteral("NewButton")));
+    QVERIFY(s.clickTool(QStringLiteral("NewButton")));
+    QCOMPARE(tabCaptions(*f), (QStringList{"a.txt", QStringLiteral(u"Bez názvu1"), QStringLiteral(u"Bez názvu2")}));
     QCOMPARE(f->ActiveDocument()->Hint(), QStringLiteral(u"Bez názvu2"));
     QCOMPARE(f->ActiveEditor()->Hint(), QString());
-    delete f->PageControl1->Pages(1);
-    delete f->PageControl1->Pages(0);
-    f->mmNewClick();
-    QCOMPARE(tabCaptions(*f), QStringList{QStringLiteral(u"Bez názvu3")});
+    QVERIFY(closeActiveDocument(s, boxes));
+    clickTab(f->PageControl1, 1);
+    QVERIFY(closeActiveDocument(s, boxes));
+    QCOMPARE(tabCaptions(*f), QStringList{"a.txt"});
+    QVERIFY(s.clickTool(QStringLiteral("NewButton")));
+    QCOMPARE(tabCaptions(*f), (QStringList{"a.txt", QStringLiteral(u"Bez názvu3")}));
     QCOMPARE(f->ActiveDocument()->ImageIndex(), -1);
 }
 
+// The head and foot the first run writes, as a new document shows them ("%1": the version).
+static const char kFirstRunTemplate[] = "<html>\n<head>\n"
+                                        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\n"
+                                        "<meta name=\"GENERATOR\" content=\"Orvane %1\">\n"
+                                        "<title>!!! doplnit titulek !!!</title>\n</head>\n"
+                                        "<body bgcolor=\"White\" text=\"Black\">\n\n\n\n\n</body>\n</html>\n";
+
 void TstMainForm::newDocumentFromTemplate_data()
 {
+    QTest::addColumn<QByteArray>("ini"); // "": the first run
     QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("foot");
-    QTest::addColumn<bool>("fromTemplate");
+    QTest::addColumn<QString>("text"); // "%1" stands for the version
     QTest::addColumn<QString>("caret");
-    QTest::newRow("first-run template") << "true" << TMainForm::FirstRunTemplateFoot() << true << "8:1";
-    QTest::newRow("template read back") << "TRUE" << TMainForm::FirstRunTemplateFoot() + "\r\n" << true << "9:1";
-    QTest::newRow("option False") << "False" << TMainForm::FirstRunTemplateFoot() << false << "1:1";
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("first-run template") << QByteArray() << "true" << QString::fromLatin1(kFirstRunTemplate) << "8:1"
+                                        << u"Bez názvu1"_qs;
+    // The template as the first run wrote it, read back: each line ends with a break, the
+    // foot's last one too.
+    QTest::newRow("template read back")
+        << QByteArray("[Options]\r\nchkPodleHTML_Checked=TRUE\r\n[Options.memoHlava_Lines]\r\nCount=8\r\n"
+                      "Item0=<html>\r\nItem1=<head>\r\n"
+                      "Item2=<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
+                      "Item3=<meta name=\"GENERATOR\" content=\"Orvane 9.9\">\r\n"
+                      "Item4=<title>!!! doplnit titulek !!!</title>\r\nItem5=</head>\r\n"
+                      "Item6=<body bgcolor=\"White\" text=\"Black\">\r\nItem7=\r\n"
+                      "[Options.memoPata_Lines]\r\nCount=4\r\nItem0=\r\nItem1=\r\nItem2=</body>\r\nItem3=</html>\r\n")
+        << "TRUE" << QString::fromLatin1(kFirstRunTemplate) + "\n" << "9:1" << u"Bez názvu2"_qs;
+    QTest::newRow("option False") << QByteArray("[Options]\r\nchkPodleHTML_Checked=False\r\n") << "False" << QString()
+                                  << "1:1" << u"Bez názvu2"_qs;
 }
 
 void TstMainForm::newDocumentFromTemplate()
 {
+    QFETCH(QByteArray, ini);
     QFETCH(QString, option);
-    QFETCH(QString, foot);
-    QFETCH(bool, fromTemplate);
+    QFETCH(QString, text);
     QFETCH(QString, caret);
-    TestEnv env;
+    QFETCH(QString, caption);
+    OrvaneSession s;
     // The option comes from the configuration file as written there.
-    TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\nchkPodleHTML_Checked=" + option.toLatin1() + "\r\n");
-    auto f = start();
+    if (!ini.isEmpty())
+        s.writeIni(ini);
+    TMainForm *f = s.start();
+    QVERIFY(f);
     QCOMPARE(NewFromTemplate, option);
-    f->FTemplateHead = TMainForm::FirstRunTemplateHead();
-    f->FTemplateFoot = foot;
-    f->mmNewClick();
+    QVERIFY(s.clickTool(QStringLiteral("NewButton")));
     TRxRichEdit *e = f->ActiveEditor();
-    const QString expected = fromTemplate ? QString(f->FTemplateHead + "\r\n" + foot + "\r\n").replace("\r\n", "\n") : QString();
-    QCOMPARE(e->Text(), expected);
-    if (fromTemplate) {
-        QCOMPARE(e->Lines().at(0), QStringLiteral("<html>"));
-        QCOMPARE(e->Lines().at(6), QStringLiteral("<body bgcolor=\"White\" text=\"Black\">"));
-        QVERIFY(e->Lines().at(3).startsWith(QStringLiteral("<meta name=\"GENERATOR\" content=\"Orvane ")));
-    }
+    // The version the program names itself with stands as "%1".
+    QString shown = e->Text();
+    shown.replace(QRegularExpression(QStringLiteral("content=\"Orvane [0-9.]*\"")), QStringLiteral("content=\"Orvane %1\""));
+    QCOMPARE(shown, text);
     QVERIFY(!e->Modified());
     QCOMPARE(f->ActiveDocument()->ImageIndex(), -1);
     QCOMPARE(panel(*f, 0), caret);
-    QCOMPARE(f->ActiveDocument()->Caption(), QStringLiteral(u"Bez názvu2"));
+    QCOMPARE(f->ActiveDocument()->Caption(), caption);
 }
 
 void TstMainForm::modifiedMarkAndUndoCaptions()
 {
-    TestEnv env;
-    writeIniWithoutTemplate(env);
-    auto f = start();
+    OrvaneSession s;
+    writeIniWithoutTemplate(s);
+    TMainForm *f = s.start();
+    QVERIFY(f);
     TRxRichEdit *e = f->ActiveEditor();
     QVERIFY(!f->Command(QStringLiteral("SaveButton"))->isEnabled());
-    QTest::keyClicks(e, "abc");
+    s.type("abc");
+    QCOMPARE(e->Text(), QStringLiteral("abc"));
     QCOMPARE(f->ActiveDocument()->ImageIndex(), 0);
     QVERIFY(f->Command(QStringLiteral("SaveButton"))->isEnabled());
     QVERIFY(f->Command(QStringLiteral("mmSave"))->isEnabled());
     QCOMPARE(f->Command(QStringLiteral("mmUndo"))->text(), QStringLiteral(u"&Zpět psát"));
     QCOMPARE(f->Command(QStringLiteral("mmRedo"))->text(), QStringLiteral(u"V&rátit "));
     QApplication::clipboard()->setText(QStringLiteral("<b>"));
-    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    s.key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(e->Text(), QStringLiteral("abc<b>"));
     QCOMPARE(f->Command(QStringLiteral("mmUndo"))->text(), QStringLiteral(u"&Zpět vložit"));
-    e->Undo();
+    s.key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e->Text(), QStringLiteral("abc"));
     QCOMPARE(f->Command(QStringLiteral("mmUndo"))->text(), QStringLiteral(u"&Zpět psát"));
     QCOMPARE(f->Command(QStringLiteral("mmRedo"))->text(), QStringLiteral(u"V&rátit vložit"));
 }
 
 void TstMainForm::caretPanel()
 {
-    TestEnv env;
-    writeIniWithoutTemplate(env);
-    auto f = start();
+    OrvaneSession s;
+    writeIniWithoutTemplate(s);
+    TMainForm *f = s.start();
+    QVERIFY(f);
     TRxRichEdit *e = f->ActiveEditor();
-    e->SetText(QStringLiteral("first\nsecond\nthird line"));
-    e->SetSelStart(e->LineIndex(2));
+    s.type("first");
+    s.key(Qt::Key_Return);
+    s.type("second");
+    s.key(Qt::Key_Return);
+    s.type("third line");
+    s.key(Qt::Key_Home);
     QCOMPARE(panel(*f, 0), QStringLiteral("3:1"));
-    e->SetSelStart(e->LineIndex(2) + 4);
+    for (int i = 0; i < 4; ++i)
+        s.key(Qt::Key_Right);
     QCOMPARE(panel(*f, 0), QStringLiteral("3:5"));
     QVERIFY(!f->Command(QStringLiteral("VelkeButton"))->isEnabled());
-    e->SetSelLength(3);
+    for (int i = 0; i < 3; ++i)
+        s.key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(e->SelText(), QStringLiteral("d l"));
     QVERIFY(f->Command(QStringLiteral("VelkeButton"))->isEnabled());
     QVERIFY(f->Command(QStringLiteral("itmCUT"))->isEnabled());
     QApplication::clipboard()->setText(QStringLiteral("x"));
-    e->SetSelStart(0);
+    s.key(Qt::Key_Home, Qt::ControlModifier);
     QVERIFY(f->Command(QStringLiteral("itmPASTE"))->isEnabled());
     QVERIFY(!f->Command(QStringLiteral("itmCOPY"))->isEnabled());
 
     // A wrapped line is one line; big numbers carry the locale's group separator.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    e->SetWordWrap(true);
+    QVERIFY(e->WordWrap()); // a later run wraps
     e->SetText(QString(1233, QLatin1Char('\n')) + QString(3000, QLatin1Char('w')));
-    e->SetSelStart(e->TextLength());
+    s.key(Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(panel(*f, 0), QStringLiteral("1,234:3,001"));
     QLocale::setDefault(QLocale::system());
 }
 
 void TstMainForm::enterKeepsIndent()
 {
-    TestEnv env;
-    writeIniWithoutTemplate(env);
-    auto f = start();
+    OrvaneSession s;
+    writeIniWithoutTemplate(s);
+    TMainForm *f = s.start();
+    QVERIFY(f);
     TRxRichEdit *e = f->ActiveEditor();
-    QTest::keyClicks(e, "\t <p>");
-    QTest::keyClick(e, Qt::Key_Return); // the editor leaves Enter to the window's command
-    QTest::keyClicks(e, "x");
+    s.key(Qt::Key_Tab); // the indent command: a tab at the caret
+    s.type(" <p>");
+    s.key(Qt::Key_Return); // the editor leaves Enter to the window's command
+    s.type("x");
     QCOMPARE(e->Text(), QStringLiteral("\t <p>\n\t x"));
-    f->lblIndent->setText(QStringLiteral("0"));
-    QTest::keyClick(e, Qt::Key_Return);
+    // "automatické odsazování" switched off in "Možnosti".
+    bool unticked = false;
+    s.answerNextDialog([&unticked](QWidget *w) {
+        if (auto *box = w->findChild<QCheckBox *>(QStringLiteral("chkOdsaz")); box && box->isChecked()) {
+            box->setChecked(false);
+            unticked = true;
+        }
+        OrvaneSession::clickButton(w, QStringLiteral("OK"));
+    });
+    QVERIFY(s.chooseMenuItem(QStringLiteral("MoznostiItem1")));
+    QVERIFY(unticked);
+    s.key(Qt::Key_Return);
     QCOMPARE(e->Text(), QStringLiteral("\t <p>\n\t x\n"));
     QCOMPARE(panel(*f, 0), QStringLiteral("3:1"));
 }
 
 void TstMainForm::updateMenus()
 {
-    TestEnv env;
-    writeIni(env);
+    OrvaneSession s;
+    s.writeIni();
     Boxes boxes;
     const QStringList documentCommands = {
         "mmEdit",     "mmClose",       "mmCloseAll",  "mmNew",         "mmOpen",      "ZnovuItem",   "NewButton",
@@ -319,10 +392,9 @@ void TstMainForm::updateMenus()
         "MoznostiItem1", "UndoButton", "FindButton",  "ReplaceButton", "WrapButton",  "SpellButton", "PopisItem1",
         "WhatsNewItem1", "spdWHATSNEW", "spdPOPIS",   "BrowserButton", "KonverzeItem1", "HTMLItem1", "ProperButton",
     };
-    QCOMPARE(documentCommands.size(), 35);
-    const QString file = TestEnv::writeFile(env.root() + "/sub/doc.htm", "text");
-    auto f = start({file});
-    f->UpdateMenus();
+    const QString file = TestEnv::writeFile(s.env().root() + "/sub/doc.htm", "text");
+    TMainForm *f = s.start({file});
+    QVERIFY(f);
     for (const QString &name : documentCommands) {
         QVERIFY2(f->Command(name), qPrintable(name));
         if (name != QLatin1String("SaveButton"))
@@ -334,87 +406,103 @@ void TstMainForm::updateMenus()
     QVERIFY(f->Command("WrapItem1")->isChecked());
     QCOMPARE(panel(*f, 1), QStringLiteral(u"Zalamování"));
     QCOMPARE(f->windowTitle(), "Orvane - " + file);
-    f->ActiveEditor()->SetWordWrap(false);
-    f->UpdateMenus();
+    QVERIFY(s.chooseMenuItem(QStringLiteral("WrapItem1")));
+    QVERIFY(!f->ActiveEditor()->WordWrap());
     QVERIFY(!f->Command("WrapButton")->isChecked());
     QCOMPARE(panel(*f, 1), QString());
 
     // The document's folder was removed meanwhile: tab changes stay quiet.
-    QDir(env.root() + "/sub").removeRecursively();
-    f->UpdateMenus();
+    QDir(s.env().root() + "/sub").removeRecursively();
+    QVERIFY(s.clickTool(QStringLiteral("NewButton")));
+    clickTab(f->PageControl1, 0);
+    QCOMPARE(f->PageControl1->ActivePageIndex(), 0);
+    QCOMPARE(f->windowTitle(), "Orvane - " + file);
     QVERIFY(boxes.shown.isEmpty());
 
-    delete f->PageControl1->Pages(0);
-    f->UpdateMenus();
+    QVERIFY(closeActiveDocument(s, boxes));
+    QVERIFY(closeActiveDocument(s, boxes));
+    QCOMPARE(f->PageControl1->PageCount(), 0);
     for (const QString &name : documentCommands)
-        QVERIFY2(!f->Command(name)->isEnabled(), qPrintable(name));
+        QTRY_VERIFY2(!f->Command(name)->isEnabled(), qPrintable(name));
     QVERIFY(!f->pnlZalozky->isEnabled());
 
-    f->NastavMenu1Click();
+    // "Statistika" of the "Nástroje" menu follows the document when the menu opens.
+    QVERIFY(s.openMenu(f->Menu("NastavMenu1")));
     QVERIFY(!f->Command("Statistika1")->isEnabled());
-    f->mmNewClick();
-    f->NastavMenu1Click();
+    OrvaneSession::closeMenus();
+    // A document again (the file panel opens one while the commands are off).
+    f->OpenFile(TestEnv::writeFile(s.env().root() + "/other.htm", "x"));
+    QCOMPARE(f->PageControl1->PageCount(), 1);
+    QVERIFY(s.openMenu(f->Menu("NastavMenu1")));
     QVERIFY(f->Command("Statistika1")->isEnabled());
+    OrvaneSession::closeMenus();
 }
 
 void TstMainForm::openTwiceMissingAndUnreadable()
 {
-    TestEnv env;
-    writeIniWithoutTemplate(env);
+    OrvaneSession s;
+    writeIniWithoutTemplate(s);
     Boxes boxes;
-    auto f = start();
-    const QString a = TestEnv::writeFile(env.root() + "/a.txt", "one\ntwo\n");
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    const QString a = TestEnv::writeFile(s.env().root() + "/a.txt", "one\ntwo\n");
     f->OpenFile(a);
     f->OpenFile(a);
     QCOMPARE(tabCaptions(*f), (QStringList{QStringLiteral(u"Bez názvu1"), "a.txt", "a.txt"}));
-    QTest::keyClicks(f->ActiveEditor(), "x");
+    clickIntoDocument(s);
+    s.type("x");
+    QCOMPARE(f->PageControl1->Pages(2)->ImageIndex(), 0);
     QCOMPARE(f->PageControl1->Pages(1)->ImageIndex(), -1);
     QVERIFY(!qobject_cast<TRxRichEdit *>(f->PageControl1->Pages(1)->Control())->Modified());
 
     // Missing files: no tab, and each notice names its own file once the command is over.
-    f->OpenFile(env.root() + "/gone1.htm");
-    f->OpenFile(env.root() + "/gone2.htm");
+    f->OpenFile(s.env().root() + "/gone1.htm");
+    f->OpenFile(s.env().root() + "/gone2.htm");
     QCOMPARE(f->PageControl1->PageCount(), 3);
     QVERIFY(boxes.shown.isEmpty());
-    QCoreApplication::processEvents();
-    QCOMPARE(boxes.texts(), (QStringList{"File '" + env.root() + "/gone1.htm' does not exist",
-                                         "File '" + env.root() + "/gone2.htm' does not exist"}));
+    QTRY_COMPARE(boxes.texts(), (QStringList{"File '" + s.env().root() + "/gone1.htm' does not exist",
+                                             "File '" + s.env().root() + "/gone2.htm' does not exist"}));
     QCOMPARE(boxes.shown.at(0).caption, QStringLiteral("Chyba"));
 
     // A file that cannot be read: no tab, the box, and the last tab active.
     boxes.shown.clear();
-    f->PageControl1->SetActivePageIndex(0);
-    f->OpenFile(env.root());
+    clickTab(f->PageControl1, 0);
+    QCOMPARE(f->PageControl1->ActivePageIndex(), 0);
+    f->OpenFile(s.env().root());
     QCOMPARE(f->PageControl1->PageCount(), 3);
-    QCOMPARE(boxes.texts(), QStringList{QStringLiteral(u"Soubor %1 se nepodařilo otevřít.").arg(env.root())});
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral(u"Soubor %1 se nepodařilo otevřít.").arg(s.env().root())});
     QCOMPARE(f->PageControl1->ActivePageIndex(), 2);
 }
 
 void TstMainForm::reloadFile()
 {
-    TestEnv env;
-    writeIni(env);
+    OrvaneSession s;
+    s.writeIni();
     Boxes boxes;
-    const QString a = TestEnv::writeFile(env.root() + "/a.txt", "disk");
-    auto f = start({a});
+    const QString a = TestEnv::writeFile(s.env().root() + "/a.txt", "disk");
+    TMainForm *f = s.start({a});
+    QVERIFY(f);
     TRxRichEdit *e = f->ActiveEditor();
-    QTest::keyClicks(e, "typed ");
-    const QString typed = e->Text();
+    clickIntoDocument(s);
+    s.type("typed ");
+    QCOMPARE(e->Text(), QStringLiteral("typed disk"));
 
+    // Asked first (as after a tool rewrote the file): "Ne" keeps the text.
     boxes.answer = MsgBox::mrNo;
     f->ReloadFile(a, true);
-    QCOMPARE(e->Text(), typed);
+    QCOMPARE(e->Text(), QStringLiteral("typed disk"));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral(u"Soubor %1 byl změněn. Načíst znovu?").arg(a)});
 
-    f->mmZNOVUNACISTClick();
+    QVERIFY(s.chooseMenuItem(QStringLiteral("mmZNOVUNACIST")));
     QCOMPARE(e->Text(), QStringLiteral("disk"));
     QCOMPARE(f->ActiveDocument()->ImageIndex(), 0); // the mark is left as it was
 
     // The file is gone: the text stays and the failure is reported.
-    QTest::keyClicks(e, "kept ");
+    clickIntoDocument(s);
+    s.type("kept ");
     QFile::remove(a);
     boxes.shown.clear();
-    f->mmZNOVUNACISTClick();
+    QVERIFY(s.chooseMenuItem(QStringLiteral("mmZNOVUNACIST")));
     QCOMPARE(e->Text(), QStringLiteral("kept disk"));
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY(boxes.shown.at(0).text.contains(a));
@@ -422,12 +510,13 @@ void TstMainForm::reloadFile()
 
 void TstMainForm::fullEditorModeRoundTrip()
 {
-    TestEnv env;
-    writeIni(env);
-    auto f = start();
-    f->ToolBarItemClick(); // tool bar hidden before entering
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    QVERIFY(s.chooseMenuItem(QStringLiteral("ToolBarItem"))); // tool bar hidden before entering
     QVERIFY(f->ToolBar->isHidden());
-    f->FullItemClick();
+    QVERIFY(s.chooseMenuItem(QStringLiteral("FullItem")));
     QVERIFY(f->FFullEditorMode);
     QVERIFY(f->Command("FullItem")->isChecked());
     QVERIFY(f->StatusBar->isHidden());
@@ -435,7 +524,7 @@ void TstMainForm::fullEditorModeRoundTrip()
     QVERIFY(f->pnlZalozky->isHidden());
     QVERIFY(!f->Command("HTMLpanel1")->isEnabled());
     QVERIFY(!f->Command("ToolBarItem")->isEnabled());
-    f->FullItemClick();
+    QVERIFY(s.chooseMenuItem(QStringLiteral("FullItem")));
     QVERIFY(!f->FFullEditorMode);
     QVERIFY(f->ToolBar->isHidden());
     QVERIFY(!f->StatusBar->isHidden());
@@ -443,67 +532,80 @@ void TstMainForm::fullEditorModeRoundTrip()
     QVERIFY(f->pnlZalozky->isHidden()); // until the HTML panel command
     QVERIFY(f->Command("HTMLpanel1")->isChecked());
     QVERIFY(f->Command("PanelButton")->isChecked());
-    f->HTMLpanel1Click();
+    QVERIFY(s.chooseMenuItem(QStringLiteral("HTMLpanel1")));
     QVERIFY(!f->pnlZalozky->isHidden());
     QVERIFY(f->Command("HTMLpanel1")->isChecked());
-    f->mmStatusBarClick();
+    QVERIFY(s.chooseMenuItem(QStringLiteral("mmStatusBar")));
     QVERIFY(f->StatusBar->isHidden());
     QVERIFY(!f->Command("mmStatusBar")->isChecked());
 }
 
 void TstMainForm::tabNavigationWraps()
 {
-    TestEnv env;
-    writeIni(env);
-    const QString a = TestEnv::writeFile(env.root() + "/a.txt", "a");
-    const QString b = TestEnv::writeFile(env.root() + "/b.txt", "b");
-    auto f = start({a, b});
+    OrvaneSession s;
+    s.writeIni();
+    const QString a = TestEnv::writeFile(s.env().root() + "/a.txt", "a");
+    const QString b = TestEnv::writeFile(s.env().root() + "/b.txt", "b");
+    TMainForm *f = s.start({a, b});
+    QVERIFY(f);
     QCOMPARE(f->PageControl1->ActivePageIndex(), 1);
-    f->Dalsouborovzloka2Click();
+    QVERIFY(s.chooseMenuItem(QStringLiteral("Dalsouborovzloka2")));
     QCOMPARE(f->PageControl1->ActivePageIndex(), 0);
     QCOMPARE(f->windowTitle(), "Orvane - " + a); // the change runs UpdateMenus
-    f->Pedchozsouborovzloka1Click();
+    clickIntoDocument(s);
+    s.key(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f->PageControl1->ActivePageIndex(), 1);
     QCOMPARE(f->windowTitle(), "Orvane - " + b);
-    f->PageHTML->SetActivePageIndex(7);
-    f->DalzlokaHTML2Click();
-    QCOMPARE(f->PageHTML->ActivePageIndex(), 0);
-    f->PedchozzlokaHTML1Click();
+    // The HTML tool pages: eight, "Základní" first.
+    QCOMPARE(f->PageHTML->PageCount(), 8);
+    clickTab(f->PageHTML, 7);
     QCOMPARE(f->PageHTML->ActivePageIndex(), 7);
-    // The side panel holds the template pages after "Soubory" and "Projekty".
-    const int lastSidePage = f->tblFiler->PageCount() - 1;
-    f->DalzlokaSpeedPanelu1Click();
+    QVERIFY(s.chooseMenuItem(QStringLiteral("DalzlokaHTML2")));
+    QCOMPARE(f->PageHTML->ActivePageIndex(), 0);
+    clickIntoDocument(s);
+    s.key(Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f->PageHTML->ActivePageIndex(), 7);
+    // The side panel: "Soubory", "Projekty", then the shipped template pages.
+    QCOMPARE(f->tblFiler->PageCount(), 4);
+    clickIntoDocument(s);
+    s.key(Qt::Key_F5, Qt::ControlModifier);
     QCOMPARE(f->tblFiler->ActivePageIndex(), 1);
-    f->tblFiler->SetActivePageIndex(lastSidePage);
-    f->DalzlokaSpeedPanelu2Click();
+    clickTab(f->tblFiler, 3);
+    QCOMPARE(f->tblFiler->ActivePageIndex(), 3);
+    QVERIFY(s.chooseMenuItem(QStringLiteral("DalzlokaSpeedPanelu2")));
     QCOMPARE(f->tblFiler->ActivePageIndex(), 0);
-    f->PedchozzlokaSpeedPanelu2Click();
-    QCOMPARE(f->tblFiler->ActivePageIndex(), lastSidePage);
+    QVERIFY(s.chooseMenuItem(QStringLiteral("PedchozzlokaSpeedPanelu2")));
+    QCOMPARE(f->tblFiler->ActivePageIndex(), 3);
 }
 
 void TstMainForm::insertPanelAndHints()
 {
-    TestEnv env;
-    writeIni(env);
-    auto f = start();
-    f->CheckStatus();
-    QCOMPARE(panel(*f, 2), QStringLiteral("INS"));
-    QTest::keyClick(f->ActiveEditor(), Qt::Key_Insert);
-    f->AppIdle();
-    QCOMPARE(panel(*f, 2), QString());
-    QTest::keyClick(f->ActiveEditor(), Qt::Key_Insert);
-    f->AppIdle();
-    QCOMPARE(panel(*f, 2), QStringLiteral("INS"));
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    // The indicators follow at the next idle moment after input: a press of Shift.
+    s.key(Qt::Key_Shift);
+    QTRY_COMPARE(panel(*f, 2), QStringLiteral("INS"));
+    s.key(Qt::Key_Insert);
+    QTRY_COMPARE(panel(*f, 2), QString());
+    s.key(Qt::Key_Insert);
+    QTRY_COMPARE(panel(*f, 2), QStringLiteral("INS"));
 
     QCOMPARE(f->Command("mmNew")->statusTip(), QStringLiteral(u"Vytvoří nový dokument"));
     QCOMPARE(f->Command("NewButton")->toolTip(), QStringLiteral(u"Nový"));
     QCOMPARE(f->Command("SpeedItem40")->property("hint").toString(), QStringLiteral(u"O programu|"));
-    QStatusTipEvent tip(f->Command("mmExit")->statusTip());
-    QCoreApplication::sendEvent(f.get(), &tip);
-    QCOMPARE(panel(*f, 5), QStringLiteral(u"Ukončí Orvane s případným dotazem na uložení dokumentů"));
+    // The highlighted menu item's hint goes to the status bar.
+    QMenu *file = f->Menu("mmFile");
+    QVERIFY(s.openMenu(file));
+    file->setActiveAction(f->Command("mmExit"));
+    QTRY_COMPARE(panel(*f, 5), QStringLiteral(u"Ukončí Orvane s případným dotazem na uložení dokumentů"));
+    OrvaneSession::closeMenus();
     // The tool bar shows the items that are on it at start, section by section.
     QVERIFY(f->ToolBar->IsOnBar(f->Command("ExitButton")));
     QVERIFY(!f->ToolBar->IsOnBar(f->Command("SpeedItem4")));
+    QVERIFY(s.toolButton(QStringLiteral("ExitButton")));
+    QVERIFY(!s.toolButton(QStringLiteral("SpeedItem4")));
 }
 
 void TstMainForm::undoNameTable()
@@ -515,7 +617,8 @@ void TstMainForm::undoNameTable()
     QCOMPARE(UndoName(0x7F), QString());
 }
 
-// The real program, offscreen, with two files: it shows and keeps running until closed.
+// The real program, offscreen, with two files: it shows and keeps running until it is told
+// to end, and then ends as the programs end on SIGTERM (its windows closed, exit code 0).
 void TstMainForm::realProgramStarts()
 {
     TestEnv env;
@@ -529,10 +632,13 @@ void TstMainForm::realProgramStarts()
     QVERIFY(p.waitForStarted());
     // The missing argument is created once the program is up; a busy machine may take seconds.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(b), 30000);
-    QVERIFY(!p.waitForFinished(500)); // still running: the window is up
+    QCOMPARE(p.state(), QProcess::Running);
     p.terminate();
     QVERIFY(p.waitForFinished(30000));
+    // A program that had stopped on its own, or died of the signal, would not end this way.
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
 }
 
-QTEST_MAIN(TstMainForm)
+ORVANE_TEST_MAIN(TstMainForm)
 #include "tst_mainform.moc"

@@ -1,4 +1,6 @@
 // The main window's settings survive a restart through orvane.ini.
+#include "apptestmain.h"
+#include "core/tests/orvanesession.h"
 #include "msgbox.h"
 #include "testenv.h"
 #include "tinifile.h"
@@ -12,7 +14,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
+#include <QToolBar>
 
 #include <memory>
 
@@ -30,12 +32,11 @@ struct QuietBoxes {
     ~QuietBoxes() { MsgBox::setAnswerer(nullptr); }
 };
 
-std::unique_ptr<TMainForm> start()
+// The user closes the window (its close button): the settings are written.
+void closeWindow(TMainForm *f)
 {
-    auto f = std::make_unique<TMainForm>(QStringList());
-    f->show();
-    QCoreApplication::processEvents();
-    return f;
+    QVERIFY(f->close());
+    OrvaneSession::settle();
 }
 
 } // namespace
@@ -46,20 +47,22 @@ class tst_MainFormConfig : public QObject
 private slots:
     void firstRunThenSecondRun()
     {
-        TestEnv env;
+        OrvaneSession s;
         QuietBoxes boxes;
-        const QString ini = env.appDir() + "orvane.ini";
-        const QString doc = TestEnv::writeFile(env.root() + "/stranka.htm", "<p>x</p>\r\n");
+        const QString ini = s.appDir() + "orvane.ini";
+        const QString doc = TestEnv::writeFile(s.env().root() + "/stranka.htm", "<p>x</p>\r\n");
         {
-            auto f = start();
+            TMainForm *f = s.start({doc});
+            QVERIFY(f);
             // Until the window closes the file holds only the two template sections.
             TIniFile file(ini);
             QCOMPARE(file.ReadSections(), QStringList({"Options.memoHlava_Lines", "Options.memoPata_Lines"}));
             QVERIFY(f->FFirstRun);
-            f->resize(1100, 760);
-            f->RecentMenu->Add(doc);
-            f->Command("mmStatusBar")->setChecked(false);
-            f->close();
+            f->resize(1100, 760); // the user's drag of the window's edge
+            QVERIFY(s.chooseMenuItem(QStringLiteral("mmStatusBar")));
+            QVERIFY(!f->Command("mmStatusBar")->isChecked());
+            closeWindow(f);
+            s.end();
         }
         {
             TIniFile file(ini);
@@ -69,98 +72,124 @@ private slots:
             QCOMPARE(file.ReadString("Global", "mmStatusBar_Checked", ""), QStringLiteral("False"));
             QVERIFY(file.ReadInteger("Global\\TMainFormToolBar", "Count", 0) > 0);
         }
-        auto g = start();
+        TMainForm *g = s.start();
+        QVERIFY(g);
         QVERIFY(!g->FFirstRun);
         QCOMPARE(g->size(), QSize(1100, 760));
         QCOMPARE(g->RecentMenu->Strings(), QStringList({doc}));
         QVERIFY(!g->Command("mmStatusBar")->isChecked());
+        QVERIFY(g->StatusBar->isHidden());
         // The foot read back from the file ends with a line break.
         QCOMPARE(g->FTemplateFoot, QStringLiteral("\r\n\r\n</body>\r\n</html>\r\n"));
         // The recent entry opens the file.
         const int tabs = g->PageControl1->PageCount();
-        g->RecentMenuClick(doc);
+        QVERIFY(s.chooseRecentFile(doc));
         QCOMPARE(g->PageControl1->PageCount(), tabs + 1);
-        g->RecentMenuClick(env.root() + "/gone.htm");
-        QCOMPARE(boxes.texts.last(), QStringLiteral("Soubor %1 neexistuje.").arg(env.root() + "/gone.htm"));
-        g->close();
+        QCOMPARE(TMainForm::EditorPath(g->ActiveEditor()), doc);
+        // A recent entry whose file has gone is reported.
+        QVERIFY(QFile::remove(doc));
+        QVERIFY(s.chooseRecentFile(doc));
+        QCOMPARE(boxes.texts.last(), QStringLiteral("Soubor %1 neexistuje.").arg(doc));
+        QCOMPARE(g->PageControl1->PageCount(), tabs + 1);
+        closeWindow(g);
     }
 
     void optionsReachTheWindow()
     {
-        TestEnv env;
+        OrvaneSession s;
         QuietBoxes boxes;
-        TestEnv::writeFile(env.appDir() + "orvane.ini",
-                           "[Options]\r\nchkUPPER_Checked=True\r\nchkHTMLCOLOR_Checked=true\r\nrgBLOKY_ItemIndex=1\r\n"
+        s.writeIni("[Options]\r\nchkUPPER_Checked=True\r\nchkHTMLCOLOR_Checked=true\r\nrgBLOKY_ItemIndex=1\r\n"
                            "Edit2_Text=2\r\nedtLOMITKO_Text=\\\r\nHotKey1_HotKey=16471\r\nchkPodleHTML_Checked=False\r\n");
-        auto f = start();
+        TMainForm *f = s.start();
+        QVERIFY(f);
         QCOMPARE(f->FUpperTags, QStringLiteral("TRUE"));
         QCOMPARE(f->FHexColors, QStringLiteral("TRUE"));
         QCOMPARE(f->FIndentText, QStringLiteral("  "));
         QCOMPARE(f->FLinkSlash, QStringLiteral("\\"));
         QCOMPARE(f->Command("mmENDTRAY")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
         QCOMPARE(NewFromTemplate, QStringLiteral("False"));
-        f->close();
+        closeWindow(f);
     }
 
+    // An item taken off the bar in the customisation window stays off at the next start.
     void toolBarLayoutComesBack()
     {
-        TestEnv env;
+        OrvaneSession s;
         QuietBoxes boxes;
-        QString hidden;
-        {
-            auto f = start();
-            const QList<QAction *> items = f->ToolBar->AllItems();
-            QVERIFY(items.size() > 2);
-            for (QAction *a : items) {
-                if (f->ToolBar->IsOnBar(a)) {
-                    hidden = a->objectName();
-                    f->ToolBar->SetOnBar(a, false);
-                    break;
-                }
-            }
-            f->close();
-        }
-        auto g = start();
+        TMainForm *f = s.start();
+        QVERIFY(f);
+        const QString hidden = firstItemOnBar(f)->objectName();
+        QVERIFY(takeOffTheBar(s, firstItemOnBar(f)));
+        closeWindow(f);
+        s.end();
+        TMainForm *g = s.start();
+        QVERIFY(g);
         QAction *a = nullptr;
         for (QAction *item : g->ToolBar->AllItems())
             if (item->objectName() == hidden)
                 a = item;
         QVERIFY(a);
         QVERIFY(!g->ToolBar->IsOnBar(a));
-        g->close();
+        QVERIFY(!s.toolButton(hidden));
+        closeWindow(g);
     }
 
+    // A double click on the tool bar opens its customisation window; an item unticked there
+    // leaves the bar.
     void customisationWindowTakesAnItemOffTheBar()
     {
-        TestEnv env;
+        OrvaneSession s;
         QuietBoxes boxes;
-        auto f = start();
-        QAction *item = nullptr;
-        for (QAction *a : f->ToolBar->AllItems())
-            if (f->ToolBar->IsOnBar(a) && !item)
-                item = a;
-        QVERIFY(item);
-        QString caption = item->text();
-        caption.remove('&');
-        bool seen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<TSpeedBarSetupDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            for (QListWidget *list : dialog->findChildren<QListWidget *>())
-                for (int i = 0; i < list->count(); ++i)
-                    if (list->item(i)->text() == caption && list->item(i)->checkState() == Qt::Checked) {
-                        list->item(i)->setCheckState(Qt::Unchecked);
-                        seen = true;
-                    }
-            dialog->accept();
-        });
-        f->ToolBarDblClick();
-        QVERIFY(seen);
+        TMainForm *f = s.start();
+        QVERIFY(f);
+        QAction *item = firstItemOnBar(f);
+        QVERIFY(s.toolButton(item->objectName()));
+        QVERIFY(takeOffTheBar(s, item, DoubleClickOnBar));
         QVERIFY(!f->ToolBar->IsOnBar(item));
-        f->close();
+        QVERIFY(!s.toolButton(item->objectName()));
+        closeWindow(f);
+    }
+
+private:
+    enum Opening { MenuItem, DoubleClickOnBar };
+
+    static QAction *firstItemOnBar(TMainForm *f)
+    {
+        for (QAction *a : f->ToolBar->AllItems())
+            if (f->ToolBar->IsOnBar(a))
+                return a;
+        return nullptr;
+    }
+
+    // Unticks `item` in the tool bar's customisation window and confirms with OK; false when
+    // the window did not list it ticked.
+    static bool takeOffTheBar(OrvaneSession &s, QAction *item, Opening opening = MenuItem)
+    {
+        if (!item)
+            return false;
+        const QString caption = item->text().remove('&');
+        bool seen = false;
+        s.answerNextDialog([&](QWidget *w) {
+            if (qobject_cast<TSpeedBarSetupDialog *>(w))
+                for (QListWidget *list : w->findChildren<QListWidget *>())
+                    for (int i = 0; i < list->count(); ++i)
+                        if (list->item(i)->text() == caption && list->item(i)->checkState() == Qt::Checked) {
+                            list->item(i)->setCheckState(Qt::Unchecked);
+                            seen = true;
+                        }
+            OrvaneSession::clickButton(w, QStringLiteral("OK"));
+        });
+        if (opening == MenuItem) {
+            if (!s.chooseMenuItem(QStringLiteral("Upravitpanelnstroj1")))
+                return false;
+        } else {
+            // The bar's free end, right of its last button.
+            QToolBar *bar = s.window()->ToolBar;
+            QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+        }
+        return seen;
     }
 };
 
-QTEST_MAIN(tst_MainFormConfig)
+ORVANE_TEST_MAIN(tst_MainFormConfig)
 #include "tst_mainform_config.moc"
