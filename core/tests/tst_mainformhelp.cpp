@@ -1,8 +1,8 @@
 // Help of the main window: every help context of a command or control has its page in the
 // program folder, and the help commands show the right pages.
-#include "testenv.h"
+#include "apptestmain.h"
+#include "orvanesession.h"
 #include "thelp.h"
-#include "tmainform.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -19,31 +19,35 @@ private slots:
 
 void TstMainFormHelp::everyContextHasAPage()
 {
-    TestEnv env;
-    TMainForm f({QStringLiteral("-")});
+    OrvaneSession session;
+    session.writeIni();
+    TMainForm *f = session.start();
+    QVERIFY(f);
     QList<int> contexts = {31, 48}; // the side panel and the file mask box
-    for (QAction *a : f.findChildren<QAction *>())
+    for (QAction *a : f->findChildren<QAction *>())
         if (const int c = a->property("helpContext").toInt())
             contexts.append(c);
     QVERIFY(contexts.size() >= 17);
     for (int c : contexts)
         QVERIFY2(QFileInfo::exists(WinHelp::contextPage(c)), qPrintable(WinHelp::contextPage(c)));
     QVERIFY(QFileInfo::exists(WinHelp::contentsPage()));
-    QVERIFY(QFileInfo::exists(env.appDir() + "HELP/orvane.htm"));
-    QVERIFY(QFileInfo::exists(env.appDir() + "HELP/uzivatele.htm"));
+    QVERIFY(QFileInfo::exists(session.appDir() + "HELP/orvane.htm"));
+    QVERIFY(QFileInfo::exists(session.appDir() + "HELP/uzivatele.htm"));
 }
 
 void TstMainFormHelp::helpCommandsShowPages()
 {
-    TestEnv env;
-    TMainForm f({QStringLiteral("-")});
-    f.temataItem1Click();
-    QCOMPARE(WinHelp::shownPage(), env.appDir() + "HELP/index.htm");
+    OrvaneSession session;
+    session.writeIni();
+    QVERIFY(session.start());
+    // "Nápověda > Témata" shows the contents page.
+    QVERIFY(session.chooseMenuItem(QStringLiteral("temataItem1")));
+    QTRY_COMPARE(WinHelp::shownPage(), session.appDir() + "HELP/index.htm");
     WinHelp::showContext(34);
-    QCOMPARE(WinHelp::shownPage(), env.appDir() + "HELP/ctx34.htm");
+    QCOMPARE(WinHelp::shownPage(), session.appDir() + "HELP/ctx34.htm");
     WinHelp::showContext(999); // a page that does not exist is reported in the window
-    QCOMPARE(WinHelp::shownPage(), env.appDir() + "HELP/ctx999.htm");
+    QCOMPARE(WinHelp::shownPage(), session.appDir() + "HELP/ctx999.htm");
 }
 
-QTEST_MAIN(TstMainFormHelp)
+ORVANE_TEST_MAIN(TstMainFormHelp)
 #include "tst_mainformhelp.moc"

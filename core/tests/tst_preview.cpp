@@ -474,10 +474,14 @@ void tst_Preview::externalBrowsers()
     QCOMPARE(TestEnv::readFile(doc), QByteArray("<p>b</p>"));
     QVERIFY(!QFileInfo::exists(QStringLiteral("/elsewhere/other.htm")));
 
-    // A browser that cannot start gives no message.
+    // A browser that cannot start gives no message: the working one started after it has
+    // written its list again, so whatever the failed start queued has run by then.
     Boxes boxes;
+    QVERIFY(QFile::remove(stub + ".log"));
     items[10]->trigger();
-    QTest::qWait(100);
+    items[0]->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stub + ".log"), 10000);
+    QCoreApplication::processEvents();
     QVERIFY(boxes.texts.isEmpty());
 
     // Rebuilding the menus (settings dialog) removes the old items from both menus.

@@ -40,24 +40,25 @@ struct QuietBoxes {
     ~QuietBoxes() { MsgBox::setAnswerer(nullptr); }
 };
 
-std::unique_ptr<TMainForm> start()
+// "Možnosti" opened with F8 in the started program; `steps` run in it once it is ready for
+// the user and close it (OK or Storno), else it is rejected and the test fails.
+void withSettings(OrvaneSession &session, const std::function<void(TfrmNastaveni *)> &steps)
 {
-    auto f = std::make_unique<TMainForm>(QStringList());
-    f->show();
-    // The start document opens once the window is on the screen.
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(f.get());
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    InstallSettingsDialog(f.get());
-    return f;
+    bool ran = false;
+    OrvaneSession::answerNextDialog([&](QWidget *modal) {
+        ran = true;
+        auto *d = qobject_cast<TfrmNastaveni *>(modal);
+        QVERIFY(d);
+        steps(d);
+    });
+    session.key(Qt::Key_F8);
+    QVERIFY2(ran, "the settings dialog did not show");
 }
 
-// The dialog shown (so form storage has read its section).
-std::unique_ptr<TfrmNastaveni> open(TMainForm *f)
+// Clicks a button of the dialog.
+void click(QAbstractButton *b)
 {
-    auto d = std::make_unique<TfrmNastaveni>(f);
-    d->show();
-    QCoreApplication::processEvents();
-    return d;
+    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 QStringList texts(const QListWidget *list)
@@ -83,116 +84,128 @@ private slots:
         QVERIFY(f);
         QVERIFY(f->ActiveEditor());
         QStringList seen;
-        UiChecks::withModal([&] { session.key(Qt::Key_F8); },
-                            [&](QWidget *modal) {
-                                auto *d = qobject_cast<TfrmNastaveni *>(modal);
-                                QVERIFY(d);
-                                QCOMPARE(d->minimumSize(), d->maximumSize());
-                                QCOMPARE(d->size(), QSize(539, 404).expandedTo(d->minimumSizeHint()));
-                                const QPoint off = d->frameGeometry().center() - d->screen()->geometry().center();
-                                QVERIFY2(off.manhattanLength() <= 8, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
-                                auto *banner = d->findChild<QLabel *>(QStringLiteral("Image1"));
-                                QVERIFY(banner);
-                                QVERIFY(banner->isVisible());
-                                QVERIFY(!banner->pixmap().isNull());
-                                const QRect title(d->Label14->mapTo(d, QPoint(0, 0)), d->Label14->size());
-                                const QRect image(banner->mapTo(d, QPoint(0, 0)), banner->size());
-                                QVERIFY(image.contains(title));
-                                for (QTreeWidgetItemIterator it(d->TreeView1); *it; ++it) {
-                                    QTreeWidgetItem *node = *it;
-                                    const QRect r = d->TreeView1->visualItemRect(node);
-                                    QTest::mouseClick(d->TreeView1->viewport(), Qt::LeftButton, {}, r.center());
-                                    QCOMPARE(d->TreeView1->currentItem(), node);
-                                    QCOMPARE(d->Label14->text(), node->text(0));
-                                    seen << node->text(0);
-                                    const QStringList cut = UiChecks::cutLabels(d) + UiChecks::cutButtons(d);
-                                    QVERIFY2(cut.isEmpty(), qPrintable(node->text(0) + QStringLiteral(": ") + cut.join(QStringLiteral(", "))));
-                                }
-                                QTest::keyClick(d, Qt::Key_Escape);
-                            });
+        UiChecks::withModal(
+            [&] { session.key(Qt::Key_F8); },
+            [&](QWidget *modal) {
+                auto *d = qobject_cast<TfrmNastaveni *>(modal);
+                QVERIFY(d);
+                QCOMPARE(d->minimumSize(), d->maximumSize());
+                QCOMPARE(d->size(), QSize(539, 404).expandedTo(d->minimumSizeHint()));
+                const QPoint off = d->frameGeometry().center() - d->screen()->geometry().center();
+                QVERIFY2(off.manhattanLength() <= 8, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+                auto *banner = d->findChild<QLabel *>(QStringLiteral("Image1"));
+                QVERIFY(banner);
+                QVERIFY(banner->isVisible());
+                QVERIFY(!banner->pixmap().isNull());
+                const QRect title(d->Label14->mapTo(d, QPoint(0, 0)), d->Label14->size());
+                const QRect image(banner->mapTo(d, QPoint(0, 0)), banner->size());
+                QVERIFY(image.contains(title));
+                for (QTreeWidgetItemIterator it(d->TreeView1); *it; ++it) {
+                    QTreeWidgetItem *node = *it;
+                    const QRect r = d->TreeView1->visualItemRect(node);
+                    QTest::mouseClick(d->TreeView1->viewport(), Qt::LeftButton, {}, r.center());
+                    QCOMPARE(d->TreeView1->currentItem(), node);
+                    QCOMPARE(d->Label14->text(), node->text(0));
+                    seen << node->text(0);
+                    const QStringList cut = UiChecks::cutLabels(d) + UiChecks::cutButtons(d);
+                    QVERIFY2(cut.isEmpty(),
+                             qPrintable(node->text(0) + QStringLiteral(": ") + cut.join(QStringLiteral(", "))));
+                }
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
         QCOMPARE(seen.size(), 15);
     }
 
     void commandOpensDialogAndStornoStores()
     {
-        TestEnv env;
         QuietBoxes boxes;
-        auto f = start();
-        f->lblDateMask->setText("^datum^");
-        // F8's command shows the dialog modally; Storno closes it and the values are stored.
+        OrvaneSession session;
+        TMainForm *f = session.start();
+        QVERIFY(f);
+        // "Nastavení > Možnosti..." shows the dialog modally; Storno closes it and the values
+        // are stored.
         bool seen = false;
-        QTimer::singleShot(0, f.get(), [&] {
-            auto *d = qobject_cast<TfrmNastaveni *>(QApplication::activeModalWidget());
+        OrvaneSession::answerNextDialog([&](QWidget *modal) {
+            auto *d = qobject_cast<TfrmNastaveni *>(modal);
             QVERIFY(d);
-            // A failed check must not leave the modal dialog waiting.
-            struct Closer {
-                TfrmNastaveni *d;
-                ~Closer() { d->reject(); }
-            } closer{d};
             seen = true;
             QCOMPARE(d->windowTitle(), QString("Možnosti"));
-            // The date mask shown is the main window's, whatever the file holds.
-            QCOMPARE(d->edtPoleDatum->text(), QString("^datum^"));
+            // The date mask shown is the main window's.
+            QCOMPARE(d->edtPoleDatum->text(), QString("Dne ^datum^ v ^čas^"));
             // On the first run the template boxes show the built-in template.
             QVERIFY(d->memoHlava->toPlainText().startsWith("<html>\n<head>\n"));
             QCOMPARE(d->memoPata->toPlainText(), QString("\n\n</body>\n</html>\n"));
             d->chkUPPER->setChecked(true);
-            d->btnStorno->click();
+            click(d->btnStorno);
         });
-        f->Command("MoznostiItem1")->trigger();
+        QVERIFY(session.chooseMenuItem(QStringLiteral("MoznostiItem1")));
         QVERIFY(seen);
-        QVERIFY(!f->findChild<TfrmNastaveni *>());
+        QTRY_VERIFY(!f->findChild<TfrmNastaveni *>());
         QCOMPARE(f->FUpperTags, QString("FALSE"));
-        TIniFile ini(env.appDir() + "orvane.ini");
+        TIniFile ini(session.appDir() + "orvane.ini");
         QCOMPARE(ini.ReadString("Options", "chkUPPER_Checked", ""), QString("True"));
         QCOMPARE(ini.ReadString("Options", "HotKey1_HotKey", ""), QString("32856"));
         QCOMPARE(ini.ReadString("Options", "rgBLOKY_ItemIndex", ""), QString("0"));
 
         // The cancelled value comes back; OK now applies it.
-        auto d = open(f.get());
-        QVERIFY(d->chkUPPER->isChecked());
-        d->btnOK->click();
+        withSettings(session, [](TfrmNastaveni *d) {
+            QVERIFY(d->chkUPPER->isChecked());
+            click(d->btnOK);
+        });
         QCOMPARE(f->FUpperTags, QString("TRUE"));
         QVERIFY(boxes.texts.isEmpty());
     }
 
     void okAppliesToMainWindow()
     {
-        TestEnv env;
         QuietBoxes boxes;
-        auto f = start();
-        for (int i = 0; i < 3; ++i)
-            f->mmNewClick();
-        f->PageControl1->SetActivePageIndex(1);
-        auto d = open(f.get());
-        d->memoHlava->setPlainText("<html>\n\n");
-        d->memoPata->setPlainText("</html>");
-        d->chkHTMLCOLOR->setChecked(true);
-        d->chkODST->setChecked(false);
-        d->chkUKLADAT->setChecked(true);
-        d->rdP_DIVButtons->button(1)->setChecked(true);
-        d->rgBLOKYButtons->button(1)->click();
-        QVERIFY(d->Edit2->isEnabled());
-        d->Edit2->setText("2");
-        d->edtLOMITKO->setText("\\");
-        d->chkZalomit->setChecked(false);
-        d->chkOdsaz->setChecked(false);
-        d->chkPodleHTML->setChecked(false);
-        d->edtPoleDatum->setText("^čas^");
-        d->rdNahore->click();
-        d->chk1->click();
-        d->HotKey1->setFocus();
-        QTest::keyClick(d->HotKey1, Qt::Key_Q); // a plain key becomes Alt+Q
+        OrvaneSession session;
+        session.writeIni();
+        TMainForm *f = session.start();
+        QVERIFY(f);
+        // Three documents (the start one and two new ones), the second one active.
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(session.clickTool(QStringLiteral("NewButton")));
+        QCOMPARE(f->PageControl1->PageCount(), 3);
+        QTabBar *tabs = f->PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(f->PageControl1->ActivePageIndex(), 1);
         QFont font("DejaVu Sans Mono");
         font.setPixelSize(17);
-        TfrmNastaveni::setDialogHooks([&](QFont &chosen, QWidget *) { chosen = font; return true; }, {});
-        d->btnPismoClick();
-        TfrmNastaveni::setDialogHooks({}, {});
-        d->lstTextBarva->setCurrentRow(1);
-        d->ColorGrid2->SetForegroundIndex(11); // yellow
-        d->ColorGrid2Click();
-        const bool multi = f->tblFiler->MultiLine();
-        d->btnOK->click();
+        bool multi = false;
+        withSettings(session, [&](TfrmNastaveni *d) {
+            d->memoHlava->setPlainText("<html>\n\n");
+            d->memoPata->setPlainText("</html>");
+            d->chkHTMLCOLOR->setChecked(true);
+            d->chkODST->setChecked(false);
+            d->chkUKLADAT->setChecked(true);
+            d->rdP_DIVButtons->button(1)->setChecked(true);
+            d->rgBLOKYButtons->button(1)->click();
+            QVERIFY(d->Edit2->isEnabled());
+            d->Edit2->setText("2");
+            d->edtLOMITKO->setText("\\");
+            d->chkZalomit->setChecked(false);
+            d->chkOdsaz->setChecked(false);
+            d->chkPodleHTML->setChecked(false);
+            d->edtPoleDatum->setText("^čas^");
+            d->rdNahore->click();
+            d->chk1->click();
+            d->HotKey1->setFocus();
+            QTest::keyClick(d->HotKey1, Qt::Key_Q); // a plain key becomes Alt+Q
+            TfrmNastaveni::setDialogHooks(
+                [&](QFont &chosen, QWidget *) {
+                    chosen = font;
+                    return true;
+                },
+                {});
+            d->btnPismo->click();
+            TfrmNastaveni::setDialogHooks({}, {});
+            d->lstTextBarva->setCurrentRow(1);
+            d->ColorGrid2->SetForegroundIndex(11); // yellow
+            d->ColorGrid2Click();
+            multi = f->tblFiler->MultiLine();
+            click(d->btnOK);
+        });
 
         QCOMPARE(f->FTemplateHead, QString("<html>\r\n\r\n"));
         QCOMPARE(f->FTemplateFoot, QString("</html>\r\n"));
@@ -219,7 +232,7 @@ private slots:
             QVERIFY(e->WordWrap()); // open documents keep their wrapping
         }
         // A document made afterwards takes the template editor's look.
-        f->mmNewClick();
+        QVERIFY(session.clickTool(QStringLiteral("NewButton")));
         QCOMPARE(f->ActiveEditor()->font().family(), font.family());
         QCOMPARE(f->ActiveEditor()->Color(), QColor(Qt::yellow));
         QCOMPARE(f->editvzor2->property("TColor").toInt(), int(0x00FFFF));
@@ -243,121 +256,139 @@ private slots:
 
     void badBlanksStopOk()
     {
-        TestEnv env;
         QuietBoxes boxes;
-        auto f = start();
-        auto d = open(f.get());
-        d->chkUPPER->setChecked(true);
-        d->rgBLOKYButtons->button(1)->click();
-        d->Edit2->setText("abc");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, d->ApplySettings());
-        // Nothing was applied, and the dialog is still there for a correction.
-        QCOMPARE(f->FUpperTags, QString("FALSE"));
-        QCOMPARE(f->FIndentText, QString("\t"));
-        QVERIFY(d->isVisible());
+        OrvaneSession session;
+        session.writeIni();
+        TMainForm *f = session.start();
+        QVERIFY(f);
+        withSettings(session, [&](TfrmNastaveni *d) {
+            d->chkUPPER->setChecked(true);
+            d->rgBLOKYButtons->button(1)->click();
+            d->Edit2->setText("abc");
+            click(d->btnOK);
+            // The blank is reported; nothing was applied, and the dialog is still there for
+            // a correction.
+            QCOMPARE(boxes.texts.size(), 1);
+            QCOMPARE(f->FUpperTags, QString("FALSE"));
+            QCOMPARE(f->FIndentText, QString("\t"));
+            QVERIFY(d->isVisible());
+            click(d->btnStorno);
+        });
     }
 
     void navigation()
     {
-        TestEnv env;
         QuietBoxes boxes;
-        auto f = start();
-        auto d = open(f.get());
-        QCOMPARE(d->PageControl1->PageCount(), 15);
-        QCOMPARE(d->Label14->text(), QString("Obecné"));
-        QTreeWidgetItem *last = nullptr;
-        int n = 0;
-        for (QTreeWidgetItemIterator it(d->TreeView1); *it; ++it, ++n) {
-            QVERIFY((*it)->isExpanded() || (*it)->childCount() == 0);
-            last = *it;
-        }
-        QCOMPARE(n, 15);
-        d->TreeView1->setCurrentItem(d->TreeView1->topLevelItem(1)->child(1)->child(1)); // Vzhled > Záložky > Editor
-        QCOMPARE(d->Label14->text(), QString("Editor"));
-        QCOMPARE(d->PageControl1->ActivePage()->objectName(), QString("TabSheet15"));
-        d->TreeView1->setCurrentItem(last);
-        QCOMPARE(d->PageControl1->ActivePage()->objectName(), QString("TabSheet6"));
-        d->Dalzloka1->trigger();
-        QCOMPARE(d->PageControl1->ActivePageIndex(), 0);
-        QCOMPARE(d->TreeView1->currentItem(), last);
-        d->Pedchozzloka1->trigger();
-        QCOMPARE(d->PageControl1->ActivePageIndex(), 14);
-        QVERIFY(!d->PageControl1->Pages(10)->isEnabled());
-        // The tag-colour page lists the tags of the shipped tag list.
-        QVERIFY(d->lstSeznamTagu->count() > 10);
-        QCOMPARE(d->StrHolder1.size(), d->lstSeznamTagu->count());
+        OrvaneSession session;
+        session.writeIni();
+        TMainForm *f = session.start();
+        QVERIFY(f);
+        withSettings(session, [&](TfrmNastaveni *d) {
+            QCOMPARE(d->PageControl1->PageCount(), 15);
+            QCOMPARE(d->Label14->text(), QString("Obecné"));
+            QTreeWidgetItem *last = nullptr;
+            int n = 0;
+            for (QTreeWidgetItemIterator it(d->TreeView1); *it; ++it, ++n) {
+                QVERIFY((*it)->isExpanded() || (*it)->childCount() == 0);
+                last = *it;
+            }
+            QCOMPARE(n, 15);
+            d->TreeView1->setCurrentItem(
+                d->TreeView1->topLevelItem(1)->child(1)->child(1)); // Vzhled > Záložky > Editor
+            QCOMPARE(d->Label14->text(), QString("Editor"));
+            QCOMPARE(d->PageControl1->ActivePage()->objectName(), QString("TabSheet15"));
+            d->TreeView1->setCurrentItem(last);
+            QCOMPARE(d->PageControl1->ActivePage()->objectName(), QString("TabSheet6"));
+            QTest::keyClick(d->TreeView1, Qt::Key_PageDown, Qt::ControlModifier);
+            QCOMPARE(d->PageControl1->ActivePageIndex(), 0);
+            QCOMPARE(d->TreeView1->currentItem(), last);
+            QTest::keyClick(d->TreeView1, Qt::Key_PageUp, Qt::ControlModifier);
+            QCOMPARE(d->PageControl1->ActivePageIndex(), 14);
+            QVERIFY(!d->PageControl1->Pages(10)->isEnabled());
+            // The tag-colour page lists the tags of the shipped tag list.
+            QVERIFY(d->lstSeznamTagu->count() > 10);
+            QCOMPARE(d->StrHolder1.size(), d->lstSeznamTagu->count());
+            click(d->btnStorno);
+        });
     }
 
     void masks()
     {
-        TestEnv env;
         QuietBoxes boxes;
-        auto f = start();
-        auto d = open(f.get());
-        QCOMPARE(texts(d->lstFiltr).first(), QString("HTM soubory (*.htm)"));
-        QCOMPARE(texts(d->lstPripona).last(), QString("*.*"));
-        QCOMPARE(d->edtNameFiltr->text(), QString("HTM soubory (*.htm)"));
-        QVERIFY(!d->btnUp->isEnabled());
-        const int count = d->lstFiltr->count();
-        // Adding and typing at once renames the new entry.
-        d->btnAdd->click();
-        QCOMPARE(d->lstFiltr->currentRow(), count);
-        d->edtNameFiltr->setText("Styly");
-        d->edtFiltr->setText("*.css");
-        QCOMPARE(d->lstFiltr->item(count)->text(), QString("Styly"));
-        QCOMPARE(d->lstPripona->item(count)->text(), QString("*.css"));
-        QCOMPARE(d->lstFiltr->item(count - 1)->text(), QString("Všechny soubory (*.*)"));
-        QVERIFY(!d->btnDown->isEnabled());
-        // Moving up changes places in both lists.
-        d->btnUp->click();
-        QCOMPARE(d->lstFiltr->currentRow(), count - 1);
-        QCOMPARE(d->lstPripona->item(count - 1)->text(), QString("*.css"));
-        QCOMPARE(d->lstPripona->item(count)->text(), QString("*.*"));
-        QVERIFY(d->btnDown->isEnabled());
-        // Deleting the new entry selects the one before it.
-        d->btnDelete->click();
-        QCOMPARE(d->lstFiltr->currentRow(), count - 2);
-        QCOMPARE(d->lstFiltr->count(), count);
-        QCOMPARE(d->lstPripona->count(), count);
-        QCOMPARE(d->edtFiltr->text(), d->lstPripona->item(count - 2)->text());
-        d->btnOK->click();
+        OrvaneSession session;
+        session.writeIni();
+        TMainForm *f = session.start();
+        QVERIFY(f);
+        withSettings(session, [&](TfrmNastaveni *d) {
+            QCOMPARE(texts(d->lstFiltr).first(), QString("HTM soubory (*.htm)"));
+            QCOMPARE(texts(d->lstPripona).last(), QString("*.*"));
+            QCOMPARE(d->edtNameFiltr->text(), QString("HTM soubory (*.htm)"));
+            QVERIFY(!d->btnUp->isEnabled());
+            const int count = d->lstFiltr->count();
+            // Adding and typing at once renames the new entry.
+            d->btnAdd->click();
+            QCOMPARE(d->lstFiltr->currentRow(), count);
+            d->edtNameFiltr->setText("Styly");
+            d->edtFiltr->setText("*.css");
+            QCOMPARE(d->lstFiltr->item(count)->text(), QString("Styly"));
+            QCOMPARE(d->lstPripona->item(count)->text(), QString("*.css"));
+            QCOMPARE(d->lstFiltr->item(count - 1)->text(), QString("Všechny soubory (*.*)"));
+            QVERIFY(!d->btnDown->isEnabled());
+            // Moving up changes places in both lists.
+            d->btnUp->click();
+            QCOMPARE(d->lstFiltr->currentRow(), count - 1);
+            QCOMPARE(d->lstPripona->item(count - 1)->text(), QString("*.css"));
+            QCOMPARE(d->lstPripona->item(count)->text(), QString("*.*"));
+            QVERIFY(d->btnDown->isEnabled());
+            // Deleting the new entry selects the one before it.
+            d->btnDelete->click();
+            QCOMPARE(d->lstFiltr->currentRow(), count - 2);
+            QCOMPARE(d->lstFiltr->count(), count);
+            QCOMPARE(d->lstPripona->count(), count);
+            QCOMPARE(d->edtFiltr->text(), d->lstPripona->item(count - 2)->text());
+            click(d->btnOK);
+        });
         QCOMPARE(f->FilePanel->FilterCombo1->Filter(),
                  QString("HTM soubory (*.htm)|*.htm|ASP soubory (*.asp)|*.asp|Šablony pro SpeedPanel (*.spd)|*.spd|"
                          "TAG soubory (*.tag)|*.tag|Textové soubory (*.txt)|*.txt|Všechny soubory (*.*)|*.*"));
 
         // Removing every mask disables the buttons; OK gives an empty filter.
-        d = open(f.get());
-        while (d->lstFiltr->count() > 0)
-            d->btnDelete->click();
-        QVERIFY(!d->btnDelete->isEnabled());
-        QVERIFY(!d->btnUp->isEnabled());
-        QVERIFY(!d->btnDown->isEnabled());
-        QCOMPARE(d->lstPripona->count(), 0);
-        d->btnOK->click();
+        withSettings(session, [&](TfrmNastaveni *d) {
+            while (d->lstFiltr->count() > 0)
+                d->btnDelete->click();
+            QVERIFY(!d->btnDelete->isEnabled());
+            QVERIFY(!d->btnUp->isEnabled());
+            QVERIFY(!d->btnDown->isEnabled());
+            QCOMPARE(d->lstPripona->count(), 0);
+            click(d->btnOK);
+        });
         QCOMPARE(f->FilePanel->FilterCombo1->Filter(), QString());
     }
 
     void browsers()
     {
-        TestEnv env;
         QuietBoxes boxes;
-        auto f = start();
-        auto d = open(f.get());
-        QVERIFY(!d->edtProhlizec->isEnabled());
-        QVERIFY(!d->btnDelBrow->isEnabled());
+        OrvaneSession session;
+        session.writeIni();
+        TMainForm *f = session.start();
+        QVERIFY(f);
         const QStringList names = {"Firefox", "Chromium", "Lynx"};
-        for (const QString &name : names) {
-            d->Button3->click();
-            QCOMPARE(d->edtProhlizec->text(), QString("Nový prohlížeč"));
-            d->edtProhlizec->setText(name);
-            // A quoted path is kept without its quotes.
-            d->edtCesta->setText("\"/opt/" + name + " browser/run\"");
-        }
-        QCOMPARE(texts(d->lstBrowsers), names);
-        QCOMPARE(d->lstCesty->item(2)->text(), QString("/opt/Lynx browser/run"));
-        // The edit keeps what was typed until the user leaves it.
-        QCOMPARE(d->edtCesta->text(), QString("\"/opt/Lynx browser/run\""));
-        d->btnOK->click();
+        withSettings(session, [&](TfrmNastaveni *d) {
+            QVERIFY(!d->edtProhlizec->isEnabled());
+            QVERIFY(!d->btnDelBrow->isEnabled());
+            for (const QString &name : names) {
+                d->Button3->click();
+                QCOMPARE(d->edtProhlizec->text(), QString("Nový prohlížeč"));
+                d->edtProhlizec->setText(name);
+                // A quoted path is kept without its quotes.
+                d->edtCesta->setText("\"/opt/" + name + " browser/run\"");
+            }
+            QCOMPARE(texts(d->lstBrowsers), names);
+            QCOMPARE(d->lstCesty->item(2)->text(), QString("/opt/Lynx browser/run"));
+            // The edit keeps what was typed until the user leaves it.
+            QCOMPARE(d->edtCesta->text(), QString("\"/opt/Lynx browser/run\""));
+            click(d->btnOK);
+        });
         QList<QAction *> items = f->Preview->BrowserItems();
         QCOMPARE(items.size(), 3);
         for (int i = 0; i < 3; ++i) {
@@ -370,73 +401,85 @@ private slots:
         QCOMPARE(menu[2]->text(), QString("Firefox"));
 
         // The dialog fills its lists from the menu; deleting the first selects the new first.
-        d = open(f.get());
-        QCOMPARE(texts(d->lstBrowsers), names);
-        d->lstBrowsers->setCurrentRow(0);
-        d->btnDelBrow->click();
-        QCOMPARE(texts(d->lstBrowsers), QStringList({"Chromium", "Lynx"}));
-        QCOMPARE(d->lstBrowsers->currentRow(), 0);
-        QCOMPARE(d->edtCesta->text(), QString("/opt/Chromium browser/run"));
-        d->btnStorno->click();
+        withSettings(session, [&](TfrmNastaveni *d) {
+            QCOMPARE(texts(d->lstBrowsers), names);
+            d->lstBrowsers->setCurrentRow(0);
+            d->btnDelBrow->click();
+            QCOMPARE(texts(d->lstBrowsers), QStringList({"Chromium", "Lynx"}));
+            QCOMPARE(d->lstBrowsers->currentRow(), 0);
+            QCOMPARE(d->edtCesta->text(), QString("/opt/Chromium browser/run"));
+            click(d->btnStorno);
+        });
         QCOMPARE(f->Preview->BrowserItems().size(), 3);
         // Storno stored the lists all the same.
-        TIniFile ini(env.appDir() + "orvane.ini");
+        TIniFile ini(session.appDir() + "orvane.ini");
         QCOMPARE(ini.ReadString("Options.lstBrowsers_Items", "Count", ""), QString("2"));
         QCOMPARE(ini.ReadString("Options.lstCesty_Items", "Item1", ""), QString("/opt/Lynx browser/run"));
     }
 
     void associations()
     {
-        TestEnv env;
         QuietBoxes boxes;
-        auto f = start();
-        auto d = open(f.get());
-        QVERIFY(!d->btnAddAsoc->isEnabled());
-        d->edtPridat->setText("htm");
-        QVERIFY(d->btnAddAsoc->isEnabled());
-        d->btnAddAsoc->click();
-        d->btnAddAsoc->click();
-        QCOMPARE(texts(d->lstAsociace), QStringList({"htm", "htm"}));
-        const QString program = QCoreApplication::applicationFilePath();
-        auto value = [](const QString &key) {
-            TRegistry reg(HKEY_CLASSES_ROOT);
-            return reg.OpenKeyReadOnly(key) ? reg.ReadString("") : QString("<missing>");
-        };
-        QCOMPARE(value("\\htmfile\\shell\\open\\command"), "\"" + program + "\" \"%1\"");
-        QVERIFY(QString::fromUtf8(TestEnv::readFile(env.configDir() + "mimeapps.list")).contains("text/html=orvane-open.desktop;"));
+        OrvaneSession session;
+        session.writeIni();
+        TMainForm *f = session.start();
+        QVERIFY(f);
+        withSettings(session, [&](TfrmNastaveni *d) {
+            QVERIFY(!d->btnAddAsoc->isEnabled());
+            d->edtPridat->setText("htm");
+            QVERIFY(d->btnAddAsoc->isEnabled());
+            d->btnAddAsoc->click();
+            d->btnAddAsoc->click();
+            QCOMPARE(texts(d->lstAsociace), QStringList({"htm", "htm"}));
+            const QString program = QCoreApplication::applicationFilePath();
+            auto value = [](const QString &key) {
+                TRegistry reg(HKEY_CLASSES_ROOT);
+                return reg.OpenKeyReadOnly(key) ? reg.ReadString("") : QString("<missing>");
+            };
+            QCOMPARE(value("\\htmfile\\shell\\open\\command"), "\"" + program + "\" \"%1\"");
+            QVERIFY(QString::fromUtf8(TestEnv::readFile(session.env().configDir() + "mimeapps.list"))
+                        .contains("text/html=orvane-open.desktop;"));
 
-        d->lstAsociace->setCurrentRow(0);
-        QVERIFY(d->btnDelAsoc->isEnabled());
-        QCOMPARE(d->edtPridat->text(), QString("htm"));
-        d->btnDelAsoc->click();
-        QCOMPARE(d->edtPridat->text(), QString());
-        QVERIFY(!d->btnDelAsoc->isEnabled());
-        QCOMPARE(d->lstAsociace->count(), 1);
-        QCOMPARE(value("\\.htm"), QString("htmfile"));
-        QCOMPARE(value("\\htmfile\\DefaultIcon"), QString());
-        QCOMPARE(value("\\htmfile\\shell\\open\\command"), QString("\"\" \"%1\""));
-        QVERIFY(!QString::fromUtf8(TestEnv::readFile(env.configDir() + "mimeapps.list")).contains("text/html"));
+            d->lstAsociace->setCurrentRow(0);
+            QVERIFY(d->btnDelAsoc->isEnabled());
+            QCOMPARE(d->edtPridat->text(), QString("htm"));
+            d->btnDelAsoc->click();
+            QCOMPARE(d->edtPridat->text(), QString());
+            QVERIFY(!d->btnDelAsoc->isEnabled());
+            QCOMPARE(d->lstAsociace->count(), 1);
+            QCOMPARE(value("\\.htm"), QString("htmfile"));
+            QCOMPARE(value("\\htmfile\\DefaultIcon"), QString());
+            QCOMPARE(value("\\htmfile\\shell\\open\\command"), QString("\"\" \"%1\""));
+            QVERIFY(!QString::fromUtf8(TestEnv::readFile(session.env().configDir() + "mimeapps.list"))
+                         .contains("text/html"));
+            click(d->btnStorno);
+        });
     }
 
     void shortcuts()
     {
-        TestEnv env;
         QuietBoxes boxes;
+        OrvaneSession session;
+        session.writeIni();
+        const TestEnv &env = session.env();
         TRegistry reg(HKEY_CURRENT_USER);
         QVERIFY(reg.OpenKey("\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", true));
         reg.WriteString("Desktop", env.root() + "/Plocha");
-        auto f = start();
-        auto d = open(f.get());
-        d->Button2->click();
-        d->Button2->click();
-        QCOMPARE(QDir(env.root() + "/Plocha").entryList(QDir::Files), QStringList{"Orvane.desktop"});
-        // Send To without a value: the user's applications folder.
-        d->Button1->click();
-        QVERIFY(QFileInfo::exists(env.dataHomeDir() + "applications/Orvane.desktop"));
-        QVERIFY(boxes.texts.isEmpty());
-        // A link path of another kind is refused with the message.
-        MakeLink("/x", "", env.root() + "/x.txt", "d");
-        QCOMPARE(boxes.texts, QStringList{"Error: link path extension must be .LNK"});
+        TMainForm *f = session.start();
+        QVERIFY(f);
+        withSettings(session, [&](TfrmNastaveni *d) {
+            d->Button2->click();
+            d->Button2->click();
+            QCOMPARE(QDir(env.root() + "/Plocha").entryList(QDir::Files), QStringList{"Orvane.desktop"});
+            // Send To without a value: the user's applications folder.
+            d->Button1->click();
+            QVERIFY(QFileInfo::exists(env.dataHomeDir() + "applications/Orvane.desktop"));
+            QVERIFY(boxes.texts.isEmpty());
+            // A link path of another kind is refused with the message.
+            MakeLink("/x", "", env.root() + "/x.txt", "d");
+            QCOMPARE(boxes.texts, QStringList{"Error: link path extension must be .LNK"});
+            click(d->btnStorno);
+        });
     }
 };
 

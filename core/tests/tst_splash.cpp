@@ -1,12 +1,10 @@
-// The main window shows its splash while it is created and the splash goes at the first idle.
-#include "msgbox.h"
-#include "testenv.h"
-#include "tmainform.h"
+// The program shows its splash while the main window is created and the splash goes at the
+// first idle moment.
+#include "apptestmain.h"
+#include "orvanesession.h"
 
 #include <QApplication>
 #include <QTest>
-
-#include <memory>
 
 class tst_Splash : public QObject
 {
@@ -14,9 +12,8 @@ class tst_Splash : public QObject
 private slots:
     void splashShowsThenCloses()
     {
-        TestEnv env;
-        MsgBox::setAnswerer([](const MsgBox::Request &) { return MsgBox::mrNo; });
-        TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\n");
+        OrvaneSession session;
+        session.writeIni();
         auto countSplashes = [] {
             int n = 0;
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -24,14 +21,14 @@ private slots:
                     ++n;
             return n;
         };
-        auto f = std::make_unique<TMainForm>(QStringList());
+        // Started as main() starts it; the event loop has not run yet.
+        TMainForm *f = session.launch();
+        QVERIFY(f);
         QCOMPARE(countSplashes(), 1);
-        f->show();
         QTRY_COMPARE(countSplashes(), 0);
-        f->close();
-        MsgBox::setAnswerer(nullptr);
+        QVERIFY(f->isVisible());
     }
 };
 
-QTEST_MAIN(tst_Splash)
+ORVANE_TEST_MAIN(tst_Splash)
 #include "tst_splash.moc"

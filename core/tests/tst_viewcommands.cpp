@@ -1,15 +1,10 @@
-// The View menu's ticked items: chosen from the menu (the action ticks itself first) or run
-// directly, each inverts its bar or panel once and leaves the tick matching it.
-#include "msgbox.h"
-#include "testenv.h"
-#include "tmainform.h"
-#include "tspeedbar.h"
-#include "tstatusbar.h"
+// The View menu's ticked items: each one chosen from the menu inverts its bar or panel once
+// and leaves the tick matching it.
+#include "apptestmain.h"
+#include "orvanesession.h"
 
 #include <QAction>
 #include <QTest>
-
-#include <memory>
 
 class tst_ViewCommands : public QObject
 {
@@ -28,25 +23,23 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, widget);
-        TestEnv env;
-        MsgBox::setAnswerer([](const MsgBox::Request &) { return MsgBox::mrNo; });
-        TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\n");
-        auto f = std::make_unique<TMainForm>(QStringList());
-        f->show();
+        OrvaneSession session;
+        session.writeIni();
+        TMainForm *f = session.start();
+        QVERIFY(f);
         QWidget *w = f->findChild<QWidget *>(widget);
         QVERIFY(w);
         QAction *a = f->Command(item);
         QVERIFY(!w->isHidden());
-        a->trigger();
+        QVERIFY(a->isChecked());
+        QVERIFY(session.chooseMenuItem(item));
         QVERIFY(w->isHidden());
         QVERIFY(!a->isChecked());
-        a->trigger();
+        QVERIFY(session.chooseMenuItem(item));
         QVERIFY(!w->isHidden());
         QVERIFY(a->isChecked());
-        f->close();
-        MsgBox::setAnswerer(nullptr);
     }
 };
 
-QTEST_MAIN(tst_ViewCommands)
+ORVANE_TEST_MAIN(tst_ViewCommands)
 #include "tst_viewcommands.moc"

@@ -1,11 +1,10 @@
-// The companion editor's editing, view and status commands.
+// The companion editor's editing, view and status commands, in the program started as main()
+// starts it: keys pressed in the document, menus chosen, dialogs answered through their controls.
 #include "tfrmkonverze.h"
-#include "exception.h"
 #include "lumofinddialog.h"
-#include "lumomainform.h"
+#include "lumostart.h"
 #include "lumotestsupport.h"
 #include "lumotext.h"
-#include "testenv.h"
 #include "tstatusbar.h"
 
 #include <QAction>
@@ -17,12 +16,14 @@
 #include <QLocale>
 #include <QtTest>
 
+using namespace LumoUser;
 using Lumo::TMainForm;
 
 class TestLumoEdit : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void caseChanges_data();
     void caseChanges();
     void caseCommandKeepsSelection();
@@ -41,6 +42,12 @@ private slots:
     void tabSwitching();
     void charsetConversion();
 };
+
+// The desktop of a Czech user: dates and numbers in the Czech form.
+void TestLumoEdit::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+}
 
 void TestLumoEdit::caseChanges_data()
 {
@@ -70,19 +77,20 @@ void TestLumoEdit::caseChanges()
 
 void TestLumoEdit::caseCommandKeepsSelection()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     TRxRichEdit *e = f.ActiveEditor();
     e->SetText(QStringLiteral("ab\ncd ef"));
     e->Select(1, 4);
-    f.UpperItem1Click();
+    QTest::keyClick(e, Qt::Key_V, Qt::ShiftModifier | Qt::ControlModifier);
     QCOMPARE(e->Text(), QStringLiteral("aB\nCD ef"));
     QCOMPARE(e->SelStart(), 1);
     QCOMPARE(e->SelLength(), 4);
-    f.InvertItem1Click();
+    QVERIFY(chooseMenuItem(&f, QStringLiteral("InvertItem1")));
     QCOMPARE(e->Text(), QStringLiteral("ab\ncd ef"));
     QCOMPARE(e->SelLength(), 4);
+    e->SetModified(false);
 }
 
 void TestLumoEdit::t602_data()
@@ -105,22 +113,23 @@ void TestLumoEdit::t602()
 
 void TestLumoEdit::t602Command()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     TRxRichEdit *e = f.ActiveEditor();
     e->SetText(QStringLiteral("@HEhlava\nřádek\x13"));
-    f.KonverzezT6021Click();
+    QTest::keyClick(e, Qt::Key_T, Qt::ShiftModifier | Qt::ControlModifier);
     QCOMPARE(e->Text(), QStringLiteral("hlava\nřádek")); // no break added where there was none
     QCOMPARE(e->SelStart(), 0);
     QVERIFY(e->CanUndo());
+    e->SetModified(false);
 }
 
 void TestLumoEdit::statusBarShowsCaret()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     TRxRichEdit *e = f.ActiveEditor();
     e->SetText(QStringLiteral("x"));
     e->SetText(QString());
@@ -131,22 +140,31 @@ void TestLumoEdit::statusBarShowsCaret()
     e->SetSelStart(1503);
     QCOMPARE(f.StatusBar->PanelText(0), QStringLiteral("2"));
     QCOMPARE(f.StatusBar->PanelText(1), QStringLiteral("3"));
-    QCOMPARE(f.StatusBar->PanelText(2), QLocale().toString(1503));
-    QStatusTipEvent tip(f.StatusBar->statusTip());
-    QApplication::sendEvent(&f, &tip);
-    QCOMPARE(f.StatusBar->PanelText(6), QStringLiteral("Řádek, Sloupec, Pozice, Vkládat/Přepisovat, CapsLock, NumLock, Cesta k souboru"));
-    f.UpdateKeyStatus();
-    QCOMPARE(f.StatusBar->PanelText(3), TRxRichEdit::Overwriting() ? QStringLiteral("OVR") : QStringLiteral("INS"));
+    QCOMPARE(f.StatusBar->PanelText(2), QStringLiteral("1\u00a0503"));
+    // The pointer over the status bar (switched on) shows its hint.
+    QVERIFY(chooseMenuItem(&f, QStringLiteral("mmStatusBar")));
+    QVERIFY(f.StatusBar->isVisible());
+    QTest::mouseMove(e, e->rect().center());
+    QTest::mouseMove(f.StatusBar, f.StatusBar->rect().center());
+    QTRY_COMPARE(f.StatusBar->PanelText(6), QStringLiteral("Řádek, Sloupec, Pozice, Vkládat/Přepisovat, CapsLock, NumLock, Cesta k souboru"));
+    // Insert switches between inserting and overwriting; the panel follows.
+    QTRY_COMPARE(f.StatusBar->PanelText(3), QStringLiteral("INS"));
+    QTest::keyClick(e, Qt::Key_Insert);
+    QTRY_COMPARE(f.StatusBar->PanelText(3), QStringLiteral("OVR"));
+    QTest::keyClick(e, Qt::Key_Insert);
+    QTRY_COMPARE(f.StatusBar->PanelText(3), QStringLiteral("INS"));
+    e->SetModified(false);
 }
 
 void TestLumoEdit::modifiedMark()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     QCOMPARE(f.ActiveSheet()->ImageIndex(), -1);
-    f.ActiveEditor()->SetSelText(QStringLiteral("a"));
+    QTest::keyClick(f.ActiveEditor(), Qt::Key_A);
     QCOMPARE(f.ActiveSheet()->ImageIndex(), 0);
+    f.ActiveEditor()->SetModified(false);
 }
 
 void TestLumoEdit::goToLine_data()
@@ -164,161 +182,180 @@ void TestLumoEdit::goToLine()
     QFETCH(QString, answer);
     QFETCH(int, caret);
     QFETCH(bool, raises);
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     TRxRichEdit *e = f.ActiveEditor();
     e->SetText(QStringLiteral("abc\ndef\nghi"));
     e->Select(1, 2);
     QString prompt;
-    QTimer::singleShot(0, this, [&] {
-        auto *d = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        prompt = d->labelText();
-        d->setTextValue(answer);
-        d->accept();
-    });
-    bool raised = false;
-    try {
-        f.mmGOTOClick();
-    } catch (const EConvertError &) {
-        raised = true;
-    }
-    QCOMPARE(raised, raises);
+    Boxes boxes;
+    withModal([e] { QTest::keyClick(e, Qt::Key_G, Qt::ControlModifier); },
+              [&](QWidget *modal) {
+                  auto *d = qobject_cast<QInputDialog *>(modal);
+                  QVERIFY(d);
+                  prompt = d->labelText();
+                  auto *edit = d->findChild<QLineEdit *>();
+                  QVERIFY(edit);
+                  retype(edit, answer);
+                  QTest::keyClick(edit, Qt::Key_Return);
+              });
+    // A text that is no number is reported as an error.
+    QCOMPARE(boxes.texts().size(), raises ? 1 : 0);
     QCOMPARE(prompt, QStringLiteral("Přejít na řádek [1 až 3]"));
     QCOMPARE(e->SelStart(), caret);
     QCOMPARE(e->SelLength(), 0);
+    e->SetModified(false);
 }
 
 void TestLumoEdit::dateAndTimeReplaceSelection()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     TRxRichEdit *e = f.ActiveEditor();
     e->SetText(QStringLiteral("[xx]"));
     e->Select(1, 2);
-    const QString before = LumoText::DateTimeStamp();
-    f.Vloitdatumaas1Click();
-    const QString after = LumoText::DateTimeStamp();
-    const QString inserted = e->Text().mid(1, e->Text().size() - 2);
-    QVERIFY2(inserted == before || inserted == after, qPrintable(inserted));
-    QVERIFY(e->Text().startsWith(QLatin1Char('[')) && e->Text().endsWith(QLatin1Char(']')));
-    QVERIFY(inserted.contains(QLatin1Char(',')) && !inserted.contains(QStringLiteral(", ")));
-    QVERIFY(inserted.startsWith(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+    // The stamp in the Czech form: the short date, a comma, the long time.
+    const auto stamp = [](const QDateTime &t) { return t.toString(QStringLiteral("dd.MM.yy,H:mm:ss t")); };
+    const QString before = stamp(QDateTime::currentDateTime());
+    QTest::keyClick(e, Qt::Key_D, Qt::ControlModifier);
+    const QString after = stamp(QDateTime::currentDateTime());
+    QVERIFY2(e->Text() == QLatin1Char('[') + before + QLatin1Char(']') || e->Text() == QLatin1Char('[') + after + QLatin1Char(']'),
+             qPrintable(e->Text() + QStringLiteral(" / ") + before));
+    e->SetModified(false);
 }
 
 void TestLumoEdit::wordWrapGoesToActiveAndNewDocuments()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     TRxRichEdit *first = f.ActiveEditor();
-    f.mmNewClick();
+    QTest::keyClick(first, Qt::Key_N, Qt::ControlModifier);
     TRxRichEdit *second = f.ActiveEditor();
+    QVERIFY(second != first);
     QAction *wrap = f.Action(QStringLiteral("itmWrap"));
     QVERIFY(wrap->isChecked());
-    wrap->trigger();
+    QTest::keyClick(second, Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!wrap->isChecked());
     QVERIFY(!second->WordWrap());
     QVERIFY(first->WordWrap());
-    f.mmNewClick();
+    QTest::keyClick(second, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(f.ActiveEditor() != second);
     QVERIFY(!f.ActiveEditor()->WordWrap());
 }
 
 void TestLumoEdit::tabPositionFollowsCaption()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     QAction *a = f.Action(QStringLiteral("mmZALOZKY"));
-    f.mmZALOZKYClick();
+    QVERIFY(choosePopupItem(f.pmMAINPAGE, a, f.PageControl1));
     QCOMPARE(f.PageControl1->TabPosition(), TPageControl::tpBottom);
     QCOMPARE(a->text(), QStringLiteral("Záložky nahoře"));
-    f.mmZALOZKYClick();
+    QVERIFY(choosePopupItem(f.pmMAINPAGE, a, f.PageControl1));
     QCOMPARE(f.PageControl1->TabPosition(), TPageControl::tpTop);
-    // The caption decides, not the position: with tabs already at the bottom (as restored
-    // from the settings), the first use leaves them there.
-    f.PageControl1->SetTabPosition(TPageControl::tpBottom);
-    f.mmZALOZKYClick();
+    QVERIFY(choosePopupItem(f.pmMAINPAGE, a, f.PageControl1));
     QCOMPARE(f.PageControl1->TabPosition(), TPageControl::tpBottom);
+    // The caption decides, not the position: with tabs already at the bottom (as restored
+    // from the settings at the next start), the first use leaves them there.
+    run.restart();
+    TMainForm *g = run.window();
+    QVERIFY(g);
+    QCOMPARE(g->PageControl1->TabPosition(), TPageControl::tpBottom);
+    a = g->Action(QStringLiteral("mmZALOZKY"));
+    QCOMPARE(a->text(), QStringLiteral("Záložky dole"));
+    QVERIFY(choosePopupItem(g->pmMAINPAGE, a, g->PageControl1));
+    QCOMPARE(g->PageControl1->TabPosition(), TPageControl::tpBottom);
     QCOMPARE(a->text(), QStringLiteral("Záložky nahoře"));
 }
 
 void TestLumoEdit::findAndFindNext()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     TRxRichEdit *e = f.ActiveEditor();
     e->SetText(QStringLiteral("kos a kos a Kos"));
     // Without a search F3 only beeps.
-    f.mmFindAgainClick();
+    QTest::keyClick(e, Qt::Key_F3);
     QCOMPARE(e->SelLength(), 0);
     e->Select(0, 3);
-    f.mmFindClick();
+    QTest::keyClick(e, Qt::Key_F, Qt::ControlModifier);
     auto *d = f.findChild<TLumoFindDialog *>(QStringLiteral("FindDialog"));
     QVERIFY(d);
+    QTRY_VERIFY(d->isVisible());
     QCOMPARE(d->FindText(), QStringLiteral("kos"));
-    d->chkCase->setChecked(true);
-    QVERIFY(d->FindNext());
+    QTest::mouseClick(d->chkCase, Qt::LeftButton);
+    QVERIFY(d->chkCase->isChecked());
+    QVERIFY(clickButton(d, QStringLiteral("Najít další")));
     QCOMPARE(e->SelStart(), 6);
-    f.mmFindAgainClick();
+    QCOMPARE(e->SelLength(), 3);
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(e, Qt::Key_F3);
     // Case-sensitive: "Kos" is no match, so the selection stays.
     QCOMPARE(e->SelStart(), 6);
     QCOMPARE(e->SelLength(), 3);
+    e->SetModified(false);
 }
 
 void TestLumoEdit::replaceAll()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     TRxRichEdit *e = f.ActiveEditor();
     e->SetText(QStringLiteral("a-b-c"));
     e->Select(1, 1);
-    f.mmReplaceClick();
+    Boxes boxes;
+    QTest::keyClick(e, Qt::Key_H, Qt::ControlModifier);
     auto *d = f.findChild<TLumoFindDialog *>(QStringLiteral("ReplaceDialog"));
     QVERIFY(d);
+    QTRY_VERIFY(d->isVisible());
     QCOMPARE(d->FindText(), QStringLiteral("-"));
     QVERIFY(d->edtReplace->text().isEmpty());
-    d->edtReplace->setText(QStringLiteral("--"));
-    QCOMPARE(d->ReplaceAll(), 2);
+    QTest::keyClicks(d->edtReplace, QStringLiteral("--"));
+    QVERIFY(clickButton(d, QStringLiteral("Zaměnit vše")));
     QCOMPARE(e->Text(), QStringLiteral("a--b--c"));
+    e->SetModified(false);
 }
 
 void TestLumoEdit::tabSwitching()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
-    f.mmNewClick();
-    f.mmNewClick();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    QTest::keyClick(f.ActiveEditor(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(f.ActiveEditor(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(f.PageControl1->ActivePageIndex(), 2);
-    f.zalvpred1Click();
+    QTest::keyClick(f.ActiveEditor(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(f.PageControl1->ActivePageIndex(), 0);
-    f.zalzpet1Click();
+    QTest::keyClick(f.ActiveEditor(), Qt::Key_Tab, Qt::ShiftModifier | Qt::ControlModifier);
     QCOMPARE(f.PageControl1->ActivePageIndex(), 2);
 }
 
 void TestLumoEdit::charsetConversion()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     TRxRichEdit *e = f.ActiveEditor();
     e->SetText(QStringLiteral("Žluťoučký kůň"));
-    QTimer::singleShot(0, this, [] {
-        auto *d = qobject_cast<TfrmKonverze *>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        d->lstZdroj->setCurrentRow(0); // Windows 1250
-        d->lstCil->setCurrentRow(4);   // ASCII
-        d->btnKonvert->click();
-    });
-    f.mmKonverzeClick();
+    withModal([&f] { QVERIFY(chooseMenuItem(&f, QStringLiteral("mmKonverze"))); },
+              [](QWidget *modal) {
+                  auto *d = qobject_cast<TfrmKonverze *>(modal);
+                  QVERIFY(d);
+                  clickRow(d->lstZdroj, 0); // Windows 1250
+                  clickRow(d->lstCil, 4);   // ASCII
+                  QTest::mouseClick(d->btnKonvert, Qt::LeftButton);
+              });
     QCOMPARE(e->Text(), QStringLiteral("Zlutoucky kun"));
     QVERIFY(e->Modified());
+    e->SetModified(false);
 }
 
-QTEST_MAIN(TestLumoEdit)
+ORVANE_TEST_MAIN(TestLumoEdit)
 #include "tst_lumoedit.moc"

@@ -29,16 +29,17 @@ private:
     static QAction *languageItem(LumoStart &s, const QString &name)
     {
         QMenu *menu = s.window()->mmLANGUAGE;
-        emit menu->aboutToShow();
-        return menu->findChild<QAction *>(name);
+        if (!LumoUser::openMenu(s.window(), menu))
+            return nullptr;
+        QAction *item = menu->findChild<QAction *>(name);
+        LumoUser::closeMenus();
+        return item;
     }
     // Help, "O programu...": the information tab's text, or "" when the tab is hidden.
     static QString aboutInformation(LumoStart &s)
     {
         QString text;
-        LumoUser::openMenu(s.window(), fileMenu(s) == QStringLiteral("&File") ? QStringLiteral("&Help")
-                                                                              : QStringLiteral("Nápo&věda"));
-        UiChecks::withModal([&s] { s.window()->Action(QStringLiteral("mmAbout"))->trigger(); },
+        UiChecks::withModal([&s] { QVERIFY(LumoUser::chooseMenuItem(s.window(), QStringLiteral("mmAbout"))); },
                             [&text](QWidget *box) {
                                 auto *pages = box->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
                                 auto *memo = box->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
@@ -53,12 +54,14 @@ private:
 
 void TestLumoLanguage::withoutModulesTheMenuIsDisabled()
 {
-    TestEnv env;
-    Lumo::TMainForm f;
-    f.show();
-    QVERIFY(f.mmLANGUAGE);
-    // No module ships beside the test program: the item offers nothing to choose.
-    QVERIFY(!f.mmLANGUAGE->menuAction()->isEnabled());
+    LumoStart s;
+    QVERIFY(QFile::remove(program(s) + QStringLiteral(".ENU")));
+    s.restart();
+    Lumo::TMainForm *f = s.window();
+    QVERIFY(f);
+    QVERIFY(f->mmLANGUAGE);
+    // No module ships beside the program: the item offers nothing to choose.
+    QVERIFY(!f->mmLANGUAGE->menuAction()->isEnabled());
 }
 
 void TestLumoLanguage::languageAtStart_data()
@@ -113,7 +116,7 @@ void TestLumoLanguage::menuChoosesTheLanguageOfTheNextStart()
     ScriptedBoxes boxes;
     QMenu *menu = s.window()->mmLANGUAGE;
     QVERIFY(menu->menuAction()->isEnabled());
-    emit menu->aboutToShow();
+    QVERIFY(LumoUser::openMenu(s.window(), menu));
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions().at(0)->objectName(), QStringLiteral("Dflt1"));
     QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("[default]"));
@@ -121,7 +124,7 @@ void TestLumoLanguage::menuChoosesTheLanguageOfTheNextStart()
     QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("English (United States)"));
     QVERIFY(aboutInformation(s).startsWith(QStringLiteral("Informace: Orvane Lumo 2.2")));
 
-    languageItem(s, QStringLiteral("ENU1"))->trigger();
+    QVERIFY(LumoUser::chooseMenuItem(s.window(), languageItem(s, QStringLiteral("ENU1"))));
     QCOMPARE(readLanguage(program(s)), QStringLiteral("ENU"));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Restart this program")});
 
@@ -131,7 +134,7 @@ void TestLumoLanguage::menuChoosesTheLanguageOfTheNextStart()
     QVERIFY(aboutInformation(s).contains(QStringLiteral("Information: Orvane Lumo 2.2\n=")));
     QVERIFY(aboutInformation(s).contains(QStringLiteral("simple text editor")));
 
-    languageItem(s, QStringLiteral("Dflt1"))->trigger();
+    QVERIFY(LumoUser::chooseMenuItem(s.window(), languageItem(s, QStringLiteral("Dflt1"))));
     QCOMPARE(readLanguage(program(s)), QString());
     s.restart();
     QCOMPARE(fileMenu(s), QStringLiteral("&Soubor"));
@@ -149,12 +152,16 @@ void TestLumoLanguage::englishIsWholeInTheMenus()
         if (a->menu())
             menus << a->menu();
     for (int i = 0; i < menus.size(); ++i) {
-        emit menus.at(i)->aboutToShow();
+        // A disabled submenu does not open; its items are not there for the user.
+        if (!menus.at(i)->menuAction()->isEnabled())
+            continue;
+        QVERIFY2(LumoUser::openMenu(s.window(), menus.at(i)), qPrintable(menus.at(i)->title()));
         repeated << repeatedAccessKeys(menus.at(i)->title(), menus.at(i)->actions());
         for (QAction *a : menus.at(i)->actions())
             if (a->menu() && a->isVisible())
                 menus << a->menu();
     }
+    LumoUser::closeMenus();
     const QStringList czech = czechTexts(s.window());
     QVERIFY2(missed.missed.isEmpty(), qPrintable(listed(QStringLiteral("without English"), missed.missed)));
     QVERIFY2(czech.isEmpty(), qPrintable(listed(QStringLiteral("Czech under English"), czech)));

@@ -57,10 +57,7 @@ void TestLumoPrint::print(TMainForm *w, const QString &pdf)
 // "Nastavení tiskárny..." chosen from the File menu, its dialog handled by `script`.
 void TestLumoPrint::setUp(TMainForm *w, const std::function<void(QWidget *)> &script)
 {
-    QVERIFY(openMenu(w, QStringLiteral("&Soubor")));
-    QAction *item = w->Action(QStringLiteral("mmPrinterSetup"));
-    QVERIFY(item && item->isEnabled());
-    withModal([item] { item->trigger(); }, script);
+    withModal([w] { QVERIFY(chooseMenuItem(w, QStringLiteral("mmPrinterSetup"))); }, script);
 }
 
 void TestLumoPrint::printsAtTheEditorsSize_data()

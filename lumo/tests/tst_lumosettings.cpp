@@ -1,6 +1,6 @@
-// The companion editor's settings in the registry, the user tags and the settings dialog.
-#include "lumomainform.h"
-#include "lumostartup.h"
+// The companion editor's settings in the registry, the user tags and the settings dialog,
+// in the program started as main() starts it and driven through its menus, keys and buttons.
+#include "lumostart.h"
 #include "lumosettings.h"
 #include "lumotestsupport.h"
 #include "testenv.h"
@@ -19,9 +19,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
 
+using namespace LumoUser;
 using Lumo::TfrmNASTAV;
 using Lumo::TMainForm;
 
@@ -84,25 +86,40 @@ void seedTags()
     writeList(LumoSettings::EndList, {QStringLiteral("</b>"), QStringLiteral("\r\n</p>")});
 }
 
-// Runs `script` on the settings dialog once it shows modally.
-void withDialog(TMainForm &f, std::function<void(TfrmNASTAV *)> script)
+// Runs `script` on the settings dialog, opened with "Nástroje > Nastavení...", once it shows
+// modally; the script closes it as a user does.
+void withDialog(TMainForm *f, std::function<void(TfrmNASTAV *)> script)
 {
-    QTimer::singleShot(0, &f, [script] {
-        auto *d = qobject_cast<TfrmNASTAV *>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        script(d);
-    });
-    f.mmNASTAVClick();
+    withModal([f] { QVERIFY(chooseMenuItem(f, QStringLiteral("mmNASTAV"))); },
+              [script](QWidget *modal) {
+                  auto *d = qobject_cast<TfrmNASTAV *>(modal);
+                  QVERIFY(d);
+                  d->activateWindow();
+                  QTRY_COMPARE(QApplication::activeWindow(), d);
+                  script(d);
+              });
 }
-// Starts the window as main() does: shown, then the command-line files (none here).
-std::unique_ptr<TMainForm> startLumo()
+
+// Shows the dialog's page that holds `w` by a click on its tab.
+void showPageOf(TfrmNASTAV *d, QWidget *w)
 {
-    qApp->setApplicationDisplayName(QStringLiteral("Orvane Lumo"));
-    auto f = std::make_unique<TMainForm>();
-    f->show();
-    Lumo::OpenCommandLineFiles(f.get(), {});
-    QApplication::processEvents();
-    return f;
+    for (int i = 0; i < d->PageControl1->count(); ++i)
+        if (d->PageControl1->widget(i)->isAncestorOf(w)) {
+            QTabBar *tabs = d->PageControl1->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+            QCOMPARE(d->PageControl1->currentIndex(), i);
+            return;
+        }
+    QFAIL("the control is on no page");
+}
+
+// Picks the row `row` of a closed combo box with the keyboard (Home, then Down).
+void pickRow(QComboBox *combo, int row)
+{
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), row);
 }
 
 // One user tag with the key `key` that wraps in <x> and </x>.
@@ -114,15 +131,15 @@ void seedTag(const QString &key)
     writeList(LumoSettings::EndList, {QStringLiteral("</x>")});
 }
 
-TRxRichEdit *focusedEditor(TMainForm &f, int selLength)
+TRxRichEdit *focusedEditor(TMainForm *f, int selLength)
 {
-    TRxRichEdit *e = f.ActiveEditor();
+    TRxRichEdit *e = f->ActiveEditor();
     if (!e)
         return nullptr;
     e->SetText(QStringLiteral("slovo"));
     e->Select(0, selLength);
-    f.activateWindow();
-    if (!QTest::qWaitForWindowActive(&f))
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f))
         return nullptr;
     e->setFocus();
     return e;
@@ -132,13 +149,17 @@ TRxRichEdit *focusedEditor(TMainForm &f, int selLength)
 
 void TestLumoSettings::userTagMenuStopsAtGap()
 {
-    TestEnv env;
-    writeList(LumoSettings::NamesList, {QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("d")});
-    writeList(LumoSettings::HotkeysList, {QStringLiteral("Ctrl+Alt+K"), QStringLiteral("nesmysl")});
-    TMainForm f;
-    QCOMPARE(menuCaptions(f.mmUZIV), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    QCOMPARE(f.mmUZIV->actions().at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+K")));
-    QVERIFY(f.mmUZIV->actions().at(1)->shortcut().isEmpty());
+    LumoStart run([](TestEnv &) {
+        writeList(LumoSettings::NamesList, {QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("d")});
+        writeList(LumoSettings::HotkeysList, {QStringLiteral("Ctrl+Alt+K"), QStringLiteral("nesmysl")});
+    });
+    TMainForm *f = run.window();
+    QVERIFY(f);
+    QVERIFY(openMenu(f, f->mmUZIV));
+    QCOMPARE(menuCaptions(f->mmUZIV), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(f->mmUZIV->actions().at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+K")));
+    QVERIFY(f->mmUZIV->actions().at(1)->shortcut().isEmpty());
+    closeMenus();
 }
 
 void TestLumoSettings::userTagWrapsSelection_data()
@@ -152,6 +173,7 @@ void TestLumoSettings::userTagWrapsSelection_data()
     QTest::newRow("no selection") << 0 << 4 << 0 << QStringLiteral("Pes <b></b>štěká hlasitě") << 7;
     // A line break counts one position.
     QTest::newRow("line breaks") << 1 << 0 << 3 << QStringLiteral("<p>\nPes\n</p> štěká hlasitě") << 4;
+    // An item whose name has no texts stored at its index (the name list is longer).
     QTest::newRow("beyond the lists") << 5 << 0 << 3 << QStringLiteral("Pes štěká hlasitě") << 0;
 }
 
@@ -162,209 +184,227 @@ void TestLumoSettings::userTagWrapsSelection()
     QFETCH(int, selLength);
     QFETCH(QString, text);
     QFETCH(int, caret);
-    TestEnv env;
-    seedTags();
-    TMainForm f;
-    f.show();
-    TRxRichEdit *e = f.ActiveEditor();
+    LumoStart run([tag](TestEnv &) {
+        seedTags();
+        if (tag >= 2) {
+            QStringList names{QStringLiteral("Tučně"), QStringLiteral("Odstavec")};
+            while (names.size() <= tag)
+                names << QStringLiteral("Navíc%1").arg(names.size());
+            writeList(LumoSettings::NamesList, names);
+        }
+    });
+    TMainForm *f = run.window();
+    QVERIFY(f);
+    TRxRichEdit *e = f->ActiveEditor();
     e->SetText(QStringLiteral("Pes štěká hlasitě"));
     e->Select(selStart, selLength);
-    f.usertagClick(tag);
+    QVERIFY(chooseMenuItem(f, f->mmUZIV->actions().value(tag)));
     QCOMPARE(e->Text(), text);
     QCOMPARE(e->SelStart(), caret);
     QCOMPARE(e->SelLength(), 0);
+    e->SetModified(false);
 }
 
 void TestLumoSettings::windowSettingsRoundTrip()
 {
-    TestEnv env;
-    const QString recent = TestEnv::writeFile(env.root() + QStringLiteral("/r.txt"), "r");
+    LumoStart run;
+    const QString recent = TestEnv::writeFile(run.env.root() + QStringLiteral("/r.txt"), "r");
     {
-        TMainForm f;
-        f.show();
-        f.Action(QStringLiteral("mmStatusBar"))->trigger();
-        f.Action(QStringLiteral("mmSpeed"))->trigger();
-        f.Action(QStringLiteral("itmWrap"))->trigger();
-        f.mmZALOZKYClick();
-        f.MRUMan->Add(recent);
-        f.ToolBar->SetOnBar(f.Action(QStringLiteral("SpeedItem29")), true);
-        QVERIFY(f.close());
+        TMainForm *f = run.window();
+        QVERIFY(f);
+        QVERIFY(chooseMenuItem(f, QStringLiteral("mmStatusBar")));
+        QVERIFY(chooseMenuItem(f, QStringLiteral("mmSpeed")));
+        QVERIFY(chooseMenuItem(f, QStringLiteral("itmWrap")));
+        QVERIFY(choosePopupItem(f->pmMAINPAGE, f->Action(QStringLiteral("mmZALOZKY")), f->PageControl1));
+        Dialogs dialogs;
+        dialogs.answers << QStringList{recent};
+        QVERIFY(chooseMenuItem(f, QStringLiteral("mmOpen")));
+        QCOMPARE(f->ActiveSheet()->Caption(), QStringLiteral("r.txt"));
+        QVERIFY(putOnToolBar(f, {QStringLiteral("SpeedItem29")}));
+        QVERIFY(f->close());
+        run.stop();
     }
     TRegistry reg(HKEY_CURRENT_USER);
     QVERIFY(reg.OpenKey(LumoSettings::OptionsKey(), false));
     QCOMPARE(reg.ReadString(QStringLiteral("mmStatusBar_Checked")), QStringLiteral("True"));
     QVERIFY(reg.ValueExists(QStringLiteral("editvzor2_FontName")));
-    TMainForm g;
-    g.show();
-    QVERIFY(g.Action(QStringLiteral("mmStatusBar"))->isChecked());
-    QVERIFY(g.StatusBar->isVisible());
-    QVERIFY(g.pnlLEVY->isVisible());
-    QVERIFY(!g.Action(QStringLiteral("itmWrap"))->isChecked());
-    QVERIFY(!g.ActiveEditor()->WordWrap());
-    QCOMPARE(g.PageControl1->TabPosition(), TPageControl::tpBottom);
-    QCOMPARE(g.MRUMan->Strings(), QStringList{recent});
-    QVERIFY(g.ToolBar->IsOnBar(g.Action(QStringLiteral("SpeedItem29"))));
-    QVERIFY(g.ToolBar->IsOnBar(g.Action(QStringLiteral("SpeedItem1"))));
-    QVERIFY(!g.ToolBar->IsOnBar(g.Action(QStringLiteral("SpeedItem4"))));
+    run.restart();
+    TMainForm *g = run.window();
+    QVERIFY(g);
+    QVERIFY(g->Action(QStringLiteral("mmStatusBar"))->isChecked());
+    QVERIFY(g->StatusBar->isVisible());
+    QVERIFY(g->pnlLEVY->isVisible());
+    QVERIFY(!g->Action(QStringLiteral("itmWrap"))->isChecked());
+    QVERIFY(!g->ActiveEditor()->WordWrap());
+    QCOMPARE(g->PageControl1->TabPosition(), TPageControl::tpBottom);
+    QCOMPARE(g->MRUMan->Strings(), QStringList{recent});
+    QVERIFY(g->ToolBar->IsOnBar(g->Action(QStringLiteral("SpeedItem29"))));
+    QVERIFY(g->ToolBar->IsOnBar(g->Action(QStringLiteral("SpeedItem1"))));
+    QVERIFY(!g->ToolBar->IsOnBar(g->Action(QStringLiteral("SpeedItem4"))));
 }
 
 void TestLumoSettings::startDirWrittenByExitOnly()
 {
-    TestEnv env;
-    const QString dir = env.root() + QStringLiteral("/start");
+    LumoStart run;
+    const QString dir = run.env.root() + QStringLiteral("/start");
     QVERIFY(QDir().mkpath(dir));
-    {
-        TMainForm f;
-        f.show();
-        f.SetPanelDirectory(dir);
-        QVERIFY(f.close());
-    }
+    QVERIFY(run.window());
+    run.window()->SetPanelDirectory(dir);
+    QVERIFY(run.window()->close());
+    run.stop();
     QCOMPARE(LumoSettings::ReadStartDir(), QString());
-    {
-        TMainForm f;
-        f.show();
-        f.SetPanelDirectory(dir);
-        f.mmExitClick();
-    }
+    run.restart();
+    QVERIFY(run.window());
+    run.window()->SetPanelDirectory(dir);
+    QVERIFY(chooseMenuItem(run.window(), QStringLiteral("mmExit")));
+    QTRY_VERIFY(!run.window()->isVisible());
     QCOMPARE(LumoSettings::ReadStartDir(), dir);
-    TMainForm g;
-    QCOMPARE(g.PanelDirectory(), dir);
+    run.restart();
+    QCOMPARE(run.window()->PanelDirectory(), dir);
 }
 
 void TestLumoSettings::dialogEditsTagsAndStoresOnStorno()
 {
-    TestEnv env;
-    seedTags();
-    TMainForm f;
-    f.show();
+    LumoStart run([](TestEnv &) { seedTags(); });
+    TMainForm *f = run.window();
+    QVERIFY(f);
     withDialog(f, [](TfrmNASTAV *d) {
+        showPageOf(d, d->lstZNACKY);
         QCOMPARE(d->lstZNACKY->count(), 2);
         QCOMPARE(d->lstZNACKY->currentRow(), -1);
         // Editing with nothing selected changes nothing.
-        d->Edit1->setText(QStringLiteral("nic"));
+        retype(d->Edit1, QStringLiteral("nic"));
         QCOMPARE(d->lstZNACKY->item(0)->text(), QStringLiteral("Tučně"));
-        d->lstZNACKY->setCurrentRow(1);
-        d->lstZNACKYClick();
+        clickRow(d->lstZNACKY, 1);
         QCOMPARE(d->Edit1->text(), QStringLiteral("Odstavec"));
         QCOMPARE(d->memoSTART->toPlainText(), QStringLiteral("<p>\n"));
-        d->Edit1->setText(QStringLiteral("Odst."));
-        d->memoEND->setPlainText(QStringLiteral("</p>"));
-        d->RxSpeedButton1Click();
+        retype(d->Edit1, QStringLiteral("Odst."));
+        retype(d->memoEND, QStringLiteral("</p>"));
+        QTest::mouseClick(d->RxSpeedButton1, Qt::LeftButton);
         QCOMPARE(d->lstZNACKY->item(2)->text(), QStringLiteral("[Název]"));
-        d->lstZNACKY->setCurrentRow(0);
-        d->RxSpeedButton2Click();
+        clickRow(d->lstZNACKY, 0);
+        QTest::mouseClick(d->RxSpeedButton2, Qt::LeftButton);
         QVERIFY(d->Edit1->text().isEmpty());
-        d->btnSTORNOClick();
+        QTest::mouseClick(d->btnSTORNO, Qt::LeftButton);
     });
     // Storno stores the lists but leaves the menu as it was until the next start.
     QCOMPARE(readList(LumoSettings::NamesList), (QStringList{QStringLiteral("Odst."), QStringLiteral("[Název]")}));
     QCOMPARE(readList(LumoSettings::EndList), (QStringList{QStringLiteral("</p>"), QString()}));
-    QCOMPARE(menuCaptions(f.mmUZIV), (QStringList{QStringLiteral("Tučně"), QStringLiteral("Odstavec")}));
+    QCOMPARE(menuCaptions(f->mmUZIV), (QStringList{QStringLiteral("Tučně"), QStringLiteral("Odstavec")}));
     // The old first item now inserts the texts stored at its index.
-    TRxRichEdit *e = f.ActiveEditor();
+    TRxRichEdit *e = f->ActiveEditor();
     e->SetText(QStringLiteral("x"));
     e->Select(0, 1);
-    f.mmUZIV->actions().at(0)->trigger();
+    QVERIFY(chooseMenuItem(f, f->mmUZIV->actions().at(0)));
     QCOMPARE(e->Text(), QStringLiteral("<p>\nx</p>"));
-    TMainForm g;
-    QCOMPARE(menuCaptions(g.mmUZIV), (QStringList{QStringLiteral("Odst."), QStringLiteral("[Název]")}));
+    e->SetModified(false);
+    run.restart();
+    QCOMPARE(menuCaptions(run.window()->mmUZIV), (QStringList{QStringLiteral("Odst."), QStringLiteral("[Název]")}));
 }
 
 void TestLumoSettings::okWithEmptyListKeepsMenu()
 {
-    TestEnv env;
-    seedTags();
-    TMainForm f;
-    f.show();
+    LumoStart run([](TestEnv &) { seedTags(); });
+    TMainForm *f = run.window();
+    QVERIFY(f);
     withDialog(f, [](TfrmNASTAV *d) {
+        showPageOf(d, d->lstZNACKY);
         for (int i = 0; i < 2; ++i) {
-            d->lstZNACKY->setCurrentRow(0);
-            d->RxSpeedButton2Click();
+            clickRow(d->lstZNACKY, 0);
+            QTest::mouseClick(d->RxSpeedButton2, Qt::LeftButton);
         }
         QCOMPARE(d->lstZNACKY->count(), 0);
-        d->btnOKClick();
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });
-    QCOMPARE(menuCaptions(f.mmUZIV).size(), 2);
+    QCOMPARE(menuCaptions(f->mmUZIV).size(), 2);
     withDialog(f, [](TfrmNASTAV *d) {
-        d->RxSpeedButton1Click();
-        d->btnOKClick();
+        showPageOf(d, d->RxSpeedButton1);
+        QTest::mouseClick(d->RxSpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });
-    QCOMPARE(menuCaptions(f.mmUZIV), QStringList{QStringLiteral("[Název]")});
+    QCOMPARE(menuCaptions(f->mmUZIV), QStringList{QStringLiteral("[Název]")});
 }
 
 void TestLumoSettings::okAppliesFontToTemplateAndActive()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
-    TRxRichEdit *other = f.ActiveEditor();
+    LumoStart run;
+    TMainForm *f = run.window();
+    QVERIFY(f);
+    TRxRichEdit *other = f->ActiveEditor();
     const QFont before = other->font();
-    f.mmNewClick();
+    QVERIFY(chooseMenuItem(f, QStringLiteral("mmNew")));
+    QVERIFY(f->ActiveEditor() != other);
     withDialog(f, [](TfrmNASTAV *d) {
-        d->Button2Click();
-        d->lstTextBarva->setCurrentRow(1);
-        d->cmbColor->setCurrentIndex(11); // žlutá
-        d->cmbColorChange();
-        d->btnOKClick();
+        showPageOf(d, d->Button2);
+        QTest::mouseClick(d->Button2, Qt::LeftButton);
+        clickRow(d->lstTextBarva, 1);
+        pickRow(d->cmbColor, 11); // žlutá
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });
-    QCOMPARE(f.editvzor2->Color(), QColor(255, 255, 0));
-    QCOMPARE(f.ActiveEditor()->Color(), QColor(255, 255, 0));
-    QCOMPARE(f.ActiveEditor()->font().pointSize(), 8);
+    QCOMPARE(f->editvzor2->Color(), QColor(255, 255, 0));
+    QCOMPARE(f->ActiveEditor()->Color(), QColor(255, 255, 0));
+    QCOMPARE(f->ActiveEditor()->font().pointSize(), 8);
     QCOMPARE(other->font(), before);
-    f.mmNewClick();
-    QCOMPARE(f.ActiveEditor()->Color(), QColor(255, 255, 0));
+    QVERIFY(chooseMenuItem(f, QStringLiteral("mmNew")));
+    QCOMPARE(f->ActiveEditor()->Color(), QColor(255, 255, 0));
     // Storno applies nothing.
     withDialog(f, [](TfrmNASTAV *d) {
-        d->cmbColor->setCurrentIndex(9);
-        d->cmbColorChange();
-        d->btnSTORNOClick();
+        showPageOf(d, d->cmbColor);
+        clickRow(d->lstTextBarva, 1);
+        pickRow(d->cmbColor, 9);
+        QTest::mouseClick(d->btnSTORNO, Qt::LeftButton);
     });
-    QCOMPARE(f.editvzor2->Color(), QColor(255, 255, 0));
+    QCOMPARE(f->editvzor2->Color(), QColor(255, 255, 0));
 }
 
 void TestLumoSettings::hotKeyWithoutModifierGetsAlt()
 {
-    TestEnv env;
-    seedTags();
-    TMainForm f;
+    LumoStart run([](TestEnv &) { seedTags(); });
+    TMainForm *f = run.window();
+    QVERIFY(f);
     withDialog(f, [](TfrmNASTAV *d) {
-        d->lstZNACKY->setCurrentRow(1);
-        d->lstZNACKYClick();
-        d->HotKey2->setKeySequence(QKeySequence(Qt::SHIFT | Qt::Key_Q));
-        d->HotKey2Exit();
-        QCOMPARE(d->StrHOTKEYS.value(1), QStringLiteral("Alt+Q"));
-        d->btnOKClick();
+        showPageOf(d, d->lstZNACKY);
+        clickRow(d->lstZNACKY, 1);
+        QTest::mouseClick(d->HotKey2, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), d->HotKey2);
+        QTest::keyClick(d->HotKey2, Qt::Key_Q, Qt::ShiftModifier);
+        // The key is taken once the user leaves the field.
+        QTest::keyClick(d->HotKey2, Qt::Key_Tab);
+        QTRY_COMPARE(d->StrHOTKEYS.value(1), QStringLiteral("Alt+Q"));
+        QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });
-    QCOMPARE(f.mmUZIV->actions().at(1)->shortcut(), QKeySequence(QStringLiteral("Alt+Q")));
+    QCOMPARE(f->mmUZIV->actions().at(1)->shortcut(), QKeySequence(QStringLiteral("Alt+Q")));
 }
 
 // A user tag whose key "Vybr&at vše" owns (Ctrl+A): the key stays with the command, which
 // works, and the user item goes without it.
 void TestLumoSettings::userKeyOwnedByCommand()
 {
-    TestEnv env;
-    seedTag(QStringLiteral("Ctrl+A"));
-    auto f = startLumo();
+    LumoStart run([](TestEnv &) { seedTag(QStringLiteral("Ctrl+A")); });
+    TMainForm *f = run.window();
+    QVERIFY(f);
     QCOMPARE(f->mmUZIV->actions().at(0)->shortcut(), QKeySequence());
-    TRxRichEdit *e = focusedEditor(*f, 0);
+    TRxRichEdit *e = focusedEditor(f, 0);
     QVERIFY(e);
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(e->Text(), QStringLiteral("slovo"));
     QCOMPARE(e->SelLength(), 5);
+    e->SetModified(false);
 }
 
 // A user key that is also a menu's access key (Alt+S, "&Soubor") runs the user item; the
 // menu does not open.
 void TestLumoSettings::userKeyBeforeAccessKey()
 {
-    TestEnv env;
-    seedTag(QStringLiteral("Alt+S"));
-    auto f = startLumo();
-    TRxRichEdit *e = focusedEditor(*f, 5);
+    LumoStart run([](TestEnv &) { seedTag(QStringLiteral("Alt+S")); });
+    TMainForm *f = run.window();
+    QVERIFY(f);
+    TRxRichEdit *e = focusedEditor(f, 5);
     QVERIFY(e);
     QTest::keyClick(e, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(e->Text(), QStringLiteral("<x>slovo</x>"));
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    e->SetModified(false);
 }
 
 // Backspace or Delete in the hot-key field clears it: after "O&K" the tag has no key.
@@ -378,15 +418,15 @@ void TestLumoSettings::backspaceClearsHotKey_data()
 void TestLumoSettings::backspaceClearsHotKey()
 {
     QFETCH(int, key);
-    TestEnv env;
-    seedTag(QStringLiteral("Alt+Q"));
-    auto f = startLumo();
+    LumoStart run([](TestEnv &) { seedTag(QStringLiteral("Alt+Q")); });
+    TMainForm *f = run.window();
+    QVERIFY(f);
     QKeySequence shown(QStringLiteral("unset"));
-    withDialog(*f, [&](TfrmNASTAV *d) {
-        d->PageControl1->setCurrentIndex(2);
-        QListWidget *list = d->lstZNACKY;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        d->HotKey2->setFocus();
+    withDialog(f, [&](TfrmNASTAV *d) {
+        showPageOf(d, d->lstZNACKY);
+        clickRow(d->lstZNACKY, 0);
+        QTest::mouseClick(d->HotKey2, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), d->HotKey2);
         QTest::keyClick(d->HotKey2, Qt::Key(key));
         shown = d->HotKey2->keySequence();
         QTest::mouseClick(d->btnOK, Qt::LeftButton);
@@ -398,11 +438,15 @@ void TestLumoSettings::backspaceClearsHotKey()
 
 void TestLumoSettings::makeLink()
 {
-    TestEnv env;
     Boxes boxes;
-    TMainForm f;
-    TfrmNASTAV d(&f);
-    QVERIFY(!d.MakeLink(QStringLiteral("/opt/x"), QString(), env.root() + QStringLiteral("/a.exe"), QStringLiteral("d")));
+    LumoStart run;
+    QVERIFY(run.window());
+    const TestEnv &env = run.env;
+    {
+        // A link path of another kind than .LNK is refused (no button of the dialog makes one).
+        TfrmNASTAV d(run.window());
+        QVERIFY(!d.MakeLink(QStringLiteral("/opt/x"), QString(), env.root() + QStringLiteral("/a.exe"), QStringLiteral("d")));
+    }
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Error: link path extension must be .LNK")});
     // The Send To button writes its launcher where the shell folder value points.
     const QString sendTo = env.root() + QStringLiteral("/sendto");
@@ -411,7 +455,12 @@ void TestLumoSettings::makeLink()
         QVERIFY(reg.OpenKey(QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"), true));
         reg.WriteString(QStringLiteral("SendTo"), sendTo);
     }
-    d.Button4Click();
+    withDialog(run.window(), [](TfrmNASTAV *d) {
+        showPageOf(d, d->Button4);
+        QTest::mouseClick(d->Button4, Qt::LeftButton);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QCOMPARE(boxes.texts().size(), 1);
     const QByteArray launcher = TestEnv::readFile(sendTo + QStringLiteral("/Orvane Lumo.desktop"));
     QVERIFY(launcher.startsWith("[Desktop Entry]\n"));
     QVERIFY(launcher.contains("Name=Orvane Lumo\n"));
@@ -420,5 +469,5 @@ void TestLumoSettings::makeLink()
     QVERIFY(QFileInfo(sendTo + QStringLiteral("/Orvane Lumo.desktop")).permissions() & QFileDevice::ExeOwner);
 }
 
-QTEST_MAIN(TestLumoSettings)
+ORVANE_TEST_MAIN(TestLumoSettings)
 #include "tst_lumosettings.moc"

@@ -56,8 +56,9 @@ void TstLumoTextUnchanged::cleanup()
         w->PageControl1->SetActivePageIndex(w->PageControl1->PageCount() - 1);
         w->ActiveEditor()->WaitLoaded();
         w->ActiveEditor()->SetModified(false);
+        const int pages = w->PageControl1->PageCount();
         QTest::keyClick(w->ActiveEditor(), Qt::Key_F4, Qt::ControlModifier);
-        QTest::qWait(50);
+        QTRY_VERIFY(w->PageControl1->PageCount() < pages);
     }
 }
 
@@ -118,8 +119,7 @@ void TstLumoTextUnchanged::bytesWrittenAreBytesRead()
     case Command::SaveAll:
         // The start document has no name: its Save As is cancelled.
         CancelNextFileDialog();
-        QVERIFY(LumoUser::openMenu(w, QStringLiteral("&Soubor")));
-        w->Action(QStringLiteral("mmSaveAll"))->trigger();
+        QVERIFY(LumoUser::chooseMenuItem(w, QStringLiteral("mmSaveAll")));
         TZqFileDialog::SetShowHook(nullptr);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));

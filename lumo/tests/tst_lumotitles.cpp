@@ -1,9 +1,7 @@
 // The companion editor's window titles as the window system shows them.
-#include "apptestmain.h"
-#include "lumomainform.h"
+#include "lumostart.h"
 #include "msgbox.h"
 #include "shownwindowtitle.h"
-#include "testenv.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -13,18 +11,25 @@ class TestLumoTitles : public QObject
 {
     Q_OBJECT
 private slots:
-    // The toolkit adds no program name to the titles the program sets.
+    // The program started as main() starts it: the toolkit adds no program name to the
+    // titles the program sets.
     void titlesReadAsSet()
     {
-        TestEnv env(TestEnv::Contents::BuiltProgram);
-        auto *app = qobject_cast<TApplication *>(qApp);
-        QVERIFY(app);
-        app->SetTitle(QStringLiteral("Orvane Lumo")); // as main() names the program
-        Lumo::TMainForm window;
-        window.show();
+        LumoStart run;
+        const QString file = TestEnv::writeFile(run.env.root() + QStringLiteral("/dopis.txt"), "text\r\n");
+        run.restart({file});
+        Lumo::TMainForm *started = run.window();
+        QVERIFY(started);
+        Lumo::TMainForm &window = *started;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.windowTitle().startsWith(QStringLiteral("Orvane Lumo")));
-        QCOMPARE(ShownWindowTitle(&window), window.windowTitle());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Orvane Lumo"));
+        QCOMPARE(ShownWindowTitle(&window), QStringLiteral("Orvane Lumo"));
+        // Once the file is saved (a letter typed, Ctrl+S) its name is in the title.
+        QCOMPARE(window.ActiveSheet()->Caption(), QStringLiteral("dopis.txt"));
+        QTest::keyClick(window.ActiveEditor(), Qt::Key_X);
+        QTest::keyClick(window.ActiveEditor(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Orvane Lumo - ") + file);
+        QCOMPARE(ShownWindowTitle(&window), QStringLiteral("Orvane Lumo - ") + file);
 
         QString boxTitle;
         QTimer::singleShot(0, &window, [&boxTitle] {

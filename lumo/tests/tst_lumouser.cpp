@@ -133,19 +133,22 @@ void TestLumoUser::openedFileIsNotModified()
         dialogs.answers << QStringList{path};
         QTest::keyClick(w->ActiveEditor(), Qt::Key_O, Qt::ControlModifier);
     } else if (route == QLatin1String("recent")) {
-        w->MRUMan->Add(path);
-        QMenu *file = openMenu(w, QStringLiteral("&Soubor"));
-        QVERIFY(file);
-        emit w->mmReopen->aboutToShow();
+        // Opened in an earlier run, it stands in "Znovu otevřít".
+        run.restart({path});
+        QVERIFY(run.window()->ActiveEditor()->Text().startsWith(QStringLiteral("Vážený")));
+        run.restart();
+        w = run.window();
+        QVERIFY(openMenu(w, w->mmReopen));
         QVERIFY(!w->mmReopen->actions().isEmpty());
-        w->mmReopen->actions().constFirst()->trigger();
+        QVERIFY(chooseMenuItem(w, w->mmReopen->actions().constFirst()));
     }
     QCOMPARE(w->PageControl1->PageCount(), 2);
     QCOMPARE(w->ActiveSheet()->Caption(), QStringLiteral("dopis.txt"));
     QCOMPARE(w->ActiveEditor()->Text(), QStringLiteral("Vážený pane,\nděkuji.\n"));
     QCOMPARE(w->ActiveSheet()->ImageIndex(), -1);
-    openMenu(w, QStringLiteral("&Soubor"));
+    QVERIFY(openMenu(w, QStringLiteral("&Soubor")));
     QVERIFY(!w->Action(QStringLiteral("mmSave"))->isEnabled());
+    closeMenus();
     // Typing marks it.
     QTest::keyClick(w->ActiveEditor(), Qt::Key_X);
     QCOMPARE(w->ActiveSheet()->ImageIndex(), 0);
@@ -223,9 +226,7 @@ void TestLumoUser::aboutBoxShowsEveryText()
 {
     LumoStart run;
     TMainForm *w = run.window();
-    QMenu *help = openMenu(w, QStringLiteral("Nápo&věda"));
-    QVERIFY(help);
-    withModal([w] { w->Action(QStringLiteral("mmAbout"))->trigger(); },
+    withModal([w] { QVERIFY(chooseMenuItem(w, QStringLiteral("mmAbout"))); },
               [](QWidget *modal) {
                   auto *about = qobject_cast<Lumo::TfrmAbout *>(modal);
                   QVERIFY(about);
@@ -284,8 +285,7 @@ void TestLumoUser::toolBarHasIconButtons()
 {
     LumoStart run;
     TMainForm *w = run.window();
-    openMenu(w, QStringLiteral("&Zobrazit"));
-    w->Action(QStringLiteral("mmTOOLBAR"))->trigger();
+    QVERIFY(chooseMenuItem(w, QStringLiteral("mmTOOLBAR")));
     QVERIFY(w->ToolBar->isVisible());
     QCoreApplication::processEvents();
     int onBar = 0;
@@ -311,8 +311,7 @@ void TestLumoUser::insertPanelFollowsInsertKey()
 {
     LumoStart run;
     TMainForm *w = run.window();
-    openMenu(w, QStringLiteral("&Zobrazit"));
-    w->Action(QStringLiteral("mmStatusBar"))->trigger();
+    QVERIFY(chooseMenuItem(w, QStringLiteral("mmStatusBar")));
     QVERIFY(w->StatusBar->isVisible());
     QTest::keyClick(w->ActiveEditor(), Qt::Key_A);
     // "INS" while typing inserts, "OVR" while it overwrites.

@@ -33,25 +33,6 @@ bool managed(Lumo::TMainForm *w)
     return w && QTest::qWaitForWindowExposed(w) && QTest::qWaitFor([&] { return wm->isManaged(w->winId()); }, 10000);
 }
 
-// Chooses an item of a top-level menu as the user does: the menu opened by a click on the
-// menu bar, the item highlighted and Return pressed.
-bool chooseMenuItem(Lumo::TMainForm *w, const QString &name)
-{
-    QAction *item = w->Action(name);
-    QMenu *menu = nullptr;
-    for (QObject *o : item->associatedObjects())
-        if (auto *m = qobject_cast<QMenu *>(o); m && w->menuBar()->actions().contains(m->menuAction()))
-            menu = m;
-    if (!menu)
-        return false;
-    QTest::mouseClick(w->menuBar(), Qt::LeftButton, {}, w->menuBar()->actionGeometry(menu->menuAction()).center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        return false;
-    menu->setActiveAction(item);
-    QTest::keyClick(menu, Qt::Key_Return);
-    return true;
-}
-
 } // namespace
 
 void tst_LumoWindowState::placementAndStateKept_data()
@@ -82,14 +63,14 @@ void tst_LumoWindowState::placementAndStateKept()
         QCOMPARE(at, first);
         QCOMPARE(w->StatusBar->isVisible(), statusBar);
 
-        QVERIFY(chooseMenuItem(w, QStringLiteral("mmStatusBar")));
+        QVERIFY(LumoUser::chooseMenuItem(w, QStringLiteral("mmStatusBar")));
         statusBar = !statusBar;
         QTRY_COMPARE(w->StatusBar->isVisible(), statusBar);
 
         if (closeBox)
             QVERIFY(wm->requestClose(w->winId()));
         else
-            QVERIFY(chooseMenuItem(w, QStringLiteral("mmExit")));
+            QVERIFY(LumoUser::chooseMenuItem(w, QStringLiteral("mmExit")));
         QTRY_VERIFY(!w->isVisible());
         QCOMPARE(storedValue(QStringLiteral("mmStatusBar_Checked")),
                  statusBar ? QStringLiteral("True") : QStringLiteral("False"));
@@ -104,7 +85,7 @@ void tst_LumoWindowState::unshownFilePanelKeepsItsWidth()
     LumoStart s;
     QVERIFY(managed(s.window()));
     QVERIFY(!s.window()->pnlLEVY->isVisible());
-    QVERIFY(chooseMenuItem(s.window(), QStringLiteral("mmExit")));
+    QVERIFY(LumoUser::chooseMenuItem(s.window(), QStringLiteral("mmExit")));
     QTRY_VERIFY(!s.window()->isVisible());
 
     s.restart();
