@@ -1,6 +1,7 @@
 #include "htmlcompression.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,7 @@ constexpr char lower(char c)
 // match must lie wholly before `end`.
 inline bool matchesAt(const char *s, const char *end, string_view pattern)
 {
-    if (end - s < qsizetype(pattern.size()))
+    if (end - s < std::ptrdiff_t(pattern.size()))
         return false;
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (lower(s[i]) != pattern[i])
@@ -333,7 +334,7 @@ bool collapseRun(Sweep &s)
 template<char c0, char c1 = 0>
 bool deleteBreak(Sweep &s)
 {
-    const qsizetype length = c1 ? 2 : 1;
+    const std::ptrdiff_t length = c1 ? 2 : 1;
     if (c1 && (s.end - s.p < 2 || s.p[1] != c1))
         return false;
     const char *after = s.p + length;
