@@ -260,6 +260,10 @@ void TTabSheet::SetControl(QWidget *control)
 {
     control->setParent(this);
     layout()->addWidget(control);
+    // Shown now, not at the layout's deferred show: a control that takes the focus right after
+    // (an editor just opened) must be visible when its window is activated, or the window
+    // gives the focus to its first focusable widget instead.
+    control->show();
 }
 
 QWidget *TTabSheet::Control() const

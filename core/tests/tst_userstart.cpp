@@ -1,6 +1,7 @@
 // The HTML editor as a user starts and meets it: the program started by main()'s own routine
 // from a fresh program folder, driven through its menus, keys, buttons and dialogs.
 #include "apptestmain.h"
+#include "nextfiledialog.h"
 #include "orvanesession.h"
 #include "scriptedboxes.h"
 #include "shownwindowtitle.h"
@@ -87,6 +88,8 @@ private slots:
     void projectAddsFilesThroughOpenDialog();
     void printDialogHelpKey();
     void toolkitDialogsInCzech();
+    void editorHasFocusAfterOpen_data();
+    void editorHasFocusAfterOpen();
 };
 
 void TstUserStart::startDocument_data()
@@ -483,6 +486,39 @@ void TstUserStart::toolkitDialogsInCzech()
     });
     s.key(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(title, QStringLiteral("Otevřít"));
+}
+
+void TstUserStart::editorHasFocusAfterOpen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("named on the command line") << "command line";
+    QTest::newRow("two named on the command line") << "two";
+    QTest::newRow("Ctrl+O") << "open";
+    QTest::newRow("start document") << "start";
+}
+
+// After a document opens the user types into it at once, without a click first.
+void TstUserStart::editorHasFocusAfterOpen()
+{
+    QFETCH(QString, how);
+    OrvaneSession s;
+    s.writeIni();
+    const QString page = s.env().root() + "/page.htm";
+    TestEnv::writeFile(page, "<p>text</p>\r\n");
+    const QString other = s.env().root() + "/other.htm";
+    TestEnv::writeFile(other, "<p>other</p>\r\n");
+    TMainForm *f = s.start(how == "command line" ? QStringList{page}
+                           : how == "two"        ? QStringList{other, page}
+                                                 : QStringList{});
+    QVERIFY(f);
+    if (how == "open") {
+        ChooseInNextFileDialog(page);
+        s.key(Qt::Key_O, Qt::ControlModifier);
+    }
+    QTRY_VERIFY(f->ActiveEditor() && !f->ActiveEditor()->IsLoading());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->ActiveEditor()));
+    QTest::keyClicks(QApplication::focusWidget(), "xy");
+    QVERIFY(f->ActiveEditor()->toPlainText().contains("xy"));
 }
 
 ORVANE_TEST_MAIN(TstUserStart)
