@@ -4,6 +4,7 @@
 #include "zqversioninfo.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -159,9 +160,21 @@ void TstZqStartup::secondInstanceEnds()
         pe.insert(QStringLiteral("TST_ZQ_SECOND_GUARD"), guard);
         p.setProcessEnvironment(pe);
         p.start(QCoreApplication::applicationFilePath(), {});
-        while (!p.waitForFinished(20))
+        if (!p.waitForStarted(30000))
+            return -1;
+        // The first instance answers the knock from this event loop. A child that has not
+        // ended within a minute is taken as hung: it is killed and the row fails, rather than
+        // the loop waiting for ever (a child that failed to run never "finishes" either).
+        QDeadlineTimer deadline(60000);
+        while (!p.waitForFinished(20)) {
+            if (p.state() == QProcess::NotRunning || deadline.hasExpired()) {
+                p.kill();
+                p.waitForFinished(1000);
+                return -2;
+            }
             QCoreApplication::processEvents();
-        return p.exitCode();
+        }
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -3;
     };
     QCOMPARE(runSecond(QStringLiteral("DiZo_tst12")), 0);
     QTRY_VERIFY(!window.isMinimized());
