@@ -1,5 +1,7 @@
-// Rollover images in the real main window: the "DHTML" tool page, the dialog "Rollover
-// obrázek", the script before "</head>", and the shipped script at work in the preview.
+// Rollover images in the program as the user starts it: the "DHTML" tool page, the dialog
+// "Rollover obrázek", the script before "</head>", and the shipped script at work in the
+// preview. The page is opened from the command line; the caret is moved with keys.
+#include "orvanesession.h"
 #include "testenv.h"
 #include "testsupport/scriptedboxes.h"
 #include "textfile.h"
@@ -21,7 +23,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -29,25 +30,14 @@
 
 namespace {
 
-// One answer to the dialog: what the user does in it while it is open.
+// One answer to the dialog: what the user does in it while it is open (it must close it).
 using DialogSteps = std::function<void(TfrmROLL *)>;
 
-// Runs `steps` on the rollover dialog as soon as it is shown modally.
+// Runs `steps` on the rollover dialog once it is ready for the user.
 void whenDialogShows(DialogSteps steps)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, steps] {
-        if (auto *d = qobject_cast<TfrmROLL *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            steps(d);
-            // A failed check inside the steps must not leave the dialog waiting for a user.
-            if (d->isVisible())
-                d->reject();
-        }
-    });
-    timer->start();
+    OrvaneSession::answerNextDialogWhere([](QWidget *w) { return qobject_cast<TfrmROLL *>(w) != nullptr; },
+                                         [steps](QWidget *w) { steps(static_cast<TfrmROLL *>(w)); });
 }
 
 // The "..." button of a file-name edit picks `path`, as the file dialog would.
@@ -82,44 +72,57 @@ private slots:
     void twoRolloversInThePreview();
 
 private:
-    void start();
+    // Starts the program with `ini` as its configuration and the page "stranka.htm" of the
+    // folder, holding `text`, on its command line.
+    void start(const QString &text = QString(), const QByteArray &ini = "[Options]\r\n");
+    // The caret moved with keys to `pos`, then `length` characters selected with Shift+Right.
+    void select(int pos, int length = 0);
     // The user chooses the "DHTML" tab and clicks one of its buttons.
     void clickDhtml(const char *button);
     QString folderFile(const QString &name) const { return QDir(m_folder->path()).absoluteFilePath(name); }
 
-    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<OrvaneSession> m_s;
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<TMainForm> m_form;
+    TMainForm *m_form = nullptr;
 };
 
 void tst_Rollover::init()
 {
-    m_env = std::make_unique<TestEnv>();
+    m_s = std::make_unique<OrvaneSession>();
     m_folder = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(m_folder->path());
 }
 
 void tst_Rollover::cleanup()
 {
-    m_form.reset();
+    m_s.reset();
+    m_form = nullptr;
     QDir::setCurrent(QDir::tempPath());
     m_folder.reset();
-    m_env.reset();
 }
 
-void tst_Rollover::start()
+void tst_Rollover::start(const QString &text, const QByteArray &ini)
 {
-    // As the program starts: a fresh program folder, the window shown, then the command line.
-    m_form = std::make_unique<TMainForm>(QStringList{});
-    m_form->show();
-    m_form->OpenCommandLine({});
-    // The start document opens once the window is on the screen.
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(m_form.get());
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QVERIFY(m_form->FilePanel->SetFolder(m_folder->path()));
-    // A page of the panel's folder, so that its pictures are found beside it in the preview.
-    m_form->OpenFile(TestEnv::writeFile(folderFile(QStringLiteral("stranka.htm")), ""));
-    QVERIFY(m_form->ActiveEditor());
+    m_s->writeIni(ini);
+    // A page of the folder: the file panel follows it, and its pictures are found beside it
+    // in the preview.
+    const QString page = TestEnv::writeFile(folderFile(QStringLiteral("stranka.htm")), text.toUtf8());
+    m_form = m_s->start({page});
+    QVERIFY(m_form);
+    QTRY_VERIFY(m_form->ActiveEditor() && m_form->ActiveEditor()->Hint() == page && !m_form->ActiveEditor()->IsLoading());
+    QCOMPARE(m_form->ActiveEditor()->Text(), text);
+    QTRY_COMPARE(QDir(m_form->FilePanel->Folder()).canonicalPath(), QDir(m_folder->path()).canonicalPath());
+}
+
+void tst_Rollover::select(int pos, int length)
+{
+    m_s->key(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < pos; ++i)
+        m_s->key(Qt::Key_Right);
+    for (int i = 0; i < length; ++i)
+        m_s->key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(m_form->ActiveEditor()->SelStart(), pos);
+    QCOMPARE(m_form->ActiveEditor()->SelLength(), length);
 }
 
 void tst_Rollover::clickDhtml(const char *button)
@@ -141,10 +144,10 @@ void tst_Rollover::clickDhtml(const char *button)
 
 void tst_Rollover::dialogNamesAndOk()
 {
-    start();
+    start(QStringLiteral("<body>"));
     TRxRichEdit *editor = m_form->ActiveEditor();
-    editor->SetText(QStringLiteral("<body>"));
-    editor->SetSelStart(6);
+    m_s->key(Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(editor->SelStart(), 6);
     auto *b13 = m_form->PageHTML->findChild<QToolButton *>(QStringLiteral("ToolButton13"));
     QVERIFY(b13);
     QCOMPARE(b13->toolTip(), QStringLiteral("Dynamický obrázek"));
@@ -165,7 +168,8 @@ void tst_Rollover::dialogNamesAndOk()
         QVERIFY(!d->btnOK->isEnabled());
         QTest::keyClicks(d->edtLINK->lineEdit(), QStringLiteral("c.htm"));
         QVERIFY(d->btnOK->isEnabled());
-        d->edtNAME->clear();
+        d->edtNAME->selectAll();
+        QTest::keyClick(d->edtNAME, Qt::Key_Delete);
         QVERIFY(!d->btnOK->isEnabled());
         QTest::keyClicks(d->edtNAME, QStringLiteral("x"));
         QVERIFY(d->btnOK->isEnabled());
@@ -209,8 +213,9 @@ void tst_Rollover::relativeNames()
     QFETCH(QString, typedLink);
     QFETCH(QString, picture);
     QFETCH(QString, link);
-    start();
-    m_form->FLinkSlash = linkSlash;
+    // The link slash as the settings dialog stores it.
+    start(QString(), "[Options]\r\nedtLOMITKO_Text=" + linkSlash.toUtf8() + "\r\n");
+    QCOMPARE(m_form->FLinkSlash, linkSlash);
     QStringList fields;
     whenDialogShows([&](TfrmROLL *d) {
         browse(d->edtOBR1, folderFile(picked));
@@ -245,9 +250,9 @@ void tst_Rollover::scriptInsertion()
     QFETCH(int, selStart);
     QFETCH(int, selLength);
     QFETCH(int, scriptAt);
-    start();
+    start(text);
     // The shipped script: one block of windows-1250 lines with CR LF, no eval.
-    const QByteArray bytes = TestEnv::readFile(m_env->appDir() + QStringLiteral("SCRIPT/rollover.scr"));
+    const QByteArray bytes = TestEnv::readFile(m_s->appDir() + QStringLiteral("SCRIPT/rollover.scr"));
     QVERIFY(bytes.startsWith("<script type=\"text/javascript\">\r\n"));
     QVERIFY(bytes.endsWith("</script>\r\n"));
     QVERIFY(!bytes.contains("eval("));
@@ -255,8 +260,7 @@ void tst_Rollover::scriptInsertion()
     const QString script = TextFile::decode(bytes).text;
     QVERIFY(script.contains(QStringLiteral("obrázek")));
     TRxRichEdit *editor = m_form->ActiveEditor();
-    editor->SetText(text);
-    editor->Select(selStart, selLength);
+    select(selStart, selLength);
     clickDhtml("ToolButton10");
     QCOMPARE(editor->Text(), QString(text).insert(scriptAt, script));
     QCOMPARE(editor->SelStart(), scriptAt);
@@ -264,15 +268,15 @@ void tst_Rollover::scriptInsertion()
     QVERIFY(editor->Modified());
 
     // One undo step takes it back.
-    editor->Undo();
+    m_s->key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(editor->Text(), text);
 
     // Without the script file the user is told, and the document and selection stay.
-    QVERIFY(QFile::remove(m_env->appDir() + QStringLiteral("SCRIPT/rollover.scr")));
-    editor->Select(selStart, selLength);
+    QVERIFY(QFile::remove(m_s->appDir() + QStringLiteral("SCRIPT/rollover.scr")));
+    select(selStart, selLength);
     ScriptedBoxes boxes;
     clickDhtml("ToolButton10");
-    QCOMPARE(boxes.texts(), QStringList({QStringLiteral("Cannot open file %1").arg(m_env->appDir() + QStringLiteral("SCRIPT/rollover.scr"))}));
+    QCOMPARE(boxes.texts(), QStringList({QStringLiteral("Cannot open file %1").arg(m_s->appDir() + QStringLiteral("SCRIPT/rollover.scr"))}));
     QCOMPARE(editor->Text(), text);
     QCOMPARE(editor->SelStart(), selStart);
     QCOMPARE(editor->SelLength(), selLength);
@@ -284,17 +288,21 @@ void tst_Rollover::twoRolloversInThePreview()
     savePicture(folderFile(QStringLiteral("a2.jpg")), 20, Qt::green);
     savePicture(folderFile(QStringLiteral("sub/b.jpg")), 30, Qt::blue);
     savePicture(folderFile(QStringLiteral("sub/b2.jpg")), 40, Qt::yellow);
-    start();
-    TRxRichEdit *editor = m_form->ActiveEditor();
     // Script errors of the page, the load event's included, are collected before anything runs.
-    editor->SetText(QStringLiteral("<HTML><HEAD><script>var chyby = []; window.onerror = function (m) { chyby.push(String(m)); };"
-                                   "</script></HEAD>\n<BODY BGCOLOR=\"White\">\n<p>\n</BODY></HTML>"));
-    editor->SetSelStart(0);
+    start(QStringLiteral("<HTML><HEAD><script>var chyby = []; window.onerror = function (m) { chyby.push(String(m)); };"
+                         "</script></HEAD>\n<BODY BGCOLOR=\"White\">\n<p>\n</BODY></HTML>"));
+    TRxRichEdit *editor = m_form->ActiveEditor();
+    m_s->key(Qt::Key_Home, Qt::ControlModifier);
     clickDhtml("ToolButton10");
 
     // Two rollovers: the second one after the first, both preloaded.
     auto rollover = [&](const QString &normal, const QString &over, const QString &link) {
-        editor->SetSelStart(int(editor->Text().indexOf(QLatin1String("\n</BODY>"))));
+        // The caret before the line break above "</BODY>": the end, the start of the last
+        // line, one to the left.
+        m_s->key(Qt::Key_End, Qt::ControlModifier);
+        m_s->key(Qt::Key_Home);
+        m_s->key(Qt::Key_Left);
+        QCOMPARE(editor->SelStart(), int(editor->Text().indexOf(QLatin1String("\n</BODY>"))));
         whenDialogShows([=, this](TfrmROLL *d) {
             browse(d->edtOBR1, folderFile(normal));
             browse(d->edtOBR2, folderFile(over));
@@ -326,7 +334,8 @@ void tst_Rollover::twoRolloversInThePreview()
     QVERIFY2(text.contains(first + second + QStringLiteral("\n</BODY>")), qPrintable(text));
 
     // The preview: the load event preloads both pictures without a script error.
-    m_form->Command(QStringLiteral("internm1"))->trigger();
+    QVERIFY(m_s->activateMainWindow());
+    QVERIFY(m_s->chooseMenuItem(QStringLiteral("internm1")));
     THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
     QVERIFY(viewer);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->CurrentFile() == folderFile(QStringLiteral("stranka.htm"))
