@@ -1,6 +1,6 @@
 // The companion editor's documents and file commands, on real files.
 #include "exception.h"
-#include "lumomainform.h"
+#include "lumostart.h"
 #include "lumotestsupport.h"
 #include "lumotext.h"
 #include "testenv.h"
@@ -50,13 +50,32 @@ QString tabCaptions(TMainForm &f)
         c << f.PageControl1->Pages(i)->Caption();
     return c.join(QLatin1Char(','));
 }
+
+// The user closes the active document (Ctrl+F4).
+void closeActive(TMainForm &f)
+{
+    LumoUser::key(&f, Qt::Key_F4, Qt::ControlModifier);
+}
+
+// The user clicks the tab of page `index`, then into its text, and types `text` there.
+void typeInto(TMainForm &f, int index, const QString &text)
+{
+    QTabBar *bar = f.PageControl1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QTRY_COMPARE(f.PageControl1->currentIndex(), index);
+    TRxRichEdit *e = f.ActiveEditor();
+    QVERIFY(e);
+    QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
 } // namespace
 
 void TestLumoDocuments::firstShowOpensUntitledOne()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1"));
     QCOMPARE(f.PageControl1->Pages(0)->Hint(), QStringLiteral("bezejmenný1"));
     QVERIFY(f.ActiveEditor());
@@ -69,14 +88,14 @@ void TestLumoDocuments::firstShowOpensUntitledOne()
 
 void TestLumoDocuments::untitledNumbersNeverReused()
 {
-    TestEnv env;
     Boxes boxes;
-    TMainForm f;
-    f.show();
-    f.pmaClosePageClick();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    closeActive(f);
     QCOMPARE(f.PageControl1->PageCount(), 0);
-    f.mmNewClick();
-    f.mmNewClick();
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný2,bezejmenný3"));
 }
 
@@ -218,20 +237,19 @@ void TestLumoDocuments::saveFailureKeepsModified()
 
 void TestLumoDocuments::closeAsksAndSelectsPrevious()
 {
-    TestEnv env;
     Boxes boxes;
-    TMainForm f;
-    f.show();
-    f.mmNewClick();
-    f.mmNewClick();
-    f.PageControl1->SetActivePageIndex(1);
-    f.ActiveEditor()->SetSelText(QStringLiteral("x"));
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
+    typeInto(f, 1, QStringLiteral("x"));
     boxes.rest = MsgBox::mrCancel;
-    f.pmaClosePageClick();
+    closeActive(f);
     QCOMPARE(f.PageControl1->PageCount(), 3);
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Soubor bezejmenný2, byl změněn. Uložit změny?")});
     boxes.rest = MsgBox::mrNo;
-    f.pmaClosePageClick();
+    closeActive(f);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,bezejmenný3"));
     QCOMPARE(f.ActiveSheet()->Caption(), QStringLiteral("bezejmenný1"));
 }
@@ -252,18 +270,20 @@ void TestLumoDocuments::closeYesWithCancelledSaveAsKeepsTab()
 
 void TestLumoDocuments::closeWindowAsksEveryModified()
 {
-    TestEnv env;
     Boxes boxes;
-    TMainForm f;
-    f.show();
-    f.mmNewClick();
-    TMainForm::EditorOf(f.PageControl1->Pages(0))->SetSelText(QStringLiteral("a"));
-    TMainForm::EditorOf(f.PageControl1->Pages(1))->SetSelText(QStringLiteral("b"));
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
+    typeInto(f, 0, QStringLiteral("a"));
+    typeInto(f, 1, QStringLiteral("b"));
     boxes.script << MsgBox::mrCancel << MsgBox::mrNo;
+    // The window manager's close.
     QVERIFY(!f.close());
     QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("Soubor: bezejmenný1, byl změněn. Uložit změny?"),
                                          QStringLiteral("Soubor: bezejmenný2, byl změněn. Uložit změny?")}));
     QVERIFY(f.isVisible());
+    boxes.rest = MsgBox::mrNo;
 }
 
 void TestLumoDocuments::filePanelOpensSelected()
@@ -321,37 +341,44 @@ void TestLumoDocuments::realDialogsOpenAndSave()
 
 void TestLumoDocuments::updateMenusWithoutDocuments()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
-    f.pmaClosePageClick();
+    Boxes boxes;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    closeActive(f);
+    QVERIFY(tabCaptions(f).isEmpty());
     for (const char *n : {"mmFind", "mmFindAgain", "mmReplace", "mmPrint", "mmClose", "mmCloseAll", "mmSave",
                           "savebutton", "mmSaveAll", "mmSaveAs", "pmaFind", "pmaReplace"})
         QVERIFY2(!f.Action(QLatin1String(n))->isEnabled(), n);
     QVERIFY(!f.mmEditMenu->isEnabled());
     QVERIFY(f.Action(QStringLiteral("mmNew"))->isEnabled());
-    // Commands on the active document do nothing without one.
-    f.mmSaveClick();
-    f.usertagClick(0);
-    f.mmGOTOClick();
-    f.mmNewClick();
+    // The keys of commands on the active document do nothing without one.
+    LumoUser::key(&f, Qt::Key_S, Qt::ControlModifier);
+    LumoUser::key(&f, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(f.PageControl1->PageCount(), 0);
+    QVERIFY(boxes.shown.isEmpty());
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
     for (const char *n : {"mmSave", "savebutton", "pmaFind"})
         QVERIFY2(f.Action(QLatin1String(n))->isEnabled(), n);
 }
 
 void TestLumoDocuments::fileMenuGreysSaveOnlyWhileShown()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
-    f.mmFileClick();
+    Boxes boxes;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    QVERIFY(LumoUser::openMenu(&f, f.mmFileMenu));
     QVERIFY(!f.Action(QStringLiteral("mmSave"))->isEnabled());
-    emit f.mmFileMenu->aboutToHide();
+    LumoUser::closeMenus();
+    QTRY_VERIFY(!f.mmFileMenu->isVisible());
     QVERIFY(f.Action(QStringLiteral("mmSave"))->isEnabled());
-    f.ActiveEditor()->SetSelText(QStringLiteral("x"));
-    f.mmFileClick();
+    typeInto(f, 0, QStringLiteral("x"));
+    QVERIFY(LumoUser::openMenu(&f, f.mmFileMenu));
     QVERIFY(f.Action(QStringLiteral("mmSave"))->isEnabled());
+    LumoUser::closeMenus();
+    boxes.rest = MsgBox::mrNo;
 }
 
-QTEST_MAIN(TestLumoDocuments)
+ORVANE_TEST_MAIN(TestLumoDocuments)
 #include "tst_lumodocuments.moc"
