@@ -51,6 +51,37 @@ QString tabCaptions(TMainForm &f)
     return c.join(QLatin1Char(','));
 }
 
+// The user's answers to the next file dialogs, given in the dialog itself: each takes the next
+// answer (a name typed and confirmed; none left is "Storno") and records the name the dialog
+// offered. A dialog that stays open on its answer is rejected and counted in `stuck`.
+struct FileDialogs {
+    QStringList answers;
+    QStringList proposals;
+    int stuck = 0;
+    FileDialogs()
+    {
+        TZqFileDialog::SetShowHook([this](QFileDialog *d) {
+            auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            proposals << (name ? name->text() : QString());
+            if (answers.isEmpty()) {
+                QMetaObject::invokeMethod(d, "reject", Qt::DirectConnection);
+                return;
+            }
+            // Typed as the user types it, in the answer's folder.
+            const QFileInfo answer(answers.takeFirst());
+            d->setDirectory(answer.absolutePath());
+            if (name)
+                name->setText(answer.fileName());
+            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+            if (d->isVisible()) {
+                ++stuck;
+                d->reject();
+            }
+        });
+    }
+    ~FileDialogs() { TZqFileDialog::SetShowHook(nullptr); }
+};
+
 // The user closes the active document (Ctrl+F4).
 void closeActive(TMainForm &f)
 {
@@ -114,17 +145,23 @@ void TestLumoDocuments::openMissingFileNotifies()
 
 void TestLumoDocuments::openCancelledAddsNothing()
 {
-    TestEnv env;
-    Dialogs dialogs;
-    TMainForm f;
-    f.show();
-    f.mmOpenClick();
+    FileDialogs dialogs;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    LumoUser::key(&f, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs.proposals.size(), 1);
     QCOMPARE(f.PageControl1->PageCount(), 1);
+    // The window is the active one again once the dialog has gone (the window manager's part).
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(f.MRUMan->Strings().isEmpty());
 
-    const QString a = TestEnv::writeFile(env.root() + QStringLiteral("/a.txt"), "jedna\r\ndv\xec\r\n");
-    dialogs.answers << QStringList{a};
-    f.mmOpenClick();
+    const QString a = TestEnv::writeFile(run.env.root() + QStringLiteral("/a.txt"), "jedna\r\ndv\xec\r\n");
+    dialogs.answers << a;
+    LumoUser::key(&f, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs.proposals.size(), 2);
+    QCOMPARE(dialogs.stuck, 0);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt"));
     QCOMPARE(f.ActiveEditor()->Text(), QStringLiteral("jedna\ndvě\n"));
     QCOMPARE(f.MRUMan->Strings(), QStringList{a});
@@ -157,14 +194,16 @@ void TestLumoDocuments::saveOpenedFileWritesBack()
 
 void TestLumoDocuments::saveUntitledGoesThroughSaveAs()
 {
-    TestEnv env;
-    Dialogs dialogs;
-    TMainForm f;
-    f.show();
-    f.ActiveEditor()->SetSelText(QStringLiteral("text"));
-    const QString target = env.root() + QStringLiteral("/novy");
-    dialogs.answers << QStringList{target};
-    f.mmSaveClick();
+    FileDialogs dialogs;
+    Boxes boxes;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    typeInto(f, 0, QStringLiteral("text"));
+    const QString target = run.env.root() + QStringLiteral("/novy");
+    dialogs.answers << target;
+    LumoUser::key(&f, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialogs.stuck, 0);
     QCOMPARE(dialogs.proposals, QStringList{QStringLiteral("Bez názvu.Txt")});
     // A name without an extension gets the text-file one.
     QCOMPARE(TestEnv::readFile(target + QStringLiteral(".txt")), QByteArray("text"));
@@ -172,8 +211,8 @@ void TestLumoDocuments::saveUntitledGoesThroughSaveAs()
     QCOMPARE(f.ActiveEditor()->Hint(), target + QStringLiteral(".txt"));
     QCOMPARE(f.MRUMan->Strings().value(0), target + QStringLiteral(".txt"));
     // Save As again proposes the earlier name with the extension "Txt".
-    dialogs.answers << QStringList();
-    f.mmSaveAsClick();
+    QVERIFY(LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs")));
+    QTRY_COMPARE(dialogs.proposals.size(), 2);
     QCOMPARE(dialogs.proposals.value(1), QStringLiteral("novy.Txt"));
 }
 
