@@ -98,7 +98,13 @@ void typeInto(TMainForm &f, int index, const QString &text)
     QVERIFY(e);
     QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
-    QTest::keyClicks(QApplication::focusWidget(), text);
+    for (const QChar c : text) {
+        // A letter outside ASCII comes as its text with no key code, as from a Czech keyboard.
+        if (c.unicode() < 128)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 } // namespace
 
@@ -169,18 +175,19 @@ void TestLumoDocuments::openCancelledAddsNothing()
 
 void TestLumoDocuments::saveOpenedFileWritesBack()
 {
-    TestEnv env;
-    Dialogs dialogs;
-    TMainForm f;
-    f.show();
-    const QString a = TestEnv::writeFile(env.root() + QStringLiteral("/a.txt"), "jedna\r\n");
-    f.OpenFile(a);
+    FileDialogs dialogs;
+    Boxes boxes;
+    LumoStart run;
+    const QString a = TestEnv::writeFile(run.env.root() + QStringLiteral("/a.txt"), "jedna\r\n");
+    run.restart({a});
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    // Typed at the start of the text.
+    typeInto(f, 1, QStringLiteral("ž"));
     TRxRichEdit *e = f.ActiveEditor();
-    e->SetSelStart(0);
-    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QStringLiteral("ž"), Qt::NoModifier);
     QVERIFY(e->Modified());
     QCOMPARE(f.ActiveSheet()->ImageIndex(), 0);
-    f.mmSaveClick();
+    LumoUser::key(&f, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(dialogs.proposals.isEmpty());
     QCOMPARE(TestEnv::readFile(a), QByteArray("\x9ejedna\r\n"));
     QVERIFY(!e->Modified());
@@ -188,7 +195,7 @@ void TestLumoDocuments::saveOpenedFileWritesBack()
     QCOMPARE(f.windowTitle(), QStringLiteral("Orvane Lumo - ") + a);
     QVERIFY(!f.Action(QStringLiteral("savebutton"))->isEnabled());
     // Any caret movement enables the Save button again, modified or not.
-    e->SetSelStart(0);
+    LumoUser::key(&f, Qt::Key_Left);
     QVERIFY(f.Action(QStringLiteral("savebutton"))->isEnabled());
 }
 
@@ -235,22 +242,25 @@ void TestLumoDocuments::saveAsProposal()
 
 void TestLumoDocuments::saveAsAsksBeforeReplacing()
 {
-    TestEnv env;
-    Dialogs dialogs;
+    FileDialogs dialogs;
     Boxes boxes;
-    TMainForm f;
-    f.show();
-    const QString target = TestEnv::writeFile(env.root() + QStringLiteral("/b.txt"), "old");
-    f.ActiveEditor()->SetSelText(QStringLiteral("new"));
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    const QString target = TestEnv::writeFile(run.env.root() + QStringLiteral("/b.txt"), "old");
+    typeInto(f, 0, QStringLiteral("new"));
     boxes.rest = MsgBox::mrNo;
-    dialogs.answers << QStringList{target};
-    f.mmSaveAsClick();
+    dialogs.answers << target;
+    QVERIFY(LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs")));
+    QCOMPARE(dialogs.proposals.size(), 1);
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Soubor: ") + target + QStringLiteral(" existuje. Přepsat?")});
     QCOMPARE(TestEnv::readFile(target), QByteArray("old"));
     QVERIFY(f.ActiveEditor()->Modified());
     boxes.rest = MsgBox::mrYes;
-    dialogs.answers << QStringList{target};
-    f.mmSaveAsClick();
+    dialogs.answers << target;
+    QVERIFY(LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs")));
+    QCOMPARE(dialogs.proposals.size(), 2);
+    QCOMPARE(dialogs.stuck, 0);
     QCOMPARE(TestEnv::readFile(target), QByteArray("new"));
 }
 
@@ -295,16 +305,20 @@ void TestLumoDocuments::closeAsksAndSelectsPrevious()
 
 void TestLumoDocuments::closeYesWithCancelledSaveAsKeepsTab()
 {
-    TestEnv env;
     Boxes boxes;
-    Dialogs dialogs;
-    TMainForm f;
-    f.show();
-    f.ActiveEditor()->SetSelText(QStringLiteral("důležité"));
+    FileDialogs dialogs;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    typeInto(f, 0, QStringLiteral("důležité"));
     boxes.rest = MsgBox::mrYes;
-    f.pmaClosePageClick();
+    closeActive(f);
+    // "Ano" asked for a name and the Save As dialog was cancelled.
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(dialogs.proposals.size(), 1);
     QCOMPARE(f.PageControl1->PageCount(), 1);
     QCOMPARE(f.ActiveEditor()->Text(), QStringLiteral("důležité"));
+    boxes.rest = MsgBox::mrNo;
 }
 
 void TestLumoDocuments::closeWindowAsksEveryModified()
