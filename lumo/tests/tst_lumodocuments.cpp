@@ -82,6 +82,13 @@ struct FileDialogs {
     ~FileDialogs() { TZqFileDialog::SetShowHook(nullptr); }
 };
 
+// Soubor > Uložit jako... chosen and `name` typed in its dialog.
+bool saveAs(TMainForm &f, FileDialogs &dialogs, const QString &name)
+{
+    dialogs.answers << name;
+    return LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs"));
+}
+
 // The user closes the active document (Ctrl+F4).
 void closeActive(TMainForm &f)
 {
@@ -250,15 +257,13 @@ void TestLumoDocuments::saveAsAsksBeforeReplacing()
     const QString target = TestEnv::writeFile(run.env.root() + QStringLiteral("/b.txt"), "old");
     typeInto(f, 0, QStringLiteral("new"));
     boxes.rest = MsgBox::mrNo;
-    dialogs.answers << target;
-    QVERIFY(LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs")));
+    QVERIFY(saveAs(f, dialogs, target));
     QCOMPARE(dialogs.proposals.size(), 1);
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Soubor: ") + target + QStringLiteral(" existuje. Přepsat?")});
     QCOMPARE(TestEnv::readFile(target), QByteArray("old"));
     QVERIFY(f.ActiveEditor()->Modified());
     boxes.rest = MsgBox::mrYes;
-    dialogs.answers << target;
-    QVERIFY(LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs")));
+    QVERIFY(saveAs(f, dialogs, target));
     QCOMPARE(dialogs.proposals.size(), 2);
     QCOMPARE(dialogs.stuck, 0);
     QCOMPARE(TestEnv::readFile(target), QByteArray("new"));
@@ -266,22 +271,20 @@ void TestLumoDocuments::saveAsAsksBeforeReplacing()
 
 void TestLumoDocuments::saveFailureKeepsModified()
 {
-    TestEnv env;
-    Dialogs dialogs;
-    TMainForm f;
-    f.show();
-    const QString file = TestEnv::writeFile(env.root() + QStringLiteral("/blocker"), "x");
-    f.ActiveEditor()->SetSelText(QStringLiteral("text"));
-    dialogs.answers << QStringList{file + QStringLiteral("/in.txt")};
-    bool raised = false;
-    try {
-        f.mmSaveAsClick();
-    } catch (const Exception &) {
-        raised = true;
-    }
-    QVERIFY(raised);
+    FileDialogs dialogs;
+    Boxes boxes;
+    LumoStart run;
+    // A regular file where the target's folder should be.
+    const QString file = TestEnv::writeFile(run.env.root() + QStringLiteral("/blocker"), "x");
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    typeInto(f, 0, QStringLiteral("obsah"));
+    QVERIFY(saveAs(f, dialogs, file + QStringLiteral("/in.txt")));
+    // The failure is reported to the user.
+    QTRY_COMPARE(boxes.shown.size(), 1);
     QVERIFY(f.ActiveEditor()->Modified());
     QCOMPARE(f.ActiveSheet()->Caption(), QStringLiteral("bezejmenný1"));
+    boxes.rest = MsgBox::mrNo;
 }
 
 void TestLumoDocuments::closeAsksAndSelectsPrevious()
@@ -379,15 +382,21 @@ void TestLumoDocuments::realDialogsOpenAndSave()
         if (d->isVisible())
             d->reject();
     });
-    TMainForm f;
-    f.show();
+    Boxes boxes;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     // Two files chosen: the first one opens.
-    f.mmOpenClick();
+    LumoUser::key(&f, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt"));
     QCOMPARE(f.MRUMan->Strings(), QStringList{a});
-    f.ActiveEditor()->SetSelText(QStringLiteral("x"));
-    f.mmSaveAsClick();
+    // The window is the active one again once the dialog has gone (the window manager's part).
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    typeInto(f, 1, QStringLiteral("x"));
+    QVERIFY(LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs")));
     TZqFileDialog::SetShowHook(nullptr);
+    QVERIFY(choices.isEmpty());
     QCOMPARE(TestEnv::readFile(dir + QStringLiteral("/ulozeny.txt")), QByteArray("xA"));
     QVERIFY(filters.value(0).contains(QStringLiteral("*.[tT][xX][tT]")));
 }
