@@ -1,6 +1,6 @@
 // The companion editor's documents and file commands, on real files.
 #include "exception.h"
-#include "lumomainform.h"
+#include "lumostart.h"
 #include "lumotestsupport.h"
 #include "lumotext.h"
 #include "testenv.h"
@@ -50,13 +50,76 @@ QString tabCaptions(TMainForm &f)
         c << f.PageControl1->Pages(i)->Caption();
     return c.join(QLatin1Char(','));
 }
+
+// The user's answers to the next file dialogs, given in the dialog itself: each takes the next
+// answer (a name typed and confirmed; none left is "Storno") and records the name the dialog
+// offered. A dialog that stays open on its answer is rejected and counted in `stuck`.
+struct FileDialogs {
+    QStringList answers;
+    QStringList proposals;
+    int stuck = 0;
+    FileDialogs()
+    {
+        TZqFileDialog::SetShowHook([this](QFileDialog *d) {
+            auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            proposals << (name ? name->text() : QString());
+            if (answers.isEmpty()) {
+                QMetaObject::invokeMethod(d, "reject", Qt::DirectConnection);
+                return;
+            }
+            // Typed as the user types it, in the answer's folder.
+            const QFileInfo answer(answers.takeFirst());
+            d->setDirectory(answer.absolutePath());
+            if (name)
+                name->setText(answer.fileName());
+            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+            if (d->isVisible()) {
+                ++stuck;
+                d->reject();
+            }
+        });
+    }
+    ~FileDialogs() { TZqFileDialog::SetShowHook(nullptr); }
+};
+
+// Soubor > Uložit jako... chosen and `name` typed in its dialog.
+bool saveAs(TMainForm &f, FileDialogs &dialogs, const QString &name)
+{
+    dialogs.answers << name;
+    return LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs"));
+}
+
+// The user closes the active document (Ctrl+F4).
+void closeActive(TMainForm &f)
+{
+    LumoUser::key(&f, Qt::Key_F4, Qt::ControlModifier);
+}
+
+// The user clicks the tab of page `index`, then into its text, and types `text` there.
+void typeInto(TMainForm &f, int index, const QString &text)
+{
+    QTabBar *bar = f.PageControl1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QTRY_COMPARE(f.PageControl1->currentIndex(), index);
+    TRxRichEdit *e = f.ActiveEditor();
+    QVERIFY(e);
+    QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+    for (const QChar c : text) {
+        // A letter outside ASCII comes as its text with no key code, as from a Czech keyboard.
+        if (c.unicode() < 128)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
 } // namespace
 
 void TestLumoDocuments::firstShowOpensUntitledOne()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1"));
     QCOMPARE(f.PageControl1->Pages(0)->Hint(), QStringLiteral("bezejmenný1"));
     QVERIFY(f.ActiveEditor());
@@ -69,14 +132,14 @@ void TestLumoDocuments::firstShowOpensUntitledOne()
 
 void TestLumoDocuments::untitledNumbersNeverReused()
 {
-    TestEnv env;
     Boxes boxes;
-    TMainForm f;
-    f.show();
-    f.pmaClosePageClick();
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    closeActive(f);
     QCOMPARE(f.PageControl1->PageCount(), 0);
-    f.mmNewClick();
-    f.mmNewClick();
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný2,bezejmenný3"));
 }
 
@@ -95,17 +158,23 @@ void TestLumoDocuments::openMissingFileNotifies()
 
 void TestLumoDocuments::openCancelledAddsNothing()
 {
-    TestEnv env;
-    Dialogs dialogs;
-    TMainForm f;
-    f.show();
-    f.mmOpenClick();
+    FileDialogs dialogs;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    LumoUser::key(&f, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs.proposals.size(), 1);
     QCOMPARE(f.PageControl1->PageCount(), 1);
+    // The window is the active one again once the dialog has gone (the window manager's part).
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(f.MRUMan->Strings().isEmpty());
 
-    const QString a = TestEnv::writeFile(env.root() + QStringLiteral("/a.txt"), "jedna\r\ndv\xec\r\n");
-    dialogs.answers << QStringList{a};
-    f.mmOpenClick();
+    const QString a = TestEnv::writeFile(run.env.root() + QStringLiteral("/a.txt"), "jedna\r\ndv\xec\r\n");
+    dialogs.answers << a;
+    LumoUser::key(&f, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs.proposals.size(), 2);
+    QCOMPARE(dialogs.stuck, 0);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt"));
     QCOMPARE(f.ActiveEditor()->Text(), QStringLiteral("jedna\ndvě\n"));
     QCOMPARE(f.MRUMan->Strings(), QStringList{a});
@@ -113,18 +182,19 @@ void TestLumoDocuments::openCancelledAddsNothing()
 
 void TestLumoDocuments::saveOpenedFileWritesBack()
 {
-    TestEnv env;
-    Dialogs dialogs;
-    TMainForm f;
-    f.show();
-    const QString a = TestEnv::writeFile(env.root() + QStringLiteral("/a.txt"), "jedna\r\n");
-    f.OpenFile(a);
+    FileDialogs dialogs;
+    Boxes boxes;
+    LumoStart run;
+    const QString a = TestEnv::writeFile(run.env.root() + QStringLiteral("/a.txt"), "jedna\r\n");
+    run.restart({a});
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    // Typed at the start of the text.
+    typeInto(f, 1, QStringLiteral("ž"));
     TRxRichEdit *e = f.ActiveEditor();
-    e->SetSelStart(0);
-    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QStringLiteral("ž"), Qt::NoModifier);
     QVERIFY(e->Modified());
     QCOMPARE(f.ActiveSheet()->ImageIndex(), 0);
-    f.mmSaveClick();
+    LumoUser::key(&f, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(dialogs.proposals.isEmpty());
     QCOMPARE(TestEnv::readFile(a), QByteArray("\x9ejedna\r\n"));
     QVERIFY(!e->Modified());
@@ -132,20 +202,22 @@ void TestLumoDocuments::saveOpenedFileWritesBack()
     QCOMPARE(f.windowTitle(), QStringLiteral("Orvane Lumo - ") + a);
     QVERIFY(!f.Action(QStringLiteral("savebutton"))->isEnabled());
     // Any caret movement enables the Save button again, modified or not.
-    e->SetSelStart(0);
+    LumoUser::key(&f, Qt::Key_Left);
     QVERIFY(f.Action(QStringLiteral("savebutton"))->isEnabled());
 }
 
 void TestLumoDocuments::saveUntitledGoesThroughSaveAs()
 {
-    TestEnv env;
-    Dialogs dialogs;
-    TMainForm f;
-    f.show();
-    f.ActiveEditor()->SetSelText(QStringLiteral("text"));
-    const QString target = env.root() + QStringLiteral("/novy");
-    dialogs.answers << QStringList{target};
-    f.mmSaveClick();
+    FileDialogs dialogs;
+    Boxes boxes;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    typeInto(f, 0, QStringLiteral("text"));
+    const QString target = run.env.root() + QStringLiteral("/novy");
+    dialogs.answers << target;
+    LumoUser::key(&f, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialogs.stuck, 0);
     QCOMPARE(dialogs.proposals, QStringList{QStringLiteral("Bez názvu.Txt")});
     // A name without an extension gets the text-file one.
     QCOMPARE(TestEnv::readFile(target + QStringLiteral(".txt")), QByteArray("text"));
@@ -153,8 +225,8 @@ void TestLumoDocuments::saveUntitledGoesThroughSaveAs()
     QCOMPARE(f.ActiveEditor()->Hint(), target + QStringLiteral(".txt"));
     QCOMPARE(f.MRUMan->Strings().value(0), target + QStringLiteral(".txt"));
     // Save As again proposes the earlier name with the extension "Txt".
-    dialogs.answers << QStringList();
-    f.mmSaveAsClick();
+    QVERIFY(LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs")));
+    QTRY_COMPARE(dialogs.proposals.size(), 2);
     QCOMPARE(dialogs.proposals.value(1), QStringLiteral("novy.Txt"));
 }
 
@@ -177,93 +249,97 @@ void TestLumoDocuments::saveAsProposal()
 
 void TestLumoDocuments::saveAsAsksBeforeReplacing()
 {
-    TestEnv env;
-    Dialogs dialogs;
+    FileDialogs dialogs;
     Boxes boxes;
-    TMainForm f;
-    f.show();
-    const QString target = TestEnv::writeFile(env.root() + QStringLiteral("/b.txt"), "old");
-    f.ActiveEditor()->SetSelText(QStringLiteral("new"));
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    const QString target = TestEnv::writeFile(run.env.root() + QStringLiteral("/b.txt"), "old");
+    typeInto(f, 0, QStringLiteral("new"));
     boxes.rest = MsgBox::mrNo;
-    dialogs.answers << QStringList{target};
-    f.mmSaveAsClick();
+    QVERIFY(saveAs(f, dialogs, target));
+    QCOMPARE(dialogs.proposals.size(), 1);
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Soubor: ") + target + QStringLiteral(" existuje. Přepsat?")});
     QCOMPARE(TestEnv::readFile(target), QByteArray("old"));
     QVERIFY(f.ActiveEditor()->Modified());
     boxes.rest = MsgBox::mrYes;
-    dialogs.answers << QStringList{target};
-    f.mmSaveAsClick();
+    QVERIFY(saveAs(f, dialogs, target));
+    QCOMPARE(dialogs.proposals.size(), 2);
+    QCOMPARE(dialogs.stuck, 0);
     QCOMPARE(TestEnv::readFile(target), QByteArray("new"));
 }
 
 void TestLumoDocuments::saveFailureKeepsModified()
 {
-    TestEnv env;
-    Dialogs dialogs;
-    TMainForm f;
-    f.show();
-    const QString file = TestEnv::writeFile(env.root() + QStringLiteral("/blocker"), "x");
-    f.ActiveEditor()->SetSelText(QStringLiteral("text"));
-    dialogs.answers << QStringList{file + QStringLiteral("/in.txt")};
-    bool raised = false;
-    try {
-        f.mmSaveAsClick();
-    } catch (const Exception &) {
-        raised = true;
-    }
-    QVERIFY(raised);
+    FileDialogs dialogs;
+    Boxes boxes;
+    LumoStart run;
+    // A regular file where the target's folder should be.
+    const QString file = TestEnv::writeFile(run.env.root() + QStringLiteral("/blocker"), "x");
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    typeInto(f, 0, QStringLiteral("obsah"));
+    QVERIFY(saveAs(f, dialogs, file + QStringLiteral("/in.txt")));
+    // The failure is reported to the user.
+    QTRY_COMPARE(boxes.shown.size(), 1);
     QVERIFY(f.ActiveEditor()->Modified());
     QCOMPARE(f.ActiveSheet()->Caption(), QStringLiteral("bezejmenný1"));
+    boxes.rest = MsgBox::mrNo;
 }
 
 void TestLumoDocuments::closeAsksAndSelectsPrevious()
 {
-    TestEnv env;
     Boxes boxes;
-    TMainForm f;
-    f.show();
-    f.mmNewClick();
-    f.mmNewClick();
-    f.PageControl1->SetActivePageIndex(1);
-    f.ActiveEditor()->SetSelText(QStringLiteral("x"));
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
+    typeInto(f, 1, QStringLiteral("x"));
     boxes.rest = MsgBox::mrCancel;
-    f.pmaClosePageClick();
+    closeActive(f);
     QCOMPARE(f.PageControl1->PageCount(), 3);
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Soubor bezejmenný2, byl změněn. Uložit změny?")});
     boxes.rest = MsgBox::mrNo;
-    f.pmaClosePageClick();
+    closeActive(f);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,bezejmenný3"));
     QCOMPARE(f.ActiveSheet()->Caption(), QStringLiteral("bezejmenný1"));
 }
 
 void TestLumoDocuments::closeYesWithCancelledSaveAsKeepsTab()
 {
-    TestEnv env;
     Boxes boxes;
-    Dialogs dialogs;
-    TMainForm f;
-    f.show();
-    f.ActiveEditor()->SetSelText(QStringLiteral("důležité"));
+    FileDialogs dialogs;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    typeInto(f, 0, QStringLiteral("důležité"));
     boxes.rest = MsgBox::mrYes;
-    f.pmaClosePageClick();
+    closeActive(f);
+    // "Ano" asked for a name and the Save As dialog was cancelled.
+    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(dialogs.proposals.size(), 1);
     QCOMPARE(f.PageControl1->PageCount(), 1);
     QCOMPARE(f.ActiveEditor()->Text(), QStringLiteral("důležité"));
+    boxes.rest = MsgBox::mrNo;
 }
 
 void TestLumoDocuments::closeWindowAsksEveryModified()
 {
-    TestEnv env;
     Boxes boxes;
-    TMainForm f;
-    f.show();
-    f.mmNewClick();
-    TMainForm::EditorOf(f.PageControl1->Pages(0))->SetSelText(QStringLiteral("a"));
-    TMainForm::EditorOf(f.PageControl1->Pages(1))->SetSelText(QStringLiteral("b"));
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
+    typeInto(f, 0, QStringLiteral("a"));
+    typeInto(f, 1, QStringLiteral("b"));
     boxes.script << MsgBox::mrCancel << MsgBox::mrNo;
+    // The window manager's close.
     QVERIFY(!f.close());
     QCOMPARE(boxes.texts(), (QStringList{QStringLiteral("Soubor: bezejmenný1, byl změněn. Uložit změny?"),
                                          QStringLiteral("Soubor: bezejmenný2, byl změněn. Uložit změny?")}));
     QVERIFY(f.isVisible());
+    boxes.rest = MsgBox::mrNo;
 }
 
 void TestLumoDocuments::filePanelOpensSelected()
@@ -306,52 +382,65 @@ void TestLumoDocuments::realDialogsOpenAndSave()
         if (d->isVisible())
             d->reject();
     });
-    TMainForm f;
-    f.show();
+    Boxes boxes;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
     // Two files chosen: the first one opens.
-    f.mmOpenClick();
+    LumoUser::key(&f, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt"));
     QCOMPARE(f.MRUMan->Strings(), QStringList{a});
-    f.ActiveEditor()->SetSelText(QStringLiteral("x"));
-    f.mmSaveAsClick();
+    // The window is the active one again once the dialog has gone (the window manager's part).
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    typeInto(f, 1, QStringLiteral("x"));
+    QVERIFY(LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs")));
     TZqFileDialog::SetShowHook(nullptr);
+    QVERIFY(choices.isEmpty());
     QCOMPARE(TestEnv::readFile(dir + QStringLiteral("/ulozeny.txt")), QByteArray("xA"));
     QVERIFY(filters.value(0).contains(QStringLiteral("*.[tT][xX][tT]")));
 }
 
 void TestLumoDocuments::updateMenusWithoutDocuments()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
-    f.pmaClosePageClick();
+    Boxes boxes;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    closeActive(f);
+    QVERIFY(tabCaptions(f).isEmpty());
     for (const char *n : {"mmFind", "mmFindAgain", "mmReplace", "mmPrint", "mmClose", "mmCloseAll", "mmSave",
                           "savebutton", "mmSaveAll", "mmSaveAs", "pmaFind", "pmaReplace"})
         QVERIFY2(!f.Action(QLatin1String(n))->isEnabled(), n);
     QVERIFY(!f.mmEditMenu->isEnabled());
     QVERIFY(f.Action(QStringLiteral("mmNew"))->isEnabled());
-    // Commands on the active document do nothing without one.
-    f.mmSaveClick();
-    f.usertagClick(0);
-    f.mmGOTOClick();
-    f.mmNewClick();
+    // The keys of commands on the active document do nothing without one.
+    LumoUser::key(&f, Qt::Key_S, Qt::ControlModifier);
+    LumoUser::key(&f, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(f.PageControl1->PageCount(), 0);
+    QVERIFY(boxes.shown.isEmpty());
+    LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
     for (const char *n : {"mmSave", "savebutton", "pmaFind"})
         QVERIFY2(f.Action(QLatin1String(n))->isEnabled(), n);
 }
 
 void TestLumoDocuments::fileMenuGreysSaveOnlyWhileShown()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
-    f.mmFileClick();
+    Boxes boxes;
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    QVERIFY(LumoUser::openMenu(&f, f.mmFileMenu));
     QVERIFY(!f.Action(QStringLiteral("mmSave"))->isEnabled());
-    emit f.mmFileMenu->aboutToHide();
+    LumoUser::closeMenus();
+    QTRY_VERIFY(!f.mmFileMenu->isVisible());
     QVERIFY(f.Action(QStringLiteral("mmSave"))->isEnabled());
-    f.ActiveEditor()->SetSelText(QStringLiteral("x"));
-    f.mmFileClick();
+    typeInto(f, 0, QStringLiteral("x"));
+    QVERIFY(LumoUser::openMenu(&f, f.mmFileMenu));
     QVERIFY(f.Action(QStringLiteral("mmSave"))->isEnabled());
+    LumoUser::closeMenus();
+    boxes.rest = MsgBox::mrNo;
 }
 
-QTEST_MAIN(TestLumoDocuments)
+ORVANE_TEST_MAIN(TestLumoDocuments)
 #include "tst_lumodocuments.moc"

@@ -1,11 +1,8 @@
-// Single instance: this test process is the running editor and starts the real orvlumo
-// program as the second start, and the other way round.
-#include "exception.h"
+// Single instance: this test process is the running editor, started as main() starts it,
+// and starts the real orvlumo program as the second start, and the other way round.
 #include "lumoinstance.h"
-#include "lumomainform.h"
-#include "lumostartup.h"
+#include "lumostart.h"
 #include "lumotestsupport.h"
-#include "testenv.h"
 #include "tmrumanager.h"
 
 #include <QProcess>
@@ -61,60 +58,50 @@ QStringList captions(TMainForm &f)
         c << f.PageControl1->Pages(i)->Caption();
     return c;
 }
-
-// This process as the running editor.
-struct Running {
-    TLumoInstance instance{QStringLiteral("orvlumo")};
-    TMainForm form;
-    int activations = 0;
-    Running()
-    {
-        QObject::connect(&instance, &TLumoInstance::OpenRequested, &form,
-                         [this](const QString &n) { form.OpenFileReported(n); });
-        QObject::connect(&instance, &TLumoInstance::ActivateRequested, &form, [this] { ++activations; });
-        form.show();
-    }
-};
 } // namespace
 
 void TestLumoInstance::secondStartHandsOverFirstFileOnly()
 {
-    TestEnv env;
-    Running running;
-    QCOMPARE(running.instance.Start(), TLumoInstance::First);
-    const QString work = env.root() + QStringLiteral("/work");
+    LumoStart running;
+    TMainForm *window = running.window();
+    QVERIFY(window);
+    const QString work = running.env.root() + QStringLiteral("/work");
     TestEnv::writeFile(work + QStringLiteral("/prvni.txt"), "prvn\xed");
     TestEnv::writeFile(work + QStringLiteral("/druhy.txt"), "druhý");
+    // Out of the user's way while the second start runs: the hand-over brings it back.
+    window->showMinimized();
     // A relative name means the file in the folder of the start that named it.
     QCOMPARE(runSecond({QStringLiteral("prvni.txt"), QStringLiteral("druhy.txt")}, work), 0);
-    QCOMPARE(captions(running.form), (QStringList{QStringLiteral("bezejmenný1"), QStringLiteral("prvni.txt")}));
-    QCOMPARE(running.form.ActiveEditor()->Text(), QStringLiteral("první"));
-    QTRY_COMPARE(running.activations, 1);
+    QCOMPARE(captions(*window), (QStringList{QStringLiteral("bezejmenný1"), QStringLiteral("prvni.txt")}));
+    QCOMPARE(window->ActiveEditor()->Text(), QStringLiteral("první"));
+    QTRY_VERIFY(!window->isMinimized());
+    QTRY_VERIFY(window->isActiveWindow());
 }
 
 void TestLumoInstance::secondStartWithoutArgumentsOnlyActivates()
 {
-    TestEnv env;
-    Running running;
-    QCOMPARE(running.instance.Start(), TLumoInstance::First);
-    running.form.showMinimized();
-    QCOMPARE(runSecond({}, env.root()), 0);
-    QTRY_COMPARE(running.activations, 1);
-    QCOMPARE(running.form.PageControl1->PageCount(), 1);
+    LumoStart running;
+    TMainForm *window = running.window();
+    QVERIFY(window);
+    window->showMinimized();
+    QCOMPARE(runSecond({}, running.env.root()), 0);
+    QTRY_VERIFY(!window->isMinimized());
+    QTRY_VERIFY(window->isActiveWindow());
+    QCOMPARE(window->PageControl1->PageCount(), 1);
 }
 
 void TestLumoInstance::handedOverMissingFileIsReported()
 {
-    TestEnv env;
+    LumoStart running;
     Boxes boxes;
-    Running running;
-    QCOMPARE(running.instance.Start(), TLumoInstance::First);
-    QCOMPARE(runSecond({QStringLiteral("chybi.txt")}, env.root()), 0);
-    const QString missing = env.root() + QStringLiteral("/chybi.txt");
+    TMainForm *window = running.window();
+    QVERIFY(window);
+    QCOMPARE(runSecond({QStringLiteral("chybi.txt")}, running.env.root()), 0);
+    const QString missing = running.env.root() + QStringLiteral("/chybi.txt");
     QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral("File '%1' does not exist").arg(missing)});
     // The second start does not create it.
     QVERIFY(!QFile::exists(missing));
-    QCOMPARE(running.form.PageControl1->PageCount(), 1);
+    QCOMPARE(window->PageControl1->PageCount(), 1);
 }
 
 void TestLumoInstance::runningProgramIsFoundByAnotherStart()
@@ -151,22 +138,28 @@ void TestLumoInstance::staleSocketDoesNotBlockStart()
 
 void TestLumoInstance::commandLineFilesOpenAfterUntitled()
 {
-    TestEnv env;
+    LumoStart run;
     Boxes boxes;
-    TMainForm form;
-    form.show();
-    const QString existing = TestEnv::writeFile(env.root() + QStringLiteral("/a.txt"), "A");
-    const QString created = env.root() + QStringLiteral("/novy.txt");
-    Lumo::OpenCommandLineFiles(&form, {existing, created});
-    QCOMPARE(captions(form), (QStringList{QStringLiteral("bezejmenný1"), QStringLiteral("a.txt"), QStringLiteral("novy.txt")}));
+    const QString existing = TestEnv::writeFile(run.env.root() + QStringLiteral("/a.txt"), "A");
+    const QString created = run.env.root() + QStringLiteral("/novy.txt");
+    run.restart({existing, created});
+    TMainForm *window = run.window();
+    QVERIFY(window);
+    QCOMPARE(run.exitCode(), -1);
+    QCOMPARE(captions(*window), (QStringList{QStringLiteral("bezejmenný1"), QStringLiteral("a.txt"), QStringLiteral("novy.txt")}));
     QVERIFY(QFileInfo(created).isFile());
     QCOMPARE(QFileInfo(created).size(), 0);
-    QCOMPARE(form.MRUMan->Strings(), (QStringList{created, existing}));
+    QCOMPARE(window->MRUMan->Strings(), (QStringList{created, existing}));
     QVERIFY(boxes.shown.isEmpty());
     // A file that cannot be created ends the start-up with the error.
-    const QString blocker = TestEnv::writeFile(env.root() + QStringLiteral("/soubor"), "x");
-    QVERIFY_THROWS_EXCEPTION(Exception, Lumo::OpenCommandLineFiles(&form, {blocker + QStringLiteral("/x.txt")}));
+    const QString blocker = TestEnv::writeFile(run.env.root() + QStringLiteral("/soubor"), "x");
+    const QString impossible = blocker + QStringLiteral("/x.txt");
+    run.restart({impossible});
+    QCOMPARE(run.exitCode(), 1);
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY(boxes.texts().first().startsWith(QStringLiteral("I/O error: %1 - ").arg(impossible)));
+    QVERIFY(!QFileInfo::exists(impossible));
 }
 
-QTEST_MAIN(TestLumoInstance)
+ORVANE_TEST_MAIN(TestLumoInstance)
 #include "tst_lumoinstance.moc"
