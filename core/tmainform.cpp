@@ -566,6 +566,7 @@ void TMainForm::whenExposed(std::function<void()> action)
     // that would stand alone on the screen. Runs once, at the first idle moment after the
     // window is exposed (or after a bounded wait, should it never be).
     auto *poll = new QTimer(this);
+    poll->setObjectName(QStringLiteral("whenExposed"));
     poll->setInterval(0);
     auto left = std::make_shared<int>(500);
     connect(poll, &QTimer::timeout, this, [this, poll, action = std::move(action), left] {
@@ -938,6 +939,14 @@ void TMainForm::ExitButtonClick()
 void TMainForm::bringToFront()
 {
     raise();
+    // An open modal dialog keeps the front and the input: the window comes up beneath it,
+    // where the window manager keeps a dialog's parent. Taking the activation would leave
+    // the dialog waiting behind a window that refuses every key.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
     activateWindow();
 }
 

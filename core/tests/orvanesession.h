@@ -68,6 +68,11 @@ public:
             return nullptr;
         if (!QTest::qWaitForWindowExposed(m_window.data()) || !QTest::qWaitForWindowActive(m_window.data()))
             return nullptr;
+        // What the window does once it is on the screen (the first run's start document)
+        // waits on a timer of its own, which a loaded machine may not have run yet.
+        if (!QTest::qWaitFor([this] { return !m_window || !m_window->findChild<QTimer *>(QStringLiteral("whenExposed")); },
+                             30000))
+            return nullptr;
         settle();
         return m_window;
     }
@@ -210,32 +215,44 @@ public:
     // Runs `answer` on the next modal dialog once it is ready for the user (shown, exposed,
     // active; a file dialog's folder listing read, which the toolkit does on a thread of its
     // own and which would otherwise swallow what is typed early), inside the dialog's own
-    // event loop, within `timeoutMs` (generous: a loaded machine may take long to show a
-    // dialog). Arm it before the action that opens the dialog; the end of the session drops an
-    // answer that was not used.
-    // An answer must close its dialog: one still open `closeMs` after the answer fails the
-    // running test and is rejected, so a lost key or click cannot leave the test waiting.
-    static void answerNextDialog(std::function<void(QWidget *)> answer, int timeoutMs = 60000, int closeMs = 10000)
+    // event loop. Arm it before the action that opens the dialog; the end of the session drops
+    // an answer that was not used.
+    // A modal dialog that does not become ready within `timeoutMs` (by the clock, well inside
+    // a test function's time) fails the running test and is closed, and so is one still open
+    // `closeMs` after the answer: a lost key or click, or a dialog left behind another window,
+    // cannot leave the test waiting.
+    static void answerNextDialog(std::function<void(QWidget *)> answer, int timeoutMs = 30000, int closeMs = 10000)
     {
         answerNextDialogWhere([](QWidget *) { return true; }, std::move(answer), timeoutMs, closeMs);
     }
     // The same for the next modal dialog that `accept` takes: one opened from another dialog,
     // which stays the active modal widget until the inner one shows.
     static void answerNextDialogWhere(std::function<bool(QWidget *)> accept, std::function<void(QWidget *)> answer,
-                                      int timeoutMs = 60000, int closeMs = 10000)
+                                      int timeoutMs = 30000, int closeMs = 10000)
     {
         auto *timer = new QTimer(qApp);
         timer->setObjectName(QStringLiteral("OrvaneSessionAnswer"));
-        auto left = std::make_shared<int>(timeoutMs / 20);
+        const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + timeoutMs;
         auto readySince = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, accept, answer, left, readySince, closeMs] {
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, accept, answer, deadline, readySince, closeMs] {
             QWidget *w = QApplication::activeModalWidget();
-            if (--*left <= 0) {
+            if (QDateTime::currentMSecsSinceEpoch() > deadline) {
                 timer->stop();
                 timer->deleteLater();
                 // A dialog that the answer did not take would wait forever: it is closed.
-                if (w && w->isVisible())
-                    w->close();
+                if (w && w->isVisible() && accept(w)) {
+                    QTest::qFail(qPrintable(QStringLiteral("the dialog \"%1\" never became ready for its scripted answer "
+                                                           "(shown %2, exposed %3, active %4)")
+                                                .arg(w->windowTitle())
+                                                .arg(w->isVisible())
+                                                .arg(w->windowHandle() && w->windowHandle()->isExposed())
+                                                .arg(QApplication::activeWindow() == w)),
+                                 __FILE__, __LINE__);
+                    if (auto *d = qobject_cast<QDialog *>(w))
+                        d->reject();
+                    else
+                        w->close();
+                }
                 return;
             }
             if (!w || !w->isVisible() || !accept(w) || !dialogReady(w)) {
@@ -285,14 +302,14 @@ public:
     {
         auto *watch = new QTimer(qApp);
         watch->setObjectName(QStringLiteral("OrvaneSessionAnswer"));
-        auto left = std::make_shared<int>(ms / 20);
-        QObject::connect(watch, &QTimer::timeout, watch, [watch, dialog, title, left] {
+        const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + ms;
+        QObject::connect(watch, &QTimer::timeout, watch, [watch, dialog, title, deadline] {
             if (!dialog || !dialog->isVisible()) {
                 watch->stop();
                 watch->deleteLater();
                 return;
             }
-            if (--*left > 0)
+            if (QDateTime::currentMSecsSinceEpoch() <= deadline)
                 return;
             watch->stop();
             watch->deleteLater();

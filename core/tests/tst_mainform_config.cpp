@@ -150,6 +150,22 @@ private slots:
         closeWindow(f);
     }
 
+    // A dialog opened before the first run's start document has come keeps the front and the
+    // input when the document opens beneath it.
+    void dialogOpenedDuringStartKeepsTheFront()
+    {
+        OrvaneSession s;
+        QuietBoxes boxes;
+        TMainForm *f = s.launch();
+        QVERIFY(f);
+        QAction *item = firstItemOnBar(f);
+        QVERIFY(item);
+        QVERIFY(takeOffTheBar(s, item, DoubleClickOnBar));
+        QVERIFY(!f->ToolBar->IsOnBar(item));
+        QTRY_COMPARE(f->PageControl1->PageCount(), 1);
+        closeWindow(f);
+    }
+
 private:
     enum Opening { MenuItem, DoubleClickOnBar };
 
