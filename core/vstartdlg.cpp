@@ -1,5 +1,6 @@
 #include "vstartdlg.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QImage>
 #include <QGuiApplication>
@@ -88,6 +89,10 @@ void TStartDialog::SplashDone()
     if (m_form) {
         m_form->close();
         delete m_form;
+        // The splash's going hands the activation to the window beneath it; a dialog the
+        // user opened meanwhile keeps the input.
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+            modal->activateWindow();
     }
     if (FreeOnClose) {
         setParent(nullptr);
