@@ -1,6 +1,7 @@
 #include "tapplication.h"
 
 #include "exception.h"
+#include "guarded.h"
 #include "msgbox.h"
 
 #include <QMainWindow>
@@ -31,12 +32,29 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     // unsaved document with it.
     std::signal(SIGXFSZ, SIG_IGN);
     installTerminationHandler();
+    Guard::SetReporter(&TApplication::ReportCurrentException);
+}
+
+TApplication::~TApplication()
+{
+    // No error box is left to show a handler's exception in.
+    Guard::SetReporter(nullptr);
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportCurrentException();
+    }
+    return true;
+}
+
+void TApplication::ReportCurrentException()
+{
+    try {
+        throw;
     } catch (const Exception &e) {
         ShowException(e.Message);
     } catch (const std::exception &e) {
@@ -44,7 +62,6 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     } catch (...) {
         ShowException(tr("Neznámá chyba"));
     }
-    return true;
 }
 
 void TApplication::SetTitle(const QString &title)

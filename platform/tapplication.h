@@ -11,6 +11,7 @@ class TApplication : public QApplication
     Q_OBJECT
 public:
     TApplication(int &argc, char **argv);
+    ~TApplication() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -21,6 +22,9 @@ public:
 
     // Shows an error in the application's error box.
     static void ShowException(const QString &message);
+    // Shows the exception being handled in the error box; call inside a catch block only.
+    // Handlers connected through Guarded() report here as well.
+    static void ReportCurrentException();
 
     // Handles the events that are waiting, as the original's message pump did.
     static void ProcessMessages();
