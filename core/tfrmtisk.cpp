@@ -1,6 +1,7 @@
 #include "tfrmtisk.h"
 
 #include "exception.h"
+#include "guarded.h"
 #include "programprinter.h"
 #include "sysutils.h"
 #include "thelp.h"
@@ -40,8 +41,18 @@ TfrmTisk::TfrmTisk(TMainForm *mainForm, const QString &iniFileName, QWidget *par
     auto *layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    buildPrintPage();
+    buildOptionsPage();
+    layout->addWidget(PageControl1);
+    layout->addLayout(buildButtons());
+    buildPageKeys();
+    connectHandlers();
 
-    // Page "Tisk"
+    FormCreate(iniFileName);
+}
+
+void TfrmTisk::buildPrintPage()
+{
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     auto *printPage = new QVBoxLayout(TabSheet2);
@@ -94,22 +105,24 @@ TfrmTisk::TfrmTisk(TMainForm *mainForm, const QString &iniFileName, QWidget *par
     copiesLayout->addStretch(1);
     printPage->addWidget(copies);
     connect(UpDown1, &QSpinBox::valueChanged, this,
-            [this](int v) { edtKopii->setText(QString::number(v)); });
-    connect(edtKopii, &QLineEdit::textEdited, this, [this](const QString &text) {
+            Guarded([this](int v) { edtKopii->setText(QString::number(v)); }));
+    connect(edtKopii, &QLineEdit::textEdited, this, Guarded([this](const QString &text) {
         int v = 0;
         if (TryStrToInt(text, v) && v >= UpDown1->minimum() && v <= UpDown1->maximum()) {
             const QSignalBlocker block(UpDown1);
             UpDown1->setValue(v);
         }
-    });
+    }));
 
     chkPrintToFile = new QCheckBox(tr("tisk do souboru"), TabSheet2);
     chkPrintToFile->setObjectName(QStringLiteral("chkPrintToFile"));
     printPage->addWidget(chkPrintToFile);
     printPage->addStretch(1);
     PageControl1->addTab(TabSheet2, tr("Tisk"));
+}
 
-    // Page "Možnosti"
+void TfrmTisk::buildOptionsPage()
+{
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     auto *optionsPage = new QVBoxLayout(TabSheet1);
@@ -145,8 +158,10 @@ TfrmTisk::TfrmTisk(TMainForm *mainForm, const QString &iniFileName, QWidget *par
     optionsPage->addWidget(hf);
     optionsPage->addStretch(1);
     PageControl1->addTab(TabSheet1, tr("Možnosti"));
-    layout->addWidget(PageControl1);
+}
 
+QHBoxLayout *TfrmTisk::buildButtons()
+{
     auto *buttons = new QHBoxLayout;
     btnTisk1 = new QPushButton(tr("&Tisk"), this);
     btnTisk1->setObjectName(QStringLiteral("btnTisk1"));
@@ -159,8 +174,11 @@ TfrmTisk::TfrmTisk(TMainForm *mainForm, const QString &iniFileName, QWidget *par
     buttons->addWidget(btnStorno);
     buttons->addWidget(btnOption);
     buttons->addStretch(1);
-    layout->addLayout(buttons);
+    return buttons;
+}
 
+void TfrmTisk::buildPageKeys()
+{
     // Hidden pop-up menu: its keys switch the pages.
     auto *next = new QAction(tr("Next page"), this);
     next->setObjectName(QStringLiteral("Dalzloka1"));
@@ -172,19 +190,20 @@ TfrmTisk::TfrmTisk(TMainForm *mainForm, const QString &iniFileName, QWidget *par
     prev->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
     prev->setShortcutContext(Qt::WindowShortcut);
     addAction(prev);
-    connect(next, &QAction::triggered, this, &TfrmTisk::Dalzloka1Click);
-    connect(prev, &QAction::triggered, this, &TfrmTisk::Pedchozzloka1Click);
+    connect(next, &QAction::triggered, this, Guarded(this, &TfrmTisk::Dalzloka1Click));
+    connect(prev, &QAction::triggered, this, Guarded(this, &TfrmTisk::Pedchozzloka1Click));
+}
 
-    connect(btnTisk1, &QPushButton::clicked, this, &TfrmTisk::btnTisk1Click);
+void TfrmTisk::connectHandlers()
+{
+    connect(btnTisk1, &QPushButton::clicked, this, Guarded(this, &TfrmTisk::btnTisk1Click));
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnOption, &QPushButton::clicked, this, &TfrmTisk::btnOptionClick);
-    connect(edtFrom, &QLineEdit::textChanged, this, &TfrmTisk::edtFromChange);
-    connect(edtTo, &QLineEdit::textChanged, this, &TfrmTisk::edtToChange);
+    connect(btnOption, &QPushButton::clicked, this, Guarded(this, &TfrmTisk::btnOptionClick));
+    connect(edtFrom, &QLineEdit::textChanged, this, Guarded(this, &TfrmTisk::edtFromChange));
+    connect(edtTo, &QLineEdit::textChanged, this, Guarded(this, &TfrmTisk::edtToChange));
     // Only the user's choice updates the previews (restored choices leave them as they were).
-    connect(cmbZahlavi, &QComboBox::activated, this, &TfrmTisk::cmbZahlaviChange);
-    connect(cmbZapati, &QComboBox::activated, this, &TfrmTisk::cmbZapatiChange);
-
-    FormCreate(iniFileName);
+    connect(cmbZahlavi, &QComboBox::activated, this, Guarded(this, &TfrmTisk::cmbZahlaviChange));
+    connect(cmbZapati, &QComboBox::activated, this, Guarded(this, &TfrmTisk::cmbZapatiChange));
 }
 
 QString TfrmTisk::DefaultIniFileName()
@@ -361,5 +380,5 @@ void InstallPrintDialog(TMainForm *form)
     };
     for (const char *name : {"mmPrint", "PrintButton"})
         if (QAction *action = form->Command(QString::fromLatin1(name)))
-            QObject::connect(action, &QAction::triggered, frmTisk, show);
+            QObject::connect(action, &QAction::triggered, frmTisk, Guarded(show));
 }

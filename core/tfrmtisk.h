@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,6 +76,12 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // The constructor's parts, in the order the controls are made (the order keys reach them).
+    void buildPrintPage();
+    void buildOptionsPage();
+    QHBoxLayout *buildButtons();
+    void buildPageKeys();
+    void connectHandlers();
     void FormCreate(const QString &iniFileName);
     void edtFromChange();
     void edtToChange();
