@@ -1,6 +1,7 @@
 #include "tprojectpanel.h"
 
 #include "exception.h"
+#include "guarded.h"
 #include "iconcache.h"
 #include "msgbox.h"
 #include "projectfile.h"
@@ -27,8 +28,25 @@ constexpr int kPathRole = Qt::UserRole;
 TProjectPanel::TProjectPanel(QWidget *parent) : QWidget(parent), Folder(ProjectFile::projectFolder())
 {
     setObjectName(QStringLiteral("Tab95Sheet2"));
-    const QIcon projectIcon = IconCache::standard(QStyle::SP_FileDialogDetailedView);
+    QHBoxLayout *buttons = buildButtons();
+    buildViews();
 
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(buttons);
+    layout->addWidget(treeLISTPROJ, 2);
+    layout->addWidget(treePROJECTS);
+    layout->addWidget(lstPROJECTS, 3);
+
+    buildMenus();
+    connectHandlers();
+
+    ExecNewProject = [](TfrmNEWPROJ *dialog) { dialog->exec(); };
+}
+
+QHBoxLayout *TProjectPanel::buildButtons()
+{
     rbtnPRIDAT = new QToolButton(this);
     rbtnPRIDAT->setObjectName(QStringLiteral("rbtnPRIDAT"));
     rbtnPRIDAT->setToolTip(tr("Nový projekt"));
@@ -43,7 +61,7 @@ TProjectPanel::TProjectPanel(QWidget *parent) : QWidget(parent), Folder(ProjectF
     RxSpeedButton3 = new QToolButton(this);
     RxSpeedButton3->setObjectName(QStringLiteral("RxSpeedButton3"));
     RxSpeedButton3->setToolTip(tr("Zapnout/vypnout seznam projektů"));
-    RxSpeedButton3->setIcon(projectIcon);
+    RxSpeedButton3->setIcon(IconCache::standard(QStyle::SP_FileDialogDetailedView));
     RxSpeedButton3->setAutoRaise(true);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -51,7 +69,11 @@ TProjectPanel::TProjectPanel(QWidget *parent) : QWidget(parent), Folder(ProjectF
     buttons->addWidget(rbtnSMAZAT);
     buttons->addWidget(RxSpeedButton3);
     buttons->addStretch(1);
+    return buttons;
+}
 
+void TProjectPanel::buildViews()
+{
     treeLISTPROJ = new QTreeWidget(this);
     treeLISTPROJ->setObjectName(QStringLiteral("treeLISTPROJ"));
     treeLISTPROJ->setHeaderHidden(true);
@@ -81,15 +103,10 @@ TProjectPanel::TProjectPanel(QWidget *parent) : QWidget(parent), Folder(ProjectF
     lstPROJECTS->sortByColumn(0, Qt::AscendingOrder);
     lstPROJECTS->setContextMenuPolicy(Qt::CustomContextMenu);
     lstPROJECTS->installEventFilter(this);
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addLayout(buttons);
-    layout->addWidget(treeLISTPROJ, 2);
-    layout->addWidget(treePROJECTS);
-    layout->addWidget(lstPROJECTS, 3);
-
+void TProjectPanel::buildMenus()
+{
     popPROJECTS = new QMenu(this);
     popPROJECTS->setObjectName(QStringLiteral("popPROJECTS"));
     auto item = [](QMenu *menu, const char *name, const QString &caption) {
@@ -110,32 +127,33 @@ TProjectPanel::TProjectPanel(QWidget *parent) : QWidget(parent), Folder(ProjectF
     popLSTPROJ->setDefaultAction(pl_1);
     pl_2 = item(popLSTPROJ, "pl_2", tr("Vložit jako odkaz"));
     pl_3 = item(popLSTPROJ, "pl_3", tr("Přidat soubory"));
+}
 
-    connect(rbtnPRIDAT, &QToolButton::clicked, this, &TProjectPanel::pp_1Click);
-    connect(rbtnSMAZAT, &QToolButton::clicked, this, &TProjectPanel::pp_3Click);
-    connect(RxSpeedButton3, &QToolButton::clicked, this, &TProjectPanel::RxSpeedButton3Click);
-    connect(pp_1, &QAction::triggered, this, &TProjectPanel::pp_1Click);
-    connect(pp_2, &QAction::triggered, this, &TProjectPanel::pp_2Click);
-    connect(pp_3, &QAction::triggered, this, &TProjectPanel::pp_3Click);
-    connect(pp_4, &QAction::triggered, this, &TProjectPanel::pp_4Click);
-    connect(pp_5, &QAction::triggered, this, &TProjectPanel::pl_3Click);
-    connect(pl_1, &QAction::triggered, this, &TProjectPanel::lstPROJECTSDblClick);
-    connect(pl_2, &QAction::triggered, this, &TProjectPanel::pl_2Click);
-    connect(pl_3, &QAction::triggered, this, &TProjectPanel::pl_3Click);
-    connect(treeLISTPROJ, &QTreeWidget::itemClicked, this, &TProjectPanel::treeLISTPROJClick);
-    connect(treeLISTPROJ, &QTreeWidget::itemChanged, this, &TProjectPanel::treeLISTPROJEdited);
-    connect(lstPROJECTS, &QTreeWidget::itemDoubleClicked, this, &TProjectPanel::lstPROJECTSDblClick);
+void TProjectPanel::connectHandlers()
+{
+    connect(rbtnPRIDAT, &QToolButton::clicked, this, Guarded(this, &TProjectPanel::pp_1Click));
+    connect(rbtnSMAZAT, &QToolButton::clicked, this, Guarded(this, &TProjectPanel::pp_3Click));
+    connect(RxSpeedButton3, &QToolButton::clicked, this, Guarded(this, &TProjectPanel::RxSpeedButton3Click));
+    connect(pp_1, &QAction::triggered, this, Guarded(this, &TProjectPanel::pp_1Click));
+    connect(pp_2, &QAction::triggered, this, Guarded(this, &TProjectPanel::pp_2Click));
+    connect(pp_3, &QAction::triggered, this, Guarded(this, &TProjectPanel::pp_3Click));
+    connect(pp_4, &QAction::triggered, this, Guarded(this, &TProjectPanel::pp_4Click));
+    connect(pp_5, &QAction::triggered, this, Guarded(this, &TProjectPanel::pl_3Click));
+    connect(pl_1, &QAction::triggered, this, Guarded(this, &TProjectPanel::lstPROJECTSDblClick));
+    connect(pl_2, &QAction::triggered, this, Guarded(this, &TProjectPanel::pl_2Click));
+    connect(pl_3, &QAction::triggered, this, Guarded(this, &TProjectPanel::pl_3Click));
+    connect(treeLISTPROJ, &QTreeWidget::itemClicked, this, Guarded(this, &TProjectPanel::treeLISTPROJClick));
+    connect(treeLISTPROJ, &QTreeWidget::itemChanged, this, Guarded(this, &TProjectPanel::treeLISTPROJEdited));
+    connect(lstPROJECTS, &QTreeWidget::itemDoubleClicked, this, Guarded(this, &TProjectPanel::lstPROJECTSDblClick));
     auto popupAt = [this](QWidget *view, QMenu *menu, std::function<void()> states) {
-        connect(view, &QWidget::customContextMenuRequested, this, [view, menu, states](const QPoint &pos) {
+        connect(view, &QWidget::customContextMenuRequested, this, Guarded([view, menu, states](const QPoint &pos) {
             states();
             menu->popup(view->mapToGlobal(pos));
-        });
+        }));
     };
     popupAt(treeLISTPROJ, popPROJECTS, [this] { treePROJECTSMouseUp(); });
     popupAt(treePROJECTS, popPROJECTS, [this] { treePROJECTSMouseUp(); });
     popupAt(lstPROJECTS, popLSTPROJ, [this] { lstPROJECTSMouseUp(); });
-
-    ExecNewProject = [](TfrmNEWPROJ *dialog) { dialog->exec(); };
 }
 
 QTreeWidgetItem *TProjectPanel::addProjectNode(const QString &name, const QString &path)

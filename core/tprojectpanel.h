@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class TfrmNEWPROJ;
 class TMainForm;
 
@@ -74,6 +75,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The constructor's parts, in the order the controls are made (the order keys reach them).
+    QHBoxLayout *buildButtons();
+    void buildViews();
+    void buildMenus();
+    void connectHandlers();
     QTreeWidgetItem *addProjectNode(const QString &name, const QString &path);
     QString rootFolder() const;
     // The selected document that stands first in the list, or nullptr.
