@@ -1,6 +1,7 @@
 #include "tfrmnastaveni.h"
 
 #include "tfrmnastaveni_pages.h"
+#include "guarded.h"
 #include "mainroutines.h"
 #include "settingslogic.h"
 #include "tfilepanel.h"
@@ -53,6 +54,25 @@ TfrmNastaveni::TfrmNastaveni(TMainForm *mainForm, QWidget *parent)
     setProperty("helpContext", 17);
     setModal(true);
 
+    buildFrame();
+    buildButtons();
+    buildPageKeys();
+    buildPages();
+    layOut();
+
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, Guarded(this, &TfrmNastaveni::TreeView1Change));
+
+    FormStorage2 = new TFormStorage(this);
+    FormStorage2->setObjectName(QStringLiteral("FormStorage2"));
+    FormStorage2->IniSection = QStringLiteral("Options");
+    FormStorage2->FormClassName = QStringLiteral("TfrmNastaveni");
+    bindStorage();
+
+    FormCreate();
+}
+
+void TfrmNastaveni::buildFrame()
+{
     TreeView1 = new QTreeWidget;
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
@@ -80,15 +100,21 @@ TfrmNastaveni::TfrmNastaveni(TMainForm *mainForm, QWidget *parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->SetTabsVisible(false);
     PageControl1->setDocumentMode(true);
+}
 
+void TfrmNastaveni::buildButtons()
+{
     btnOK = new QPushButton(tr("OK"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnStorno = new QPushButton(tr("Storno"));
     btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    connect(btnOK, &QPushButton::clicked, this, &TfrmNastaveni::btnOKClick);
-    connect(btnStorno, &QPushButton::clicked, this, &TfrmNastaveni::btnStornoClick);
+    connect(btnOK, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::btnOKClick));
+    connect(btnStorno, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::btnStornoClick));
+}
 
+void TfrmNastaveni::buildPageKeys()
+{
     popNastav = new QMenu(this);
     popNastav->setObjectName(QStringLiteral("popNastav"));
     Dalzloka1 = new QAction(tr("Next page"), this);
@@ -103,18 +129,19 @@ TfrmNastaveni::TfrmNastaveni(TMainForm *mainForm, QWidget *parent)
     popNastav->addAction(Pedchozzloka1);
     addAction(Dalzloka1);
     addAction(Pedchozzloka1);
-    connect(Dalzloka1, &QAction::triggered, this, &TfrmNastaveni::Dalzloka1Click);
-    connect(Pedchozzloka1, &QAction::triggered, this, &TfrmNastaveni::Pedchozzloka1Click);
+    connect(Dalzloka1, &QAction::triggered, this, Guarded(this, &TfrmNastaveni::Dalzloka1Click));
+    connect(Pedchozzloka1, &QAction::triggered, this, Guarded(this, &TfrmNastaveni::Pedchozzloka1Click));
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] {
+    connect(help, &QShortcut::activated, this, Guarded([this] {
         const int page = PageControl1->ActivePageIndex();
         const QVariant ctx = page >= 0 && page < Pages.size() ? Pages[page]->property("helpContext") : QVariant();
         WinHelp::showContext(ctx.isValid() ? ctx.toInt() : 17);
-    });
+    }));
+}
 
-    buildPages();
-
+void TfrmNastaveni::layOut()
+{
     auto *right = new QVBoxLayout;
     right->addWidget(Image1);
     right->addWidget(PageControl1, 1);
@@ -130,16 +157,6 @@ TfrmNastaveni::TfrmNastaveni(TMainForm *mainForm, QWidget *parent)
     layout->addLayout(buttons);
     // A fixed frame of 539 x 404, larger only where this desktop's fonts need it.
     setFixedSize(QSize(539, 404).expandedTo(minimumSizeHint()));
-
-    connect(TreeView1, &QTreeWidget::currentItemChanged, this, &TfrmNastaveni::TreeView1Change);
-
-    FormStorage2 = new TFormStorage(this);
-    FormStorage2->setObjectName(QStringLiteral("FormStorage2"));
-    FormStorage2->IniSection = QStringLiteral("Options");
-    FormStorage2->FormClassName = QStringLiteral("TfrmNastaveni");
-    bindStorage();
-
-    FormCreate();
 }
 
 TfrmNastaveni::~TfrmNastaveni() = default;
@@ -524,6 +541,6 @@ void InstallSettingsDialog(TMainForm *form)
     for (const char *name : {"MoznostiItem1", "ProperButton"})
         if (QAction *a = form->Command(QLatin1String(name)); a && !a->property("settingsDialog").toBool()) {
             a->setProperty("settingsDialog", true);
-            QObject::connect(a, &QAction::triggered, form, [form] { MoznostiItem1Click(form); });
+            QObject::connect(a, &QAction::triggered, form, Guarded([form] { MoznostiItem1Click(form); }));
         }
 }

@@ -200,7 +200,13 @@ protected:
 
 private:
     void FormCreate();
+    // The constructor's parts, in the order it calls them: the page tree, the title banner and
+    // the page control; OK and Storno; the page keys and F1; the pages; the layout.
+    void buildFrame();
+    void buildButtons();
+    void buildPageKeys();
     void buildPages();
+    void layOut();
     // The page's empty content widget, placed on Pages[page].
     QWidget *pageContent(int page);
     // One per page, each in its own source file.

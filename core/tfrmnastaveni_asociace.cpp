@@ -5,6 +5,7 @@
 #include "tfrmnastaveni_pages.h"
 #include "desktoplinks.h"
 #include "exception.h"
+#include "guarded.h"
 #include "settingslogic.h"
 
 #include <QCoreApplication>
@@ -29,10 +30,10 @@ void TfrmNastaveni::buildAsociace()
     g->addWidget(btnDelAsoc, 1, 1);
     auto *v = new QVBoxLayout(pageContent(14));
     v->addWidget(pageGroup(tr("Asociované přípony souborů"), g));
-    connect(lstAsociace, &QListWidget::currentRowChanged, this, [this] { lstAsociaceClick(); });
-    connect(btnAddAsoc, &QPushButton::clicked, this, &TfrmNastaveni::btnAddAsocClick);
-    connect(btnDelAsoc, &QPushButton::clicked, this, &TfrmNastaveni::btnDelAsocClick);
-    connect(edtPridat, &QLineEdit::textChanged, this, &TfrmNastaveni::edtPridatChange);
+    connect(lstAsociace, &QListWidget::currentRowChanged, this, Guarded([this] { lstAsociaceClick(); }));
+    connect(btnAddAsoc, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::btnAddAsocClick));
+    connect(btnDelAsoc, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::btnDelAsocClick));
+    connect(edtPridat, &QLineEdit::textChanged, this, Guarded(this, &TfrmNastaveni::edtPridatChange));
 }
 
 void TfrmNastaveni::edtPridatChange()

@@ -3,6 +3,7 @@
 #include "tfrmnastaveni.h"
 
 #include "tfrmnastaveni_pages.h"
+#include "guarded.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -15,11 +16,11 @@ void TfrmNastaveni::buildDialogy()
     edtOpenSlozka = named(new QLineEdit, "edtOpenSlozka");
     auto *browse = named(new QToolButton, "edtOpenSlozkaButton");
     browse->setText(QStringLiteral("..."));
-    connect(browse, &QToolButton::clicked, this, [this] {
+    connect(browse, &QToolButton::clicked, this, Guarded([this] {
         const QString folder = QFileDialog::getExistingDirectory(this, QString(), edtOpenSlozka->text());
         if (!folder.isEmpty())
             edtOpenSlozka->setText(folder);
-    });
+    }));
     auto *g = new QGridLayout;
     g->addWidget(buddyLabel(tr("&Složka při spuštění Orvaneu:"), edtOpenSlozka), 0, 0, 1, 2);
     g->addWidget(edtOpenSlozka, 1, 0);

@@ -3,6 +3,7 @@
 #include "tfrmnastaveni.h"
 
 #include "tfrmnastaveni_pages.h"
+#include "guarded.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -31,9 +32,9 @@ void TfrmNastaveni::buildEditor()
     auto *v = new QVBoxLayout(pageContent(7));
     v->addWidget(pageGroup(tr("Umístění záložek"), g));
     v->addStretch(1);
-    connect(rdNahore, &QRadioButton::clicked, this, &TfrmNastaveni::rdNahoreClick);
-    connect(rdDole, &QRadioButton::clicked, this, &TfrmNastaveni::rdDoleClick);
-    connect(chk2, &QCheckBox::clicked, this, &TfrmNastaveni::chk2Click);
+    connect(rdNahore, &QRadioButton::clicked, this, Guarded(this, &TfrmNastaveni::rdNahoreClick));
+    connect(rdDole, &QRadioButton::clicked, this, Guarded(this, &TfrmNastaveni::rdDoleClick));
+    connect(chk2, &QCheckBox::clicked, this, Guarded(this, &TfrmNastaveni::chk2Click));
 }
 
 void TfrmNastaveni::rdDoleClick()

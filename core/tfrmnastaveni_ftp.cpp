@@ -3,6 +3,7 @@
 #include "tfrmnastaveni.h"
 
 #include "tfrmnastaveni_pages.h"
+#include "guarded.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -29,7 +30,7 @@ void TfrmNastaveni::buildFtp()
     v->addWidget(pageGroup(tr("Firewall"), f1));
     v->addWidget(pageGroup(tr("Anonymní přihlášení"), f2));
     v->addStretch(1);
-    connect(chkFIREWALL, &QCheckBox::clicked, this, &TfrmNastaveni::chkFIREWALLClick);
+    connect(chkFIREWALL, &QCheckBox::clicked, this, Guarded(this, &TfrmNastaveni::chkFIREWALLClick));
 }
 
 void TfrmNastaveni::chkFIREWALLClick()

@@ -4,6 +4,7 @@
 #include "tfrmnastaveni.h"
 
 #include "tfrmnastaveni_pages.h"
+#include "guarded.h"
 #include "settingslogic.h"
 
 #include <QFormLayout>
@@ -38,13 +39,13 @@ void TfrmNastaveni::buildMasky()
     g->addLayout(f, 4, 0, 1, 3);
     auto *v = new QVBoxLayout(pageContent(2));
     v->addWidget(pageGroup(tr("&Masky pro dialog Otevřít/Uložit"), g));
-    connect(lstFiltr, &QListWidget::currentRowChanged, this, [this] { lstFiltrClick(); });
-    connect(btnAdd, &QPushButton::clicked, this, &TfrmNastaveni::btnAddClick);
-    connect(btnDelete, &QPushButton::clicked, this, &TfrmNastaveni::btnDeleteClick);
-    connect(btnUp, &QToolButton::clicked, this, &TfrmNastaveni::btnUpClick);
-    connect(btnDown, &QToolButton::clicked, this, &TfrmNastaveni::btnDownClick);
-    connect(edtNameFiltr, &QLineEdit::textChanged, this, &TfrmNastaveni::edtNameFiltrChange);
-    connect(edtFiltr, &QLineEdit::textChanged, this, &TfrmNastaveni::edtFiltrChange);
+    connect(lstFiltr, &QListWidget::currentRowChanged, this, Guarded([this] { lstFiltrClick(); }));
+    connect(btnAdd, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::btnAddClick));
+    connect(btnDelete, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::btnDeleteClick));
+    connect(btnUp, &QToolButton::clicked, this, Guarded(this, &TfrmNastaveni::btnUpClick));
+    connect(btnDown, &QToolButton::clicked, this, Guarded(this, &TfrmNastaveni::btnDownClick));
+    connect(edtNameFiltr, &QLineEdit::textChanged, this, Guarded(this, &TfrmNastaveni::edtNameFiltrChange));
+    connect(edtFiltr, &QLineEdit::textChanged, this, Guarded(this, &TfrmNastaveni::edtFiltrChange));
     edtNameFiltr->installEventFilter(this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "tfrmnastaveni_pages.h"
 #include "desktoplinks.h"
+#include "guarded.h"
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "tmainform.h"
@@ -47,7 +48,7 @@ void TfrmNastaveni::buildObecne()
     rl->addWidget(tab, 0, 0);
     rl->addWidget(blanks, 1, 0);
     rl->addWidget(Edit2, 1, 1);
-    connect(rgBLOKYButtons, &QButtonGroup::idClicked, this, [this](int) { rgBLOKYClick(); });
+    connect(rgBLOKYButtons, &QButtonGroup::idClicked, this, Guarded([this](int) { rgBLOKYClick(); }));
 
     auto *g2 = new QGridLayout;
     g2->addWidget(chkZalomit, 0, 0);
@@ -60,8 +61,8 @@ void TfrmNastaveni::buildObecne()
     v->addWidget(pageGroup(tr("Obecné"), g1));
     v->addWidget(pageGroup(tr("Při startu"), g2));
     v->addStretch(1);
-    connect(Button1, &QPushButton::clicked, this, &TfrmNastaveni::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TfrmNastaveni::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::Button2Click));
 }
 
 void TfrmNastaveni::rgBLOKYClick()

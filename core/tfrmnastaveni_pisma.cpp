@@ -3,6 +3,7 @@
 #include "tfrmnastaveni.h"
 
 #include "tfrmnastaveni_pages.h"
+#include "guarded.h"
 #include "mainroutines.h"
 #include "tcolorgrid.h"
 #include "vclvalues.h"
@@ -58,10 +59,10 @@ void TfrmNastaveni::buildPisma()
     g->setRowStretch(3, 1);
     auto *v = new QVBoxLayout(pageContent(4));
     v->addWidget(pageGroup(tr("Písmo a barva"), g));
-    connect(btnPismo, &QPushButton::clicked, this, &TfrmNastaveni::btnPismoClick);
-    connect(Panel2, &TColorPanel::Click, this, &TfrmNastaveni::Panel2Click);
-    connect(ColorGrid2, &TColorGrid::Click, this, &TfrmNastaveni::ColorGrid2Click);
-    connect(btnStandard, &QPushButton::clicked, this, &TfrmNastaveni::btnStandardClick);
+    connect(btnPismo, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::btnPismoClick));
+    connect(Panel2, &TColorPanel::Click, this, Guarded(this, &TfrmNastaveni::Panel2Click));
+    connect(ColorGrid2, &TColorGrid::Click, this, Guarded(this, &TfrmNastaveni::ColorGrid2Click));
+    connect(btnStandard, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::btnStandardClick));
 }
 
 void TfrmNastaveni::setDialogHooks(FontHook font, ColorHook color)

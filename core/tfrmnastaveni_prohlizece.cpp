@@ -4,6 +4,7 @@
 #include "tfrmnastaveni.h"
 
 #include "tfrmnastaveni_pages.h"
+#include "guarded.h"
 #include "settingslogic.h"
 #include "tfilenameedit.h"
 
@@ -37,16 +38,16 @@ void TfrmNastaveni::buildProhlizece()
     g->addLayout(f, 3, 0, 1, 2);
     auto *v = new QVBoxLayout(pageContent(13));
     v->addWidget(pageGroup(tr("Seznam externích WWW prohlížečů"), g));
-    connect(lstBrowsers, &QListWidget::currentRowChanged, this, [this] { lstBrowsersClick(); });
-    connect(Button3, &QPushButton::clicked, this, &TfrmNastaveni::Button3Click);
-    connect(btnDelBrow, &QPushButton::clicked, this, &TfrmNastaveni::btnDelBrowClick);
-    connect(edtProhlizec, &QLineEdit::textChanged, this, &TfrmNastaveni::edtProhlizecChange);
-    connect(edtCesta, &TFilenameEdit::Change, this, &TfrmNastaveni::edtCestaChange);
-    connect(edtCesta->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+    connect(lstBrowsers, &QListWidget::currentRowChanged, this, Guarded([this] { lstBrowsersClick(); }));
+    connect(Button3, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::Button3Click));
+    connect(btnDelBrow, &QPushButton::clicked, this, Guarded(this, &TfrmNastaveni::btnDelBrowClick));
+    connect(edtProhlizec, &QLineEdit::textChanged, this, Guarded(this, &TfrmNastaveni::edtProhlizecChange));
+    connect(edtCesta, &TFilenameEdit::Change, this, Guarded(this, &TfrmNastaveni::edtCestaChange));
+    connect(edtCesta->lineEdit(), &QLineEdit::editingFinished, this, Guarded([this] {
         const QString path = StripBrowserQuotes(edtCesta->text());
         if (path != edtCesta->text())
             edtCesta->setText(path);
-    });
+    }));
 }
 
 void TfrmNastaveni::lstBrowsersClick()

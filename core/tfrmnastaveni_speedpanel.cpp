@@ -3,6 +3,7 @@
 #include "tfrmnastaveni.h"
 
 #include "tfrmnastaveni_pages.h"
+#include "guarded.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -31,9 +32,9 @@ void TfrmNastaveni::buildSpeedPanel()
     auto *v = new QVBoxLayout(pageContent(6));
     v->addWidget(pageGroup(tr("Umístění záložek pro SpeedPanel"), g));
     v->addStretch(1);
-    connect(rdSpeedD, &QRadioButton::clicked, this, &TfrmNastaveni::rdSpeedDClick);
-    connect(rdSpeedN, &QRadioButton::clicked, this, &TfrmNastaveni::rdSpeedNClick);
-    connect(chk1, &QCheckBox::clicked, this, &TfrmNastaveni::chk1Click);
+    connect(rdSpeedD, &QRadioButton::clicked, this, Guarded(this, &TfrmNastaveni::rdSpeedDClick));
+    connect(rdSpeedN, &QRadioButton::clicked, this, Guarded(this, &TfrmNastaveni::rdSpeedNClick));
+    connect(chk1, &QCheckBox::clicked, this, Guarded(this, &TfrmNastaveni::chk1Click));
 }
 
 void TfrmNastaveni::rdSpeedDClick()

@@ -5,6 +5,7 @@
 #include "tfrmnastaveni_pages.h"
 #include "appdir.h"
 #include "exception.h"
+#include "guarded.h"
 #include "mainroutines.h"
 #include "tcolorgrid.h"
 #include "tinifile.h"
@@ -33,8 +34,8 @@ void TfrmNastaveni::buildSyntaxe()
     auto *v = new QVBoxLayout(pageContent(10));
     v->addWidget(pageGroup(tr("Barva HTML značek"), g));
     Pages[10]->setEnabled(false);
-    connect(lstSeznamTagu, &QListWidget::itemClicked, this, [this] { lstSeznamTaguClick(); });
-    connect(cg_10, &TColorGrid::Click, this, &TfrmNastaveni::cg_10Click);
+    connect(lstSeznamTagu, &QListWidget::itemClicked, this, Guarded([this] { lstSeznamTaguClick(); }));
+    connect(cg_10, &TColorGrid::Click, this, Guarded(this, &TfrmNastaveni::cg_10Click));
 }
 
 void TfrmNastaveni::LoadTagColours()
