@@ -1,5 +1,6 @@
 #include "teditorfind.h"
 
+#include "guarded.h"
 #include "trxrichedit.h"
 
 #include <QCheckBox>
@@ -130,6 +131,15 @@ void TEditorFind::ShowReplace()
     m_replace->activateWindow();
 }
 
+// The controls that the buttons read.
+struct TEditorFind::Fields {
+    QLineEdit *what = nullptr;
+    QLineEdit *with = nullptr; // replace dialog only
+    QCheckBox *whole = nullptr;
+    QCheckBox *matchCase = nullptr;
+    QRadioButton *up = nullptr;
+};
+
 QDialog *TEditorFind::build(bool replace)
 {
     auto *d = new QDialog(m_editor->window());
@@ -138,41 +148,63 @@ QDialog *TEditorFind::build(bool replace)
     d->setModal(false);
     auto *layout = new QHBoxLayout(d);
     auto *left = new QVBoxLayout;
+    const Fields fields = buildFields(d, left, replace);
+    layout->addLayout(left, 1);
+    layout->addLayout(buildButtons(d, fields, replace));
+    // A search text that reads left to right finds nothing when empty: the buttons wait.
+    auto enable = [what = fields.what, next = d->findChild<QPushButton *>(QStringLiteral("btnFindNext")), d] {
+        const bool any = !what->text().isEmpty();
+        next->setEnabled(any);
+        for (auto *b : d->findChildren<QPushButton *>())
+            if (b->objectName() == QLatin1String("btnReplace") || b->objectName() == QLatin1String("btnReplaceAll"))
+                b->setEnabled(any);
+    };
+    connect(fields.what, &QLineEdit::textChanged, d, Guarded(enable));
+    enable();
+    return d;
+}
+
+// The search text (and the replacement), the options and the direction.
+TEditorFind::Fields TEditorFind::buildFields(QDialog *d, QVBoxLayout *left, bool replace)
+{
+    Fields f;
     auto *form = new QFormLayout;
-    auto *what = new QLineEdit(d);
-    what->setObjectName(QStringLiteral("edtFind"));
-    form->addRow(tr("&Najít:"), what);
-    QLineEdit *with = nullptr;
+    f.what = new QLineEdit(d);
+    f.what->setObjectName(QStringLiteral("edtFind"));
+    form->addRow(tr("&Najít:"), f.what);
     if (replace) {
-        with = new QLineEdit(d);
-        with->setObjectName(QStringLiteral("edtReplace"));
-        form->addRow(tr("Zaměnit &za:"), with);
+        f.with = new QLineEdit(d);
+        f.with->setObjectName(QStringLiteral("edtReplace"));
+        form->addRow(tr("Zaměnit &za:"), f.with);
     }
     left->addLayout(form);
-    auto *whole = new QCheckBox(tr("&Pouze celá slova"), d);
-    whole->setObjectName(QStringLiteral("chkWholeWord"));
-    auto *matchCase = new QCheckBox(tr("&Rozlišovat malá/VELKÁ"), d);
-    matchCase->setObjectName(QStringLiteral("chkMatchCase"));
-    left->addWidget(whole);
-    left->addWidget(matchCase);
+    f.whole = new QCheckBox(tr("&Pouze celá slova"), d);
+    f.whole->setObjectName(QStringLiteral("chkWholeWord"));
+    f.matchCase = new QCheckBox(tr("&Rozlišovat malá/VELKÁ"), d);
+    f.matchCase->setObjectName(QStringLiteral("chkMatchCase"));
+    left->addWidget(f.whole);
+    left->addWidget(f.matchCase);
     auto *direction = new QGroupBox(tr("Směr"), d);
-    auto *up = new QRadioButton(tr("Na&horu"), direction);
-    up->setObjectName(QStringLiteral("rbUp"));
+    f.up = new QRadioButton(tr("Na&horu"), direction);
+    f.up->setObjectName(QStringLiteral("rbUp"));
     auto *down = new QRadioButton(tr("&Dolů"), direction);
     down->setObjectName(QStringLiteral("rbDown"));
     down->setChecked(true);
     auto *dirLayout = new QHBoxLayout(direction);
-    dirLayout->addWidget(up);
+    dirLayout->addWidget(f.up);
     dirLayout->addWidget(down);
     left->addWidget(direction);
-    layout->addLayout(left, 1);
+    return f;
+}
 
+QVBoxLayout *TEditorFind::buildButtons(QDialog *d, const Fields &fields, bool replace)
+{
     auto *buttons = new QVBoxLayout;
     auto *next = new QPushButton(tr("Na&jít další"), d);
     next->setObjectName(QStringLiteral("btnFindNext"));
     next->setDefault(true);
     buttons->addWidget(next);
-    auto options = [whole, matchCase, up] {
+    auto options = [whole = fields.whole, matchCase = fields.matchCase, up = fields.up] {
         int o = 0;
         if (whole->isChecked())
             o |= TRxRichEdit::stWholeWord;
@@ -182,8 +214,10 @@ QDialog *TEditorFind::build(bool replace)
             o |= TRxRichEdit::stBackward;
         return o;
     };
-    connect(next, &QPushButton::clicked, this, [this, what, options] { FindNext(what->text(), options()); });
+    QLineEdit *what = fields.what;
+    connect(next, &QPushButton::clicked, this, Guarded([this, what, options] { FindNext(what->text(), options()); }));
     if (replace) {
+        QLineEdit *with = fields.with;
         auto *one = new QPushButton(tr("Za&měnit"), d);
         one->setObjectName(QStringLiteral("btnReplace"));
         auto *all = new QPushButton(tr("Zaměnit &vše"), d);
@@ -191,25 +225,14 @@ QDialog *TEditorFind::build(bool replace)
         buttons->addWidget(one);
         buttons->addWidget(all);
         connect(one, &QPushButton::clicked, this,
-                [this, what, with, options] { Replace(what->text(), with->text(), options()); });
+                Guarded([this, what, with, options] { Replace(what->text(), with->text(), options()); }));
         connect(all, &QPushButton::clicked, this,
-                [this, what, with, options] { ReplaceAll(what->text(), with->text(), options()); });
+                Guarded([this, what, with, options] { ReplaceAll(what->text(), with->text(), options()); }));
     }
     auto *cancel = new QPushButton(tr("Storno"), d);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
     buttons->addWidget(cancel);
     buttons->addStretch(1);
-    layout->addLayout(buttons);
-    // A search text that reads left to right finds nothing when empty: the buttons wait.
-    auto enable = [what, next, d] {
-        const bool any = !what->text().isEmpty();
-        next->setEnabled(any);
-        for (auto *b : d->findChildren<QPushButton *>())
-            if (b->objectName() == QLatin1String("btnReplace") || b->objectName() == QLatin1String("btnReplaceAll"))
-                b->setEnabled(any);
-    };
-    connect(what, &QLineEdit::textChanged, d, enable);
-    enable();
-    return d;
+    return buttons;
 }

@@ -7,6 +7,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class TRxRichEdit;
 
 // The find and replace dialogs that belong to one document editor. They are created on
@@ -43,7 +44,11 @@ public:
 
 private:
     explicit TEditorFind(TRxRichEdit *editor);
+    struct Fields;
     QDialog *build(bool replace);
+    // The parts of build(), in the order the controls are made (the order keys reach them).
+    Fields buildFields(QDialog *d, QVBoxLayout *left, bool replace);
+    QVBoxLayout *buildButtons(QDialog *d, const Fields &fields, bool replace);
     void takeSelection(QDialog *dialog);
 
     TRxRichEdit *m_editor;

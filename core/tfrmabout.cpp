@@ -1,5 +1,6 @@
 #include "tfrmabout.h"
 
+#include "guarded.h"
 #include "mainroutines.h"
 #include "tmainform.h"
 
@@ -21,10 +22,10 @@ std::function<void(const QString &)> TfrmAbout::OpenLink = [](const QString &add
 TSecretPanel::TSecretPanel(QWidget *parent) : QWidget(parent)
 {
     m_timer.setInterval(40);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
+    connect(&m_timer, &QTimer::timeout, this, Guarded([this] {
         ++m_offset;
         update();
-    });
+    }));
 }
 
 void TSecretPanel::Play()
@@ -91,6 +92,22 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildProgramGroup());
+    layout->addWidget(buildHostingGroup());
+    // The links and the pictures answer clicks (eventFilter).
+    for (QLabel *l : {lblHlavni, lblEmail, lblHomepage, lblCorvel, Image1})
+        l->installEventFilter(this);
+    layout->addWidget(buildOKButton(), 0, Qt::AlignHCenter);
+    connect(OKButton, &QPushButton::clicked, this, Guarded(this, &TfrmAbout::OKButtonClick));
+    connect(SecretPanel1, &TSecretPanel::DblClick, this, Guarded(this, &TfrmAbout::SecretPanel1DblClick));
+    connect(SecretPanel1, &TSecretPanel::StartPlay, this, Guarded([this] { ProgramIcon->setEnabled(false); }));
+    connect(SecretPanel1, &TSecretPanel::StopPlay, this, Guarded([this] { ProgramIcon->setEnabled(true); }));
+    FormCreate();
+}
+
+// The program's name, version and author, with the panel that plays in their place.
+QGroupBox *TfrmAbout::buildProgramGroup()
+{
     grpMAIN = new QGroupBox(this);
     auto *main = new QHBoxLayout(grpMAIN);
     ProgramIcon = new QLabel(grpMAIN);
@@ -124,8 +141,11 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     SecretPanel1->setMinimumSize(220, 140);
     SecretPanel1->hide();
     main->addWidget(SecretPanel1, 1);
-    layout->addWidget(grpMAIN);
+    return grpMAIN;
+}
 
+QGroupBox *TfrmAbout::buildHostingGroup()
+{
     grpHOSTING = new QGroupBox(this);
     auto *hosting = new QHBoxLayout(grpHOSTING);
     lblHOSTING = new QLabel(tr("Stránky programu:"), grpHOSTING);
@@ -137,18 +157,14 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     hosting->addWidget(lblCorvel);
     hosting->addWidget(Image1);
     hosting->addStretch(1);
-    layout->addWidget(grpHOSTING);
-    for (QLabel *l : {lblHlavni, lblEmail, lblHomepage, lblCorvel, Image1})
-        l->installEventFilter(this);
+    return grpHOSTING;
+}
 
+QPushButton *TfrmAbout::buildOKButton()
+{
     OKButton = new QPushButton(tr("OK"), this);
     OKButton->setDefault(true);
-    layout->addWidget(OKButton, 0, Qt::AlignHCenter);
-    connect(OKButton, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);
-    connect(SecretPanel1, &TSecretPanel::DblClick, this, &TfrmAbout::SecretPanel1DblClick);
-    connect(SecretPanel1, &TSecretPanel::StartPlay, this, [this] { ProgramIcon->setEnabled(false); });
-    connect(SecretPanel1, &TSecretPanel::StopPlay, this, [this] { ProgramIcon->setEnabled(true); });
-    FormCreate();
+    return OKButton;
 }
 
 void TfrmAbout::FormCreate()
@@ -215,5 +231,5 @@ void InstallAboutBox(TMainForm *form)
     };
     for (const char *name : {"AboutItem1", "Oprogramu1", "SpeedItem40"})
         if (QAction *action = form->Command(QString::fromLatin1(name)))
-            QObject::connect(action, &QAction::triggered, form, show);
+            QObject::connect(action, &QAction::triggered, form, Guarded(show));
 }

@@ -72,6 +72,10 @@ protected:
     void reject() override;
 
 private:
+    // The constructor's parts, top to bottom.
+    QGroupBox *buildProgramGroup();
+    QGroupBox *buildHostingGroup();
+    QPushButton *buildOKButton();
     void FormCreate();
 };
 

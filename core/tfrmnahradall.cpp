@@ -1,6 +1,7 @@
 #include "tfrmnahradall.h"
 
 #include "edittext.h"
+#include "guarded.h"
 #include "tformstorage.h"
 
 #include <QButtonGroup>
@@ -21,6 +22,19 @@ TfrmNahradAll::TfrmNahradAll(const QString &iniFileName, QWidget *parent)
     setObjectName(QStringLiteral("frmNahradAll"));
     setWindowTitle(tr("Nahradit"));
 
+    auto *layout = new QVBoxLayout(this);
+    buildTextFields(layout);
+    auto *bottom = new QHBoxLayout;
+    bottom->addLayout(buildOptions(), 1);
+    bottom->addLayout(buildButtons());
+    layout->addLayout(bottom);
+
+    FormCreate(iniFileName);
+}
+
+// The searched text and its replacement, each under its label.
+void TfrmNahradAll::buildTextFields(QVBoxLayout *layout)
+{
     edtHLEDANY = new QPlainTextEdit(this);
     edtHLEDANY->setObjectName(QStringLiteral("edtHLEDANY"));
     edtHLEDANY->setTabChangesFocus(true);
@@ -35,7 +49,15 @@ TfrmNahradAll::TfrmNahradAll(const QString &iniFileName, QWidget *parent)
         memo->setMinimumSize(320, 70);
         memo->installEventFilter(this);
     }
+    layout->addWidget(lblHledany);
+    layout->addWidget(edtHLEDANY);
+    layout->addWidget(lblNahrazeny);
+    layout->addWidget(edtNAHRAZENY);
+}
 
+// Case and where to search.
+QVBoxLayout *TfrmNahradAll::buildOptions()
+{
     chkCASE = new QCheckBox(tr("&Rozlišovat malá/VELKÁ"), this);
     chkCASE->setObjectName(QStringLiteral("chkCASE"));
     auto *rdgWhere = new QGroupBox(tr("Kde hledat"), this);
@@ -48,32 +70,25 @@ TfrmNahradAll::TfrmNahradAll(const QString &iniFileName, QWidget *parent)
     auto *whereLayout = new QVBoxLayout(rdgWhere);
     whereLayout->addWidget(rdgWhere0);
     whereLayout->addWidget(rdgWhere1);
+    auto *options = new QVBoxLayout;
+    options->addWidget(chkCASE);
+    options->addWidget(rdgWhere);
+    return options;
+}
 
+QVBoxLayout *TfrmNahradAll::buildButtons()
+{
     btnReplAll = new QPushButton(tr("Z&aměnit vše"), this);
     btnReplAll->setObjectName(QStringLiteral("btnReplAll"));
     btnStorno = new QPushButton(tr("Storno"), this);
     btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    connect(btnReplAll, &QPushButton::clicked, this, [this] { done(mrReplaceAll); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblHledany);
-    layout->addWidget(edtHLEDANY);
-    layout->addWidget(lblNahrazeny);
-    layout->addWidget(edtNAHRAZENY);
-    auto *bottom = new QHBoxLayout;
-    auto *options = new QVBoxLayout;
-    options->addWidget(chkCASE);
-    options->addWidget(rdgWhere);
-    bottom->addLayout(options, 1);
+    connect(btnReplAll, &QPushButton::clicked, this, Guarded([this] { done(mrReplaceAll); }));
+    connect(btnStorno, &QPushButton::clicked, this, Guarded([this] { done(mrCancel); }));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(btnReplAll);
     buttons->addWidget(btnStorno);
     buttons->addStretch(1);
-    bottom->addLayout(buttons);
-    layout->addLayout(bottom);
-
-    FormCreate(iniFileName);
+    return buttons;
 }
 
 void TfrmNahradAll::FormCreate(const QString &iniFileName)
@@ -90,7 +105,7 @@ void TfrmNahradAll::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     // Focus the search text once the window is up (activation).
-    QTimer::singleShot(0, this, &TfrmNahradAll::FormActivate);
+    QTimer::singleShot(0, this, Guarded(this, &TfrmNahradAll::FormActivate));
 }
 
 void TfrmNahradAll::FormActivate()

@@ -6,6 +6,7 @@ class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class TFormStorage;
 
 // The extended replace dialog: a search text and a replacement that may span several lines,
@@ -42,6 +43,10 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    // The constructor's parts, in the order the controls are made (the order keys reach them).
+    void buildTextFields(QVBoxLayout *layout);
+    QVBoxLayout *buildOptions();
+    QVBoxLayout *buildButtons();
     void FormCreate(const QString &iniFileName);
     void FormActivate();
 };

@@ -1,5 +1,6 @@
 #include "tfrmkonverze.h"
 
+#include "guarded.h"
 #include "trxrichedit.h"
 
 #include <QCheckBox>
@@ -19,6 +20,23 @@ TfrmKonverze::TfrmKonverze(TRxRichEdit *editor, QWidget *parent)
     setWindowTitle(tr("Konverze"));
     setProperty("helpContext", 25);
 
+    QGroupBox *conversion = buildConversionGroup();
+    QGroupBox *preview = buildPreviewGroup();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(conversion);
+    layout->addWidget(preview, 1);
+
+    connect(btnKonvert, &QPushButton::clicked, this, Guarded(this, &TfrmKonverze::btnKonvertClick));
+    connect(btnStorno, &QPushButton::clicked, this, Guarded(this, &TfrmKonverze::btnStornoClick));
+    connect(CheckBox1, &QCheckBox::clicked, this, Guarded(this, &TfrmKonverze::CheckBox1Click));
+    connect(lstZdroj, &QListWidget::currentRowChanged, this, Guarded(this, &TfrmKonverze::lstZdrojClick));
+    connect(lstCil, &QListWidget::currentRowChanged, this, Guarded(this, &TfrmKonverze::lstCilClick));
+    FormCreate();
+}
+
+// The code pages to convert between, the buttons and the preview switch.
+QGroupBox *TfrmKonverze::buildConversionGroup()
+{
     GroupBox1 = new QGroupBox(tr("Konverze"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     lstZdroj = new QListWidget(GroupBox1);
@@ -51,7 +69,11 @@ TfrmKonverze::TfrmKonverze(TRxRichEdit *editor, QWidget *parent)
     buttons->addStretch(1);
     buttons->addWidget(CheckBox1);
     grid->addLayout(buttons, 0, 2, 2, 1);
+    return GroupBox1;
+}
 
+QGroupBox *TfrmKonverze::buildPreviewGroup()
+{
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setEnabled(false);
@@ -62,17 +84,7 @@ TfrmKonverze::TfrmKonverze(TRxRichEdit *editor, QWidget *parent)
     editPreview->hide();
     auto *previewLayout = new QVBoxLayout(GroupBox2);
     previewLayout->addWidget(editPreview);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addWidget(GroupBox2, 1);
-
-    connect(btnKonvert, &QPushButton::clicked, this, &TfrmKonverze::btnKonvertClick);
-    connect(btnStorno, &QPushButton::clicked, this, &TfrmKonverze::btnStornoClick);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TfrmKonverze::CheckBox1Click);
-    connect(lstZdroj, &QListWidget::currentRowChanged, this, &TfrmKonverze::lstZdrojClick);
-    connect(lstCil, &QListWidget::currentRowChanged, this, &TfrmKonverze::lstCilClick);
-    FormCreate();
+    return GroupBox2;
 }
 
 void TfrmKonverze::FormCreate()

@@ -35,6 +35,9 @@ public:
     void ShowPreview(int source, int target);
 
 private:
+    // The constructor's parts, top to bottom.
+    QGroupBox *buildConversionGroup();
+    QGroupBox *buildPreviewGroup();
     void FormCreate();
     int sourceRow() const;
     int targetRow() const;
