@@ -1,5 +1,6 @@
 #include "tfilepanel.h"
 
+#include "guarded.h"
 #include "msgbox.h"
 #include "qmproc.h"
 
@@ -76,7 +77,7 @@ TDirectoryListBox::TDirectoryListBox(QWidget *parent) : QListWidget(parent)
     const int small = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     setIconSize(QSize(small, small));
     // Double-click or Return: itemActivated covers both.
-    connect(this, &QListWidget::itemActivated, this, &TDirectoryListBox::entryActivated);
+    connect(this, &QListWidget::itemActivated, this, Guarded(this, &TDirectoryListBox::entryActivated));
 }
 
 bool TDirectoryListBox::SetDirectory(const QString &folder, QString *error)
@@ -261,11 +262,11 @@ TFilePanel::TFilePanel(QLabel *label1, QWidget *parent) : QWidget(parent), Label
     layout->addWidget(Splitter2, 1);
     layout->addWidget(FilterCombo1);
 
-    connect(DirectoryListBox1, &TDirectoryListBox::Change, this, &TFilePanel::DirectoryListBox1Change);
-    connect(DriveComboBox1, &QComboBox::activated, this, &TFilePanel::DriveComboBox1Change);
+    connect(DirectoryListBox1, &TDirectoryListBox::Change, this, Guarded(this, &TFilePanel::DirectoryListBox1Change));
+    connect(DriveComboBox1, &QComboBox::activated, this, Guarded(this, &TFilePanel::DriveComboBox1Change));
     // Only the user's choice runs the handler; entries selected by the program do not.
-    connect(FilterCombo1, &QComboBox::activated, this, &TFilePanel::FilterCombo1Change);
-    connect(lstSoubory, &QTreeWidget::itemDoubleClicked, this, &TFilePanel::lstSouboryDblClick);
+    connect(FilterCombo1, &QComboBox::activated, this, Guarded(this, &TFilePanel::FilterCombo1Change));
+    connect(lstSoubory, &QTreeWidget::itemDoubleClicked, this, Guarded(this, &TFilePanel::lstSouboryDblClick));
     lstSoubory->installEventFilter(this);
 
     SetupSystemImages();

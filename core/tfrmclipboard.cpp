@@ -1,5 +1,6 @@
 #include "tfrmclipboard.h"
 
+#include "guarded.h"
 #include "tformstorage.h"
 #include "tmainform.h"
 #include "trxrichedit.h"
@@ -52,7 +53,7 @@ TfrmClipBoard::TfrmClipBoard(TMainForm *mainForm, QWidget *parent) : QDialog(par
         + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
         + QStringLiteral("\\Options");
 
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TfrmClipBoard::Refresh);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, Guarded(this, &TfrmClipBoard::Refresh));
     Refresh();
 }
 
@@ -70,8 +71,8 @@ void TfrmClipBoard::Refresh()
 void InstallClipboardViewer(TMainForm *form)
 {
     if (QAction *action = form->Command(QStringLiteral("Prohleschrnky1")))
-        QObject::connect(action, &QAction::triggered, form, [form] {
+        QObject::connect(action, &QAction::triggered, form, Guarded([form] {
             TfrmClipBoard viewer(form, form);
             viewer.exec();
-        });
+        }));
 }

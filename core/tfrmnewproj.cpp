@@ -1,5 +1,6 @@
 #include "tfrmnewproj.h"
 
+#include "guarded.h"
 #include "tfrmtagedit.h" // DialogCancelled
 
 #include <QDir>
@@ -46,9 +47,9 @@ TfrmNEWPROJ::TfrmNEWPROJ(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(btnINSERT, &QPushButton::clicked, this, &TfrmNEWPROJ::btnINSERTClick);
-    connect(btnSTORNO, &QPushButton::clicked, this, &TfrmNEWPROJ::btnSTORNOClick);
-    connect(browse, &QToolButton::clicked, this, &TfrmNEWPROJ::browseFolder);
+    connect(btnINSERT, &QPushButton::clicked, this, Guarded(this, &TfrmNEWPROJ::btnINSERTClick));
+    connect(btnSTORNO, &QPushButton::clicked, this, Guarded(this, &TfrmNEWPROJ::btnSTORNOClick));
+    connect(browse, &QToolButton::clicked, this, Guarded(this, &TfrmNEWPROJ::browseFolder));
 }
 
 void TfrmNEWPROJ::btnINSERTClick()

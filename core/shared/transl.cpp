@@ -1,6 +1,7 @@
 #include "transl.h"
 
 #include "appdir.h"
+#include "guarded.h"
 #include "langs.h"
 #include "msgbox.h"
 #include "tregistry.h"
@@ -218,7 +219,7 @@ void BuildLanguageMenuFor(QAction *menuItem, const QString &programFile)
                 caption += QStringLiteral(" (") + GetCountryName(id) + QLatin1Char(')');
             QAction *item = menu->addAction(caption);
             item->setObjectName(code + QLatin1Char('1'));
-            QObject::connect(item, &QAction::triggered, TClickObj::instance(), [item] { TClickObj::instance()->LanguageClick(item); });
+            QObject::connect(item, &QAction::triggered, TClickObj::instance(), Guarded([item] { TClickObj::instance()->LanguageClick(item); }));
         }
     }
     if (found.isEmpty()) {
@@ -228,5 +229,5 @@ void BuildLanguageMenuFor(QAction *menuItem, const QString &programFile)
     QAction *dflt = new QAction(QCoreApplication::translate("Transl", "[default]"), menu);
     dflt->setObjectName(QStringLiteral("Dflt1"));
     menu->insertAction(menu->actions().value(0), dflt);
-    QObject::connect(dflt, &QAction::triggered, TClickObj::instance(), [dflt] { TClickObj::instance()->LanguageClick(dflt); });
+    QObject::connect(dflt, &QAction::triggered, TClickObj::instance(), Guarded([dflt] { TClickObj::instance()->LanguageClick(dflt); }));
 }

@@ -1,5 +1,6 @@
 #include "tzqdialogs.h"
 
+#include "guarded.h"
 #include "msgbox.h"
 
 #include <QAbstractItemView>
@@ -252,8 +253,8 @@ bool TZqFileDialog::Execute(QWidget *parent)
         dlg.setLabelText(QFileDialog::FileType, FilterLabelCaption);
     dlg.setProxyModel(new LocaleColumns(&dlg));
     if (auto *files = dlg.findChild<QFileSystemModel *>())
-        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dlg, [&dlg] { fitColumns(&dlg); });
-    QTimer::singleShot(0, &dlg, [&dlg] { fitColumns(&dlg); });
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dlg, Guarded([&dlg] { fitColumns(&dlg); }));
+    QTimer::singleShot(0, &dlg, Guarded([&dlg] { fitColumns(&dlg); }));
     if (ActiveStyle == asReport)
         dlg.setViewMode(QFileDialog::Detail);
     if (OnCloseQuery)
@@ -276,16 +277,16 @@ bool TZqFileDialog::Execute(QWidget *parent)
         // first entry the keyboard cursor, and a Space press selects that entry.
         auto listed = std::make_shared<bool>(false);
         if (auto *model = dlg.findChild<QFileSystemModel *>())
-            QObject::connect(model, &QFileSystemModel::directoryLoaded, &dlg, [&dlg, listed](const QString &path) {
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, &dlg, Guarded([&dlg, listed](const QString &path) {
                 if (QDir(path) == dlg.directory())
                     *listed = true;
-            });
+            }));
         QElapsedTimer shown;
         shown.start();
         auto seen = std::make_shared<QString>();
         auto *idle = new QTimer(&dlg);
         idle->setInterval(50);
-        QObject::connect(idle, &QTimer::timeout, &dlg, [&dlg, idle, listed, shown, seen] {
+        QObject::connect(idle, &QTimer::timeout, &dlg, Guarded([&dlg, idle, listed, shown, seen] {
             QAbstractItemView *list = nullptr;
             for (QAbstractItemView *v : dlg.findChildren<QAbstractItemView *>())
                 if (v->isVisible() && (v->objectName() == QLatin1String("listView") || v->objectName() == QLatin1String("treeView")))
@@ -310,11 +311,11 @@ bool TZqFileDialog::Execute(QWidget *parent)
             list->selectionModel()->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()), QItemSelectionModel::NoUpdate);
             QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
             QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-        });
+        }));
         idle->start();
     }
     if (g_showHook)
-        QTimer::singleShot(0, &dlg, [&dlg] { g_showHook(&dlg); });
+        QTimer::singleShot(0, &dlg, Guarded([&dlg] { g_showHook(&dlg); }));
     if (dlg.exec() != QDialog::Accepted || dlg.chosen.isEmpty())
         return false;
     Files = dlg.chosen;
