@@ -57,7 +57,23 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     top->addWidget(PageControl1);
 
-    // "Obecné": launchers.
+    buildGeneralPage();
+    buildFontsPage();
+    buildTagsPage();
+    PageControl1->setCurrentIndex(0);
+    top->addWidget(buildButtons());
+    connectHandlers();
+    bindStorage();
+
+    // A fixed frame of 327 x 301, larger only where this desktop's fonts need it.
+    setFixedSize(QSize(327, 301).expandedTo(minimumSizeHint()));
+
+    FormCreate();
+}
+
+// "Obecné": launchers.
+void TfrmNASTAV::buildGeneralPage()
+{
     auto *general = new QWidget;
     auto *gl = new QVBoxLayout(general);
     auto *links = new QGroupBox(tr("Zástupci"), general);
@@ -71,8 +87,11 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     gl->addWidget(links);
     gl->addStretch();
     PageControl1->addTab(general, tr("Obecné"));
+}
 
-    // "Písmo/barvy": the template's font and colours.
+// "Písmo/barvy": the template's font and colours.
+void TfrmNASTAV::buildFontsPage()
+{
     auto *fonts = new QWidget;
     auto *fl = new QVBoxLayout(fonts);
     auto *set = new QGroupBox(tr("Nastavení"), fonts);
@@ -104,8 +123,11 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     sg->addWidget(edit_vzor, 2, 0, 1, 2);
     fl->addWidget(set);
     PageControl1->addTab(fonts, tr("Písmo/barvy"));
+}
 
-    // "Zkratky": user tags.
+// "Zkratky": user tags.
+void TfrmNASTAV::buildTagsPage()
+{
     auto *tags = new QWidget;
     auto *tl = new QVBoxLayout(tags);
     auto *keys = new QGroupBox(tr("Klávesové zkratky"), tags);
@@ -165,16 +187,21 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     kg->setColumnStretch(2, 3);
     tl->addWidget(keys);
     PageControl1->addTab(tags, tr("Zkratky"));
-    PageControl1->setCurrentIndex(0);
+}
 
+QDialogButtonBox *TfrmNASTAV::buildButtons()
+{
     auto *box = new QDialogButtonBox(this);
     btnOK = box->addButton(tr("O&K"), QDialogButtonBox::AcceptRole);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnSTORNO = box->addButton(tr("Storno"), QDialogButtonBox::RejectRole);
     btnSTORNO->setObjectName(QStringLiteral("btnSTORNO"));
-    top->addWidget(box);
+    return box;
+}
 
+void TfrmNASTAV::connectHandlers()
+{
     connect(cmbColor, &QComboBox::activated, this, &TfrmNASTAV::cmbColorChange);
     connect(Button1, &QPushButton::clicked, this, &TfrmNASTAV::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmNASTAV::Button2Click);
@@ -195,7 +222,10 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     connect(RxSpeedButton2, &QToolButton::clicked, this, &TfrmNASTAV::RxSpeedButton2Click);
     connect(btnOK, &QPushButton::clicked, this, &TfrmNASTAV::btnOKClick);
     connect(btnSTORNO, &QPushButton::clicked, this, &TfrmNASTAV::btnSTORNOClick);
+}
 
+void TfrmNASTAV::bindStorage()
+{
     // The user-tag lists, read when the dialog is shown and written whenever it closes.
     FormStorage1 = new TFormStorage(this);
     FormStorage1->setObjectName(QStringLiteral("FormStorage1"));
@@ -222,11 +252,6 @@ TfrmNASTAV::TfrmNASTAV(TMainForm *mainForm)
     FormStorage1->addStrings(QLatin1String(LumoSettings::EndList), end.first, end.second);
     FormStorage1->addStrings(QLatin1String(LumoSettings::HotkeysList), hot.first, hot.second);
     FormStorage1->addStrings(QLatin1String(LumoSettings::StartList), start.first, start.second);
-
-    // A fixed frame of 327 x 301, larger only where this desktop's fonts need it.
-    setFixedSize(QSize(327, 301).expandedTo(minimumSizeHint()));
-
-    FormCreate();
 }
 
 void TfrmNASTAV::FormCreate()

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QDialogButtonBox;
 class QKeySequenceEdit;
 class QLineEdit;
 class QListWidget;
@@ -73,6 +74,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    // The constructor's parts, in the order the controls are made (the order keys reach them).
+    void buildGeneralPage();
+    void buildFontsPage();
+    void buildTagsPage();
+    QDialogButtonBox *buildButtons();
+    void connectHandlers();
+    void bindStorage();
     void FormCreate();
     // The fields take the highlighted entry's name, shortcut and texts.
     void loadSelected();
