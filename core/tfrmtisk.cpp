@@ -56,6 +56,18 @@ void TfrmTisk::buildPrintPage()
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     auto *printPage = new QVBoxLayout(TabSheet2);
+    printPage->addWidget(buildRangeGroup());
+    printPage->addWidget(buildCopiesGroup());
+
+    chkPrintToFile = new QCheckBox(tr("tisk do souboru"), TabSheet2);
+    chkPrintToFile->setObjectName(QStringLiteral("chkPrintToFile"));
+    printPage->addWidget(chkPrintToFile);
+    printPage->addStretch(1);
+    PageControl1->addTab(TabSheet2, tr("Tisk"));
+}
+
+QGroupBox *TfrmTisk::buildRangeGroup()
+{
     auto *range = new QGroupBox(tr("Rozsah tisku"), TabSheet2);
     auto *rangeLayout = new QVBoxLayout(range);
     rdAll = new QRadioButton(tr("vše"), range);
@@ -82,8 +94,11 @@ void TfrmTisk::buildPrintPage()
     rangeLayout->addWidget(rdAll);
     rangeLayout->addLayout(pagesRow);
     rangeLayout->addWidget(rdBlock);
-    printPage->addWidget(range);
+    return range;
+}
 
+QGroupBox *TfrmTisk::buildCopiesGroup()
+{
     auto *copies = new QGroupBox(tr("Kopie"), TabSheet2);
     auto *copiesLayout = new QHBoxLayout(copies);
     edtKopii = new QLineEdit(QStringLiteral("1"), copies);
@@ -103,7 +118,6 @@ void TfrmTisk::buildPrintPage()
     copiesLayout->addWidget(edtKopii);
     copiesLayout->addWidget(UpDown1);
     copiesLayout->addStretch(1);
-    printPage->addWidget(copies);
     connect(UpDown1, &QSpinBox::valueChanged, this,
             Guarded([this](int v) { edtKopii->setText(QString::number(v)); }));
     connect(edtKopii, &QLineEdit::textEdited, this, Guarded([this](const QString &text) {
@@ -113,12 +127,7 @@ void TfrmTisk::buildPrintPage()
             UpDown1->setValue(v);
         }
     }));
-
-    chkPrintToFile = new QCheckBox(tr("tisk do souboru"), TabSheet2);
-    chkPrintToFile->setObjectName(QStringLiteral("chkPrintToFile"));
-    printPage->addWidget(chkPrintToFile);
-    printPage->addStretch(1);
-    PageControl1->addTab(TabSheet2, tr("Tisk"));
+    return copies;
 }
 
 void TfrmTisk::buildOptionsPage()

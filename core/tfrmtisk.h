@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -78,6 +79,8 @@ protected:
 private:
     // The constructor's parts, in the order the controls are made (the order keys reach them).
     void buildPrintPage();
+    QGroupBox *buildRangeGroup();
+    QGroupBox *buildCopiesGroup();
     void buildOptionsPage();
     QHBoxLayout *buildButtons();
     void buildPageKeys();
