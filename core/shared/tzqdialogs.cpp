@@ -117,6 +117,53 @@ void fitColumns(QFileDialog *dialog)
         header->resizeSection(0, room);
 }
 
+// Once per run of the dialog, as soon as the file list shows the folder's entries in their order
+// (the folder is listed in the background, in batches on a busy machine, and sorted
+// after each: the first entry is known only once the listing of the folder is done,
+// or an idle moment or a folder change tries again): the list takes the focus, its
+// first entry the keyboard cursor, and a Space press selects that entry.
+void focusListOnceListed(QFileDialog *dialog)
+{
+    auto listed = std::make_shared<bool>(false);
+    if (auto *model = dialog->findChild<QFileSystemModel *>())
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog, Guarded([dialog, listed](const QString &path) {
+            if (QDir(path) == dialog->directory())
+                *listed = true;
+        }));
+    QElapsedTimer shown;
+    shown.start();
+    auto seen = std::make_shared<QString>();
+    auto *idle = new QTimer(dialog);
+    idle->setInterval(50);
+    QObject::connect(idle, &QTimer::timeout, dialog, Guarded([dialog, idle, listed, shown, seen] {
+        QAbstractItemView *list = nullptr;
+        for (QAbstractItemView *v : dialog->findChildren<QAbstractItemView *>())
+            if (v->isVisible() && (v->objectName() == QLatin1String("listView") || v->objectName() == QLatin1String("treeView")))
+                list = v;
+        if (!list || !list->model() || list->model()->rowCount(list->rootIndex()) == 0)
+            return;
+        // A listing whose end was not reported (a folder changed meanwhile) counts as done
+        // after a while, so the list still gets the focus.
+        if (!*listed && shown.elapsed() < 3000)
+            return;
+        // The end of the listing is reported before its last entries are sorted in: the
+        // list must also look the same in two turns in a row.
+        const QModelIndex top = list->model()->index(0, 0, list->rootIndex());
+        const QString state = QString::number(list->model()->rowCount(list->rootIndex())) + QLatin1Char('/')
+                              + top.data().toString();
+        if (*seen != state) {
+            *seen = state;
+            return;
+        }
+        idle->stop();
+        list->setFocus();
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()), QItemSelectionModel::NoUpdate);
+        QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    }));
+    idle->start();
+}
+
 // The dialog with the two prompts: they run when the user confirms, so "Ne" leaves the
 // dialog open for another choice.
 class FileDialog : public QFileDialog
@@ -269,51 +316,8 @@ bool TZqFileDialog::Execute(QWidget *parent)
     const QRect rect = DialogRect(area.size()).translated(area.topLeft());
     dlg.resize(rect.size());
     dlg.move(rect.topLeft());
-    if (ActiveControl == acListView) {
-        // Once per run, as soon as the file list shows the folder's entries in their order
-        // (the folder is listed in the background, in batches on a busy machine, and sorted
-        // after each: the first entry is known only once the listing of the folder is done,
-        // or an idle moment or a folder change tries again): the list takes the focus, its
-        // first entry the keyboard cursor, and a Space press selects that entry.
-        auto listed = std::make_shared<bool>(false);
-        if (auto *model = dlg.findChild<QFileSystemModel *>())
-            QObject::connect(model, &QFileSystemModel::directoryLoaded, &dlg, Guarded([&dlg, listed](const QString &path) {
-                if (QDir(path) == dlg.directory())
-                    *listed = true;
-            }));
-        QElapsedTimer shown;
-        shown.start();
-        auto seen = std::make_shared<QString>();
-        auto *idle = new QTimer(&dlg);
-        idle->setInterval(50);
-        QObject::connect(idle, &QTimer::timeout, &dlg, Guarded([&dlg, idle, listed, shown, seen] {
-            QAbstractItemView *list = nullptr;
-            for (QAbstractItemView *v : dlg.findChildren<QAbstractItemView *>())
-                if (v->isVisible() && (v->objectName() == QLatin1String("listView") || v->objectName() == QLatin1String("treeView")))
-                    list = v;
-            if (!list || !list->model() || list->model()->rowCount(list->rootIndex()) == 0)
-                return;
-            // A listing whose end was not reported (a folder changed meanwhile) counts as done
-            // after a while, so the list still gets the focus.
-            if (!*listed && shown.elapsed() < 3000)
-                return;
-            // The end of the listing is reported before its last entries are sorted in: the
-            // list must also look the same in two turns in a row.
-            const QModelIndex top = list->model()->index(0, 0, list->rootIndex());
-            const QString state = QString::number(list->model()->rowCount(list->rootIndex())) + QLatin1Char('/')
-                                  + top.data().toString();
-            if (*seen != state) {
-                *seen = state;
-                return;
-            }
-            idle->stop();
-            list->setFocus();
-            list->selectionModel()->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()), QItemSelectionModel::NoUpdate);
-            QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-            QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-        }));
-        idle->start();
-    }
+    if (ActiveControl == acListView)
+        focusListOnceListed(&dlg);
     if (g_showHook)
         QTimer::singleShot(0, &dlg, Guarded([&dlg] { g_showHook(&dlg); }));
     if (dlg.exec() != QDialog::Accepted || dlg.chosen.isEmpty())
