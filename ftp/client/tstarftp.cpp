@@ -1,6 +1,7 @@
 #include "tstarftp.h"
 
 #include "ftpwire.h"
+#include "guarded.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -95,7 +96,7 @@ TStarFtp::TStarFtp(QObject *owner)
     m_abortTimer = new QTimer(this);
     m_abortTimer->setSingleShot(true);
     m_abortTimer->setInterval(AbortTimeoutMs);
-    connect(m_abortTimer, &QTimer::timeout, this, &TStarFtp::abortUnanswered);
+    connect(m_abortTimer, &QTimer::timeout, this, Guarded(this, &TStarFtp::abortUnanswered));
     OnSocketMessage = [this](TStarSocket *, int msg, qintptr, qintptr) { FtpMessage(msg); };
 }
 
