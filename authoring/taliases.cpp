@@ -1,6 +1,7 @@
 #include "taliases.h"
 
 #include "aliasfile.h"
+#include "guarded.h"
 #include "trxrichedit.h"
 
 #include <QHeaderView>
@@ -37,7 +38,7 @@ TAliases::TAliases(Context context, QWidget *area, QObject *parent)
     lv_1->setGeometry(144, 216, 241, 89);
     lv_1->hide();
     lv_1->installEventFilter(this);
-    connect(lv_1, &QTreeWidget::itemDoubleClicked, this, [this] { lv_1DblClick(); });
+    connect(lv_1, &QTreeWidget::itemDoubleClicked, this, Guarded([this] { lv_1DblClick(); }));
 }
 
 void TAliases::LoadAliases()

@@ -1,6 +1,7 @@
 #include "taliaspage.h"
 
 #include "aliasfile.h"
+#include "guarded.h"
 #include "msgbox.h"
 #include "textconversions.h"
 
@@ -34,7 +35,7 @@ TAliasForm::TAliasForm(TAliasPage *page, QWidget *parent)
     Button1->setDefault(true);
     Button2 = new QPushButton(tr("Storno"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    connect(Button2, &QPushButton::clicked, this, &TAliasForm::Button2Click);
+    connect(Button2, &QPushButton::clicked, this, Guarded(this, &TAliasForm::Button2Click));
 
     auto *form = new QFormLayout;
     form->addRow(tr("Alias:"), Edit1);
@@ -64,7 +65,7 @@ Tform2::Tform2(TAliasPage *page, QWidget *parent)
     : TAliasForm(page, parent)
 {
     setObjectName(QStringLiteral("form2"));
-    connect(Button1, &QPushButton::clicked, this, &Tform2::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &Tform2::Button1Click));
 }
 
 void Tform2::Button1Click()
@@ -83,7 +84,7 @@ Teform2::Teform2(TAliasPage *page, QWidget *parent)
     : TAliasForm(page, parent)
 {
     setObjectName(QStringLiteral("eform2"));
-    connect(Button1, &QPushButton::clicked, this, &Teform2::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &Teform2::Button1Click));
     FormCreate();
 }
 
@@ -168,11 +169,11 @@ TAliasPage::TAliasPage(std::function<QString()> aliasFile, QWidget *parent)
     main->addWidget(Label11);
     main->addWidget(Memo5, 1);
 
-    connect(lv_1, &QTreeWidget::itemClicked, this, [this] { lv_1Click(); });
-    connect(lv_1, &QTreeWidget::currentItemChanged, this, [this] { lv_1Click(); });
-    connect(Button4, &QPushButton::clicked, this, &TAliasPage::Button4Click);
-    connect(btnEDIT, &QPushButton::clicked, this, &TAliasPage::btnEDITClick);
-    connect(Button5, &QPushButton::clicked, this, &TAliasPage::Button5Click);
+    connect(lv_1, &QTreeWidget::itemClicked, this, Guarded([this] { lv_1Click(); }));
+    connect(lv_1, &QTreeWidget::currentItemChanged, this, Guarded([this] { lv_1Click(); }));
+    connect(Button4, &QPushButton::clicked, this, Guarded(this, &TAliasPage::Button4Click));
+    connect(btnEDIT, &QPushButton::clicked, this, Guarded(this, &TAliasPage::btnEDITClick));
+    connect(Button5, &QPushButton::clicked, this, Guarded(this, &TAliasPage::Button5Click));
     LoadList();
 }
 

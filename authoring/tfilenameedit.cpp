@@ -1,5 +1,6 @@
 #include "tfilenameedit.h"
 
+#include "guarded.h"
 #include "picturefile.h"
 
 #include <QDir>
@@ -31,10 +32,10 @@ TFilenameEdit::TFilenameEdit(bool pictures, QWidget *parent) : QWidget(parent), 
     lay->addWidget(m_button);
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
-    connect(m_edit, &QLineEdit::textChanged, this, [this] { emit Change(); });
-    connect(m_edit, &QLineEdit::textEdited, this, [this] { m_typed = true; });
-    connect(m_edit, &QLineEdit::editingFinished, this, &TFilenameEdit::commit);
-    connect(m_button, &QToolButton::clicked, this, &TFilenameEdit::browse);
+    connect(m_edit, &QLineEdit::textChanged, this, Guarded([this] { emit Change(); }));
+    connect(m_edit, &QLineEdit::textEdited, this, Guarded([this] { m_typed = true; }));
+    connect(m_edit, &QLineEdit::editingFinished, this, Guarded(this, &TFilenameEdit::commit));
+    connect(m_button, &QToolButton::clicked, this, Guarded(this, &TFilenameEdit::browse));
 }
 
 void TFilenameEdit::setText(const QString &text)
@@ -93,7 +94,7 @@ QString openPictureDialog(QWidget *parent, const QString &title, const QString &
     preview->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     if (auto *grid = qobject_cast<QGridLayout *>(dlg.layout()))
         grid->addWidget(preview, 1, grid->columnCount(), grid->rowCount() - 1, 1);
-    QObject::connect(&dlg, &QFileDialog::currentChanged, preview, [preview](const QString &path) {
+    QObject::connect(&dlg, &QFileDialog::currentChanged, preview, Guarded([preview](const QString &path) {
         QImage img;
         if (QFileInfo(path).isFile() && PictureFile::load(path, img)) {
             const QSize box = preview->size() - QSize(4, 4);
@@ -104,7 +105,7 @@ QString openPictureDialog(QWidget *parent, const QString &title, const QString &
         } else {
             preview->clear();
         }
-    });
+    }));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
     return dlg.selectedFiles().constFirst();

@@ -1,5 +1,6 @@
 #include "tfrmbody.h"
 
+#include "guarded.h"
 #include "picturefile.h"
 #include "tcolorgrid.h"
 #include "tfilenameedit.h"
@@ -145,8 +146,8 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
         row->addWidget(Panel[i]);
         row->addStretch(1);
         bf->addRow(tr(colourLabels[i]), row);
-        connect(ColorGrid[i], &TColorGrid::Click, this, [this, i] { ColorGridClick(i); });
-        connect(Panel[i], &TColorPanel::Click, this, [this, i] { PanelClick(i); });
+        connect(ColorGrid[i], &TColorGrid::Click, this, Guarded([this, i] { ColorGridClick(i); }));
+        connect(Panel[i], &TColorPanel::Click, this, Guarded([this, i] { PanelClick(i); }));
     }
     edtHORNI = lineEdit(body, "edtHORNI");
     edtHORNI->setMaximumWidth(60);
@@ -185,8 +186,8 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
     bl->addWidget(pnlPOZADI, 1);
     for (int i = 0; i < 5; ++i)
         setColor(i, kStartColors[i]);
-    connect(filePOZADI, &TFilenameEdit::Change, this, &TfrmBODY::filePOZADIChange);
-    connect(btnFonty, &QPushButton::clicked, this, &TfrmBODY::btnFontyClick);
+    connect(filePOZADI, &TFilenameEdit::Change, this, Guarded(this, &TfrmBODY::filePOZADIChange));
+    connect(btnFonty, &QPushButton::clicked, this, Guarded(this, &TfrmBODY::btnFontyClick));
 
     auto *box = new QDialogButtonBox(this);
     btnOK = box->addButton(tr("O&K"), QDialogButtonBox::AcceptRole);
@@ -194,8 +195,8 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
     btnOK->setDefault(true);
     btnStorno = box->addButton(tr("Storno"), QDialogButtonBox::RejectRole);
     btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    connect(btnOK, &QPushButton::clicked, this, &TfrmBODY::btnOKClick);
-    connect(btnStorno, &QPushButton::clicked, this, &TfrmBODY::btnStornoClick);
+    connect(btnOK, &QPushButton::clicked, this, Guarded(this, &TfrmBODY::btnOKClick));
+    connect(btnStorno, &QPushButton::clicked, this, Guarded(this, &TfrmBODY::btnStornoClick));
     lay->addWidget(box);
 
     // Page keys that work wherever the focus is inside the wizard, edits and memos included.
@@ -209,8 +210,8 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
     };
     dal1 = pageKey("dal1", QT_TR_NOOP("další"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     pedchoz1 = pageKey("pedchoz1", QT_TR_NOOP("předchozí"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    connect(dal1, &QAction::triggered, this, &TfrmBODY::dal1Click);
-    connect(pedchoz1, &QAction::triggered, this, &TfrmBODY::pedchoz1Click);
+    connect(dal1, &QAction::triggered, this, Guarded(this, &TfrmBODY::dal1Click));
+    connect(pedchoz1, &QAction::triggered, this, Guarded(this, &TfrmBODY::pedchoz1Click));
 
     FormCreate();
 }

@@ -1,5 +1,6 @@
 #include "tfrmroll.h"
 
+#include "guarded.h"
 #include "tagdefinition.h"
 #include "tfilenameedit.h"
 
@@ -46,24 +47,24 @@ TfrmROLL::TfrmROLL(Context context, QWidget *parent) : QDialog(parent), m_contex
     btnOK->setDefault(true);
     Button2 = box->addButton(tr("Storno"), QDialogButtonBox::RejectRole);
     Button2->setObjectName(QStringLiteral("Button2"));
-    connect(btnOK, &QPushButton::clicked, this, [this] {
+    connect(btnOK, &QPushButton::clicked, this, Guarded([this] {
         // A name typed into a file field is finished when the dialog is confirmed, also
         // where the focus never left the field.
         for (TFilenameEdit *e : {edtOBR1, edtOBR2, edtLINK})
             e->commit();
         accept();
-    });
+    }));
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(box);
 
     // The names become relative links once finished (not at each typed key); "O&K" follows
     // every change.
-    connect(edtOBR1, &TFilenameEdit::Finished, this, &TfrmROLL::edtOBR1Change);
-    connect(edtOBR2, &TFilenameEdit::Finished, this, &TfrmROLL::edtOBR2Change);
-    connect(edtLINK, &TFilenameEdit::Finished, this, &TfrmROLL::edtLINKChange);
+    connect(edtOBR1, &TFilenameEdit::Finished, this, Guarded(this, &TfrmROLL::edtOBR1Change));
+    connect(edtOBR2, &TFilenameEdit::Finished, this, Guarded(this, &TfrmROLL::edtOBR2Change));
+    connect(edtLINK, &TFilenameEdit::Finished, this, Guarded(this, &TfrmROLL::edtLINKChange));
     for (TFilenameEdit *e : {edtOBR1, edtOBR2, edtLINK})
-        connect(e, &TFilenameEdit::Change, this, &TfrmROLL::updateOk);
-    connect(edtNAME, &QLineEdit::textChanged, this, &TfrmROLL::edtNAMEChange);
+        connect(e, &TFilenameEdit::Change, this, Guarded(this, &TfrmROLL::updateOk));
+    connect(edtNAME, &QLineEdit::textChanged, this, Guarded(this, &TfrmROLL::edtNAMEChange));
     FormCreate();
 }
 

@@ -1,6 +1,7 @@
 #include "tfrmseznamtagu.h"
 
 #include "exception.h"
+#include "guarded.h"
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "tagdefinition.h"
@@ -58,12 +59,12 @@ TfrmSEZNAMTAGU::TfrmSEZNAMTAGU(Context context, QWidget *parent) : QDialog(paren
     main->addWidget(edtPopis);
     resize(320, 360);
 
-    connect(lstSeznamTagu, &QListWidget::currentRowChanged, this, [this] { lstSeznamTaguClick(); });
-    connect(lstSeznamTagu, &QListWidget::itemDoubleClicked, this, [this] { lstSeznamTaguDblClick(); });
-    connect(btnINSERT, &QPushButton::clicked, this, &TfrmSEZNAMTAGU::lstSeznamTaguDblClick);
-    connect(btnSTORNO, &QPushButton::clicked, this, &TfrmSEZNAMTAGU::btnSTORNOClick);
-    connect(btnEDIT, &QPushButton::clicked, this, &TfrmSEZNAMTAGU::btnEDITClick);
-    connect(btnREFRESH, &QPushButton::clicked, this, &TfrmSEZNAMTAGU::btnREFRESHClick);
+    connect(lstSeznamTagu, &QListWidget::currentRowChanged, this, Guarded([this] { lstSeznamTaguClick(); }));
+    connect(lstSeznamTagu, &QListWidget::itemDoubleClicked, this, Guarded([this] { lstSeznamTaguDblClick(); }));
+    connect(btnINSERT, &QPushButton::clicked, this, Guarded(this, &TfrmSEZNAMTAGU::lstSeznamTaguDblClick));
+    connect(btnSTORNO, &QPushButton::clicked, this, Guarded(this, &TfrmSEZNAMTAGU::btnSTORNOClick));
+    connect(btnEDIT, &QPushButton::clicked, this, Guarded(this, &TfrmSEZNAMTAGU::btnEDITClick));
+    connect(btnREFRESH, &QPushButton::clicked, this, Guarded(this, &TfrmSEZNAMTAGU::btnREFRESHClick));
 
     // FormCreate
     ZnovuNacist();
@@ -198,10 +199,10 @@ TfrmUPRAVIT::TfrmUPRAVIT(TfrmSEZNAMTAGU *list, QWidget *parent) : QDialog(parent
     main->addLayout(form);
     main->addLayout(buttons);
 
-    connect(btnINSERT, &QPushButton::clicked, this, &TfrmUPRAVIT::btnINSERTClick);
-    connect(btnSTORNO, &QPushButton::clicked, this, &TfrmUPRAVIT::btnSTORNOClick);
-    connect(ColorGrid2, &TColorGrid::Click, this, &TfrmUPRAVIT::ColorGrid2Click);
-    connect(Panel2, &TColorPanel::Click, this, &TfrmUPRAVIT::Panel2Click);
+    connect(btnINSERT, &QPushButton::clicked, this, Guarded(this, &TfrmUPRAVIT::btnINSERTClick));
+    connect(btnSTORNO, &QPushButton::clicked, this, Guarded(this, &TfrmUPRAVIT::btnSTORNOClick));
+    connect(ColorGrid2, &TColorGrid::Click, this, Guarded(this, &TfrmUPRAVIT::ColorGrid2Click));
+    connect(Panel2, &TColorPanel::Click, this, Guarded(this, &TfrmUPRAVIT::Panel2Click));
     FormCreate();
 }
 

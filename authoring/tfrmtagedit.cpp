@@ -1,5 +1,6 @@
 #include "tfrmtagedit.h"
 
+#include "guarded.h"
 #include "tfilenameedit.h"
 
 #include <QKeyEvent>
@@ -19,8 +20,8 @@ TfrmTAGEDIT::TfrmTAGEDIT(QWidget *parent) : QDialog(parent)
     btnStorno = new QPushButton(tr("Storno"), this);
     btnStorno->setObjectName(QStringLiteral("btnStorno"));
     btnStorno->setAutoDefault(false);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmTAGEDIT::btnOKClick);
-    connect(btnStorno, &QPushButton::clicked, this, &TfrmTAGEDIT::btnStornoClick);
+    connect(btnOK, &QPushButton::clicked, this, Guarded(this, &TfrmTAGEDIT::btnOKClick));
+    connect(btnStorno, &QPushButton::clicked, this, Guarded(this, &TfrmTAGEDIT::btnStornoClick));
     setDialogSize(200, 260);
 }
 

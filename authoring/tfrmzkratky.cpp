@@ -1,5 +1,6 @@
 #include "tfrmzkratky.h"
 
+#include "guarded.h"
 #include "menukeys.h"
 #include "shortcuts.h"
 #include "tformstorage.h"
@@ -109,20 +110,20 @@ TfrmZKRATKY::TfrmZKRATKY(const QString &iniFileName, QWidget *parent) : QDialog(
     FormStorage1->addStrings(QStringLiteral("StrEND_Strings"), [this] { return encoded(m_list.ends); },
                              [this](const QStringList &v) { m_list.ends = decoded(v); });
 
-    connect(lstZNACKY, &QListWidget::itemClicked, this, &TfrmZKRATKY::lstZNACKYClick);
-    connect(lstZNACKY, &QListWidget::currentRowChanged, this, [this] {
+    connect(lstZNACKY, &QListWidget::itemClicked, this, Guarded(this, &TfrmZKRATKY::lstZNACKYClick));
+    connect(lstZNACKY, &QListWidget::currentRowChanged, this, Guarded([this] {
         if (lstZNACKY->hasFocus() && !m_filling)
             lstZNACKYClick();
-    });
-    connect(RxSpeedButton1, &QToolButton::clicked, this, &TfrmZKRATKY::RxSpeedButton1Click);
-    connect(RxSpeedButton2, &QToolButton::clicked, this, &TfrmZKRATKY::RxSpeedButton2Click);
-    connect(Edit1, &QLineEdit::textChanged, this, &TfrmZKRATKY::Edit1Change);
-    connect(HotKey2, &QKeySequenceEdit::keySequenceChanged, this, &TfrmZKRATKY::hotKeyChanged);
-    connect(HotKey2, &QKeySequenceEdit::editingFinished, this, &TfrmZKRATKY::HotKey2Exit);
-    connect(memoSTART, &QPlainTextEdit::textChanged, this, &TfrmZKRATKY::memoSTARTChange);
-    connect(memoEND, &QPlainTextEdit::textChanged, this, &TfrmZKRATKY::memoENDChange);
-    connect(Button1, &QPushButton::clicked, this, &TfrmZKRATKY::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TfrmZKRATKY::Button2Click);
+    }));
+    connect(RxSpeedButton1, &QToolButton::clicked, this, Guarded(this, &TfrmZKRATKY::RxSpeedButton1Click));
+    connect(RxSpeedButton2, &QToolButton::clicked, this, Guarded(this, &TfrmZKRATKY::RxSpeedButton2Click));
+    connect(Edit1, &QLineEdit::textChanged, this, Guarded(this, &TfrmZKRATKY::Edit1Change));
+    connect(HotKey2, &QKeySequenceEdit::keySequenceChanged, this, Guarded(this, &TfrmZKRATKY::hotKeyChanged));
+    connect(HotKey2, &QKeySequenceEdit::editingFinished, this, Guarded(this, &TfrmZKRATKY::HotKey2Exit));
+    connect(memoSTART, &QPlainTextEdit::textChanged, this, Guarded(this, &TfrmZKRATKY::memoSTARTChange));
+    connect(memoEND, &QPlainTextEdit::textChanged, this, Guarded(this, &TfrmZKRATKY::memoENDChange));
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TfrmZKRATKY::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Guarded(this, &TfrmZKRATKY::Button2Click));
     FormCreate();
 }
 

@@ -1,5 +1,6 @@
 #include "tspecialchars.h"
 
+#include "guarded.h"
 #include "specialchars.h"
 #include "trxrichedit.h"
 
@@ -27,7 +28,7 @@ TSpecialChars::TSpecialChars(QScrollArea *panel, std::function<TRxRichEdit *()> 
         m_panel->setWidget(strGrid);
         m_panel->setWidgetResizable(true);
     }
-    connect(strGrid, &QTableWidget::cellClicked, this, &TSpecialChars::strGridClick);
+    connect(strGrid, &QTableWidget::cellClicked, this, Guarded(this, &TSpecialChars::strGridClick));
 }
 
 void TSpecialChars::setCellSize(int width, int height)

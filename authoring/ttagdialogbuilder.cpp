@@ -1,6 +1,7 @@
 #include "ttagdialogbuilder.h"
 
 #include "exception.h"
+#include "guarded.h"
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "picturefile.h"
@@ -207,7 +208,7 @@ QWidget *TTagDialogBuilder::createControl(const TagDefinition::ControlLine &line
     }
     case Kind::ColorGrid: {
         auto *g = new TColorGrid(parent);
-        connect(g, &TColorGrid::Click, this, [this, g] { PanelZmenaBarvy(g); });
+        connect(g, &TColorGrid::Click, this, Guarded([this, g] { PanelZmenaBarvy(g); }));
         w = g;
         break;
     }
@@ -227,11 +228,11 @@ QWidget *TTagDialogBuilder::createControl(const TagDefinition::ControlLine &line
         // Connected after the prefill: the conversion runs on the user's finished names (not
         // at each typed key) and on focus.
         if (pictures) {
-            connect(f, &TFilenameEdit::Finished, this, [this, f] { PictureNameChange(f); });
-            connect(f, &TFilenameEdit::Enter, this, [this, f] { PictureNameChange(f); });
+            connect(f, &TFilenameEdit::Finished, this, Guarded([this, f] { PictureNameChange(f); }));
+            connect(f, &TFilenameEdit::Enter, this, Guarded([this, f] { PictureNameChange(f); }));
         } else {
-            connect(f, &TFilenameEdit::Finished, this, [this, f] { FileNameChange(f); });
-            connect(f, &TFilenameEdit::Enter, this, [this, f] { FileNameChange(f); });
+            connect(f, &TFilenameEdit::Finished, this, Guarded([this, f] { FileNameChange(f); }));
+            connect(f, &TFilenameEdit::Enter, this, Guarded([this, f] { FileNameChange(f); }));
         }
         w = f;
         break;
@@ -274,7 +275,7 @@ QWidget *TTagDialogBuilder::createControl(const TagDefinition::ControlLine &line
                 p->SetRawText(prefill);
             }
         }
-        connect(p, &TColorPanel::Click, this, [this, p] { BarvaPanelOpen(p); });
+        connect(p, &TColorPanel::Click, this, Guarded([this, p] { BarvaPanelOpen(p); }));
         w = p;
         break;
     }

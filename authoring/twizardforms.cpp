@@ -1,5 +1,6 @@
 #include "twizardforms.h"
 
+#include "guarded.h"
 #include "tcolorgrid.h"
 #include "tfilenameedit.h"
 #include "trxrichedit.h"
@@ -121,7 +122,7 @@ QDialogButtonBox *okCancel(QDialog *d, const QString &ok, const char *okName, co
     b1->setDefault(true);
     auto *b2 = box->addButton(QCoreApplication::translate("TfrmTable", "Storno"), QDialogButtonBox::RejectRole);
     b2->setObjectName(QString::fromLatin1(cancelName));
-    QObject::connect(b1, &QPushButton::clicked, d, onOk);
+    QObject::connect(b1, &QPushButton::clicked, d, Guarded(onOk));
     QObject::connect(b2, &QPushButton::clicked, d, &QDialog::reject);
     return box;
 }
@@ -183,10 +184,10 @@ TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent)
     m_columnWidth = TableStringGrid->horizontalHeader()->defaultSectionSize();
     for (QHeaderView *h : {TableStringGrid->verticalHeader(), TableStringGrid->horizontalHeader()})
         connect(h, &QHeaderView::sectionMoved, TableStringGrid->viewport(), qOverload<>(&QWidget::update));
-    connect(edtRamecek, &QSpinBox::valueChanged, this, &TfrmTable::UpDown1Click);
+    connect(edtRamecek, &QSpinBox::valueChanged, this, Guarded(this, &TfrmTable::UpDown1Click));
     gl->addWidget(TableStringGrid, 3, 0, 1, 4);
     for (QSpinBox *s : {HeadRowsUpDown, RowsUpDown, HeadColsUpDown, ColsUpDown})
-        connect(s, &QSpinBox::valueChanged, this, &TfrmTable::RowsUpDownClick);
+        connect(s, &QSpinBox::valueChanged, this, Guarded(this, &TfrmTable::RowsUpDownClick));
     PageControl1->addTab(design, tr("Návrh"));
 
     // Page "Tabulka".
@@ -224,12 +225,12 @@ TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent)
         pf->addRow(tr(colourLabels[i]), row);
         TColorGrid *g = ColorGrid[i];
         TColorPanel *p = Panel[i];
-        connect(g, &TColorGrid::Click, this, [g, p] { p->SetColor(g->ForegroundColor()); });
-        connect(p, &TColorPanel::Click, this, [this, p] {
+        connect(g, &TColorGrid::Click, this, Guarded([g, p] { p->SetColor(g->ForegroundColor()); }));
+        connect(p, &TColorPanel::Click, this, Guarded([this, p] {
             TColor chosen = p->Color();
             if (ColorPick::pick(this, p->Color(), chosen))
                 p->SetColor(chosen);
-        });
+        }));
     }
     edtFileName = new TFilenameEdit(true, pg);
     edtFileName->setObjectName(QStringLiteral("edtFileName"));
@@ -330,15 +331,15 @@ TfrmSELECT::TfrmSELECT(QWidget *parent) : QDialog(parent)
     // The spinner writes its position right-aligned in five places, as the mask shows it; a
     // number typed into the field becomes the spinner's position, so its arrows go on from it.
     connect(UpDown1, &QSpinBox::valueChanged, this,
-            [this](int v) { edtOPTION->setText(QString::number(v).rightJustified(5, u' ')); });
-    connect(edtOPTION, &QLineEdit::textEdited, this, [this](const QString &text) {
+            Guarded([this](int v) { edtOPTION->setText(QString::number(v).rightJustified(5, u' ')); }));
+    connect(edtOPTION, &QLineEdit::textEdited, this, Guarded([this](const QString &text) {
         bool ok = false;
         const int typed = text.trimmed().toInt(&ok);
         if (!ok)
             return;
         const QSignalBlocker block(UpDown1);
         UpDown1->setValue(typed);
-    });
+    }));
     lay->addWidget(okCancel(this, tr("O&K"), "Button1", "Button2", [this] { accept(); }));
 }
 
@@ -386,7 +387,7 @@ TfrmSeznam::TfrmSeznam(QWidget *parent) : QDialog(parent)
     ListGrid->setItemDelegate(new GridCellPainter(ListGrid, {}, [] { return 1; }));
     gl->addWidget(ListGrid);
     lay->addWidget(grp);
-    connect(edtRADKY, &QSpinBox::valueChanged, this, [this](int v) { ListGrid->setRowCount(qMax(1, v)); });
+    connect(edtRADKY, &QSpinBox::valueChanged, this, Guarded([this](int v) { ListGrid->setRowCount(qMax(1, v)); }));
     lay->addWidget(okCancel(this, tr("O&K"), "btnOK", "btnStorno", [this] { accept(); }));
 }
 

@@ -1,6 +1,7 @@
 #include "tfrmservry.h"
 
 #include "ftpserverfile.h"
+#include "guarded.h"
 
 #include "exception.h"
 #include "mainroutines.h"
@@ -114,14 +115,14 @@ TfrmServry::TfrmServry(QWidget *parent) : QDialog(parent)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(lstSTANICE, &QListWidget::currentRowChanged, this, &TfrmServry::lstSTANICEClick);
-    connect(lstSTANICE, &QListWidget::itemClicked, this, &TfrmServry::lstSTANICEClick);
-    connect(lstSTANICE, &QListWidget::itemDoubleClicked, this, &TfrmServry::lstSTANICEDblClick);
-    connect(AnonCB, &QCheckBox::toggled, this, &TfrmServry::AnonCBClick);
-    connect(btnSPOJIT, &QPushButton::clicked, this, &TfrmServry::btnSPOJITClick);
-    connect(Button3, &QPushButton::clicked, this, &TfrmServry::Button3Click);
-    connect(Button1, &QPushButton::clicked, this, &TfrmServry::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TfrmServry::Button2Click);
+    connect(lstSTANICE, &QListWidget::currentRowChanged, this, Guarded(this, &TfrmServry::lstSTANICEClick));
+    connect(lstSTANICE, &QListWidget::itemClicked, this, Guarded(this, &TfrmServry::lstSTANICEClick));
+    connect(lstSTANICE, &QListWidget::itemDoubleClicked, this, Guarded(this, &TfrmServry::lstSTANICEDblClick));
+    connect(AnonCB, &QCheckBox::toggled, this, Guarded(this, &TfrmServry::AnonCBClick));
+    connect(btnSPOJIT, &QPushButton::clicked, this, Guarded(this, &TfrmServry::btnSPOJITClick));
+    connect(Button3, &QPushButton::clicked, this, Guarded(this, &TfrmServry::Button3Click));
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TfrmServry::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Guarded(this, &TfrmServry::Button2Click));
 
     FormCreate();
 }

@@ -3,6 +3,7 @@
 #include "ftperrortext.h"
 #include "ftplocalfiles.h"
 #include "ftpwire.h"
+#include "guarded.h"
 #include "iconcache.h"
 #include "tfrmservry.h"
 #include "tstarftp.h"
@@ -112,7 +113,7 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     m_byteCounterTimer = new QTimer(this);
     m_byteCounterTimer->setSingleShot(true);
     m_byteCounterTimer->setInterval(ByteCounterDelayMs);
-    connect(m_byteCounterTimer, &QTimer::timeout, this, &TFtpPanel::showByteCounter);
+    connect(m_byteCounterTimer, &QTimer::timeout, this, Guarded(this, &TFtpPanel::showByteCounter));
     btnCONNECT = speedButton(pnlFTP, "btnCONNECT", tr("Seznam FTP serverů"), QStringLiteral("network-server.png"));
     RxSpeedButton13 = speedButton(pnlFTP, "RxSpeedButton13", tr("Přerušit přenos"), QStringLiteral("process-stop.png"));
     btnDISCONNECT = speedButton(pnlFTP, "btnDISCONNECT", tr("Odpojit"), QStringLiteral("network-offline.png"));
@@ -191,27 +192,27 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     layout->addWidget(pnl_download);
     layout->addLayout(right, 1);
 
-    connect(btnCONNECT, &QToolButton::clicked, this, &TFtpPanel::btnCONNECTClick);
-    connect(btnDISCONNECT, &QToolButton::clicked, this, &TFtpPanel::btnDISCONNECTClick);
-    connect(RxSpeedButton13, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton13Click);
-    connect(RxSpeedButton9, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton9Click);
-    connect(treeFTPDIR, &QTreeWidget::itemDoubleClicked, this, &TFtpPanel::treeFTPDIRDblClick);
-    connect(RxSpeedButton10, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton10Click);
-    connect(RxSpeedButton11, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton11Click);
-    connect(RxSpeedButton8, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton8Click);
-    connect(RxSpeedButton6, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton6Click);
-    connect(RxSpeedButton5, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton5Click);
-    connect(RxSpeedButton7, &QToolButton::clicked, this, &TFtpPanel::RxSpeedButton7Click);
+    connect(btnCONNECT, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::btnCONNECTClick));
+    connect(btnDISCONNECT, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::btnDISCONNECTClick));
+    connect(RxSpeedButton13, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton13Click));
+    connect(RxSpeedButton9, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton9Click));
+    connect(treeFTPDIR, &QTreeWidget::itemDoubleClicked, this, Guarded(this, &TFtpPanel::treeFTPDIRDblClick));
+    connect(RxSpeedButton10, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton10Click));
+    connect(RxSpeedButton11, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton11Click));
+    connect(RxSpeedButton8, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton8Click));
+    connect(RxSpeedButton6, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton6Click));
+    connect(RxSpeedButton5, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton5Click));
+    connect(RxSpeedButton7, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton7Click));
 
-    connect(Ftp1, &TStarFtp::OnFtpInfo, this, &TFtpPanel::Ftp1FtpInfo);
-    connect(Ftp1, &TStarFtp::OnFtpError, this, &TFtpPanel::Ftp1FtpError);
+    connect(Ftp1, &TStarFtp::OnFtpInfo, this, Guarded(this, &TFtpPanel::Ftp1FtpInfo));
+    connect(Ftp1, &TStarFtp::OnFtpError, this, Guarded(this, &TFtpPanel::Ftp1FtpError));
     for (auto event : {&TStarFtp::OnLoggedIn, &TStarFtp::OnDirectoryChanged, &TStarFtp::OnDirectoryCreated,
                        &TStarFtp::OnDirectoryDeleted, &TStarFtp::OnFileDeleted, &TStarFtp::OnFileRenamed})
-        connect(Ftp1, event, this, &TFtpPanel::NeedNewFTPListing);
-    connect(Ftp1, &TStarFtp::OnFileReceived, this, &TFtpPanel::Ftp1FileReceived);
-    connect(Ftp1, &TStarFtp::OnFileStored, this, &TFtpPanel::Ftp1FileStored);
-    connect(Ftp1, &TStarFtp::OnListingDone, this, &TFtpPanel::Ftp1ListingDone);
-    connect(Ftp1, &TStarFtp::OnFtpQuit, this, &TFtpPanel::Ftp1FtpQuit);
+        connect(Ftp1, event, this, Guarded(this, &TFtpPanel::NeedNewFTPListing));
+    connect(Ftp1, &TStarFtp::OnFileReceived, this, Guarded(this, &TFtpPanel::Ftp1FileReceived));
+    connect(Ftp1, &TStarFtp::OnFileStored, this, Guarded(this, &TFtpPanel::Ftp1FileStored));
+    connect(Ftp1, &TStarFtp::OnListingDone, this, Guarded(this, &TFtpPanel::Ftp1ListingDone));
+    connect(Ftp1, &TStarFtp::OnFtpQuit, this, Guarded(this, &TFtpPanel::Ftp1FtpQuit));
 }
 
 TFtpPanel::~TFtpPanel()

@@ -1,5 +1,6 @@
 #include "lumofinddialog.h"
 
+#include "guarded.h"
 #include "trxrichedit.h"
 
 #include <QApplication>
@@ -52,14 +53,14 @@ TLumoFindDialog::TLumoFindDialog(TRxRichEdit *editor, bool replace, QWidget *par
     auto *btnNext = new QPushButton(tr("Na&jít další"), this);
     btnNext->setDefault(true);
     buttons->addWidget(btnNext);
-    connect(btnNext, &QPushButton::clicked, this, [this] { FindNext(); });
+    connect(btnNext, &QPushButton::clicked, this, Guarded([this] { FindNext(); }));
     if (replace) {
         auto *btnOne = new QPushButton(tr("&Zaměnit"), this);
         auto *btnAll = new QPushButton(tr("Zaměnit &vše"), this);
         buttons->addWidget(btnOne);
         buttons->addWidget(btnAll);
-        connect(btnOne, &QPushButton::clicked, this, &TLumoFindDialog::ReplaceOne);
-        connect(btnAll, &QPushButton::clicked, this, [this] { ReplaceAll(); });
+        connect(btnOne, &QPushButton::clicked, this, Guarded(this, &TLumoFindDialog::ReplaceOne));
+        connect(btnAll, &QPushButton::clicked, this, Guarded([this] { ReplaceAll(); }));
     }
     auto *btnCancel = new QPushButton(tr("Storno"), this);
     buttons->addWidget(btnCancel);

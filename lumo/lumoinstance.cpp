@@ -1,5 +1,7 @@
 #include "lumoinstance.h"
 
+#include "guarded.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -70,7 +72,7 @@ TLumoInstance::StartResult TLumoInstance::Start()
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(socketPath()))
         return Failed;
-    connect(m_server, &QLocalServer::newConnection, this, &TLumoInstance::onNewConnection);
+    connect(m_server, &QLocalServer::newConnection, this, Guarded(this, &TLumoInstance::onNewConnection));
     return First;
 }
 
@@ -112,7 +114,7 @@ void TLumoInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QLocalSocket::readyRead, this, Guarded([this, socket] { onReadyRead(socket); }));
         if (socket->bytesAvailable() > 0)
             onReadyRead(socket);
     }

@@ -2,6 +2,7 @@
 #include "lumomainform.h"
 
 #include "appdir.h"
+#include "guarded.h"
 #include "programprinter.h"
 #include "transl.h"
 #include "exception.h"
@@ -80,7 +81,7 @@ TMainForm::TMainForm(QWidget *parent)
     editvzor2->SetPlainText(true);
     editvzor2->SetHideSelection(false);
     editvzor2->SetWordWrap(true);
-    connect(editvzor2, &TRxRichEdit::TextNotFound, this, [] { QApplication::beep(); });
+    connect(editvzor2, &TRxRichEdit::TextNotFound, this, Guarded([] { QApplication::beep(); }));
 
     PageControl1 = new TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -94,7 +95,7 @@ TMainForm::TMainForm(QWidget *parent)
     Splitter1->addWidget(PageControl1);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({kFilePanelWidth, 460});
-    connect(Splitter1, &QSplitter::splitterMoved, this, &TMainForm::Splitter1Moved);
+    connect(Splitter1, &QSplitter::splitterMoved, this, Guarded(this, &TMainForm::Splitter1Moved));
     setCentralWidget(Splitter1);
     pnlLEVY->hide();
 
@@ -111,7 +112,7 @@ TMainForm::TMainForm(QWidget *parent)
     buildMenus();
     buildToolBar();
     MRUMan->setRecentMenu(mmReopen);
-    connect(MRUMan, &TMRUManager::Click, this, &TMainForm::MRUManClick);
+    connect(MRUMan, &TMRUManager::Click, this, Guarded(this, &TMainForm::MRUManClick));
 
     Speller = NewWindowSpeller(this);
 
@@ -129,7 +130,7 @@ QAction *TMainForm::makeAction(const QString &name, const QString &caption, cons
     if (!shortcut.isEmpty())
         a->setShortcut(QKeySequence(shortcut));
     if (handler)
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, Guarded(this, handler));
     return a;
 }
 
@@ -162,10 +163,10 @@ void TMainForm::buildMenus()
     mmFileMenu->addAction(makeAction("mmPrinterSetup", T("Nastavení tis&kárny..."), QString(), &M::mmPrinterSetupClick));
     mmFileMenu->addSeparator();
     mmFileMenu->addAction(makeAction("mmExit", T("Kone&c"), "Alt+F4", &M::mmExitClick));
-    connect(mmFileMenu, &QMenu::aboutToShow, this, &M::mmFileClick);
+    connect(mmFileMenu, &QMenu::aboutToShow, this, Guarded(this, &M::mmFileClick));
     // Save is greyed while the menu shows an unmodified document; once the menu is gone its
     // shortcut must work again for the edits that follow.
-    connect(mmFileMenu, &QMenu::aboutToHide, this, [this] { Action("mmSave")->setEnabled(ActiveSheet()); });
+    connect(mmFileMenu, &QMenu::aboutToHide, this, Guarded([this] { Action("mmSave")->setEnabled(ActiveSheet()); }));
 
     // Edit menu.
     mmEditMenu = bar->addMenu(T("Úpr&avy"));
@@ -189,22 +190,21 @@ void TMainForm::buildMenus()
     size->addAction(makeAction("InvertItem1", T("&Inverze"), QString(), &M::InvertItem1Click));
     mmEditMenu->addAction(makeAction("mmSelectAll", T("Vybr&at vše"), "Ctrl+A", &M::mmSelectAllClick));
     mmEditMenu->addSeparator();
-    QAction *wrap = makeAction("itmWrap", T("Zalo&mit řádky"), "Ctrl+W", &M::itmWrapClick);
+    QAction *wrap = makeAction("itmWrap", T("Zalo&mit řádky"), "Ctrl+W", nullptr);
     wrap->setCheckable(true);
     wrap->setChecked(true);
     // The handler flips the check itself.
-    disconnect(wrap, &QAction::triggered, this, &M::itmWrapClick);
-    connect(wrap, &QAction::triggered, this, [this, wrap] {
+    connect(wrap, &QAction::triggered, this, Guarded([this, wrap] {
         wrap->setChecked(!wrap->isChecked());
         itmWrapClick();
-    });
+    }));
     mmEditMenu->addAction(wrap);
-    connect(mmEditMenu, &QMenu::aboutToShow, this, &M::mmEditClick);
+    connect(mmEditMenu, &QMenu::aboutToShow, this, Guarded(this, &M::mmEditClick));
     // The menu greys what the moment does not allow; their shortcuts work again afterwards.
-    connect(mmEditMenu, &QMenu::aboutToHide, this, [this] {
+    connect(mmEditMenu, &QMenu::aboutToHide, this, Guarded([this] {
         for (const char *n : {"mmUndo", "mmCut", "mmCopy", "mmPaste"})
             Action(QLatin1String(n))->setEnabled(true);
-    });
+    }));
 
     // View menu.
     QMenu *view = bar->addMenu(T("&Zobrazit"));
@@ -213,10 +213,10 @@ void TMainForm::buildMenus()
         QAction *a = makeAction(QLatin1String(name), caption, QLatin1String(key), nullptr);
         a->setCheckable(true);
         // The handlers flip the check themselves, as the menu does not.
-        connect(a, &QAction::triggered, this, [this, a, h] {
+        connect(a, &QAction::triggered, this, Guarded([this, a, h] {
             a->setChecked(!a->isChecked());
             (this->*h)();
-        });
+        }));
         return a;
     };
     view->addAction(checkable("mmTOOLBAR", T("&Panel nástrojů"), "", &M::mmTOOLBARClick));
@@ -335,13 +335,13 @@ void TMainForm::buildToolBar()
     // The buttons of checked menu commands run the menu item, which flips its own check.
     auto viaMenu = [this](const char *button, const char *item) {
         connect(Action(QLatin1String(button)), &QAction::triggered, this,
-                [this, item] { Action(QLatin1String(item))->trigger(); });
+                Guarded([this, item] { Action(QLatin1String(item))->trigger(); }));
     };
     viaMenu("SpeedItem24", "itmWrap");
     viaMenu("SpeedItem25", "mmTOOLBAR");
     viaMenu("SpeedItem26", "mmStatusBar");
     viaMenu("SpeedItem27", "mmSpeed");
-    connect(ToolBar, &TSpeedBar::DblClick, this, &TMainForm::mmTOOLEDITClick);
+    connect(ToolBar, &TSpeedBar::DblClick, this, Guarded(this, &TMainForm::mmTOOLEDITClick));
     ToolBar->hide();
 }
 
@@ -374,11 +374,11 @@ void TMainForm::buildFilePanel()
     left->addWidget(split);
 
     connect(DriveComboBox1, &QComboBox::activated, this,
-            [this](int i) { SetPanelDirectory(DriveComboBox1->itemText(i)); });
-    connect(DirectoryListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+            Guarded([this](int i) { SetPanelDirectory(DriveComboBox1->itemText(i)); }));
+    connect(DirectoryListBox1, &QListWidget::itemActivated, this, Guarded([this](QListWidgetItem *item) {
         SetPanelDirectory(item->data(Qt::UserRole).toString());
-    });
-    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TMainForm::FileListBox1DblClick);
+    }));
+    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, Guarded(this, &TMainForm::FileListBox1DblClick));
     FileListBox1->installEventFilter(this);
 }
 
@@ -481,7 +481,7 @@ void TMainForm::FormCreate()
     // Key states and the caret: refreshed whenever the program has nothing else to do.
     m_idleTimer = new QTimer(this);
     m_idleTimer->setInterval(250);
-    connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::UpdateKeyStatus);
+    connect(m_idleTimer, &QTimer::timeout, this, Guarded(this, &TMainForm::UpdateKeyStatus));
     m_idleTimer->start();
     qApp->installEventFilter(this);
     SetPanelDirectory(LumoSettings::ReadStartDir());
@@ -560,7 +560,7 @@ void TMainForm::SetupEditor(TRxRichEdit *editor)
 {
     FNewPage->SetControl(editor);
     editor->SetScrollBars(TRxRichEdit::ssBoth);
-    connect(editor, &TRxRichEdit::TextNotFound, this, [] { QApplication::beep(); });
+    connect(editor, &TRxRichEdit::TextNotFound, this, Guarded([] { QApplication::beep(); }));
     editor->SetWordWrap(editvzor2->WordWrap());
     editor->SetPlainText(editvzor2->PlainText());
     editor->setFont(editvzor2->font());
@@ -580,8 +580,9 @@ void TMainForm::SetupEditor(TRxRichEdit *editor)
 
 void TMainForm::bindEditorEvents(TRxRichEdit *editor)
 {
-    connect(editor, &TRxRichEdit::Change, this, [this, editor] { NewRichEditChange(editor); });
-    connect(editor, &TRxRichEdit::SelectionChange, this, [this, editor] { NewRichEditSelectionChange(editor); });
+    connect(editor, &TRxRichEdit::Change, this, Guarded([this, editor] { NewRichEditChange(editor); }));
+    connect(editor, &TRxRichEdit::SelectionChange, this,
+            Guarded([this, editor] { NewRichEditSelectionChange(editor); }));
 }
 
 void TMainForm::mmNewClick()
@@ -615,7 +616,7 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
     if (!QFileInfo(fileName).isFile()) {
         FLastFileName = fileName;
         ActivateInstance();
-        QTimer::singleShot(0, this, &TMainForm::ShowFileMissing);
+        QTimer::singleShot(0, this, Guarded(this, &TMainForm::ShowFileMissing));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -637,18 +638,18 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
     if (editor->IsLoading()) {
         // A large file goes on loading (read-only meanwhile); the status bar follows it.
         const QString shown = QFileInfo(fileName).fileName();
-        connect(editor, &TRxRichEdit::LoadProgress, this, [this, shown](int percent) {
+        connect(editor, &TRxRichEdit::LoadProgress, this, Guarded([this, shown](int percent) {
             StatusBar->SetPanelText(6, T("Načítání %1: %2 %").arg(shown).arg(percent));
-        });
-        connect(editor, &TRxRichEdit::Loaded, this, [this] { StatusBar->SetPanelText(6, QString()); });
+        }));
+        connect(editor, &TRxRichEdit::Loaded, this, Guarded([this] { StatusBar->SetPanelText(6, QString()); }));
         // A file that could not be read to its end is not opened: its tab goes.
         QPointer<TTabSheet> page(sheet);
-        connect(editor, &TRxRichEdit::LoadFailed, this, [this, page, fileName](const QString &reason) {
+        connect(editor, &TRxRichEdit::LoadFailed, this, Guarded([this, page, fileName](const QString &reason) {
             StatusBar->SetPanelText(6, QString());
             delete page.data();
             UpdateMenus();
             MsgBox::error(T("Error opening ") + fileName + QStringLiteral(" - ") + reason, this);
-        });
+        }));
     }
     editor->setFocus();
     UpdateMenus();

@@ -2,6 +2,7 @@
 // user tags.
 #include "lumomainform.h"
 
+#include "guarded.h"
 #include "tfrmkonverze.h"
 #include "exception.h"
 #include "keystate.h"
@@ -127,10 +128,10 @@ void TMainForm::mmFindClick()
         m_findDialog->close();
     m_findDialog = new TLumoFindDialog(editor, false, this);
     m_findDialog->SetFindText(editor->SelText());
-    connect(m_findDialog, &TLumoFindDialog::Searched, this, [this](const QString &text, int options) {
+    connect(m_findDialog, &TLumoFindDialog::Searched, this, Guarded([this](const QString &text, int options) {
         m_findText = text;
         m_findOptions = options;
-    });
+    }));
     m_findDialog->show();
 }
 
@@ -153,10 +154,10 @@ void TMainForm::mmReplaceClick()
     m_findDialog = new TLumoFindDialog(editor, true, this);
     m_findDialog->SetFindText(editor->SelText());
     m_findDialog->edtReplace->clear();
-    connect(m_findDialog, &TLumoFindDialog::Searched, this, [this](const QString &text, int options) {
+    connect(m_findDialog, &TLumoFindDialog::Searched, this, Guarded([this](const QString &text, int options) {
         m_findText = text;
         m_findOptions = options;
-    });
+    }));
     m_findDialog->show();
 }
 
@@ -489,7 +490,7 @@ void TMainForm::AddUserTagItem(const QString &caption, const QString &shortcutTe
         key = QKeySequence();
     // A key another command of the window owns stays with it (both would stop working).
     SetUserItemKey(this, item, key);
-    connect(item, &QAction::triggered, this, [this, index] { usertagClick(index); });
+    connect(item, &QAction::triggered, this, Guarded([this, index] { usertagClick(index); }));
     mmUZIV->addAction(item);
     m_userTagItems << item;
 }

@@ -1,6 +1,7 @@
 #include "lumoprogram.h"
 
 #include "exception.h"
+#include "guarded.h"
 #include "lumoinstance.h"
 #include "lumomainform.h"
 #include "lumostartup.h"
@@ -43,16 +44,17 @@ int TLumoProgram::Start(TApplication &app, const QStringList &arguments)
     RegisterProofingTools();
     m_window = std::make_unique<TMainForm>();
     TMainForm *window = m_window.get();
-    QObject::connect(m_instance.get(), &TLumoInstance::OpenRequested, window, [window](const QString &name) {
+    QObject::connect(m_instance.get(), &TLumoInstance::OpenRequested, window, Guarded([window](const QString &name) {
         try {
             window->OpenFileReported(name);
         } catch (const Exception &e) {
             // Reported after the hand-over has been answered, so the starting process ends.
             const QString text = e.Message;
-            QTimer::singleShot(0, window, [text] { TApplication::ShowException(text); });
+            QTimer::singleShot(0, window, Guarded([text] { TApplication::ShowException(text); }));
         }
-    });
-    QObject::connect(m_instance.get(), &TLumoInstance::ActivateRequested, window, &TMainForm::ActivateInstance);
+    }));
+    QObject::connect(m_instance.get(), &TLumoInstance::ActivateRequested, window,
+                     Guarded(window, &TMainForm::ActivateInstance));
     window->show();
     try {
         OpenCommandLineFiles(window, arguments);

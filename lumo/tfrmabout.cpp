@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "codepage.h"
+#include "guarded.h"
 #include "transl.h"
 #include "tregistry.h"
 
@@ -89,7 +90,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     top->addWidget(OKButton, 0, Qt::AlignHCenter);
-    connect(OKButton, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, Guarded(this, &TfrmAbout::OKButtonClick));
 
     for (QLabel *l : {lblHlavni, lblEmail, lblHomepage})
         l->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "tfrmnastav.h"
 
+#include "guarded.h"
 #include "lumomainform.h"
 #include "lumosettings.h"
 #include "menukeys.h"
@@ -202,26 +203,26 @@ QDialogButtonBox *TfrmNASTAV::buildButtons()
 
 void TfrmNASTAV::connectHandlers()
 {
-    connect(cmbColor, &QComboBox::activated, this, &TfrmNASTAV::cmbColorChange);
-    connect(Button1, &QPushButton::clicked, this, &TfrmNASTAV::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TfrmNASTAV::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TfrmNASTAV::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TfrmNASTAV::Button4Click);
-    connect(lstZNACKY, &QListWidget::itemClicked, this, &TfrmNASTAV::lstZNACKYClick);
+    connect(cmbColor, &QComboBox::activated, this, Guarded(this, &TfrmNASTAV::cmbColorChange));
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TfrmNASTAV::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Guarded(this, &TfrmNASTAV::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, Guarded(this, &TfrmNASTAV::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, Guarded(this, &TfrmNASTAV::Button4Click));
+    connect(lstZNACKY, &QListWidget::itemClicked, this, Guarded(this, &TfrmNASTAV::lstZNACKYClick));
     // The fields always show the highlighted entry, whatever moved it (arrow keys, Home,
     // a typed letter): edits go to that entry.
-    connect(lstZNACKY, &QListWidget::currentRowChanged, this, &TfrmNASTAV::loadSelected);
-    connect(Edit1, &QLineEdit::textChanged, this, &TfrmNASTAV::Edit1Change);
+    connect(lstZNACKY, &QListWidget::currentRowChanged, this, Guarded(this, &TfrmNASTAV::loadSelected));
+    connect(Edit1, &QLineEdit::textChanged, this, Guarded(this, &TfrmNASTAV::Edit1Change));
     // The shortcut is written when the field loses the focus (before another entry can be
     // highlighted), and at the field's own end of editing.
-    connect(HotKey2, &QKeySequenceEdit::editingFinished, this, &TfrmNASTAV::HotKey2Exit);
+    connect(HotKey2, &QKeySequenceEdit::editingFinished, this, Guarded(this, &TfrmNASTAV::HotKey2Exit));
     HotKey2->installEventFilter(this);
-    connect(memoSTART, &QPlainTextEdit::textChanged, this, &TfrmNASTAV::memoSTARTChange);
-    connect(memoEND, &QPlainTextEdit::textChanged, this, &TfrmNASTAV::memoENDChange);
-    connect(RxSpeedButton1, &QToolButton::clicked, this, &TfrmNASTAV::RxSpeedButton1Click);
-    connect(RxSpeedButton2, &QToolButton::clicked, this, &TfrmNASTAV::RxSpeedButton2Click);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmNASTAV::btnOKClick);
-    connect(btnSTORNO, &QPushButton::clicked, this, &TfrmNASTAV::btnSTORNOClick);
+    connect(memoSTART, &QPlainTextEdit::textChanged, this, Guarded(this, &TfrmNASTAV::memoSTARTChange));
+    connect(memoEND, &QPlainTextEdit::textChanged, this, Guarded(this, &TfrmNASTAV::memoENDChange));
+    connect(RxSpeedButton1, &QToolButton::clicked, this, Guarded(this, &TfrmNASTAV::RxSpeedButton1Click));
+    connect(RxSpeedButton2, &QToolButton::clicked, this, Guarded(this, &TfrmNASTAV::RxSpeedButton2Click));
+    connect(btnOK, &QPushButton::clicked, this, Guarded(this, &TfrmNASTAV::btnOKClick));
+    connect(btnSTORNO, &QPushButton::clicked, this, Guarded(this, &TfrmNASTAV::btnSTORNOClick));
 }
 
 void TfrmNASTAV::bindStorage()

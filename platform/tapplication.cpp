@@ -82,7 +82,7 @@ void TApplication::installTerminationHandler()
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalFds) != 0)
             return;
         m_signalNotifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, this);
-        connect(m_signalNotifier, &QSocketNotifier::activated, this, &TApplication::onTerminationSignal);
+        connect(m_signalNotifier, &QSocketNotifier::activated, this, Guarded(this, &TApplication::onTerminationSignal));
     }
     struct sigaction sa = {};
     sa.sa_handler = onSignal;

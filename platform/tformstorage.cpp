@@ -1,6 +1,7 @@
 #include "tformstorage.h"
 
 #include "exception.h"
+#include "guarded.h"
 #include "msgbox.h"
 #include "storedlist.h"
 #include "tinifile.h"
@@ -152,7 +153,7 @@ TFormPlacement::TFormPlacement(QWidget *form) : QObject(form), m_form(form)
         FormClassName = QString::fromLatin1(form->metaObject()->className());
         // A dialog ended by OK or Storno is hidden without a close event.
         if (auto *dialog = qobject_cast<QDialog *>(form))
-            connect(dialog, &QDialog::finished, this, &TFormPlacement::onDialogFinished);
+            connect(dialog, &QDialog::finished, this, Guarded(this, &TFormPlacement::onDialogFinished));
     }
 }
 

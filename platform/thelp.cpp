@@ -1,6 +1,7 @@
 #include "thelp.h"
 
 #include "appdir.h"
+#include "guarded.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -120,7 +121,7 @@ void bindHelpKey(QWidget *window, int context)
     auto *key = new QShortcut(QKeySequence(Qt::Key_F1), window);
     key->setContext(Qt::WindowShortcut);
     QObject::connect(key, &QShortcut::activated, window,
-                     [window] { showContext(window->property("helpContext").toInt()); });
+                     Guarded([window] { showContext(window->property("helpContext").toInt()); }));
 }
 
 } // namespace WinHelp

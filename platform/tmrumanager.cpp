@@ -1,5 +1,6 @@
 #include "tmrumanager.h"
 
+#include "guarded.h"
 #include "tinifile.h"
 
 #include <QAction>
@@ -67,7 +68,7 @@ void TMRUManager::rebuild()
             QString caption = path;
             caption.replace(QLatin1Char('&'), QLatin1String("&&"));
             QAction *a = m_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
-            connect(a, &QAction::triggered, this, [this, path] { emit Click(path); });
+            connect(a, &QAction::triggered, this, Guarded([this, path] { emit Click(path); }));
         }
         m_menu->setEnabled(!m_items.isEmpty());
     }

@@ -1,5 +1,7 @@
 #include "tpagecontrol.h"
 
+#include "guarded.h"
+
 #include <QScopedValueRollback>
 #include <QPaintEvent>
 #include <QStyleOptionTab>
@@ -282,12 +284,12 @@ int TTabSheet::PageIndex() const
 TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent)
 {
     setTabBar(new TMultiRowTabBar(this));
-    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(this, &QTabWidget::currentChanged, this, Guarded([this](int index) {
         if (!m_quiet && index >= 0)
             emit Change();
-    });
+    }));
     tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tabBar(), &QWidget::customContextMenuRequested, this, &TPageControl::showTabMenu);
+    connect(tabBar(), &QWidget::customContextMenuRequested, this, Guarded(this, &TPageControl::showTabMenu));
 }
 
 TPageControl::~TPageControl()

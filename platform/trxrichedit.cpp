@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "exception.h"
+#include "guarded.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -66,17 +67,17 @@ TRxRichEdit::TRxRichEdit(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(false);
-    connect(document(), &QTextDocument::undoCommandAdded, this, &TRxRichEdit::onUndoCommandAdded);
+    connect(document(), &QTextDocument::undoCommandAdded, this, Guarded(this, &TRxRichEdit::onUndoCommandAdded));
     // A loading document is not changed by the user: its slices send no Change.
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    connect(this, &QPlainTextEdit::textChanged, this, Guarded([this] {
         if (!m_load)
             emit Change();
-    });
+    }));
     m_loadTimer.setInterval(0);
     // While the reader is behind, the slices look again every few milliseconds instead of
     // spinning.
     connect(&m_loadTimer, &QTimer::timeout, this,
-            [this] { m_loadTimer.setInterval(loadSlice(SliceBudgetMs) ? 0 : 2); });
+            Guarded([this] { m_loadTimer.setInterval(loadSlice(SliceBudgetMs) ? 0 : 2); }));
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TRxRichEdit::SelectionChange);
     connect(this, &QPlainTextEdit::selectionChanged, this, &TRxRichEdit::SelectionChange);
     applySelectionPalette(false);
@@ -796,7 +797,7 @@ void TRxRichEdit::failLoad()
     setPlainText(QString());
     document()->setModified(false);
     const QString why = m_loadError;
-    QMetaObject::invokeMethod(this, [this, why] { emit LoadFailed(why); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Guarded([this, why] { emit LoadFailed(why); }), Qt::QueuedConnection);
 }
 
 void TRxRichEdit::stopLoad()
@@ -1037,16 +1038,16 @@ void TRxRichEdit::contextMenuEvent(QContextMenuEvent *e)
     for (QAction *a : menu->actions()) {
         if (a->objectName() == QLatin1String("edit-undo")) {
             a->disconnect();
-            connect(a, &QAction::triggered, this, &TRxRichEdit::Undo);
+            connect(a, &QAction::triggered, this, Guarded(this, &TRxRichEdit::Undo));
         } else if (a->objectName() == QLatin1String("edit-redo")) {
             a->disconnect();
-            connect(a, &QAction::triggered, this, &TRxRichEdit::Redo);
+            connect(a, &QAction::triggered, this, Guarded(this, &TRxRichEdit::Redo));
         } else if (a->objectName() == QLatin1String("edit-cut")) {
             a->disconnect();
-            connect(a, &QAction::triggered, this, &TRxRichEdit::CutToClipboard);
+            connect(a, &QAction::triggered, this, Guarded(this, &TRxRichEdit::CutToClipboard));
         } else if (a->objectName() == QLatin1String("edit-paste")) {
             a->disconnect();
-            connect(a, &QAction::triggered, this, &TRxRichEdit::PasteFromClipboard);
+            connect(a, &QAction::triggered, this, Guarded(this, &TRxRichEdit::PasteFromClipboard));
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

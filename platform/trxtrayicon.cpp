@@ -1,5 +1,7 @@
 #include "trxtrayicon.h"
 
+#include "guarded.h"
+
 #include <QApplication>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -23,7 +25,7 @@ void TRxTrayIcon::SetActive(bool active)
         m_pendingClick->setSingleShot(true);
         m_pendingClick->setInterval(QApplication::doubleClickInterval());
         connect(m_pendingClick, &QTimer::timeout, this, &TRxTrayIcon::Click);
-        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        connect(m_tray, &QSystemTrayIcon::activated, this, Guarded([this](QSystemTrayIcon::ActivationReason r) {
             if (r == QSystemTrayIcon::DoubleClick) {
                 m_pendingClick->stop();
                 emit DblClick();
@@ -32,7 +34,7 @@ void TRxTrayIcon::SetActive(bool active)
             } else if (r == QSystemTrayIcon::Context || r == QSystemTrayIcon::MiddleClick) {
                 emit Click();
             }
-        });
+        }));
     }
     if (m_tray)
         m_tray->setVisible(active);

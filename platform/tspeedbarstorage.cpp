@@ -1,5 +1,6 @@
 #include "tspeedbarstorage.h"
 
+#include "guarded.h"
 #include "storedlist.h"
 #include "tinifile.h"
 #include "tspeedbar.h"
@@ -128,8 +129,8 @@ TSpeedBarSetupDialog::TSpeedBarSetupDialog(TSpeedBar *bar, QWidget *parent) : QD
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("Storno"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TSpeedBarSetupDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TSpeedBarSetupDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, Guarded(this, &TSpeedBarSetupDialog::accept));
+    connect(buttons, &QDialogButtonBox::rejected, this, Guarded(this, &TSpeedBarSetupDialog::reject));
     layout->addWidget(buttons);
 }
 

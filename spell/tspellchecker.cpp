@@ -1,6 +1,7 @@
 #include "tspellchecker.h"
 
 #include "codepage.h"
+#include "guarded.h"
 #include "langs.h"
 #include "msgbox.h"
 #include "spellres.h"
@@ -181,7 +182,8 @@ void TSpellChecker::Init()
     // document cannot free it under a waiting check.
     m_twin = plainTextOf(control);
     m_checking = true;
-    m_destroyedConnection = connect(control, &QObject::destroyed, this, &TSpellChecker::controlDestroyed);
+    m_destroyedConnection =
+        connect(control, &QObject::destroyed, this, Guarded(this, &TSpellChecker::controlDestroyed));
 
     const QTextCursor cur = controlCursor(control);
     const int textLen = static_cast<int>(m_twin.size());

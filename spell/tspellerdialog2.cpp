@@ -1,5 +1,6 @@
 #include "tspellerdialog2.h"
 
+#include "guarded.h"
 #include "msgbox.h"
 #include "spellers.h"
 #include "spellres.h"
@@ -218,17 +219,18 @@ TSpellerDialog2::TSpellerDialog2(TSpellChecker *checker, QWidget *owner)
     DelButton->hide();
     ChangeButton->setDefault(true);
 
-    connect(Variants, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) { ChangeButtonClick(); });
-    connect(ChangeButton, &QPushButton::clicked, this, &TSpellerDialog2::ChangeButtonClick);
-    connect(ChangeAllButton, &QPushButton::clicked, this, &TSpellerDialog2::ChangeAllButtonClick);
-    connect(SkipButton, &QPushButton::clicked, this, &TSpellerDialog2::SkipButtonClick);
-    connect(SkipAllButton, &QPushButton::clicked, this, &TSpellerDialog2::SkipAllButtonClick);
-    connect(AddButton, &QPushButton::clicked, this, &TSpellerDialog2::AddButtonClick);
-    connect(DelButton, &QPushButton::clicked, this, &TSpellerDialog2::DelButtonClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TSpellerDialog2::CancelButtonClick);
-    connect(CancelEdit, &QPushButton::clicked, this, &TSpellerDialog2::CancelEditClick);
-    connect(StartButton, &QPushButton::clicked, this, &TSpellerDialog2::StartButtonClick);
-    connect(Misspelling, &TMisspellingEdit::Edited, this, &TSpellerDialog2::MisspellingChange);
+    connect(Variants, &QListWidget::itemDoubleClicked, this,
+            Guarded([this](QListWidgetItem *) { ChangeButtonClick(); }));
+    connect(ChangeButton, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::ChangeButtonClick));
+    connect(ChangeAllButton, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::ChangeAllButtonClick));
+    connect(SkipButton, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::SkipButtonClick));
+    connect(SkipAllButton, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::SkipAllButtonClick));
+    connect(AddButton, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::AddButtonClick));
+    connect(DelButton, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::DelButtonClick));
+    connect(CancelButton, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::CancelButtonClick));
+    connect(CancelEdit, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::CancelEditClick));
+    connect(StartButton, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::StartButtonClick));
+    connect(Misspelling, &TMisspellingEdit::Edited, this, Guarded(this, &TSpellerDialog2::MisspellingChange));
 
     // FormCreate: the captions of the texts the translation modules replace.
     Label2->setText(SpellRes::SuggestionsLabel());

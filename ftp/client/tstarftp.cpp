@@ -1,15 +1,22 @@
 #include "tstarftp.h"
 
 #include "ftpwire.h"
+#include "guarded.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMetaEnum>
 #include <QTimer>
 
 #include <climits>
 #include <unistd.h>
+
+// Debug level is off unless enabled ("orvane.ftp.state.debug=true"): the FTP tests enable it,
+// so the transcript of a failing test shows the path the replies took.
+Q_LOGGING_CATEGORY(lcFtpState, "orvane.ftp.state", QtInfoMsg)
 
 namespace {
 
@@ -89,7 +96,7 @@ TStarFtp::TStarFtp(QObject *owner)
     m_abortTimer = new QTimer(this);
     m_abortTimer->setSingleShot(true);
     m_abortTimer->setInterval(AbortTimeoutMs);
-    connect(m_abortTimer, &QTimer::timeout, this, &TStarFtp::abortUnanswered);
+    connect(m_abortTimer, &QTimer::timeout, this, Guarded(this, &TStarFtp::abortUnanswered));
     OnSocketMessage = [this](TStarSocket *, int msg, qintptr, qintptr) { FtpMessage(msg); };
 }
 
@@ -115,6 +122,19 @@ void TStarFtp::setWinsockStarted(bool start)
         StartWinsock();
     else
         UnloadWinsock();
+}
+
+const char *TStarFtp::stateName(FtpState state)
+{
+    const char *name = QMetaEnum::fromType<FtpState>().valueToKey(int(state));
+    return name ? name : "?";
+}
+
+void TStarFtp::SetState(FtpState state)
+{
+    if (state != m_state)
+        qCDebug(lcFtpState, "%s -> %s", stateName(m_state), stateName(state));
+    m_state = state;
 }
 
 void TStarFtp::info(int code, const QString &text)
@@ -194,7 +214,7 @@ void TStarFtp::PostDone()
 {
     // Whatever posts a completion ends the reply sequence: a later reply (a second "226", the
     // "225" after an abort) must not post another completion that would end the next operation.
-    m_state = 100;
+    SetState(FtpState::Idle);
     PostMessage(WM_FTP_DONE);
 }
 
@@ -272,7 +292,7 @@ void TStarFtp::Connect()
 
     m_multiLine = false;
     m_replyCode.clear();
-    m_state = 0;
+    SetState(FtpState::AwaitGreeting);
     OnSocketConnect = [this](TStarSocket *) { ControlConnected(); };
     OnSocketRead = [this](TStarSocket *) { ControlRead(); };
     OnSocketClose = [this](TStarSocket *) { ControlClosed(); };
@@ -308,7 +328,7 @@ void TStarFtp::ControlConnected()
 {
     if (CheckWinsockError())
         return;
-    m_state = 0;
+    SetState(FtpState::AwaitGreeting);
     m_controlPeer = peerAddressValue();
     info(ftpInfoConnected, addressText());
     Connected = true;
@@ -380,10 +400,10 @@ void TStarFtp::awaitOwedReply()
     m_owedReply = false;
 }
 
-void TStarFtp::Command(const QString &command, int nextState)
+void TStarFtp::Command(const QString &command, FtpState nextState)
 {
     SendCommand(command);
-    m_state = nextState;
+    SetState(nextState);
 }
 
 bool TStarFtp::sendRaw(const char *bytes, int count, bool outOfBand)
@@ -523,47 +543,47 @@ void TStarFtp::dispatchReply(const QString &line)
     const QChar cls = line.at(0);
     const bool positive = cls == u'2';
     switch (m_state) {
-    case 0:
+    case FtpState::AwaitGreeting:
         if (positive) {
             if (askIfEmpty(ftpNeedUser, UserName))
-                Command(QStringLiteral("USER ") + UserName, 1);
+                Command(QStringLiteral("USER ") + UserName, FtpState::AwaitUser);
         } else {
             Fail(ftpErrGreetingRefused);
         }
         break;
-    case 1:
-    case 2:
-    case 3:
+    case FtpState::AwaitUser:
+    case FtpState::AwaitPass:
+    case FtpState::AwaitAcct:
         if (positive) {
-            Command(QStringLiteral("SYST"), 5);
-        } else if (cls == u'3' && m_state == 1) {
+            Command(QStringLiteral("SYST"), FtpState::AwaitSyst);
+        } else if (cls == u'3' && m_state == FtpState::AwaitUser) {
             if (askIfEmpty(ftpNeedPassword, UserPassword))
-                Command(QStringLiteral("PASS ") + UserPassword, 2);
-        } else if (cls == u'3' && m_state == 2) {
+                Command(QStringLiteral("PASS ") + UserPassword, FtpState::AwaitPass);
+        } else if (cls == u'3' && m_state == FtpState::AwaitPass) {
             if (askIfEmpty(ftpNeedAccount, UserAccount))
-                Command(QStringLiteral("ACCT ") + UserAccount, 3);
+                Command(QStringLiteral("ACCT ") + UserAccount, FtpState::AwaitAcct);
         } else {
             SetError(ftpErrLoginFailed);
-            Command(QStringLiteral("QUIT"), 60);
+            Command(QStringLiteral("QUIT"), FtpState::AwaitQuit);
         }
         break;
-    case 5:
+    case FtpState::AwaitSyst:
         m_pending = 1;
         ServerType = ServerTypeFromSyst(line);
         if (!InitialDirectory.isEmpty()) {
-            Command(QStringLiteral("CWD ") + InitialDirectory, 6);
+            Command(QStringLiteral("CWD ") + InitialDirectory, FtpState::AwaitLoginCwd);
         } else {
             info(ftpInfoLoggedIn, QStringLiteral("Logged in"));
             PostDone();
         }
         break;
-    case 6:
+    case FtpState::AwaitLoginCwd:
         if (!positive)
             info(ftpInfoCommandFailed);
         info(ftpInfoLoggedIn, QStringLiteral("Logged in"));
         PostDone();
         break;
-    case 7:
+    case FtpState::AwaitListPwd:
         if (positive) {
             const qsizetype quote = line.indexOf(u'"');
             if (quote < 0) {
@@ -573,105 +593,105 @@ void TStarFtp::dispatchReply(const QString &line)
                 const qsizetype close = rest.indexOf(u'"');
                 InitialDirectory = close < 0 ? rest : rest.left(close);
             }
-            Command(QStringLiteral("TYPE A"), 8);
+            Command(QStringLiteral("TYPE A"), FtpState::AwaitListType);
         } else {
             Fail(ftpErrCommandFailed);
         }
         break;
-    case 8:
+    case FtpState::AwaitListType:
         m_dataEnded = false;
         m_finalReply = false;
         if (positive)
-            Command(QStringLiteral("PORT ") + MakePortCommand(), 10);
+            Command(QStringLiteral("PORT ") + MakePortCommand(), FtpState::AwaitListPort);
         else
             Fail(ftpErrCommandFailed);
         break;
-    case 10:
+    case FtpState::AwaitListPort:
         if (positive) {
             bindDataHandlers(DataKind::Listing);
             ListingLines.clear();
             FileList.clear();
             DirList.clear();
             m_keptLine.clear();
-            Command(QStringLiteral("LIST"), 12);
+            Command(QStringLiteral("LIST"), FtpState::AwaitList);
             afterTransferCommand();
         } else {
             Fail(ftpErrCommandFailed);
         }
         break;
-    case 20:
+    case FtpState::AwaitRetrType:
         if (positive)
-            Command(QStringLiteral("PORT ") + MakePortCommand(), 21);
+            Command(QStringLiteral("PORT ") + MakePortCommand(), FtpState::AwaitRetrPort);
         else
             Fail(ftpErrCommandFailed);
         break;
-    case 21:
+    case FtpState::AwaitRetrPort:
         if (positive) {
             bindDataHandlers(DataKind::Download);
-            Command(QStringLiteral("RETR ") + RemoteFile, 22);
+            Command(QStringLiteral("RETR ") + RemoteFile, FtpState::AwaitRetr);
             afterTransferCommand();
         } else {
             Fail(ftpErrCommandFailed);
         }
         break;
-    case 30:
+    case FtpState::AwaitStorType:
         m_dataEnded = false;
         m_finalReply = false;
         if (positive)
-            Command(QStringLiteral("PORT ") + MakePortCommand(), 31);
+            Command(QStringLiteral("PORT ") + MakePortCommand(), FtpState::AwaitStorPort);
         else
             Fail(ftpErrCommandFailed);
         break;
-    case 31:
+    case FtpState::AwaitStorPort:
         if (positive) {
             bindDataHandlers(DataKind::Upload);
-            Command(QStringLiteral("STOR ") + RemoteFile, 32);
+            Command(QStringLiteral("STOR ") + RemoteFile, FtpState::AwaitStor);
             afterTransferCommand();
         } else {
             Fail(ftpErrCommandFailed);
         }
         break;
-    case 12:
-    case 22:
-    case 32:
+    case FtpState::AwaitList:
+    case FtpState::AwaitRetr:
+    case FtpState::AwaitStor:
         transferReply(line, m_state);
         break;
-    case 50:
+    case FtpState::AwaitCommand:
         if (!positive) {
             info(ftpInfoCommandFailed);
             m_success = false;
         }
         PostDone();
         break;
-    case 60:
+    case FtpState::AwaitQuit:
         if (positive) {
-            m_state = 100;
+            SetState(FtpState::Idle);
         } else {
-            m_state = 100;
+            SetState(FtpState::Idle);
             Fail(ftpErrNone);
         }
         break;
-    default:
+    case FtpState::Idle:
         break;
     }
 }
 
-void TStarFtp::transferReply(const QString &line, int state)
+void TStarFtp::transferReply(const QString &line, FtpState state)
 {
     const QChar cls = line.at(0);
     if (cls == u'1') {
-        if (state == 22)
+        if (state == FtpState::AwaitRetr)
             reportTransferSize(line);
         return;
     }
     if (cls == u'2') {
         m_finalReply = true;
-        m_state = 100;
+        SetState(FtpState::Idle);
         if (m_dataEnded)
             PostDone();
         return;
     }
-    if (state == 12) {
+    if (state == FtpState::AwaitList) {
         Fail(ftpErrCommandFailed);
         return;
     }
@@ -716,7 +736,7 @@ void TStarFtp::ChangeDir(const QString &dir)
         return;
     }
     InitialDirectory = dir;
-    Command(QStringLiteral("CWD ") + dir, 50);
+    Command(QStringLiteral("CWD ") + dir, FtpState::AwaitCommand);
 }
 
 void TStarFtp::RemoveDir(const QString &dir)
@@ -729,7 +749,7 @@ void TStarFtp::RemoveDir(const QString &dir)
         PostDone();
         return;
     }
-    Command(QStringLiteral("RMD ") + dir, 50);
+    Command(QStringLiteral("RMD ") + dir, FtpState::AwaitCommand);
 }
 
 void TStarFtp::DeleteFile(const QString &name)
@@ -742,21 +762,21 @@ void TStarFtp::DeleteFile(const QString &name)
         PostDone();
         return;
     }
-    Command(QStringLiteral("DELE ") + name, 50);
+    Command(QStringLiteral("DELE ") + name, FtpState::AwaitCommand);
 }
 
 void TStarFtp::List()
 {
     if (!operationGuards(8, true))
         return;
-    Command(QStringLiteral("PWD"), 7);
+    Command(QStringLiteral("PWD"), FtpState::AwaitListPwd);
 }
 
 void TStarFtp::Quit()
 {
     if (!operationGuards(0, false))
         return;
-    Command(QStringLiteral("QUIT"), 60);
+    Command(QStringLiteral("QUIT"), FtpState::AwaitQuit);
 }
 
 void TStarFtp::Download()
@@ -768,7 +788,7 @@ void TStarFtp::Download()
     m_announcedSize = -1;
     if (!openTransferFiles(true))
         return;
-    Command(TransferMode == BinaryTransfer ? QStringLiteral("TYPE I") : QStringLiteral("TYPE A"), 20);
+    Command(TransferMode == BinaryTransfer ? QStringLiteral("TYPE I") : QStringLiteral("TYPE A"), FtpState::AwaitRetrType);
 }
 
 void TStarFtp::Upload()
@@ -784,7 +804,7 @@ void TStarFtp::Upload()
         return;
     if (!openTransferFiles(false))
         return;
-    Command(TransferMode == BinaryTransfer ? QStringLiteral("TYPE I") : QStringLiteral("TYPE A"), 30);
+    Command(TransferMode == BinaryTransfer ? QStringLiteral("TYPE I") : QStringLiteral("TYPE A"), FtpState::AwaitStorType);
 }
 
 bool TStarFtp::localNameFits(const QString &path)

@@ -150,8 +150,36 @@ public:
     // comes with the next event, after the application's other events.
     static constexpr int ControlBytesPerPass = 2048;
 
+    // What the reply state machine waits for: each state names the reply it expects (the
+    // command that asked for it) and the operation it serves. Idle expects no reply; a reply
+    // that comes then is ignored.
+    enum class FtpState {
+        Idle,
+        AwaitGreeting,     // the server's first reply after the connection
+        AwaitUser,         // USER: logged in, or a password is wanted
+        AwaitPass,         // PASS: logged in, or an account is wanted
+        AwaitAcct,         // ACCT: logged in or refused
+        AwaitSyst,         // SYST, the last step of the login
+        AwaitLoginCwd,     // CWD to the initial directory after the login
+        AwaitCommand,      // CWD, RMD or DELE of an operation: its one reply completes it
+        AwaitListPwd,      // listing: PWD names the directory being listed
+        AwaitListType,     // listing: TYPE A
+        AwaitListPort,     // listing: PORT
+        AwaitList,         // LIST: preliminary and final replies of the transfer
+        AwaitRetrType,     // download: TYPE I or TYPE A
+        AwaitRetrPort,     // download: PORT
+        AwaitRetr,         // RETR: preliminary and final replies of the transfer
+        AwaitStorType,     // upload: TYPE I or TYPE A
+        AwaitStorPort,     // upload: PORT
+        AwaitStor,         // STOR: preliminary and final replies of the transfer
+        AwaitQuit,         // QUIT
+    };
+    Q_ENUM(FtpState)
+    // The state's name as logged: "AwaitGreeting".
+    static const char *stateName(FtpState state);
+
     bool isBusy() const { return m_busy; }
-    int replyState() const { return m_state; }
+    FtpState replyState() const { return m_state; }
 
 signals:
     void OnFtpInfo(QObject *Sender, int info, const QString &addinfo);
@@ -201,7 +229,10 @@ private:
     void FtpMessage(int msg);
     void SendCommand(const QString &command);
     void awaitOwedReply();
-    void Command(const QString &command, int nextState);
+    // Every change of the reply state goes through here; each is logged as "OLD -> NEW" under
+    // the category "orvane.ftp.state" at debug level (off unless enabled, as the tests do).
+    void SetState(FtpState state);
+    void Command(const QString &command, FtpState nextState);
     bool sendRaw(const char *bytes, int count, bool outOfBand);
     QByteArray ReadText(TStarSocket *socket, int maxBytes);
     void ControlConnected();
@@ -230,13 +261,13 @@ private:
     void flushDownloadBuffer();
     void closeDataSockets();
     bool openTransferFiles(bool download);
-    void transferReply(const QString &line, int nextStateAfterPositive);
+    void transferReply(const QString &line, FtpState state);
     void endTransferEarly(int error);
 
     bool m_success = true;
     bool m_busy = false;
     int m_pending = 0;
-    int m_state = 100;
+    FtpState m_state = FtpState::Idle;
     bool m_multiLine = false;
     QString m_replyCode;
     qsizetype m_multiLineBytes = 0; // of the multi-line reply being read

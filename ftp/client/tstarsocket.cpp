@@ -1,5 +1,7 @@
 #include "tstarsocket.h"
 
+#include "guarded.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSocketNotifier>
@@ -85,7 +87,7 @@ TStarSocket::TStarSocket(QObject *owner)
     m_lookupShared->target = this;
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &TStarSocket::timerTick);
+    connect(m_timer, &QTimer::timeout, this, Guarded(this, &TStarSocket::timerTick));
 }
 
 TStarSocket::~TStarSocket()
@@ -264,8 +266,8 @@ void TStarSocket::makeNotifiers()
     m_writeNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Write, this);
     m_readNotifier->setEnabled(false);
     m_writeNotifier->setEnabled(false);
-    connect(m_readNotifier, &QSocketNotifier::activated, this, &TStarSocket::readActivated);
-    connect(m_writeNotifier, &QSocketNotifier::activated, this, &TStarSocket::writeActivated);
+    connect(m_readNotifier, &QSocketNotifier::activated, this, Guarded(this, &TStarSocket::readActivated));
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, Guarded(this, &TStarSocket::writeActivated));
 }
 
 void TStarSocket::Connect()

@@ -86,6 +86,7 @@ class TestFtpControl : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void transcript_data();
     void transcript();
     void serverType_data();
@@ -101,9 +102,16 @@ private slots:
     void lineBreakInLoginRefused();
     void folderCommands_data();
     void folderCommands();
+    void stateChangesLogged();
     void eightBitNamesRoundTrip();
     void endlessReplyLine();
 };
+
+void TestFtpControl::initTestCase()
+{
+    // The client's state changes go into the transcript, where a failure shows the path taken.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvane.ftp.state.debug=true"));
+}
 
 void TestFtpControl::transcript_data()
 {
@@ -492,7 +500,40 @@ void TestFtpControl::folderCommands()
         QCOMPARE(ftp.InitialDirectory, QStringLiteral("docs"));
     // The connection stays usable after a refusal.
     QVERIFY(ftp.Connected);
-    QCOMPARE(ftp.replyState(), 100);
+    QCOMPARE(ftp.replyState(), TStarFtp::FtpState::Idle);
+}
+
+// Every change of the reply state is logged, in order, under the state category; the log is
+// what a failing test's transcript shows of the path the replies took.
+void TestFtpControl::stateChangesLogged()
+{
+    static QStringList logged;
+    static QtMessageHandler previous = nullptr;
+    logged.clear();
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (qstrcmp(context.category, "orvane.ftp.state") == 0)
+            logged << message;
+        previous(type, context, message);
+    });
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+
+    ScriptServer server(loginScript() + QStringList{QStringLiteral("R"), QStringLiteral("S:250 OK\r\n")});
+    TStarFtp ftp;
+    FtpRecorder rec(ftp);
+    setUp(ftp, server.port(), QStringLiteral("/pub"));
+    ftp.Connect();
+    QVERIFY(waitUntil([&] { return rec.has(QStringLiteral("loggedin")) || rec.has(QStringLiteral("quit")); }, 5000));
+    QVERIFY(rec.has(QStringLiteral("loggedin")));
+    server.append({QStringLiteral("R"), QStringLiteral("S:250 OK\r\n")});
+    ftp.ChangeDir(QStringLiteral("docs"));
+    QVERIFY(waitUntil([&] { return rec.has(QStringLiteral("dirchanged")); }, 5000));
+    pumpFor(100);
+    const QStringList expected{
+        QStringLiteral("Idle -> AwaitGreeting"),    QStringLiteral("AwaitGreeting -> AwaitUser"),
+        QStringLiteral("AwaitUser -> AwaitPass"),   QStringLiteral("AwaitPass -> AwaitSyst"),
+        QStringLiteral("AwaitSyst -> AwaitLoginCwd"), QStringLiteral("AwaitLoginCwd -> Idle"),
+        QStringLiteral("Idle -> AwaitCommand"),     QStringLiteral("AwaitCommand -> Idle")};
+    QCOMPARE(logged, expected);
 }
 
 void TestFtpControl::eightBitNamesRoundTrip()

@@ -499,6 +499,8 @@ private slots:
 
 void TestFtpPanel::initTestCase()
 {
+    // The client's state changes go into the transcript, where a failure shows the path taken.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvane.ftp.state.debug=true"));
     m_startFolder = QDir::currentPath();
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
 }

@@ -42,6 +42,8 @@ private:
 
 void TestFtpProftpd::initTestCase()
 {
+    // The client's state changes go into the transcript, where a failure shows the path taken.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvane.ftp.state.debug=true"));
     // A missing server is a failure, never a skip: these tests are the proof against a real one.
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
     QVERIFY(m_server.addDir(QStringLiteral("www")));

@@ -116,6 +116,7 @@ class TestFtpTransfer : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void portArgument();
     void listing_data();
     void listing();
@@ -134,6 +135,12 @@ private slots:
     void refusedDataConnectionEndsTransfer();
     void endlessListingLine();
 };
+
+void TestFtpTransfer::initTestCase()
+{
+    // The client's state changes go into the transcript, where a failure shows the path taken.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvane.ftp.state.debug=true"));
+}
 
 void TestFtpTransfer::portArgument()
 {
@@ -286,7 +293,7 @@ void TestFtpTransfer::downloadRefusedKeepsOldFile()
     QCOMPARE(s.events().mid(3), (QStringList{"13:", "ready", "received"}));
     QVERIFY(!s.ftp.Success());
     QVERIFY(s.ftp.Connected);
-    QCOMPARE(s.ftp.replyState(), 100);
+    QCOMPARE(s.ftp.replyState(), TStarFtp::FtpState::Idle);
     QCOMPARE(readFile(local), QByteArray("old content"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"index.htm"});
 }
