@@ -47,7 +47,7 @@ function(orvane_tests)
     foreach(_t ${_tests})
         get_filename_component(_name ${_t} NAME_WE)
         add_executable(${_name} ${_t} ${_helpers})
-        target_link_libraries(${_name} PRIVATE ${ARG_LINKS} orvane_testsupport Qt6::Test)
+        target_link_libraries(${_name} PRIVATE ${ARG_LINKS} orvane_testsupport orvane_rowwatchdog Qt6::Test)
         # Tests may reach the shared test helpers of other folders by path (core/tests/...).
         target_include_directories(${_name} PRIVATE ${CMAKE_SOURCE_DIR})
         if(ARG_WINDOW_LINKS)
@@ -60,9 +60,11 @@ function(orvane_tests)
             ORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
             ORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
             ORVANE_BUILD_APP_DIR="${ORVANE_APP_DIR}")
-        # A test function has tens of seconds, not QtTest's own five minutes: one that waits
-        # for something that never comes fails soon, and names itself. A test file whose
-        # functions need longer says so, with the reason, in a line of its own:
+        # A test function, and each row of a data-driven one, has tens of seconds, not
+        # QtTest's own five minutes: one that waits for something that never comes fails
+        # soon, and names itself (platform/testsupport/rowwatchdog.cpp; QtTest's own limit
+        # measures rows together and stays only as a backstop below ctest's). A test file
+        # whose functions need longer says so, with the reason, in a line of its own:
         #   // Function timeout: <seconds> s: <why>
         # (Read when the build is configured: a change of the test file configures again.)
         set(_seconds 60)
@@ -74,7 +76,7 @@ function(orvane_tests)
         math(EXPR _ms "${_seconds} * 1000")
         add_test(NAME ${_name} COMMAND ${_name})
         set_tests_properties(${_name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;QTEST_FUNCTION_TIMEOUT=${_ms}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;ORVANE_TEST_ROW_TIMEOUT=${_ms};QTEST_FUNCTION_TIMEOUT=570000"
             TIMEOUT 600)
     endforeach()
 endfunction()
