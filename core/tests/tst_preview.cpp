@@ -190,8 +190,12 @@ void tst_Preview::temporaryFileOption()
     QCOMPARE(m_form->ActiveDocument()->Hint(), cwdFile(QStringLiteral("doc.htm")));
     typeText(*m_session, editor, QStringLiteral("<html><body><h1>Náhled</h1></body></html>\n"));
     const int count = int(std::size(kDisabledInPreview));
+    // Before the preview every one of them is enabled.
     const QStringList enabledBefore = enabledOf(kDisabledInPreview, count);
-    QCOMPARE(enabledBefore.size(), count);
+    QStringList all;
+    for (const char *name : kDisabledInPreview)
+        all << QString::fromLatin1(name);
+    QCOMPARE(enabledBefore, all);
 
     pressF11();
     const QString temp = cwdFile(PreviewFileName);
