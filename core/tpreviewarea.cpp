@@ -143,6 +143,8 @@ void TPreviewArea::internm1Click()
             pg->SetActivePage(m_form->tabHTML);
             leavePreview(false);
         }
+        // The switch's own press ticked it; no preview is shown.
+        setChecks(false);
         return;
     }
     pg->SetActivePage(pg->ActivePage() == m_form->tabHTML ? m_form->tabNAHLED : m_form->tabHTML);
@@ -169,8 +171,10 @@ void TPreviewArea::pgMAINChange()
                 SaveDocument();
             editor = m_form->ActiveEditor();
             fileName = TMainForm::EditorPath(editor);
-            if (!editor || fileName.isEmpty())
+            if (!editor || fileName.isEmpty()) {
+                setChecks(false); // the switch's press ticked it; nothing is shown
                 return;
+            }
         }
     }
     enterPreview(fileName);

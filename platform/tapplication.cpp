@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -96,6 +98,29 @@ void TApplication::onTerminationSignal()
 {
     char byte;
     [[maybe_unused]] const auto n = ::read(g_signalFds[1], &byte, 1);
+    m_terminationPending = true;
+    endSession();
+}
+
+void TApplication::endSession()
+{
+    if (!m_terminationPending)
+        return;
+    // Start-up handles waiting events before the event loop runs (the toolkit does so when
+    // it shows the splash): the main window is still being built then, and the end of the
+    // event loop cannot be asked for yet, so a log-out then would close a half-made window
+    // and leave the program running. It waits until the event loop runs.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        if (!m_terminationRetry) {
+            m_terminationRetry = new QTimer(this);
+            m_terminationRetry->setSingleShot(true);
+            m_terminationRetry->setInterval(20);
+            connect(m_terminationRetry, &QTimer::timeout, this, &TApplication::endSession);
+        }
+        m_terminationRetry->start();
+        return;
+    }
+    m_terminationPending = false;
     // Each window is asked once: an open modal dialog first (as the toolkit closes windows),
     // then every window, a hidden main window (waiting in the tray) too, so that no modified
     // document goes unasked. A refused close (the user chose "Storno") ends the log-out and

@@ -32,12 +32,16 @@ public:
     // SIGTERM and SIGINT end the session as a desktop log-out does: every window is asked
     // once to close (so documents and settings are handled as on a normal close), then the
     // event loop ends; a refused close keeps the program running. Called again, it takes the
-    // signals back from whatever installed its own handlers meanwhile.
+    // signals back from whatever installed its own handlers meanwhile. A signal that comes
+    // during start-up is handled once the event loop runs.
     void installTerminationHandler();
 
 private:
     void onTerminationSignal();
+    void endSession();
 
     QString m_title;
     class QSocketNotifier *m_signalNotifier = nullptr;
+    class QTimer *m_terminationRetry = nullptr;
+    bool m_terminationPending = false;
 };

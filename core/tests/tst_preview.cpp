@@ -1,7 +1,10 @@
-// The preview page and the external browsers in the real main window: the preview switch with
-// both save-before-preview options, the commands it disables, the help pages, links, history,
-// the form-submit window and starting browsers. The viewer runs in the offscreen engine.
-#include "exception.h"
+// The preview page and the external browsers in the main window, started as main() starts it
+// and driven as the user drives it: the preview switch (F11) with both save-before-preview
+// options (as an earlier run's orvane.ini leaves them), the commands it disables, the help
+// pages, links, history, the form-submit window and starting browsers. The viewer runs in the
+// offscreen engine.
+#include "nextfiledialog.h"
+#include "orvanesession.h"
 #include "msgbox.h"
 #include "tapplication.h"
 #include "testenv.h"
@@ -13,6 +16,7 @@
 #include "tsubmitform.h"
 #include "viewertest.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -41,17 +45,22 @@ struct Boxes {
     {
         MsgBox::setAnswerer([this](const MsgBox::Request &r) {
             texts << r.text;
-            return MsgBox::mrOk;
+            return (r.buttons & MsgBox::mbNo) ? MsgBox::mrNo : MsgBox::mrOk;
         });
     }
     ~Boxes() { MsgBox::setAnswerer(nullptr); }
 };
 
-// Replaces the editor's whole text the way typing does: the document becomes modified.
-void typeText(TRxRichEdit *editor, const QString &text)
+// Replaces the editor's whole text as the user does: a click into it, Ctrl+A, and the text
+// pasted from the clipboard (Ctrl+V); the document becomes modified.
+void typeText(OrvaneSession &session, TRxRichEdit *editor, const QString &text)
 {
-    editor->selectAll();
-    editor->SetSelText(text);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    session.key(Qt::Key_A, Qt::ControlModifier);
+    session.key(Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(QString(editor->Text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), text);
 }
 
 // Waits until the viewer shows `path` completely.
@@ -91,46 +100,67 @@ private slots:
     void screenshot();
 
 private:
-    void startForm(const QByteArray &ini = "[Options]\r\n");
-    // Opens a document with `text` as the file `name` in the current folder.
-    TRxRichEdit *openDocument(const QString &name, const QByteArray &bytes);
+    // Starts the program as main() does, after an earlier run that left `ini` as its
+    // orvane.ini, with `documents` (files of the current folder) on the command line.
+    bool start(const QByteArray &ini = "[Options]\r\n", const QStringList &documents = {});
+    // "Uložit před náhledem" as the settings dialog writes it.
+    static QByteArray saveBeforePreview(bool on)
+    {
+        return QByteArray("[Options]\r\nchkUKLADAT_Checked=") + (on ? "TRUE" : "FALSE") + "\r\n";
+    }
+    // A file of the current folder, written before the start.
+    QString writeDocument(const QString &name, const QByteArray &bytes) { return TestEnv::writeFile(cwdFile(name), bytes); }
     QString cwdFile(const QString &name) const { return QDir::current().absoluteFilePath(name); }
     QStringList enabledOf(const char *const *names, int count) const;
+    // F11 pressed where the focus is (the editor, or the viewer on the preview page).
+    void pressF11() { m_session->key(Qt::Key_F11); }
+    // A click on a button of the preview page's tool strip.
+    void click(QAbstractButton *button)
+    {
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        OrvaneSession::settle();
+    }
+    // Chooses an item of the viewer's pop-up menu, opened over the page.
+    bool choosePopupItem(QMenu *menu, QAction *item)
+    {
+        if (!m_session->openMenu(menu) || !item->isEnabled())
+            return false;
+        menu->setActiveAction(item);
+        QTest::keyClick(menu, Qt::Key_Return);
+        OrvaneSession::settle();
+        return true;
+    }
 
-    std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<QTemporaryDir> m_cwd;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<OrvaneSession> m_session;
+    TMainForm *m_form = nullptr;
 };
 
 void tst_Preview::init()
 {
-    m_env = std::make_unique<TestEnv>();
     m_cwd = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(m_cwd->path());
 }
 
 void tst_Preview::cleanup()
 {
-    m_form.reset();
+    MsgBox::setAnswerer(nullptr);
+    m_session.reset();
+    m_form = nullptr;
     QDir::setCurrent(QDir::tempPath());
     m_cwd.reset();
-    m_env.reset();
 }
 
-void tst_Preview::startForm(const QByteArray &ini)
+bool tst_Preview::start(const QByteArray &ini, const QStringList &documents)
 {
-    TestEnv::writeFile(m_env->appDir() + "orvane.ini", ini);
-    m_form = std::make_unique<TMainForm>();
-    m_form->resize(900, 650);
-    m_form->show();
-    QCoreApplication::processEvents();
-}
-
-TRxRichEdit *tst_Preview::openDocument(const QString &name, const QByteArray &bytes)
-{
-    const QString path = TestEnv::writeFile(cwdFile(name), bytes);
-    m_form->OpenFile(path);
-    return m_form->ActiveEditor();
+    m_session = std::make_unique<OrvaneSession>();
+    m_session->writeIni(ini);
+    QStringList args;
+    for (const QString &d : documents)
+        args << cwdFile(d);
+    m_form = m_session->start(args);
+    return m_form && m_session->activateMainWindow();
 }
 
 QStringList tst_Preview::enabledOf(const char *const *names, int count) const
@@ -144,7 +174,7 @@ QStringList tst_Preview::enabledOf(const char *const *names, int count) const
 
 void tst_Preview::viewerNotCreatedAtStart()
 {
-    startForm();
+    QVERIFY(start());
     QVERIFY(m_form->Preview);
     QVERIFY(!m_form->Preview->HTMLViewer1);
     QVERIFY(!m_form->findChild<THTMLViewer *>());
@@ -153,16 +183,21 @@ void tst_Preview::viewerNotCreatedAtStart()
 
 void tst_Preview::temporaryFileOption()
 {
-    startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
     const QByteArray own = "<html><body>own</body></html>\r\n";
-    TRxRichEdit *editor = openDocument(QStringLiteral("doc.htm"), own);
-    typeText(editor, QStringLiteral("<html><body><h1>Náhled</h1></body></html>\n"));
+    writeDocument(QStringLiteral("doc.htm"), own);
+    QVERIFY(start(saveBeforePreview(false), {QStringLiteral("doc.htm")}));
+    TRxRichEdit *editor = m_form->ActiveEditor();
+    QCOMPARE(m_form->ActiveDocument()->Hint(), cwdFile(QStringLiteral("doc.htm")));
+    typeText(*m_session, editor, QStringLiteral("<html><body><h1>Náhled</h1></body></html>\n"));
     const int count = int(std::size(kDisabledInPreview));
+    // Before the preview every one of them is enabled.
     const QStringList enabledBefore = enabledOf(kDisabledInPreview, count);
-    QCOMPARE(enabledBefore.size(), count);
+    QStringList all;
+    for (const char *name : kDisabledInPreview)
+        all << QString::fromLatin1(name);
+    QCOMPARE(enabledBefore, all);
 
-    m_form->internm1Click();
+    pressF11();
     const QString temp = cwdFile(PreviewFileName);
     QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabNAHLED);
     QCOMPARE(TestEnv::readFile(temp), QByteArray("<html><body><h1>N\xE1hled</h1></body></html>\r\n"));
@@ -178,7 +213,7 @@ void tst_Preview::temporaryFileOption()
     QCOMPARE(TestEnv::readFile(cwdFile(QStringLiteral("doc.htm"))), own);
     QVERIFY(editor->Modified());
 
-    m_form->internm1Click();
+    pressF11();
     QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
     QVERIFY(!QFileInfo::exists(temp));
     QCOMPARE(enabledOf(kDisabledInPreview, count), enabledBefore);
@@ -188,13 +223,14 @@ void tst_Preview::temporaryFileOption()
 
     // A file of the preview's name that appeared meanwhile is never opened nor deleted.
     const QString foreign = TestEnv::writeFile(cwdFile(PreviewFileName), "foreign");
-    m_form->internm1Click();
+    pressF11();
     const QString second = cwdFile(PreviewFileName);
     QVERIFY(second != foreign);
     QVERIFY(shows(viewer, second));
     // F11 on the FTP page returns to the editor page with the leaving steps.
     m_form->pgMAIN->SetActivePage(m_form->tabFTP);
-    m_form->Command(QStringLiteral("interni"))->trigger();
+    QVERIFY(m_session->activateMainWindow());
+    pressF11();
     QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
     QVERIFY(!m_form->Command(QStringLiteral("interni"))->isChecked());
     QVERIFY(m_form->Command(QStringLiteral("mmOpen"))->isEnabled());
@@ -204,19 +240,20 @@ void tst_Preview::temporaryFileOption()
 
 void tst_Preview::ownFileOption()
 {
-    startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("TRUE");
-    TRxRichEdit *editor = openDocument(QStringLiteral("doc.htm"), "<p>old</p>\r\n");
-    typeText(editor, QStringLiteral("<p>new</p>\n"));
+    writeDocument(QStringLiteral("doc.htm"), "<p>old</p>\r\n");
+    QVERIFY(start(saveBeforePreview(true), {QStringLiteral("doc.htm")}));
+    TRxRichEdit *editor = m_form->ActiveEditor();
+    typeText(*m_session, editor, QStringLiteral("<p>new</p>\n"));
     QVERIFY(editor->Modified());
-    m_form->internm1Click();
+    pressF11();
     QCOMPARE(TestEnv::readFile(cwdFile(QStringLiteral("doc.htm"))), QByteArray("<p>new</p>\r\n"));
     QVERIFY(editor->Modified());
     QCOMPARE(m_form->PageControl1->ActivePage()->ImageIndex(), 0);
     QVERIFY(shows(m_form->Preview->HTMLViewer1, cwdFile(QStringLiteral("doc.htm"))));
     QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{"doc.htm"});
-    m_form->internm1Click();
+    pressF11();
     // Leaving deletes nothing: the document's own file stays.
+    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
     QCOMPARE(TestEnv::readFile(cwdFile(QStringLiteral("doc.htm"))), QByteArray("<p>new</p>\r\n"));
 }
 
@@ -230,25 +267,22 @@ void tst_Preview::neverSavedDocument_data()
 void tst_Preview::neverSavedDocument()
 {
     QFETCH(bool, saved);
-    startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("TRUE");
-    m_form->mmNewClick();
+    QVERIFY(start(saveBeforePreview(true)));
+    const int pages = m_form->PageControl1->PageCount();
+    // The "Nový" tool button: an empty document, never saved.
+    QVERIFY(m_session->clickTool(QStringLiteral("NewButton")));
+    QCOMPARE(m_form->PageControl1->PageCount(), pages + 1);
     TRxRichEdit *editor = m_form->ActiveEditor();
-    editor->SetText(QStringLiteral("<p>nový</p>"));
-    int saves = 0;
+    typeText(*m_session, editor, QStringLiteral("<p>nový</p>"));
     const QString target = cwdFile(QStringLiteral("novy.htm"));
-    m_form->Preview->SaveDocument = [&] {
-        ++saves;
-        if (saved) {
-            QVERIFY(editor->SaveToFile(target));
-            editor->SetHint(target);
-            m_form->ActiveDocument()->SetHint(target);
-        }
-    };
-    m_form->internm1Click();
-    QCOMPARE(saves, 1);
+    if (saved)
+        ChooseInNextFileDialog(target);
+    else
+        CancelNextFileDialog();
+    pressF11();
     QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabNAHLED);
     if (saved) {
+        QCOMPARE(m_form->ActiveDocument()->Hint(), target);
         QVERIFY(shows(m_form->Preview->HTMLViewer1, target));
         QVERIFY(!m_form->Command(QStringLiteral("mmOpen"))->isEnabled());
     } else {
@@ -258,42 +292,60 @@ void tst_Preview::neverSavedDocument()
         QVERIFY(m_form->Command(QStringLiteral("mmOpen"))->isEnabled());
         QVERIFY(m_form->pnlZalozky->isEnabled());
         QVERIFY(!m_form->Command(QStringLiteral("internm1"))->isChecked());
-        m_form->internm1Click();
+        QVERIFY(m_session->activateMainWindow());
+        pressF11();
         QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
     }
 }
 
 void tst_Preview::noDocument()
 {
-    startForm();
-    while (m_form->PageControl1->PageCount() > 0)
-        delete m_form->PageControl1->Pages(0);
-    m_form->internm1Click();
+    QVERIFY(start());
+    // The only document stays on "Zavřít" while unchanged: it is changed, closed, and not
+    // saved ("Ne"); no document is left.
+    QCOMPARE(m_form->PageControl1->PageCount(), 1);
+    typeText(*m_session, m_form->ActiveEditor(), QStringLiteral("x"));
+    {
+        Boxes boxes;
+        QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmClose")));
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+    QCOMPARE(m_form->PageControl1->PageCount(), 0);
+    QVERIFY(m_session->activateMainWindow());
+    pressF11();
     QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
     QVERIFY(!m_form->Preview->HTMLViewer1);
+    QVERIFY(!m_form->Command(QStringLiteral("internm1"))->isChecked());
     // With help shown, F11 returns to the editor page and writes nothing.
-    m_form->itmHTMLClick();
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("itmHTML")));
     QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabNAHLED);
-    m_form->internm1Click();
+    THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
+    QVERIFY(viewer);
+    QVERIFY(shows(viewer, m_session->appDir() + "HTMLHELP/tagy.htm"));
+    QVERIFY(m_session->activateMainWindow());
+    pressF11();
     QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
     QVERIFY(QDir::current().entryList(QDir::Files).isEmpty());
-    // The history buttons and "otevřít zdroj" work on the viewer alone.
-    m_form->Preview->btnBACKClick();
-    m_form->Preview->btnFORWARDClick();
-    m_form->Preview->btnREFRESHClick();
-    m_form->Preview->otevtzdroj1Click();
+    // The history buttons and "otevřít zdroj" work on the viewer alone (the help page shown
+    // again to reach them).
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("itmHTML")));
+    TPreviewArea *p = m_form->Preview;
+    click(p->btnBACK);
+    click(p->btnFORWARD);
+    click(p->btnREFRESH);
+    QVERIFY(choosePopupItem(p->PopupMenu2, p->otevtzdroj1));
     QCOMPARE(m_form->PageControl1->PageCount(), 1);
-    QCOMPARE(m_form->ActiveDocument()->Hint(), m_form->Preview->HTMLViewer1->CurrentFile());
+    QCOMPARE(m_form->ActiveDocument()->Hint(), viewer->CurrentFile());
 }
 
 void tst_Preview::helpIndexAndLinks()
 {
-    startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
-    m_form->Command(QStringLiteral("itmHTML"))->trigger();
+    QVERIFY(start(saveBeforePreview(false)));
+    Boxes boxes;
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("itmHTML")));
     THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
     QVERIFY(viewer);
-    const QString index = m_env->appDir() + "HTMLHELP/tagy.htm";
+    const QString index = m_session->appDir() + "HTMLHELP/tagy.htm";
     QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabNAHLED);
     QVERIFY(shows(viewer, index));
     // The help shows without the preview switch: commands stay, no check mark.
@@ -306,95 +358,119 @@ void tst_Preview::helpIndexAndLinks()
     const QString link = runJs(viewer, QStringLiteral("document.querySelector('a[href^=\"html\"]').getAttribute('href')")).toString();
     QVERIFY(link.startsWith(QLatin1String("html")));
     runJs(viewer, QStringLiteral("document.querySelector('a[href^=\"html\"]').click()"));
-    QVERIFY(shows(viewer, m_env->appDir() + "HTMLHELP/" + link.section(QLatin1Char('#'), 0, 0)));
+    QVERIFY(shows(viewer, m_session->appDir() + "HTMLHELP/" + link.section(QLatin1Char('#'), 0, 0)));
     QCOMPARE(viewer->History().size(), 2);
 
-    // Any other link names a file of the current folder.
+    // Any other link names a file of the current folder: a link of the shown page clicked.
+    auto clickLink = [viewer](const QString &href) {
+        runJs(viewer, QStringLiteral("(function () { var a = document.createElement('a'); a.href = '%1';"
+                                     " a.textContent = 'odkaz'; document.body.appendChild(a); a.click(); })()")
+                          .arg(href));
+    };
     TestEnv::writeFile(cwdFile(QStringLiteral("vlastni.htm")), "<p>vlastni</p>");
-    bool handled = true;
-    m_form->Preview->HTMLViewer1HotSpotClick(QStringLiteral("vlastni.htm"), handled);
-    QVERIFY(!handled);
+    clickLink(QStringLiteral("vlastni.htm"));
     QVERIFY(shows(viewer, cwdFile(QStringLiteral("vlastni.htm"))));
-    // ... and one naming no file raises the viewer's error; the shown page stays.
-    try {
-        m_form->Preview->HTMLViewer1HotSpotClick(QStringLiteral("chybi.htm"), handled);
-        QFAIL("no error");
-    } catch (const Exception &e) {
-        QCOMPARE(e.Message, QStringLiteral("Can't locate file: chybi.htm"));
-    }
+    // ... and one naming no file shows the viewer's error; the shown page stays.
+    clickLink(QStringLiteral("chybi.htm"));
+    QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Can't locate file: chybi.htm")});
     QCOMPARE(viewer->CurrentFile(), cwdFile(QStringLiteral("vlastni.htm")));
 
     // The link under the pointer goes to the status bar's simple text.
-    m_form->Preview->HTMLViewer1HotSpotCovered(QStringLiteral("html_b.htm"));
-    QCOMPARE(m_form->StatusBar->SimpleText(), QStringLiteral("html_b.htm"));
+    runJs(viewer, QStringLiteral("(function () { var a = document.createElement('a'); a.href = 'html_b.htm';"
+                                 " a.textContent = 'odkaz'; document.body.appendChild(a);"
+                                 " a.dispatchEvent(new MouseEvent('mouseover', {bubbles: true})); })()"));
+    QTRY_COMPARE(m_form->StatusBar->SimpleText(), QStringLiteral("html_b.htm"));
 }
 
 void tst_Preview::historyButtons()
 {
-    startForm();
     for (const char *name : {"a.htm", "b.htm"})
-        TestEnv::writeFile(cwdFile(QString::fromLatin1(name)), QByteArray("<p>") + name + "</p>");
+        writeDocument(QString::fromLatin1(name), QByteArray("<p>") + name + "</p>");
+    QVERIFY(start());
+    Boxes boxes;
+    // The preview page, reached through the help; the address typed into its field.
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("itmHTML")));
     TPreviewArea *p = m_form->Preview;
-    p->edtURL->setText(QStringLiteral("a.htm"));
     THTMLViewer *viewer = p->HTMLViewer1;
+    QVERIFY(shows(viewer, m_session->appDir() + "HTMLHELP/tagy.htm"));
+    auto typeAddress = [p](const QString &text) {
+        QTest::mouseClick(p->edtURL, Qt::LeftButton);
+        QTest::keyClick(p->edtURL, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(p->edtURL, text); // "b.ht" on the way to "b.htm": no such file, nothing loaded
+    };
+    typeAddress(QStringLiteral("a.htm"));
     QVERIFY(shows(viewer, cwdFile(QStringLiteral("a.htm"))));
-    p->edtURL->setText(QStringLiteral("b.ht")); // no such file: nothing loaded
-    p->edtURL->setText(QStringLiteral("b.htm"));
+    typeAddress(QStringLiteral("b.htm"));
     QVERIFY(shows(viewer, cwdFile(QStringLiteral("b.htm"))));
-    QCOMPARE(viewer->History().size(), 2);
+    QCOMPARE(viewer->History().size(), 3);
 
-    p->btnBACKClick();
+    click(p->btnBACK);
     QVERIFY(shows(viewer, cwdFile(QStringLiteral("a.htm"))));
-    p->btnBACKClick(); // past the oldest: ignored
-    QCOMPARE(viewer->HistoryIndex(), 1);
-    p->btnFORWARDClick();
+    click(p->btnBACK);
+    QVERIFY(shows(viewer, m_session->appDir() + "HTMLHELP/tagy.htm"));
+    click(p->btnBACK); // past the oldest: ignored
+    QCOMPARE(viewer->HistoryIndex(), 2);
+    click(p->btnFORWARD);
+    click(p->btnFORWARD);
     QVERIFY(shows(viewer, cwdFile(QStringLiteral("b.htm"))));
 
     TestEnv::writeFile(cwdFile(QStringLiteral("b.htm")), "<p>b changed</p>");
-    p->btnREFRESHClick();
+    click(p->btnREFRESH);
     QTRY_COMPARE_WITH_TIMEOUT(runJs(viewer, QStringLiteral("document.body.innerText")).toString(),
                               QStringLiteral("b changed"), 10000);
-    // An entry whose file is gone raises the viewer's error.
+    // An entry whose file is gone shows the viewer's error.
     QFile::remove(cwdFile(QStringLiteral("a.htm")));
-    QVERIFY_THROWS_EXCEPTION(Exception, p->btnBACKClick());
+    click(p->btnBACK);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts.first().contains(QStringLiteral("a.htm")));
 }
 
 void tst_Preview::openSource()
 {
-    startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
-    TRxRichEdit *editor = openDocument(QStringLiteral("doc.htm"), "<p>doc</p>");
-    typeText(editor, QStringLiteral("<p>changed</p>"));
-    m_form->internm1Click();
+    writeDocument(QStringLiteral("jiny.htm"), "<p>jiny</p>");
+    writeDocument(QStringLiteral("doc.htm"), "<p>doc</p>");
+    QVERIFY(start(saveBeforePreview(false), {QStringLiteral("jiny.htm"), QStringLiteral("doc.htm")}));
+    TRxRichEdit *editor = m_form->ActiveEditor();
+    QCOMPARE(m_form->ActiveDocument()->Hint(), cwdFile(QStringLiteral("doc.htm")));
+    typeText(*m_session, editor, QStringLiteral("<p>changed</p>"));
+    pressF11();
     const QString temp = cwdFile(PreviewFileName);
     QVERIFY(shows(m_form->Preview->HTMLViewer1, temp));
-    m_form->Preview->otevtzdroj1Click();
+    QVERIFY(choosePopupItem(m_form->Preview->PopupMenu2, m_form->Preview->otevtzdroj1));
     QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
     QCOMPARE(m_form->ActiveDocument()->Hint(), temp);
     QCOMPARE(m_form->ActiveEditor()->Text(), QStringLiteral("<p>changed</p>"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Orvane - ") + temp);
     // The temporary file is a document now: neither the next preview nor the end of the
-    // run deletes it.
-    m_form->PageControl1->SetActivePage(m_form->PageControl1->Pages(m_form->PageControl1->PageCount() - 2));
-    m_form->internm1Click();
+    // run deletes it. The user goes back to the changed document's tab.
+    QTabBar *tabs = m_form->PageControl1->tabBar();
+    const int changed = m_form->PageControl1->PageCount() - 2;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(changed).center());
+    QTRY_COMPARE(m_form->ActiveDocument()->Hint(), cwdFile(QStringLiteral("doc.htm")));
+    QVERIFY(m_session->activateMainWindow());
+    pressF11();
     const QString second = cwdFile(PreviewFileName);
     QVERIFY(second != temp);
-    m_form->internm1Click();
+    QVERIFY(shows(m_form->Preview->HTMLViewer1, second));
+    QVERIFY(m_session->activateMainWindow());
+    pressF11();
     QVERIFY(!QFileInfo::exists(second));
-    m_form->Preview->DeletePreviewFiles();
+    // The end of the run: the window closed (the changed documents not saved).
+    Boxes boxes;
+    QVERIFY(m_form->close());
     QVERIFY(QFileInfo::exists(temp));
 }
 
 void tst_Preview::formSubmitShowsWindow()
 {
-    startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
-    openDocument(QStringLiteral("form.htm"),
-                 "<html><body><form action=\"mailto:jan@example.cz\" method=\"post\">"
-                 "<input name=\"jmeno\" value=\"Jan\"><input type=\"hidden\" name=\"skryte\" value=\"1\">"
-                 "<input type=\"submit\" id=\"go\"></form></body></html>");
-    m_form->internm1Click();
+    writeDocument(QStringLiteral("form.htm"),
+                  "<html><body><form action=\"mailto:jan@example.cz\" method=\"post\">"
+                  "<input name=\"jmeno\" value=\"Jan\"><input type=\"hidden\" name=\"skryte\" value=\"1\">"
+                  "<input type=\"submit\" id=\"go\"></form></body></html>");
+    QVERIFY(start(saveBeforePreview(false), {QStringLiteral("form.htm")}));
+    pressF11();
     THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
+    QVERIFY(viewer);
     QVERIFY(shows(viewer, cwdFile(PreviewFileName)));
 
     QString action, method, caption;
@@ -431,14 +507,17 @@ void tst_Preview::externalBrowsers()
     const QString stub = TestEnv::writeFile(m_cwd->filePath(QStringLiteral("stub browser.sh")),
                                             "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.log\"\n");
     QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QByteArray ini = "[Options]\r\n[Options.lstBrowsers_Items]\r\nCount=11\r\n";
+    QByteArray ini = saveBeforePreview(true) + "[Options.lstBrowsers_Items]\r\nCount=11\r\n";
     QByteArray paths = "[Options.lstCesty_Items]\r\nCount=11\r\n";
     for (int i = 0; i < 11; ++i) {
         ini += "Item" + QByteArray::number(i) + "=Prohl\xED\x9E" "e\xE8 " + QByteArray::number(i + 1) + "\r\n";
         paths += "Item" + QByteArray::number(i) + "=" + (i == 0 ? stub.toLocal8Bit() : QByteArray("/nonexistent/browser")) + "\r\n";
     }
-    startForm(ini + paths);
+    // The document, in a folder whose name needs quoting in a URL.
+    QDir().mkpath(m_cwd->filePath(QStringLiteral("moje stránky")));
+    const QString doc = writeDocument(QStringLiteral("moje stránky/a#1.htm"), "<p>a</p>");
     Q_UNUSED(log);
+    QVERIFY(start(ini + paths, {QStringLiteral("moje stránky/a#1.htm")}));
 
     const QList<QAction *> items = m_form->Preview->BrowserItems();
     QCOMPARE(items.size(), 11);
@@ -456,38 +535,39 @@ void tst_Preview::externalBrowsers()
         QCOMPARE(actions.mid(2), items);
     }
 
-    m_form->FSaveBeforePreview = QStringLiteral("TRUE");
-    QDir().mkpath(m_cwd->filePath(QStringLiteral("moje stránky")));
-    // Opening a document moves the current folder (the file panel's) to the document's.
-    const QString doc = m_cwd->filePath(QStringLiteral("moje stránky/a#1.htm"));
-    TRxRichEdit *editor = openDocument(QStringLiteral("moje stránky/a#1.htm"), "<p>a</p>");
-    typeText(editor, QStringLiteral("<p>b</p>"));
-    // A stale caption must not matter: the editor's path is used.
-    m_form->setWindowTitle(QStringLiteral("Orvane - /elsewhere/other.htm"));
-    // Ctrl+1 starts the first browser.
-    QTest::keyClick(m_form.get(), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(m_form->ActiveDocument()->Hint(), doc);
+    typeText(*m_session, m_form->ActiveEditor(), QStringLiteral("<p>b</p>"));
+    // Ctrl+1 starts the first browser, with the editor's path.
+    m_session->key(Qt::Key_1, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stub + ".log"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(TestEnv::readFile(stub + ".log")),
                               QUrl::fromLocalFile(doc).toString() + QLatin1Char('\n'), 10000);
     QVERIFY(QUrl::fromLocalFile(doc).toString().startsWith(QLatin1String("file:///")));
     QVERIFY(QUrl::fromLocalFile(doc).toString().contains(QStringLiteral("moje stránky/a%231.htm")));
     QCOMPARE(TestEnv::readFile(doc), QByteArray("<p>b</p>"));
-    QVERIFY(!QFileInfo::exists(QStringLiteral("/elsewhere/other.htm")));
 
     // A browser that cannot start gives no message: the working one started after it has
     // written its list again, so whatever the failed start queued has run by then.
     Boxes boxes;
     QVERIFY(QFile::remove(stub + ".log"));
-    items[10]->trigger();
-    items[0]->trigger();
+    QVERIFY(m_session->chooseMenuItem(items[10]));
+    QVERIFY(m_session->chooseMenuItem(items[0]));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stub + ".log"), 10000);
     QCoreApplication::processEvents();
     QVERIFY(boxes.texts.isEmpty());
 
-    // Rebuilding the menus (settings dialog) removes the old items from both menus.
-    m_form->Preview->ClearBrowserItems();
-    QCOMPARE(m_form->Menu(QStringLiteral("popBrowsery"))->actions().size(), 2);
-    QCOMPARE(m_form->Menu(QStringLiteral("itmBrowser"))->actions().size(), 2);
+    // The settings dialog's OK rebuilds the menus: the old items go from both menus, so each
+    // browser is there once.
+    QVERIFY(m_session->activateMainWindow());
+    OrvaneSession::answerNextDialog([](QWidget *dialog) { QVERIFY(OrvaneSession::clickButton(dialog, QStringLiteral("OK"))); });
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("MoznostiItem1")));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    for (const char *menu : {"popBrowsery", "itmBrowser"}) {
+        const QList<QAction *> actions = m_form->Menu(QString::fromLatin1(menu))->actions();
+        QCOMPARE(actions.size(), 13);
+        QCOMPARE(actions[2]->text(), QStringLiteral("Prohlížeč 1"));
+        QCOMPARE(actions[12]->text(), QStringLiteral("Prohlížeč 11"));
+    }
 }
 
 void tst_Preview::externalBrowserCopyBesideDocument()
@@ -495,15 +575,14 @@ void tst_Preview::externalBrowserCopyBesideDocument()
     const QString stub = TestEnv::writeFile(m_cwd->filePath(QStringLiteral("stub.sh")),
                                             "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.log\"\n");
     QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    startForm("[Options]\r\n[Options.lstBrowsers_Items]\r\nCount=1\r\nItem0=Stub\r\n"
-              "[Options.lstCesty_Items]\r\nCount=1\r\nItem0=" + stub.toLocal8Bit() + "\r\n");
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
-    QDir().mkpath(m_cwd->filePath(QStringLiteral("web")));
     // A foreign file carrying the preview's name beside the document is left alone.
     const QString foreign = TestEnv::writeFile(m_cwd->filePath(QStringLiteral("web/") + PreviewFileName), "foreign");
-    TRxRichEdit *editor = openDocument(QStringLiteral("web/index.htm"), "<p>old</p>");
-    typeText(editor, QStringLiteral("<p>copy</p>"));
-    m_form->Preview->BrowserItems().first()->trigger();
+    writeDocument(QStringLiteral("web/index.htm"), "<p>old</p>");
+    QVERIFY(start(saveBeforePreview(false) + "[Options.lstBrowsers_Items]\r\nCount=1\r\nItem0=Stub\r\n"
+                  "[Options.lstCesty_Items]\r\nCount=1\r\nItem0=" + stub.toLocal8Bit() + "\r\n",
+                  {QStringLiteral("web/index.htm")}));
+    typeText(*m_session, m_form->ActiveEditor(), QStringLiteral("<p>copy</p>"));
+    QVERIFY(m_session->chooseMenuItem(m_form->Preview->BrowserItems().first()));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stub + ".log"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(TestEnv::readFile(stub + ".log").count('\n') == 2, 10000);
     const QStringList lines = QString::fromUtf8(TestEnv::readFile(stub + ".log")).split(QLatin1Char('\n'));
@@ -514,28 +593,28 @@ void tst_Preview::externalBrowserCopyBesideDocument()
     QCOMPARE(TestEnv::readFile(copy), QByteArray("<p>copy</p>"));
     QCOMPARE(TestEnv::readFile(foreign), QByteArray("foreign"));
     QCOMPARE(TestEnv::readFile(m_cwd->filePath(QStringLiteral("web/index.htm"))), QByteArray("<p>old</p>"));
-    // The copy stays after the run.
-    m_form->Preview->DeletePreviewFiles();
+    // The copy stays after the run (the window closed, the changed document not saved).
+    Boxes boxes;
+    QVERIFY(m_form->close());
     QVERIFY(QFileInfo::exists(copy));
 }
 
 void tst_Preview::screenshot()
 {
-    startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
     const QString picture = TestEnv::writeFile(cwdFile(QStringLiteral("obr/bod.svg")),
         "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60'><circle cx='30' cy='30' r='28' fill='#00a000'/></svg>");
     Q_UNUSED(picture);
     TestEnv::writeFile(cwdFile(QStringLiteral("styl.css")), "h1 { color: #c00000; } body { background: #ffffe0; }");
-    TRxRichEdit *editor = openDocument(QStringLiteral("stranka.htm"), "");
-    editor->SetText(QString::fromUtf8(
+    writeDocument(QStringLiteral("stranka.htm"), "");
+    QVERIFY(start(saveBeforePreview(false), {QStringLiteral("stranka.htm")}));
+    typeText(*m_session, m_form->ActiveEditor(), QString::fromUtf8(
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\n"
         "<link rel=\"stylesheet\" href=\"styl.css\"><title>Ukázka</title></head>\n"
         "<body><h1>Příliš žluťoučký kůň</h1><p><img src=\"obr/bod.svg\"> Obrázek, styl a formulář:</p>\n"
         "<form action=\"odeslat.php\"><input name=\"jmeno\" value=\"Jan\"> <input type=\"submit\" value=\"Odeslat\"></form>\n"
         "<table border=\"1\"><tr><th>Značka</th><th>Význam</th></tr><tr><td>&lt;p&gt;</td><td>odstavec</td></tr></table>\n"
         "</body></html>\n"));
-    m_form->internm1Click();
+    pressF11();
     THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
     QVERIFY(shows(viewer, cwdFile(PreviewFileName)));
     QTRY_VERIFY_WITH_TIMEOUT(runJs(viewer, QStringLiteral("document.images[0].complete && document.images[0].naturalWidth")).toInt() == 60, 10000);

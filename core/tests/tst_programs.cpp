@@ -2,6 +2,7 @@
 // desktop log-out does.
 #include "testenv.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -26,10 +27,14 @@ private slots:
         p.setProcessEnvironment(pe);
         p.start(TestEnv::buildAppDir() + program, {});
         QVERIFY2(p.waitForStarted(10000), qPrintable(p.errorString()));
-        // Still running after a while: it started and shows its window without crashing. The
-        // while is long enough for a busy machine to get past start-up, where the log-out
-        // signal is not yet handled.
-        QVERIFY(!p.waitForFinished(5000));
+        // The log-out comes as soon as the start is under way: once the program holds its
+        // single-instance guard in the runtime folder (its signal handling is in place by
+        // then). A log-out during the start ends the program as well, once the start is done.
+        const QString runtime = env.runtimeDir();
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() != QProcess::Running
+                                     || !QDir(runtime).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).isEmpty(),
+                                 30000);
+        QCOMPARE(p.state(), QProcess::Running);
         p.terminate();
         QVERIFY(p.waitForFinished(15000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);

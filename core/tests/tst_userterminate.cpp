@@ -4,7 +4,30 @@
 #include "orvanesession.h"
 #include "scriptedboxes.h"
 
+#include <QPointer>
+
 #include <csignal>
+
+namespace {
+
+// Runs the program's event loop as main() does; true when the program ended it within `ms`,
+// false when it went on running and was stopped here.
+bool runUntilEnd(int ms)
+{
+    bool stopped = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [&stopped] {
+        stopped = true;
+        QCoreApplication::exit(0);
+    });
+    guard.start(ms);
+    QCoreApplication::exec();
+    OrvaneSession::settle();
+    return !stopped;
+}
+
+} // namespace
 
 class TstUserTerminate : public QObject
 {
@@ -13,6 +36,7 @@ class TstUserTerminate : public QObject
 private slots:
     void terminationAsksOnce_data();
     void terminationAsksOnce();
+    void terminationDuringStartUp();
 };
 
 void TstUserTerminate::terminationAsksOnce_data()
@@ -37,20 +61,32 @@ void TstUserTerminate::terminationAsksOnce()
     ScriptedBoxes boxes;
     boxes.rest = MsgBox::Result(answer);
     QTimer::singleShot(0, qApp, [] { ::raise(SIGTERM); });
-    // A program that goes on running is stopped here after a while.
-    bool stopped = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [&stopped] {
-        stopped = true;
-        QCoreApplication::exit(0);
-    });
-    guard.start(3000);
-    QCoreApplication::exec();
-    OrvaneSession::settle();
+    const bool stopped = !runUntilEnd(3000);
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(stopped, !ends);
     QCOMPARE(s.window() == nullptr, ends);
+}
+
+// A log-out that comes while the program is still starting (the splash's showing lets the
+// toolkit handle waiting events before the window is built) ends the program once it runs:
+// the window is closed as on any log-out, and the program does not run on.
+void TstUserTerminate::terminationDuringStartUp()
+{
+    OrvaneSession s;
+    s.writeIni();
+    ScriptedBoxes boxes;
+    // The signal is waiting before the start begins: whatever handles events during the
+    // start meets it.
+    auto *app = qobject_cast<TApplication *>(qApp);
+    app->installTerminationHandler();
+    ::raise(SIGTERM);
+    QPointer<TMainForm> f = s.launch();
+    QVERIFY(f);
+    // Start-up ended with the window built and shown, not closed half-made.
+    QVERIFY(f->isVisible());
+    QVERIFY2(runUntilEnd(10000), "the program ran on after the log-out");
+    QVERIFY(!f);
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 ORVANE_TEST_MAIN(TstUserTerminate)

@@ -1,5 +1,6 @@
 // The companion editor's documents and file commands, on real files.
 #include "exception.h"
+#include "core/tests/nextfiledialog.h"
 #include "lumostart.h"
 #include "lumotestsupport.h"
 #include "lumotext.h"
@@ -145,14 +146,29 @@ void TestLumoDocuments::untitledNumbersNeverReused()
 
 void TestLumoDocuments::openMissingFileNotifies()
 {
-    TestEnv env;
     Boxes boxes;
-    TMainForm f;
-    f.show();
-    const QString missing = env.root() + QStringLiteral("/nic.txt");
-    f.OpenFile(missing);
+    LumoStart run;
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    // A file opened earlier is in the recent files' menu; it is gone when the user chooses it.
+    const QString missing = TestEnv::writeFile(run.env.root() + QStringLiteral("/nic.txt"), "nic");
+    ChooseInNextFileDialog(missing);
+    LumoUser::key(&f, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,nic.txt"));
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    closeActive(f);
     QCOMPARE(f.PageControl1->PageCount(), 1);
+    QVERIFY(QFile::remove(missing));
+    QAction *entry = nullptr;
+    QVERIFY(LumoUser::openMenu(&f, f.mmReopen));
+    for (QAction *a : f.mmReopen->actions())
+        if (a->text().endsWith(QLatin1Char(' ') + missing))
+            entry = a;
+    QVERIFY(entry);
+    QVERIFY(LumoUser::chooseInMenu(true, f.mmReopen, entry));
     QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral("File '%1' does not exist").arg(missing)});
+    QCOMPARE(f.PageControl1->PageCount(), 1);
     QVERIFY(!QFile::exists(missing));
 }
 
@@ -344,18 +360,36 @@ void TestLumoDocuments::closeWindowAsksEveryModified()
 
 void TestLumoDocuments::filePanelOpensSelected()
 {
-    TestEnv env;
-    TMainForm f;
-    f.show();
-    const QString dir = env.root() + QStringLiteral("/panel");
-    for (const char *n : {"a.txt", "b.txt", "c.txt", "d.txt"})
-        TestEnv::writeFile(dir + QLatin1Char('/') + QLatin1String(n), n);
-    f.SetPanelDirectory(dir);
-    QCOMPARE(f.FileListBox1->count(), 4);
-    for (int i : {0, 1, 3})
-        f.FileListBox1->item(i)->setSelected(true);
-    f.FileListBox1->setFocus();
-    QTest::keyClick(f.FileListBox1, Qt::Key_Return);
+    // orvlumo started from a folder (its current folder); no earlier run left a start folder,
+    // so the file panel shows that one.
+    const QString cwd = QDir::currentPath();
+    QString dir;
+    LumoStart run([&dir](TestEnv &env) {
+        dir = env.root() + QStringLiteral("/panel");
+        for (const char *n : {"a.txt", "b.txt", "c.txt", "d.txt"})
+            TestEnv::writeFile(dir + QLatin1Char('/') + QLatin1String(n), n);
+        QDir::setCurrent(env.root());
+    });
+    QDir::setCurrent(cwd);
+    QVERIFY(run.window());
+    TMainForm &f = *run.window();
+    // The user goes into the folder "panel" in the folder list (its row, then Return).
+    QListWidget *folders = f.DirectoryListBox1;
+    int row = -1;
+    for (int i = 0; i < folders->count(); ++i)
+        if (folders->item(i)->data(Qt::UserRole).toString() == dir)
+            row = i;
+    QVERIFY(row >= 0);
+    LumoUser::clickRow(folders, row);
+    QTest::keyClick(folders, Qt::Key_Return);
+    QTRY_COMPARE(f.FileListBox1->count(), 4);
+    // a, b and d chosen with the mouse (Ctrl adds to the choice), then Return.
+    QListWidget *files = f.FileListBox1;
+    LumoUser::clickRow(files, 0);
+    for (int i : {1, 3})
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::ControlModifier, files->visualItemRect(files->item(i)).center());
+    QCOMPARE(files->selectedItems().size(), 3);
+    QTest::keyClick(files, Qt::Key_Return);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt,b.txt,d.txt"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Orvane Lumo - ") + dir + QStringLiteral("/d.txt"));
     QCOMPARE(f.MRUMan->Strings().value(0), dir + QStringLiteral("/d.txt"));

@@ -215,11 +215,11 @@ void TestLumoUser::fileDialogsTakeScreenSize()
     else
         QTest::keyClick(w->ActiveEditor(), Qt::Key_O, Qt::ControlModifier);
     TZqFileDialog::SetShowHook(nullptr);
-    const QRect screen = w->screen()->geometry();
-    const int width = screen.width() - screen.width() / 6;
-    const int height = screen.height() - screen.height() / 4;
-    QCOMPARE(shown.size(), QSize(width, height));
-    QCOMPARE(framePos, screen.topLeft() + QPoint((screen.width() - width) / 2, (screen.height() - height) / 3));
+    // The offscreen screen is 800 x 800: the dialog takes five sixths of its width (rounded
+    // up) and three quarters of its height, centred across and a third of the rest from the top.
+    QCOMPARE(w->screen()->geometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(shown.size(), QSize(667, 600));
+    QCOMPARE(framePos, QPoint(66, 66));
 }
 
 void TestLumoUser::aboutBoxShowsEveryText()
