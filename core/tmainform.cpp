@@ -53,16 +53,6 @@ namespace {
 // Status bar panels.
 enum { pnlPos = 0, pnlWrap = 1, pnlIns = 2, pnlCaps = 3, pnlNum = 4, pnlHint = 5 };
 
-// The 35 commands that need at least one document, in the order they are switched.
-const char *const kDocumentCommands[] = {
-    "mmEdit",      "mmClose",       "mmCloseAll",    "mmNew",       "mmOpen",        "ZnovuItem",
-    "NewButton",   "OpenButton",    "mmUziv",        "Zloky1",      "mmSAVEBLOCK",   "itemSPEC",
-    "mmPrint",     "PrintButton",   "mmSave",        "mmSaveAll",   "mmSaveAs",      "SaveButton",
-    "pmaFind",     "pmaReplace",    "Pravopis1",     "MoznostiItem1", "UndoButton",  "FindButton",
-    "ReplaceButton", "WrapButton",  "SpellButton",   "PopisItem1",  "WhatsNewItem1", "spdWHATSNEW",
-    "spdPOPIS",    "BrowserButton", "KonverzeItem1", "HTMLItem1",   "ProperButton",
-};
-
 // Commands that work on a selection.
 const char *const kSelectionCommands[] = {"VelkeButton", "MaleButton", "InvertButton", "ZpetOdsadButton", "KonvTabButton"};
 
@@ -615,9 +605,10 @@ void TMainForm::OpenCommandLine(const QStringList &args)
 void TMainForm::UpdateMenus()
 {
     const bool any = PageControl1->PageCount() > 0;
-    for (const char *name : kDocumentCommands)
-        if (QAction *a = Command(QString::fromLatin1(name)))
-            a->setEnabled(any);
+    for (const CommandDef &c : mainFormCommands())
+        if (c.flags & cfNeedsDocument)
+            if (QAction *a = Command(QString::fromLatin1(c.name)))
+                a->setEnabled(any);
     pnlZalozky->setEnabled(any);
     if (!any)
         return;
@@ -656,54 +647,9 @@ void TMainForm::setCommandHint(const QString &name, const QString &hint)
 
 void TMainForm::SetCommandHints()
 {
-    // Tool-bar item first, then the menu item that shares its hint.
-    static const char *const pairs[][3] = {
-        {"NewButton", "mmNew", QT_TR_NOOP("Nový|Vytvoří nový dokument")},
-        {"OpenButton", "mmOpen", QT_TR_NOOP("Otevřít|Otevře existující dokument")},
-        {"SaveButton", "mmSave", QT_TR_NOOP("Uložit|Uloží aktivní dokument")},
-        {"UndoButton", "mmUndo", QT_TR_NOOP("Zpět|Obnoví stav před minulou akcí")},
-        {"PrintButton", "mmPrint", QT_TR_NOOP("Tisk|Vytiskne aktivní dokument")},
-        {"FindButton", "mmFind", QT_TR_NOOP("Najít|Najde zadaný text")},
-        {"ReplaceButton", "mmReplace", QT_TR_NOOP("Zaměnit|Nahradí zadaný text jiným textem")},
-        {"VelkeButton", "UpperItem1", QT_TR_NOOP("Velká písmena|Převede označený text na velká písmena")},
-        {"MaleButton", "LowerItem1", QT_TR_NOOP("Malá písmena|Převede označený text na malá písmena")},
-        {"WrapButton", "WrapItem1", QT_TR_NOOP("Zalomit řádky|Zapne/vypne zalamování řádků")},
-        {"PanelButton", "FilerItem", QT_TR_NOOP("SpeedPanel|Zapne/vypne SpeedPanel")},
-        {"ProperButton", "MoznostiItem1", QT_TR_NOOP("Možnosti|Změní nastavení různých kategorií")},
-        {"BrowserButton", nullptr,
-         QT_TR_NOOP("Zobrazit v HTML prohlížeči|Zobrazí aktuální dokument v interním HTML prohlížeči")},
-        {"HelpButton", "temataItem1", QT_TR_NOOP("Nápověda|Zobrazí témata nápovědy")},
-        {"ZnovuItem", nullptr, QT_TR_NOOP("Seznam naposledy otevřených souborů")},
-        {"mmSaveAs", nullptr, QT_TR_NOOP("Uložit jako|Uloží aktivní dokument pod novým názvem")},
-        {"mmClose", nullptr, QT_TR_NOOP("Zavřít|Zavře aktivní dokument")},
-        {"mmPrinterSetup", nullptr,
-         QT_TR_NOOP("Nastavení tiskárny|Zobrazí dialogové okno pro nastavení vlastností tisku")},
-        {"mmExit", nullptr, QT_TR_NOOP("Konec|Ukončí Orvane s případným dotazem na uložení dokumentů")},
-        {"mmCut", nullptr, QT_TR_NOOP("Vyjmout|Přesune označený text do schránky")},
-        {"mmCopy", nullptr, QT_TR_NOOP("Kopírovat|Zkopíruje označený text do schránky")},
-        {"mmPaste", nullptr, QT_TR_NOOP("Vložit|Vloží text ze schránky na pozici kurzoru")},
-        {"mmFindAgain", nullptr, QT_TR_NOOP("Hledat další|Zopakuje příkaz Hledat")},
-        {"GotoItem1", nullptr, QT_TR_NOOP("Přejít na|Přesune kurzor na zadaný řádek")},
-        {"DateTimeItem1", nullptr, QT_TR_NOOP("Vložit datum a čas|Vloži aktuální datum a čas na pozici kurzoru")},
-        {"InvertItem1", nullptr, QT_TR_NOOP("Inverze|V označeném textu prohodí velká a malá písmena")},
-        {"mmSelectAll", nullptr, QT_TR_NOOP("Vybrat vše|Označí celý text")},
-        {"ToolBarItem", nullptr, QT_TR_NOOP("Panel nástrojů|Zapne/vypne panel nástrojů")},
-        {"mmStatusBar", nullptr, QT_TR_NOOP("Stavový řádek|Zapne/vypne stavový řádek")},
-        {"FullItem", nullptr, QT_TR_NOOP("Celá obrazovka|Zapne/vypne celoobrazovkový režim")},
-        {"KonverzeItem1", nullptr,
-         QT_TR_NOOP("Konverze|Otevře dialogové okno pro konverzi souboru mezi kódovými stránkami")},
-        {"delHTMLItem1", nullptr, QT_TR_NOOP("Odtranit HTML tagy|Odstraní z aktivního dokumentu všechny HTML značky")},
-        {"KonvHTMLItem1", nullptr, QT_TR_NOOP("Převést na HTML|Převede aktivní dokument do formátu HTML")},
-        {"PopisItem1", nullptr, QT_TR_NOOP("Popis programu|Načte dokument s popisem programu")},
-        {"WhatsNewItem1", nullptr, QT_TR_NOOP("Co je nového|Načte dokument s popisem změn v aktuální verzi")},
-        {"AboutItem1", nullptr, QT_TR_NOOP("O programu|Zobrazí informace o programu")},
-    };
-    for (const auto &p : pairs) {
-        const QString hint = tr(p[2]);
-        setCommandHint(QString::fromLatin1(p[0]), hint);
-        if (p[1])
-            setCommandHint(QString::fromLatin1(p[1]), hint);
-    }
+    for (const CommandDef &c : mainFormCommands())
+        if (c.hint)
+            setCommandHint(QString::fromLatin1(c.name), tr(c.hint));
 }
 
 void TMainForm::ShowAppHint(const QString &hint)
