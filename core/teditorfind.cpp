@@ -1,5 +1,6 @@
 #include "teditorfind.h"
 
+#include "guarded.h"
 #include "trxrichedit.h"
 
 #include <QCheckBox>
@@ -182,7 +183,7 @@ QDialog *TEditorFind::build(bool replace)
             o |= TRxRichEdit::stBackward;
         return o;
     };
-    connect(next, &QPushButton::clicked, this, [this, what, options] { FindNext(what->text(), options()); });
+    connect(next, &QPushButton::clicked, this, Guarded([this, what, options] { FindNext(what->text(), options()); }));
     if (replace) {
         auto *one = new QPushButton(tr("Za&měnit"), d);
         one->setObjectName(QStringLiteral("btnReplace"));
@@ -191,13 +192,13 @@ QDialog *TEditorFind::build(bool replace)
         buttons->addWidget(one);
         buttons->addWidget(all);
         connect(one, &QPushButton::clicked, this,
-                [this, what, with, options] { Replace(what->text(), with->text(), options()); });
+                Guarded([this, what, with, options] { Replace(what->text(), with->text(), options()); }));
         connect(all, &QPushButton::clicked, this,
-                [this, what, with, options] { ReplaceAll(what->text(), with->text(), options()); });
+                Guarded([this, what, with, options] { ReplaceAll(what->text(), with->text(), options()); }));
     }
     auto *cancel = new QPushButton(tr("Storno"), d);
     cancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, d, Guarded(d, &QDialog::reject));
     buttons->addWidget(cancel);
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -209,7 +210,7 @@ QDialog *TEditorFind::build(bool replace)
             if (b->objectName() == QLatin1String("btnReplace") || b->objectName() == QLatin1String("btnReplaceAll"))
                 b->setEnabled(any);
     };
-    connect(what, &QLineEdit::textChanged, d, enable);
+    connect(what, &QLineEdit::textChanged, d, Guarded(enable));
     enable();
     return d;
 }

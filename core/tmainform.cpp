@@ -9,6 +9,7 @@
 #include "appdir.h"
 #include "commandtable.h"
 #include "exception.h"
+#include "guarded.h"
 #include "keystate.h"
 #include "menukeys.h"
 #include "mainroutines.h"
@@ -121,7 +122,7 @@ void TMainForm::buildFrame()
                           QT_TR_NOOP("Nástroje"), QT_TR_NOOP("Nápověda")})
         ToolBar->AddSection(tr(s));
     addToolBar(Qt::TopToolBarArea, ToolBar);
-    connect(ToolBar, &TSpeedBar::DblClick, this, &TMainForm::ToolBarDblClick);
+    connect(ToolBar, &TSpeedBar::DblClick, this, Guarded(this, &TMainForm::ToolBarDblClick));
 
     StatusBar = new TStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -251,7 +252,7 @@ void TMainForm::buildFrame()
     QFont tabFont = PageControl1->font();
     tabFont.setPointSize(qMax(6, tabFont.pointSize() - 1));
     PageControl1->tabBar()->setFont(tabFont);
-    connect(PageControl1, &TPageControl::Change, this, &TMainForm::PageControl1Change);
+    connect(PageControl1, &TPageControl::Change, this, Guarded(this, &TMainForm::PageControl1Change));
     htmlLayout->addWidget(PageControl1, 1);
 
     scrbSPEC = new QScrollArea(html);
@@ -295,8 +296,8 @@ void TMainForm::buildFrame()
 
     TryIcon = new TRxTrayIcon(this);
     TryIcon->setObjectName(QStringLiteral("TryIcon"));
-    connect(TryIcon, &TRxTrayIcon::Click, this, &TMainForm::TryIconClick);
-    connect(TryIcon, &TRxTrayIcon::DblClick, this, &TMainForm::TryIconDblClick);
+    connect(TryIcon, &TRxTrayIcon::Click, this, Guarded(this, &TMainForm::TryIconClick));
+    connect(TryIcon, &TRxTrayIcon::DblClick, this, Guarded(this, &TMainForm::TryIconDblClick));
 }
 
 void TMainForm::buildCommands()
@@ -350,10 +351,10 @@ void TMainForm::buildCommands()
         a->setEnabled(!(c.flags & cfDisabled));
         if (c.helpContext)
             a->setProperty("helpContext", c.helpContext);
-        if (c.handler) {
-            const CommandHandler h = c.handler;
-            connect(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
-        }
+        // The one place the rows' handlers are connected: what a handler throws is reported
+        // at the handler and never unwinds through the menu or the tool bar.
+        if (c.handler)
+            connect(a, &QAction::triggered, this, Guarded(this, c.handler));
         if (c.kind == CommandKind::Tool) {
             a->setIcon(appIcon(c.icon ? QString::fromLatin1(c.icon) : QStringLiteral("document-properties.png")));
             // A tool-bar item's hint is its caption and "|" until a hint of its own is set.
@@ -383,17 +384,17 @@ void TMainForm::buildCommands()
         a->setMenu(Menu(QStringLiteral("popBrowsery")));
         // The item has no command of its own: a click anywhere on its button opens the menu
         // under the button (and returns at once, as the arrow's menu does not).
-        connect(a, &QAction::triggered, this, [this, a] {
+        connect(a, &QAction::triggered, this, Guarded([this, a] {
             if (auto *button = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)))
                 a->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
-        });
+        }));
     }
-    connect(Menu(QStringLiteral("NastavMenu1")), &QMenu::aboutToShow, this, &TMainForm::NastavMenu1Click);
+    connect(Menu(QStringLiteral("NastavMenu1")), &QMenu::aboutToShow, this, Guarded(this, &TMainForm::NastavMenu1Click));
     TryIcon->SetPopupMenu(Menu(QStringLiteral("popTRAY")));
     Menu(QStringLiteral("popTRAY"))->setDefaultAction(Command(QStringLiteral("Obnovit1")));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { Menu(QStringLiteral("popCentral"))->popup(mapToGlobal(pos)); });
+            Guarded([this](const QPoint &pos) { Menu(QStringLiteral("popCentral"))->popup(mapToGlobal(pos)); }));
 
     // The document editors leave the keys of the commands to those commands (Tab, Enter,
     // Ctrl+V ...). Commands whose own handler comes later and whose key the editor would
@@ -467,7 +468,7 @@ void TMainForm::FormCreate()
     qApp->installEventFilter(this);
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(0);
-    connect(&m_idleTimer, &QTimer::timeout, this, &TMainForm::AppIdle);
+    connect(&m_idleTimer, &QTimer::timeout, this, Guarded(this, &TMainForm::AppIdle));
     runStep(&TMainForm::LoadImages);
     runStep(&TMainForm::SetToolBarFont);
     runStep(&TMainForm::SetProgramNames);
@@ -559,7 +560,7 @@ void TMainForm::whenExposed(std::function<void()> action)
     poll->setObjectName(QStringLiteral("whenExposed"));
     poll->setInterval(0);
     auto left = std::make_shared<int>(500);
-    connect(poll, &QTimer::timeout, this, [this, poll, action = std::move(action), left] {
+    connect(poll, &QTimer::timeout, this, Guarded([this, poll, action = std::move(action), left] {
         const QWindow *w = windowHandle();
         if ((w && w->isExposed()) || --*left <= 0) {
             poll->stop();
@@ -568,7 +569,7 @@ void TMainForm::whenExposed(std::function<void()> action)
         } else {
             poll->setInterval(10);
         }
-    });
+    }));
     poll->start();
 }
 
