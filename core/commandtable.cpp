@@ -186,7 +186,7 @@ const CommandDef kCommands[] = {
     {"SpeedItem7", "Soubor", K::Tool, T("Zavřít vše"), nullptr, nullptr, &M::mmCloseAllClick, cfNone, "window-close.png"},
     {"PrintButton", "Soubor", K::Tool, T("Tisk"), nullptr, T("Tisk|Vytiskne aktivní dokument"), nullptr, cfOnBar | cfNeedsDocument | cfEditorPageOnly, "document-print.png"},
     {"SpeedItem9", "Soubor", K::Tool, T("Nastavení tiskárny"), nullptr, nullptr, &M::mmPrinterSetupClick, cfNone, "document-page-setup.png"},
-    {"BrowserButton", "Soubor", K::Tool, T("Zobrazit v HTML prohlížeči"), nullptr, T("Zobrazit v HTML prohlížeči|Zobrazí aktuální dokument v interním HTML prohlížeči"), nullptr, cfNeedsDocument, "web-browser.png"},
+    {"BrowserButton", "Soubor", K::Tool, T("Zobrazit v HTML prohlížeči"), nullptr, T("Zobrazit v HTML prohlížeči|Zobrazí aktuální dokument v interním HTML prohlížeči"), &M::BrowserButtonClick, cfNeedsDocument, "web-browser.png"},
     {"ExitButton", "Soubor", K::Tool, T("ExitButton"), nullptr, nullptr, &M::ExitButtonClick, cfOnBar, "application-exit.png"},
     {"UndoButton", "Úpravy", K::Tool, T("Zpět"), nullptr, T("Zpět|Obnoví stav před minulou akcí"), nullptr, cfOnBar | cfNeedsDocument | cfEditorPageOnly, "edit-undo.png"},
     {"SpeedItem3", "Úpravy", K::Tool, T("Vrátit"), nullptr, nullptr, nullptr, cfNone, "edit-redo.png"},

@@ -58,8 +58,9 @@ struct CommandDef {
     const char *caption;  // Czech source text, "&" marks the access key (translated with tr)
     const char *shortcut; // portable key text ("Ctrl+Shift+S"), or nullptr
     // Czech source text (translated with tr): "short|long", the tool tip and the status-bar
-    // text; without "|" both. nullptr: a tool-bar item shows its caption, a menu item none.
+    // text; without "|" both. nullptr: a tool-bar item's tool tip is its caption.
     const char *hint;
+    // The window's handler, connected through Guarded() where the window builds the rows.
     // nullptr: the area that owns the command connects its action by name when it is
     // installed (the tag commands, the settings dialog ...), or the row is cfNoHandler.
     CommandHandler handler;

@@ -114,6 +114,26 @@ void TMainForm::buildFrame()
     // file's name that the window system would show for an empty one.
     setWindowTitle(QStringLiteral("Orvane"));
 
+    buildToolBar();
+    buildStatusBar();
+
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    setCentralWidget(Splitter1);
+    buildSidePanel();
+    buildMainPages();
+    Splitter1->addWidget(pnlLevy);
+    Splitter1->addWidget(pgMAIN);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({140, 660});
+
+    buildTagPanel();
+    buildHiddenControls();
+    buildTrayIcon();
+}
+
+void TMainForm::buildToolBar()
+{
     ToolBar = new TSpeedBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     // The sections are the pages of the bar's setup dialog, named in the interface language;
@@ -123,7 +143,10 @@ void TMainForm::buildFrame()
         ToolBar->AddSection(tr(s));
     addToolBar(Qt::TopToolBarArea, ToolBar);
     connect(ToolBar, &TSpeedBar::DblClick, this, Guarded(this, &TMainForm::ToolBarDblClick));
+}
 
+void TMainForm::buildStatusBar()
+{
     StatusBar = new TStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->AddPanel(80, Qt::AlignHCenter);
@@ -133,12 +156,11 @@ void TMainForm::buildFrame()
     StatusBar->AddPanel(35, Qt::AlignHCenter);
     StatusBar->AddPanel(50, Qt::AlignLeft);
     setStatusBar(StatusBar);
+}
 
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    setCentralWidget(Splitter1);
-
-    // Side panel
+// The side panel (SpeedPanel): its three buttons over the pages "Soubory" and "Projekty".
+void TMainForm::buildSidePanel()
+{
     pnlLevy = new QWidget(Splitter1);
     pnlLevy->setObjectName(QStringLiteral("pnlLevy"));
     auto *levy = new QVBoxLayout(pnlLevy);
@@ -176,8 +198,11 @@ void TMainForm::buildFrame()
     tabProjekty->SetCaption(tr("Projekty"));
     tblFiler->AddPage(tabProjekty);
     levy->addWidget(tblFiler, 1);
+}
 
-    // Main pages
+// The main pages: the editor (tabHTML), the preview and the FTP client.
+void TMainForm::buildMainPages()
+{
     pgMAIN = new TPageControl(Splitter1);
     pgMAIN->setObjectName(QStringLiteral("pgMAIN"));
     pgMAIN->SetTabsVisible(false);
@@ -194,13 +219,12 @@ void TMainForm::buildFrame()
     tabFTP->SetCaption(tr("FTP"));
     pgMAIN->AddPage(tabFTP);
     pgMAIN->SetActivePage(tabHTML);
+}
 
-    Splitter1->addWidget(pnlLevy);
-    Splitter1->addWidget(pgMAIN);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({140, 660});
-
-    // Tag tool panel
+// The editor page: the tag tool pages with the colour strip and the quick find, the document
+// tabs and the special characters.
+void TMainForm::buildTagPanel()
+{
     auto *html = new QWidget;
     auto *htmlLayout = new QVBoxLayout(html);
     htmlLayout->setContentsMargins(0, 0, 0, 0);
@@ -260,8 +284,12 @@ void TMainForm::buildFrame()
     scrbSPEC->setVisible(false);
     htmlLayout->addWidget(scrbSPEC);
     tabHTML->SetControl(html);
+}
 
-    // Hidden controls
+// Controls that are never shown: the template editor the document editors take their
+// settings from, and holders of texts and lists.
+void TMainForm::buildHiddenControls()
+{
     editvzor2 = new TRxRichEdit(this);
     editvzor2->setObjectName(QStringLiteral("editvzor2"));
     editvzor2->hide();
@@ -293,7 +321,10 @@ void TMainForm::buildFrame()
     lblIndent = new QLabel(QStringLiteral("1"), this);
     lblIndent->setObjectName(QStringLiteral("lblIndent"));
     lblIndent->hide();
+}
 
+void TMainForm::buildTrayIcon()
+{
     TryIcon = new TRxTrayIcon(this);
     TryIcon->setObjectName(QStringLiteral("TryIcon"));
     connect(TryIcon, &TRxTrayIcon::Click, this, Guarded(this, &TMainForm::TryIconClick));
@@ -380,15 +411,8 @@ void TMainForm::buildCommands()
         }
         m_commands.insert(name, a);
     }
-    if (QAction *a = Command(QStringLiteral("BrowserButton"))) {
+    if (QAction *a = Command(QStringLiteral("BrowserButton")))
         a->setMenu(Menu(QStringLiteral("popBrowsery")));
-        // The item has no command of its own: a click anywhere on its button opens the menu
-        // under the button (and returns at once, as the arrow's menu does not).
-        connect(a, &QAction::triggered, this, Guarded([this, a] {
-            if (auto *button = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)))
-                a->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
-        }));
-    }
     connect(Menu(QStringLiteral("NastavMenu1")), &QMenu::aboutToShow, this, Guarded(this, &TMainForm::NastavMenu1Click));
     TryIcon->SetPopupMenu(Menu(QStringLiteral("popTRAY")));
     Menu(QStringLiteral("popTRAY"))->setDefaultAction(Command(QStringLiteral("Obnovit1")));
@@ -817,6 +841,15 @@ void TMainForm::FullItemClick()
     }
     if (TRxRichEdit *e = ActiveEditor())
         e->viewport()->update();
+}
+
+void TMainForm::BrowserButtonClick()
+{
+    // A click anywhere on the button opens its menu of browsers under the button (and returns
+    // at once, as the arrow's menu does not).
+    QAction *a = Command(QStringLiteral("BrowserButton"));
+    if (auto *button = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)))
+        a->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 // Tab navigation ---------------------------------------------------------------------------
