@@ -11,8 +11,10 @@ class QAction;
 class TMainForm;
 
 // The commands of the main window as data: every menu, menu item, pop-up item and tool-bar
-// item is one row, in the order it appears. The main window builds its menus, pop-up menus
-// and tool bar from the rows, so a new command is one new row here (and its handler).
+// item is one row, in the order it appears, with all the window knows of it: caption, key,
+// hint, handler, whether it needs an open document and on which pages it works. The main
+// window builds its menus, pop-up menus and tool bar from the rows, sets the hints and
+// switches the commands by the rows, so a new command is one new row here (and its handler).
 enum class CommandKind {
     Menu,      // a top-level menu (no parent) or a submenu of `parent`
     Item,      // a menu item of `parent`
@@ -40,6 +42,11 @@ enum CommandFlags : unsigned {
     // The command has no handler of its own: choosing it does nothing beyond what the toolkit
     // does for it (the test of the command table checks that nothing is connected to it).
     cfNoHandler = 0x100,
+    // Needs at least one open document: disabled while none is open.
+    cfNeedsDocument = 0x200,
+    // Belongs to the editor page only: disabled while the preview page shows a page, enabled
+    // again when the editor comes back. Commands without it work on every page.
+    cfEditorPageOnly = 0x400,
 };
 
 using CommandHandler = void (TMainForm::*)();
@@ -50,6 +57,10 @@ struct CommandDef {
     CommandKind kind;
     const char *caption;  // Czech source text, "&" marks the access key (translated with tr)
     const char *shortcut; // portable key text ("Ctrl+Shift+S"), or nullptr
+    // Czech source text (translated with tr): "short|long", the tool tip and the status-bar
+    // text; without "|" both. nullptr: a tool-bar item's tool tip is its caption.
+    const char *hint;
+    // The window's handler, connected through Guarded() where the window builds the rows.
     // nullptr: the area that owns the command connects its action by name when it is
     // installed (the tag commands, the settings dialog ...), or the row is cfNoHandler.
     CommandHandler handler;

@@ -2,6 +2,7 @@
 
 #include "aliasfile.h"
 #include "appdir.h"
+#include "guarded.h"
 #include "mainroutines.h"
 #include "taliases.h"
 #include "taliaspage.h"
@@ -43,7 +44,7 @@ THtmlTools *InstallHtmlTools(TMainForm *form)
 
     auto bind = [form, tools](const char *name, void (THtmlTools::*handler)()) {
         if (QAction *a = form->Command(QLatin1String(name)))
-            QObject::connect(a, &QAction::triggered, tools, handler);
+            QObject::connect(a, &QAction::triggered, tools, Guarded(tools, handler));
     };
     bind("delHTMLItem1", &THtmlTools::delHTMLItem1Click);
     bind("SpeedItem8", &THtmlTools::delHTMLItem1Click);
@@ -54,10 +55,10 @@ THtmlTools *InstallHtmlTools(TMainForm *form)
     bind("KonvTabButton", &THtmlTools::mmKONVTEXTTABLEClick);
     bind("mmKOMPRESE", &THtmlTools::mmKOMPRESEClick);
     if (QMenu *html = form->Menu(QStringLiteral("HTMLItem1"))) {
-        QObject::connect(html, &QMenu::aboutToShow, tools, [form, tools] {
+        QObject::connect(html, &QMenu::aboutToShow, tools, Guarded([form, tools] {
             tools->HTMLItem1Click(form->Command(QStringLiteral("mmKONVTEXTTABLE")),
                                   form->Command(QStringLiteral("mmKOMPRESE")));
-        });
+        }));
     }
     return tools;
 }
@@ -77,16 +78,17 @@ TSpecialChars *InstallSpecialChars(TMainForm *form)
         if (item) {
             // The menu item's own check mark is the state; the button and the panel follow it,
             // also when the stored state is restored at start.
-            QObject::connect(item, &QAction::triggered, sc, [sc, item, button](bool on) { sc->itemSPECClick(item, button, on); });
-            QObject::connect(item, &QAction::toggled, sc, [button](bool on) {
+            QObject::connect(item, &QAction::triggered, sc,
+                             Guarded([sc, item, button](bool on) { sc->itemSPECClick(item, button, on); }));
+            QObject::connect(item, &QAction::toggled, sc, Guarded([button](bool on) {
                 if (button)
                     button->setChecked(on);
-            });
+            }));
         }
         if (button) {
-            QObject::connect(button, &QAction::triggered, sc, [sc, form, item, button] {
+            QObject::connect(button, &QAction::triggered, sc, Guarded([sc, form, item, button] {
                 sc->itemSPECClick(item, button, !(form->scrbSPEC && !form->scrbSPEC->isHidden()));
-            });
+            }));
         }
     }
     sc->LoadSpecialChars(AppDir::findNoCase(GetAppDir(), QStringLiteral("special.dat")));
@@ -133,10 +135,10 @@ TAliases *InstallAliases(TMainForm *form)
             return;
         auto *page = new TAliasPage([] { return AliasFile::FileName(GetAppDir()); });
         dlg->Pages[11]->SetControl(page);
-        QObject::connect(dlg, &QDialog::finished, dlg, [owner] {
+        QObject::connect(dlg, &QDialog::finished, dlg, Guarded([owner] {
             if (owner)
                 InstallAliases(owner);
-        });
+        }));
     };
     return aliases;
 }

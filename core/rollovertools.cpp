@@ -1,5 +1,6 @@
 #include "rollovertools.h"
 
+#include "guarded.h"
 #include "mainroutines.h"
 #include "tagtools.h"
 #include "tmainform.h"
@@ -40,6 +41,6 @@ void InstallRollover(TMainForm *form)
         a->setStatusTip(hint);
         // The button itself carries the name too, so it is found as the user sees it.
         bar->widgetForAction(a)->setObjectName(QString::fromLatin1(b.name));
-        QObject::connect(a, &QAction::triggered, commands, b.handler);
+        QObject::connect(a, &QAction::triggered, commands, Guarded(commands, b.handler));
     }
 }

@@ -5,6 +5,7 @@
 #include "tablewizards.h"
 
 #include "exception.h"
+#include "guarded.h"
 #include "msgbox.h"
 #include "tmainform.h"
 #include "trxrichedit.h"
@@ -70,7 +71,7 @@ void addButton(TMainForm *form, const char *bar, const char *name, const QString
     a->setObjectName(QString::fromLatin1(name));
     a->setToolTip(hint);
     a->setStatusTip(hint);
-    QObject::connect(a, &QAction::triggered, form, handler);
+    QObject::connect(a, &QAction::triggered, form, Guarded(std::move(handler)));
     QAction *before = first && !tb->actions().isEmpty() ? tb->actions().constFirst() : nullptr;
     tb->insertAction(before, a);
     if (before)
@@ -85,9 +86,9 @@ void InstallTableWizards(TMainForm *form)
     auto select = [form] { openSelect(form); };
     auto list = [form] { openList(form); };
     if (QAction *a = form->Command(QStringLiteral("Novtabulka1")))
-        QObject::connect(a, &QAction::triggered, form, table);
+        QObject::connect(a, &QAction::triggered, form, Guarded(table));
     if (QAction *a = form->Command(QStringLiteral("Novseznam1")))
-        QObject::connect(a, &QAction::triggered, form, list);
+        QObject::connect(a, &QAction::triggered, form, Guarded(list));
     addButton(form, "tb_tabTabulky", "btn_QuickTable", QCoreApplication::translate("TMainForm", "Nová tabulka"), true,
               table);
     addButton(form, "tb_tabFormulare", "btn_SELECT", QCoreApplication::translate("TMainForm", "Výběr"), false, select);
@@ -96,6 +97,6 @@ void InstallTableWizards(TMainForm *form)
     if (auto *menu = form->findChild<QMenu *>(QStringLiteral("Formule1"))) {
         auto *a = menu->addAction(QCoreApplication::translate("TMainForm", "Výběr"));
         a->setObjectName(QStringLiteral("itm_SELECT"));
-        QObject::connect(a, &QAction::triggered, form, select);
+        QObject::connect(a, &QAction::triggered, form, Guarded(select));
     }
 }

@@ -1,5 +1,6 @@
 #include "tagtools.h"
 
+#include "guarded.h"
 #include "mainroutines.h"
 #include "tcolorgrid.h"
 #include "tfilepanel.h"
@@ -217,7 +218,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
                 a->setToolTip(tr(cmd.hint));
                 a->setStatusTip(tr(cmd.hint));
                 const QString name = QString::fromLatin1(cmd.button);
-                QObject::connect(a, &QAction::triggered, c, [c, &cmd, name] { run(c, cmd, name); });
+                QObject::connect(a, &QAction::triggered, c, Guarded([c, &cmd, name] { run(c, cmd, name); }));
             }
             if (menu && cmd.item) {
                 auto *a = menu->addAction(tr(cmd.caption));
@@ -227,7 +228,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
                     keys.append(a->shortcut());
                 }
                 const QString name = QString::fromLatin1(cmd.item);
-                QObject::connect(a, &QAction::triggered, c, [c, &cmd, name] { run(c, cmd, name); });
+                QObject::connect(a, &QAction::triggered, c, Guarded([c, &cmd, name] { run(c, cmd, name); }));
             }
         }
     }
@@ -239,10 +240,10 @@ TTagCommands *InstallTagCommands(TMainForm *form)
         html->insertAction(before, list);
         if (before)
             html->insertSeparator(before)->setObjectName(QStringLiteral("N12"));
-        QObject::connect(list, &QAction::triggered, c, &TTagCommands::Seznamtag1Click);
+        QObject::connect(list, &QAction::triggered, c, Guarded(c, &TTagCommands::Seznamtag1Click));
     }
     if (QAction *speed = form->Command(QStringLiteral("btnSeznamHTML")))
-        QObject::connect(speed, &QAction::triggered, c, &TTagCommands::Seznamtag1Click);
+        QObject::connect(speed, &QAction::triggered, c, Guarded(c, &TTagCommands::Seznamtag1Click));
 
     // F4 in the menu every document tab carries.
     if (QMenu *page = form->Menu(QStringLiteral("pmActivePage"))) {
@@ -253,7 +254,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
         keys.append(edit->shortcut());
         page->insertAction(page->actions().value(0), edit);
         form->addAction(edit); // the key works without the menu being open
-        QObject::connect(edit, &QAction::triggered, c, &TTagCommands::mmEDITHTMLClick);
+        QObject::connect(edit, &QAction::triggered, c, Guarded(c, &TTagCommands::mmEDITHTMLClick));
     }
 
     // The colour panels and the "..." panel, at the left of the colour strip.
@@ -267,7 +268,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
             panel->SetColor(p.color);
             panel->setFixedSize(16, 16);
             const TColor color = p.color;
-            QObject::connect(panel, &TColorPanel::Click, c, [c, color] { c->pnlBlackClick3(color); });
+            QObject::connect(panel, &TColorPanel::Click, c, Guarded([c, color] { c->pnlBlackClick3(color); }));
             if (lay)
                 lay->insertWidget(at++, panel);
         }
@@ -275,7 +276,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
         more->setObjectName(QStringLiteral("Panel1"));
         more->SetColor(Colors::clSilver);
         more->setFixedSize(24, 16);
-        QObject::connect(more, &TColorPanel::Click, c, &TTagCommands::Panel1Click);
+        QObject::connect(more, &TColorPanel::Click, c, Guarded(c, &TTagCommands::Panel1Click));
         if (lay)
             lay->insertWidget(at, more);
     }

@@ -1,6 +1,7 @@
 #include "teditcommands.h"
 
 #include "edittext.h"
+#include "guarded.h"
 #include "msgbox.h"
 #include "sysutils.h"
 #include "teditorfind.h"
@@ -96,26 +97,26 @@ TEditCommands::TEditCommands(TMainForm *form)
     connectCommand("SpeedItem31", &TEditCommands::KonverzeItem1Click);
 
     if (QMenu *edit = form->Menu(QStringLiteral("mmEdit"))) {
-        connect(edit, &QMenu::aboutToShow, this, &TEditCommands::mmEditClick);
+        connect(edit, &QMenu::aboutToShow, this, Guarded(this, &TEditCommands::mmEditClick));
         // The states describe the open menu only: once it closes, the keys of these items
         // work again whatever the selection became meanwhile.
-        connect(edit, &QMenu::aboutToHide, this, [this] {
+        connect(edit, &QMenu::aboutToHide, this, Guarded([this] {
             for (const char *name : {"mmPaste", "mmUndo", "mmCut", "mmCopy", "mmBLOKY"})
                 if (QAction *a = m_form->Command(QString::fromLatin1(name)))
                     a->setEnabled(true);
-        });
+        }));
     }
 
     // Every document editor passes its not-found and link events on to the template editor.
-    connect(form->editvzor2, &TRxRichEdit::TextNotFound, this, &TEditCommands::editvzor2TextNotFound);
-    connect(form->editvzor2, &TRxRichEdit::URLClick, this, &TEditCommands::editvzor2URLClick);
+    connect(form->editvzor2, &TRxRichEdit::TextNotFound, this, Guarded(this, &TEditCommands::editvzor2TextNotFound));
+    connect(form->editvzor2, &TRxRichEdit::URLClick, this, Guarded(this, &TEditCommands::editvzor2URLClick));
 
     if (form->edtQuickFind) {
         form->edtQuickFind->setToolTip(tr("Pole pro rychlé hledání"));
         // Case-sensitive: a box that matched case-insensitively would replace a typed
         // "VERZE" with the earlier "verze" on Return.
         form->edtQuickFind->completer()->setCaseSensitivity(Qt::CaseSensitive);
-        connect(form->edtQuickFind->lineEdit(), &QLineEdit::returnPressed, this, &TEditCommands::edtQuickFindKeyDown);
+        connect(form->edtQuickFind->lineEdit(), &QLineEdit::returnPressed, this, Guarded(this, &TEditCommands::edtQuickFindKeyDown));
     }
 
     // Created at start and kept for the run: its texts stay from one use to the next.
@@ -143,7 +144,7 @@ void TEditCommands::connectCommand(const char *name, void (TEditCommands::*handl
     a->setProperty("editCommand", true);
     // Replaces what the window connected meanwhile (the editor's bare operations).
     QObject::disconnect(a, &QAction::triggered, m_form, nullptr);
-    connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(a, &QAction::triggered, this, Guarded(this, handler));
 }
 
 // Edit menu -------------------------------------------------------------------------------------
@@ -496,7 +497,7 @@ void TEditCommands::ReplaceInAllDocuments()
         popup->setObjectName(QStringLiteral("PopikZavrit"));
         QAction *close = popup->addAction(tr("Zavřít"));
         close->setObjectName(QStringLiteral("Zavt1"));
-        connect(close, &QAction::triggered, this, &TEditCommands::Zavt1Click);
+        connect(close, &QAction::triggered, this, Guarded(this, &TEditCommands::Zavt1Click));
         page->SetPopupMenu(popup);
         tree = new QTreeWidget(page);
         tree->setObjectName(QStringLiteral("lstNALEZENE"));
@@ -505,8 +506,8 @@ void TEditCommands::ReplaceInAllDocuments()
         tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(tree, &QWidget::customContextMenuRequested, popup,
-                [popup, tree](const QPoint &pos) { popup->popup(tree->viewport()->mapToGlobal(pos)); });
-        connect(tree, &QTreeWidget::itemClicked, this, &TEditCommands::ResultTreeClick);
+                Guarded([popup, tree](const QPoint &pos) { popup->popup(tree->viewport()->mapToGlobal(pos)); }));
+        connect(tree, &QTreeWidget::itemClicked, this, Guarded(this, &TEditCommands::ResultTreeClick));
         page->SetControl(tree);
         filer->AddPage(page);
     }

@@ -9,6 +9,7 @@
 #include "appdir.h"
 #include "commandtable.h"
 #include "exception.h"
+#include "guarded.h"
 #include "keystate.h"
 #include "menukeys.h"
 #include "mainroutines.h"
@@ -52,16 +53,6 @@ namespace {
 
 // Status bar panels.
 enum { pnlPos = 0, pnlWrap = 1, pnlIns = 2, pnlCaps = 3, pnlNum = 4, pnlHint = 5 };
-
-// The 35 commands that need at least one document, in the order they are switched.
-const char *const kDocumentCommands[] = {
-    "mmEdit",      "mmClose",       "mmCloseAll",    "mmNew",       "mmOpen",        "ZnovuItem",
-    "NewButton",   "OpenButton",    "mmUziv",        "Zloky1",      "mmSAVEBLOCK",   "itemSPEC",
-    "mmPrint",     "PrintButton",   "mmSave",        "mmSaveAll",   "mmSaveAs",      "SaveButton",
-    "pmaFind",     "pmaReplace",    "Pravopis1",     "MoznostiItem1", "UndoButton",  "FindButton",
-    "ReplaceButton", "WrapButton",  "SpellButton",   "PopisItem1",  "WhatsNewItem1", "spdWHATSNEW",
-    "spdPOPIS",    "BrowserButton", "KonverzeItem1", "HTMLItem1",   "ProperButton",
-};
 
 // Commands that work on a selection.
 const char *const kSelectionCommands[] = {"VelkeButton", "MaleButton", "InvertButton", "ZpetOdsadButton", "KonvTabButton"};
@@ -123,6 +114,26 @@ void TMainForm::buildFrame()
     // file's name that the window system would show for an empty one.
     setWindowTitle(QStringLiteral("Orvane"));
 
+    buildToolBar();
+    buildStatusBar();
+
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    setCentralWidget(Splitter1);
+    buildSidePanel();
+    buildMainPages();
+    Splitter1->addWidget(pnlLevy);
+    Splitter1->addWidget(pgMAIN);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({140, 660});
+
+    buildTagPanel();
+    buildHiddenControls();
+    buildTrayIcon();
+}
+
+void TMainForm::buildToolBar()
+{
     ToolBar = new TSpeedBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     // The sections are the pages of the bar's setup dialog, named in the interface language;
@@ -131,8 +142,11 @@ void TMainForm::buildFrame()
                           QT_TR_NOOP("Nástroje"), QT_TR_NOOP("Nápověda")})
         ToolBar->AddSection(tr(s));
     addToolBar(Qt::TopToolBarArea, ToolBar);
-    connect(ToolBar, &TSpeedBar::DblClick, this, &TMainForm::ToolBarDblClick);
+    connect(ToolBar, &TSpeedBar::DblClick, this, Guarded(this, &TMainForm::ToolBarDblClick));
+}
 
+void TMainForm::buildStatusBar()
+{
     StatusBar = new TStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->AddPanel(80, Qt::AlignHCenter);
@@ -142,12 +156,11 @@ void TMainForm::buildFrame()
     StatusBar->AddPanel(35, Qt::AlignHCenter);
     StatusBar->AddPanel(50, Qt::AlignLeft);
     setStatusBar(StatusBar);
+}
 
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    setCentralWidget(Splitter1);
-
-    // Side panel
+// The side panel (SpeedPanel): its three buttons over the pages "Soubory" and "Projekty".
+void TMainForm::buildSidePanel()
+{
     pnlLevy = new QWidget(Splitter1);
     pnlLevy->setObjectName(QStringLiteral("pnlLevy"));
     auto *levy = new QVBoxLayout(pnlLevy);
@@ -185,8 +198,11 @@ void TMainForm::buildFrame()
     tabProjekty->SetCaption(tr("Projekty"));
     tblFiler->AddPage(tabProjekty);
     levy->addWidget(tblFiler, 1);
+}
 
-    // Main pages
+// The main pages: the editor (tabHTML), the preview and the FTP client.
+void TMainForm::buildMainPages()
+{
     pgMAIN = new TPageControl(Splitter1);
     pgMAIN->setObjectName(QStringLiteral("pgMAIN"));
     pgMAIN->SetTabsVisible(false);
@@ -203,13 +219,12 @@ void TMainForm::buildFrame()
     tabFTP->SetCaption(tr("FTP"));
     pgMAIN->AddPage(tabFTP);
     pgMAIN->SetActivePage(tabHTML);
+}
 
-    Splitter1->addWidget(pnlLevy);
-    Splitter1->addWidget(pgMAIN);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({140, 660});
-
-    // Tag tool panel
+// The editor page: the tag tool pages with the colour strip and the quick find, the document
+// tabs and the special characters.
+void TMainForm::buildTagPanel()
+{
     auto *html = new QWidget;
     auto *htmlLayout = new QVBoxLayout(html);
     htmlLayout->setContentsMargins(0, 0, 0, 0);
@@ -261,7 +276,7 @@ void TMainForm::buildFrame()
     QFont tabFont = PageControl1->font();
     tabFont.setPointSize(qMax(6, tabFont.pointSize() - 1));
     PageControl1->tabBar()->setFont(tabFont);
-    connect(PageControl1, &TPageControl::Change, this, &TMainForm::PageControl1Change);
+    connect(PageControl1, &TPageControl::Change, this, Guarded(this, &TMainForm::PageControl1Change));
     htmlLayout->addWidget(PageControl1, 1);
 
     scrbSPEC = new QScrollArea(html);
@@ -269,8 +284,12 @@ void TMainForm::buildFrame()
     scrbSPEC->setVisible(false);
     htmlLayout->addWidget(scrbSPEC);
     tabHTML->SetControl(html);
+}
 
-    // Hidden controls
+// Controls that are never shown: the template editor the document editors take their
+// settings from, and holders of texts and lists.
+void TMainForm::buildHiddenControls()
+{
     editvzor2 = new TRxRichEdit(this);
     editvzor2->setObjectName(QStringLiteral("editvzor2"));
     editvzor2->hide();
@@ -302,11 +321,14 @@ void TMainForm::buildFrame()
     lblIndent = new QLabel(QStringLiteral("1"), this);
     lblIndent->setObjectName(QStringLiteral("lblIndent"));
     lblIndent->hide();
+}
 
+void TMainForm::buildTrayIcon()
+{
     TryIcon = new TRxTrayIcon(this);
     TryIcon->setObjectName(QStringLiteral("TryIcon"));
-    connect(TryIcon, &TRxTrayIcon::Click, this, &TMainForm::TryIconClick);
-    connect(TryIcon, &TRxTrayIcon::DblClick, this, &TMainForm::TryIconDblClick);
+    connect(TryIcon, &TRxTrayIcon::Click, this, Guarded(this, &TMainForm::TryIconClick));
+    connect(TryIcon, &TRxTrayIcon::DblClick, this, Guarded(this, &TMainForm::TryIconDblClick));
 }
 
 void TMainForm::buildCommands()
@@ -360,10 +382,10 @@ void TMainForm::buildCommands()
         a->setEnabled(!(c.flags & cfDisabled));
         if (c.helpContext)
             a->setProperty("helpContext", c.helpContext);
-        if (c.handler) {
-            const CommandHandler h = c.handler;
-            connect(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
-        }
+        // The one place the rows' handlers are connected: what a handler throws is reported
+        // at the handler and never unwinds through the menu or the tool bar.
+        if (c.handler)
+            connect(a, &QAction::triggered, this, Guarded(this, c.handler));
         if (c.kind == CommandKind::Tool) {
             a->setIcon(appIcon(c.icon ? QString::fromLatin1(c.icon) : QStringLiteral("document-properties.png")));
             // A tool-bar item's hint is its caption and "|" until a hint of its own is set.
@@ -389,21 +411,14 @@ void TMainForm::buildCommands()
         }
         m_commands.insert(name, a);
     }
-    if (QAction *a = Command(QStringLiteral("BrowserButton"))) {
+    if (QAction *a = Command(QStringLiteral("BrowserButton")))
         a->setMenu(Menu(QStringLiteral("popBrowsery")));
-        // The item has no command of its own: a click anywhere on its button opens the menu
-        // under the button (and returns at once, as the arrow's menu does not).
-        connect(a, &QAction::triggered, this, [this, a] {
-            if (auto *button = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)))
-                a->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
-        });
-    }
-    connect(Menu(QStringLiteral("NastavMenu1")), &QMenu::aboutToShow, this, &TMainForm::NastavMenu1Click);
+    connect(Menu(QStringLiteral("NastavMenu1")), &QMenu::aboutToShow, this, Guarded(this, &TMainForm::NastavMenu1Click));
     TryIcon->SetPopupMenu(Menu(QStringLiteral("popTRAY")));
     Menu(QStringLiteral("popTRAY"))->setDefaultAction(Command(QStringLiteral("Obnovit1")));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { Menu(QStringLiteral("popCentral"))->popup(mapToGlobal(pos)); });
+            Guarded([this](const QPoint &pos) { Menu(QStringLiteral("popCentral"))->popup(mapToGlobal(pos)); }));
 
     // The document editors leave the keys of the commands to those commands (Tab, Enter,
     // Ctrl+V ...). Commands whose own handler comes later and whose key the editor would
@@ -477,7 +492,7 @@ void TMainForm::FormCreate()
     qApp->installEventFilter(this);
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(0);
-    connect(&m_idleTimer, &QTimer::timeout, this, &TMainForm::AppIdle);
+    connect(&m_idleTimer, &QTimer::timeout, this, Guarded(this, &TMainForm::AppIdle));
     runStep(&TMainForm::LoadImages);
     runStep(&TMainForm::SetToolBarFont);
     runStep(&TMainForm::SetProgramNames);
@@ -569,7 +584,7 @@ void TMainForm::whenExposed(std::function<void()> action)
     poll->setObjectName(QStringLiteral("whenExposed"));
     poll->setInterval(0);
     auto left = std::make_shared<int>(500);
-    connect(poll, &QTimer::timeout, this, [this, poll, action = std::move(action), left] {
+    connect(poll, &QTimer::timeout, this, Guarded([this, poll, action = std::move(action), left] {
         const QWindow *w = windowHandle();
         if ((w && w->isExposed()) || --*left <= 0) {
             poll->stop();
@@ -578,7 +593,7 @@ void TMainForm::whenExposed(std::function<void()> action)
         } else {
             poll->setInterval(10);
         }
-    });
+    }));
     poll->start();
 }
 
@@ -615,9 +630,10 @@ void TMainForm::OpenCommandLine(const QStringList &args)
 void TMainForm::UpdateMenus()
 {
     const bool any = PageControl1->PageCount() > 0;
-    for (const char *name : kDocumentCommands)
-        if (QAction *a = Command(QString::fromLatin1(name)))
-            a->setEnabled(any);
+    for (const CommandDef &c : mainFormCommands())
+        if (c.flags & cfNeedsDocument)
+            if (QAction *a = Command(QString::fromLatin1(c.name)))
+                a->setEnabled(any);
     pnlZalozky->setEnabled(any);
     if (!any)
         return;
@@ -656,54 +672,9 @@ void TMainForm::setCommandHint(const QString &name, const QString &hint)
 
 void TMainForm::SetCommandHints()
 {
-    // Tool-bar item first, then the menu item that shares its hint.
-    static const char *const pairs[][3] = {
-        {"NewButton", "mmNew", QT_TR_NOOP("Nový|Vytvoří nový dokument")},
-        {"OpenButton", "mmOpen", QT_TR_NOOP("Otevřít|Otevře existující dokument")},
-        {"SaveButton", "mmSave", QT_TR_NOOP("Uložit|Uloží aktivní dokument")},
-        {"UndoButton", "mmUndo", QT_TR_NOOP("Zpět|Obnoví stav před minulou akcí")},
-        {"PrintButton", "mmPrint", QT_TR_NOOP("Tisk|Vytiskne aktivní dokument")},
-        {"FindButton", "mmFind", QT_TR_NOOP("Najít|Najde zadaný text")},
-        {"ReplaceButton", "mmReplace", QT_TR_NOOP("Zaměnit|Nahradí zadaný text jiným textem")},
-        {"VelkeButton", "UpperItem1", QT_TR_NOOP("Velká písmena|Převede označený text na velká písmena")},
-        {"MaleButton", "LowerItem1", QT_TR_NOOP("Malá písmena|Převede označený text na malá písmena")},
-        {"WrapButton", "WrapItem1", QT_TR_NOOP("Zalomit řádky|Zapne/vypne zalamování řádků")},
-        {"PanelButton", "FilerItem", QT_TR_NOOP("SpeedPanel|Zapne/vypne SpeedPanel")},
-        {"ProperButton", "MoznostiItem1", QT_TR_NOOP("Možnosti|Změní nastavení různých kategorií")},
-        {"BrowserButton", nullptr,
-         QT_TR_NOOP("Zobrazit v HTML prohlížeči|Zobrazí aktuální dokument v interním HTML prohlížeči")},
-        {"HelpButton", "temataItem1", QT_TR_NOOP("Nápověda|Zobrazí témata nápovědy")},
-        {"ZnovuItem", nullptr, QT_TR_NOOP("Seznam naposledy otevřených souborů")},
-        {"mmSaveAs", nullptr, QT_TR_NOOP("Uložit jako|Uloží aktivní dokument pod novým názvem")},
-        {"mmClose", nullptr, QT_TR_NOOP("Zavřít|Zavře aktivní dokument")},
-        {"mmPrinterSetup", nullptr,
-         QT_TR_NOOP("Nastavení tiskárny|Zobrazí dialogové okno pro nastavení vlastností tisku")},
-        {"mmExit", nullptr, QT_TR_NOOP("Konec|Ukončí Orvane s případným dotazem na uložení dokumentů")},
-        {"mmCut", nullptr, QT_TR_NOOP("Vyjmout|Přesune označený text do schránky")},
-        {"mmCopy", nullptr, QT_TR_NOOP("Kopírovat|Zkopíruje označený text do schránky")},
-        {"mmPaste", nullptr, QT_TR_NOOP("Vložit|Vloží text ze schránky na pozici kurzoru")},
-        {"mmFindAgain", nullptr, QT_TR_NOOP("Hledat další|Zopakuje příkaz Hledat")},
-        {"GotoItem1", nullptr, QT_TR_NOOP("Přejít na|Přesune kurzor na zadaný řádek")},
-        {"DateTimeItem1", nullptr, QT_TR_NOOP("Vložit datum a čas|Vloži aktuální datum a čas na pozici kurzoru")},
-        {"InvertItem1", nullptr, QT_TR_NOOP("Inverze|V označeném textu prohodí velká a malá písmena")},
-        {"mmSelectAll", nullptr, QT_TR_NOOP("Vybrat vše|Označí celý text")},
-        {"ToolBarItem", nullptr, QT_TR_NOOP("Panel nástrojů|Zapne/vypne panel nástrojů")},
-        {"mmStatusBar", nullptr, QT_TR_NOOP("Stavový řádek|Zapne/vypne stavový řádek")},
-        {"FullItem", nullptr, QT_TR_NOOP("Celá obrazovka|Zapne/vypne celoobrazovkový režim")},
-        {"KonverzeItem1", nullptr,
-         QT_TR_NOOP("Konverze|Otevře dialogové okno pro konverzi souboru mezi kódovými stránkami")},
-        {"delHTMLItem1", nullptr, QT_TR_NOOP("Odtranit HTML tagy|Odstraní z aktivního dokumentu všechny HTML značky")},
-        {"KonvHTMLItem1", nullptr, QT_TR_NOOP("Převést na HTML|Převede aktivní dokument do formátu HTML")},
-        {"PopisItem1", nullptr, QT_TR_NOOP("Popis programu|Načte dokument s popisem programu")},
-        {"WhatsNewItem1", nullptr, QT_TR_NOOP("Co je nového|Načte dokument s popisem změn v aktuální verzi")},
-        {"AboutItem1", nullptr, QT_TR_NOOP("O programu|Zobrazí informace o programu")},
-    };
-    for (const auto &p : pairs) {
-        const QString hint = tr(p[2]);
-        setCommandHint(QString::fromLatin1(p[0]), hint);
-        if (p[1])
-            setCommandHint(QString::fromLatin1(p[1]), hint);
-    }
+    for (const CommandDef &c : mainFormCommands())
+        if (c.hint)
+            setCommandHint(QString::fromLatin1(c.name), tr(c.hint));
 }
 
 void TMainForm::ShowAppHint(const QString &hint)
@@ -870,6 +841,15 @@ void TMainForm::FullItemClick()
     }
     if (TRxRichEdit *e = ActiveEditor())
         e->viewport()->update();
+}
+
+void TMainForm::BrowserButtonClick()
+{
+    // A click anywhere on the button opens its menu of browsers under the button (and returns
+    // at once, as the arrow's menu does not).
+    QAction *a = Command(QStringLiteral("BrowserButton"));
+    if (auto *button = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)))
+        a->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 // Tab navigation ---------------------------------------------------------------------------

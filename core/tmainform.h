@@ -127,6 +127,8 @@ public:
     // Preview and external browsers (the preview area does the work).
     void internm1Click();
     void itmHTMLClick();
+    // The browser tool button: opens its menu of browsers under the button.
+    void BrowserButtonClick();
     void enter1Click();
     // Checks the spelling of the active document (F7, "&Pravopis...", "Pravopis").
     void SpellButtonClick();
@@ -295,7 +297,16 @@ private:
     // Adds a path to the recent-files list (filled by the recent-files manager).
     void AddRecentFile(const QString &path);
 
+    // The frame, area by area; the menus, pop-up menus and tool-bar items come from the
+    // command table (buildCommands).
     void buildFrame();
+    void buildToolBar();
+    void buildStatusBar();
+    void buildSidePanel();
+    void buildMainPages();
+    void buildTagPanel();
+    void buildHiddenControls();
+    void buildTrayIcon();
     void buildCommands();
     QTabWidget *pageControlOf(TRxRichEdit *editor) const;
     void SetupEditor(TRxRichEdit *editor);

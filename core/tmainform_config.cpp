@@ -2,6 +2,7 @@
 // section "Global" with the recent-files list and the tool-bar layout.
 #include "tmainform.h"
 
+#include "guarded.h"
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "shortcuts.h"
@@ -87,7 +88,7 @@ void TMainForm::BindFormStorage()
     RecentMenu = new TMRUManager(this);
     RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
     RecentMenu->setRecentMenu(Menu(QStringLiteral("ZnovuItem")));
-    connect(RecentMenu, &TMRUManager::Click, this, &TMainForm::RecentMenuClick);
+    connect(RecentMenu, &TMRUManager::Click, this, Guarded(this, &TMainForm::RecentMenuClick));
 
     FormStorage1 = new TFormStorage(this);
     FormStorage1->setObjectName(QStringLiteral("FormStorage1"));

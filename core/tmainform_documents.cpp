@@ -2,6 +2,7 @@
 // There is no other list of documents: the tabs are the list.
 #include "tmainform.h"
 
+#include "guarded.h"
 #include "msgbox.h"
 #include "tstatusbar.h"
 #include "trxtrayicon.h"
@@ -56,8 +57,8 @@ void TMainForm::focusEditor(TRxRichEdit *editor)
 
 void TMainForm::connectEditor(TRxRichEdit *editor)
 {
-    connect(editor, &TRxRichEdit::Change, this, [this, editor] { NewRichEditChange(editor); });
-    connect(editor, &TRxRichEdit::SelectionChange, this, [this, editor] { NewRichEditSelectionChange(editor); });
+    connect(editor, &TRxRichEdit::Change, this, Guarded([this, editor] { NewRichEditChange(editor); }));
+    connect(editor, &TRxRichEdit::SelectionChange, this, Guarded([this, editor] { NewRichEditSelectionChange(editor); }));
 }
 
 void TMainForm::mmNewClick()
@@ -163,13 +164,13 @@ void TMainForm::showLoadProgress(TRxRichEdit *editor, const QString &fileName)
     // A large file goes on loading after OpenFile has returned (read-only meanwhile); the
     // status bar follows it until its end.
     const QString name = QFileInfo(fileName).fileName();
-    connect(editor, &TRxRichEdit::LoadProgress, this, [this, name](int percent) {
+    connect(editor, &TRxRichEdit::LoadProgress, this, Guarded([this, name](int percent) {
         ShowAppHint(tr("Načítání %1: %2 %").arg(name).arg(percent));
-    });
-    connect(editor, &TRxRichEdit::Loaded, this, [this] { ShowAppHint(QString()); });
+    }));
+    connect(editor, &TRxRichEdit::Loaded, this, Guarded([this] { ShowAppHint(QString()); }));
     // A file that could not be read to its end is not opened: its tab goes, as when the
     // file cannot be opened at all.
-    connect(editor, &TRxRichEdit::LoadFailed, this, [this, editor, fileName] {
+    connect(editor, &TRxRichEdit::LoadFailed, this, Guarded([this, editor, fileName] {
         ShowAppHint(QString());
         for (int i = 0; i < PageControl1->PageCount(); ++i) {
             TTabSheet *sheet = PageControl1->Pages(i);
@@ -180,7 +181,7 @@ void TMainForm::showLoadProgress(TRxRichEdit *editor, const QString &fileName)
         }
         UpdateMenus();
         MsgBox::error(tr("Soubor %1 se nepodařilo otevřít.").arg(fileName), this);
-    });
+    }));
 }
 
 void TMainForm::ShowFileMissing(const QString &fileName)

@@ -4,6 +4,7 @@
 #include "tmainform.h"
 
 #include "exception.h"
+#include "guarded.h"
 #include "tfilepanel.h"
 
 #include <QAction>
@@ -22,9 +23,9 @@ void TMainForm::SetupFilePanel()
     FilePanel->AddRecentFile = [this](const QString &path) { AddRecentFile(path); };
     FilePanel->SetCaption = [this](const QString &path) { setWindowTitle(QStringLiteral("Orvane - ") + path); };
 
-    connect(RxSpeedButton1, &QToolButton::clicked, this, &TMainForm::FilerItemClick);
-    connect(RxSpeedButton2, &QToolButton::clicked, this, &TMainForm::RxSpeedButton2Click);
-    connect(RxSpeedButton4, &QToolButton::clicked, this, &TMainForm::RxSpeedButton4Click);
+    connect(RxSpeedButton1, &QToolButton::clicked, this, Guarded(this, &TMainForm::FilerItemClick));
+    connect(RxSpeedButton2, &QToolButton::clicked, this, Guarded(this, &TMainForm::RxSpeedButton2Click));
+    connect(RxSpeedButton4, &QToolButton::clicked, this, Guarded(this, &TMainForm::RxSpeedButton4Click));
 }
 
 void TMainForm::ListFilePanel()

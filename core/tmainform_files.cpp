@@ -3,6 +3,7 @@
 #include "tmainform.h"
 
 #include "codepage.h"
+#include "guarded.h"
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "programprinter.h"
@@ -78,10 +79,10 @@ void TMainForm::SetupFileDialogs()
     // Where both dialogs start until a command points them elsewhere ("Uložit označené..."
     // never does): the folder chosen in the settings, else the program folder.
     OpenDialog1->InitialDir = SaveDialog1->InitialDir = FOpenFolder.isEmpty() ? GetAppDir() : FOpenFolder;
-    connect(this, &QObject::destroyed, [open = OpenDialog1, save = SaveDialog1] {
+    connect(this, &QObject::destroyed, Guarded([open = OpenDialog1, save = SaveDialog1] {
         delete open;
         delete save;
-    });
+    }));
     if (FilePanel) {
         OpenDialog1->Filter = SaveDialog1->Filter = FilePanel->FilterCombo1->Filter();
         FilePanel->SetDialogFilterIndex = [this](int index) {
@@ -92,7 +93,7 @@ void TMainForm::SetupFileDialogs()
     if (Preview)
         Preview->SaveDocument = [this] { SaveDocument(); };
     if (QMenu *file = Menu(QStringLiteral("mmFile")))
-        connect(file, &QMenu::aboutToShow, this, &TMainForm::mmFileClick);
+        connect(file, &QMenu::aboutToShow, this, Guarded(this, &TMainForm::mmFileClick));
 }
 
 void TMainForm::mmFileClick()

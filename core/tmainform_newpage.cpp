@@ -2,6 +2,7 @@
 // (Ctrl+Shift+N) and the first button of the "Základní" tool page.
 #include "tmainform.h"
 
+#include "guarded.h"
 #include "tfrmbody.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ void InstallNewPageButton(TMainForm *form)
     a->setObjectName(QStringLiteral("ToolButton1"));
     a->setToolTip(hint);
     a->setStatusTip(hint);
-    QObject::connect(a, &QAction::triggered, form, &TMainForm::Novstrnka1Click);
+    QObject::connect(a, &QAction::triggered, form, Guarded(form, &TMainForm::Novstrnka1Click));
     QAction *first = bar->actions().value(0);
     bar->insertAction(first, a);
     if (first)

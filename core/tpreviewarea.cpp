@@ -1,6 +1,7 @@
 #include "tpreviewarea.h"
 
 #include "appdir.h"
+#include "commandtable.h"
 #include "exception.h"
 #include "iconcache.h"
 #include "mainroutines.h"
@@ -21,17 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Commands that make no sense while the preview shows a page: they are disabled on entering
-// the preview and enabled again by UpdateMenus on leaving it.
-const char *const kPreviewDisabled[] = {
-    "mmNew",     "mmOpen",        "ZnovuItem",   "mmSave",        "mmSaveAs",       "mmSaveAll",
-    "mmSAVEBLOCK", "mmClose",     "mmCloseAll",  "mmPrint",       "mmEdit",         "pmaFind",
-    "pmaReplace", "Pravopis1",    "KonverzeItem1", "MoznostiItem1", "PopisItem1",   "WhatsNewItem1",
-    "HTMLItem1", "mmUziv",        "Zloky1",      "itemSPEC",      "NewButton",      "OpenButton",
-    "SaveButton", "PrintButton",  "UndoButton",  "FindButton",    "ReplaceButton",  "VelkeButton",
-    "MaleButton", "ZpetOdsadButton", "KonvTabButton", "WrapButton", "SpellButton",  "ProperButton",
-};
 
 QToolButton *flatButton(QWidget *parent, const char *name, const QString &hint, const QString &icon)
 {
@@ -227,9 +217,12 @@ void TPreviewArea::setChecks(bool checked)
 
 void TPreviewArea::setPreviewCommands(bool enabled)
 {
-    for (const char *name : kPreviewDisabled)
-        if (QAction *a = m_form->Command(QString::fromLatin1(name)))
-            a->setEnabled(enabled);
+    // The editor page's own commands (cfEditorPageOnly); UpdateMenus enables them again on
+    // leaving the preview.
+    for (const CommandDef &c : mainFormCommands())
+        if (c.flags & cfEditorPageOnly)
+            if (QAction *a = m_form->Command(QString::fromLatin1(c.name)))
+                a->setEnabled(enabled);
     m_form->pnlZalozky->setEnabled(enabled);
 }
 

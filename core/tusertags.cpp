@@ -1,6 +1,7 @@
 #include "tusertags.h"
 
 #include "commandtable.h"
+#include "guarded.h"
 #include "menukeys.h"
 #include "shortcuts.h"
 #include "tfrmzkratky.h"
@@ -34,7 +35,7 @@ QAction *TUserTags::AddUserTagItem(const QString &Caption, const QString &ShortC
     // that neither works: the user item then goes without it.
     const TShortCut shortCut = TextToShortCut(ShortCutText);
     SetUserItemKey(m_form, item, shortCut ? ShortCutToKeySequence(shortCut) : QKeySequence());
-    connect(item, &QAction::triggered, this, [this, item] { usertagClick(item); });
+    connect(item, &QAction::triggered, this, Guarded([this, item] { usertagClick(item); }));
     mmUziv->addAction(item);
     GateShortcutByMenus(item);
     return item;
@@ -87,7 +88,7 @@ void InstallUserTags(TMainForm *form)
 {
     auto *tags = new TUserTags(form);
     if (QAction *arrange = form->Command(QStringLiteral("mmUSPORADAT")))
-        QObject::connect(arrange, &QAction::triggered, tags, &TUserTags::mmUSPORADATClick);
+        QObject::connect(arrange, &QAction::triggered, tags, Guarded(tags, &TUserTags::mmUSPORADATClick));
     tags->rebuild(UserTags::readMenuEntries(TMainForm::INIFileName()));
 }
 

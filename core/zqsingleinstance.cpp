@@ -1,5 +1,6 @@
 #include "zqsingleinstance.h"
 
+#include "guarded.h"
 #include "zqversioninfo.h"
 
 #include <QCoreApplication>
@@ -47,14 +48,14 @@ void comeToFront()
 
 void answer(QLocalSocket *socket)
 {
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, Guarded([socket] {
         socket->readAll();
         comeToFront();
         socket->write("0", 1);
         socket->flush();
         socket->disconnectFromServer();
-    });
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    }));
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, Guarded(socket, &QObject::deleteLater));
 }
 
 // The second start's knock: wait until the running instance has handled it (or gives no
@@ -117,10 +118,10 @@ bool ZqSingleInstance::StartHookFor(const QString &guardName)
     g_server = new QLocalServer();
     g_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (g_server->listen(serverPath)) {
-        QObject::connect(g_server, &QLocalServer::newConnection, g_server, [] {
+        QObject::connect(g_server, &QLocalServer::newConnection, g_server, Guarded([] {
             while (QLocalSocket *s = g_server->nextPendingConnection())
                 answer(s);
-        });
+        }));
     }
     return true;
 }
