@@ -44,7 +44,6 @@
 TMainForm *MainForm = nullptr;
 QString CmdLineFileName;
 QString PreviewFileName;
-QString NewFromTemplate = QStringLiteral("true");
 QString WindowsDir;
 QString ProgramName;
 
@@ -1009,5 +1008,5 @@ void TMainForm::enter1Click()
 
 QString TMainForm::TagCase(const QString &text) const
 {
-    return TagMarkup::TagCase(text, FUpperTags);
+    return TagMarkup::TagCase(text, MarkupFlag(m_options.UpperTags));
 }

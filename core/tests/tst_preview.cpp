@@ -154,7 +154,7 @@ void tst_Preview::viewerNotCreatedAtStart()
 void tst_Preview::temporaryFileOption()
 {
     startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
+    m_form->Options().SaveBeforePreview = false;
     const QByteArray own = "<html><body>own</body></html>\r\n";
     TRxRichEdit *editor = openDocument(QStringLiteral("doc.htm"), own);
     typeText(editor, QStringLiteral("<html><body><h1>Náhled</h1></body></html>\n"));
@@ -205,7 +205,7 @@ void tst_Preview::temporaryFileOption()
 void tst_Preview::ownFileOption()
 {
     startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("TRUE");
+    m_form->Options().SaveBeforePreview = true;
     TRxRichEdit *editor = openDocument(QStringLiteral("doc.htm"), "<p>old</p>\r\n");
     typeText(editor, QStringLiteral("<p>new</p>\n"));
     QVERIFY(editor->Modified());
@@ -231,7 +231,7 @@ void tst_Preview::neverSavedDocument()
 {
     QFETCH(bool, saved);
     startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("TRUE");
+    m_form->Options().SaveBeforePreview = true;
     m_form->mmNewClick();
     TRxRichEdit *editor = m_form->ActiveEditor();
     editor->SetText(QStringLiteral("<p>nový</p>"));
@@ -289,7 +289,7 @@ void tst_Preview::noDocument()
 void tst_Preview::helpIndexAndLinks()
 {
     startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
+    m_form->Options().SaveBeforePreview = false;
     m_form->Command(QStringLiteral("itmHTML"))->trigger();
     THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
     QVERIFY(viewer);
@@ -362,7 +362,7 @@ void tst_Preview::historyButtons()
 void tst_Preview::openSource()
 {
     startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
+    m_form->Options().SaveBeforePreview = false;
     TRxRichEdit *editor = openDocument(QStringLiteral("doc.htm"), "<p>doc</p>");
     typeText(editor, QStringLiteral("<p>changed</p>"));
     m_form->internm1Click();
@@ -388,7 +388,7 @@ void tst_Preview::openSource()
 void tst_Preview::formSubmitShowsWindow()
 {
     startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
+    m_form->Options().SaveBeforePreview = false;
     openDocument(QStringLiteral("form.htm"),
                  "<html><body><form action=\"mailto:jan@example.cz\" method=\"post\">"
                  "<input name=\"jmeno\" value=\"Jan\"><input type=\"hidden\" name=\"skryte\" value=\"1\">"
@@ -456,7 +456,7 @@ void tst_Preview::externalBrowsers()
         QCOMPARE(actions.mid(2), items);
     }
 
-    m_form->FSaveBeforePreview = QStringLiteral("TRUE");
+    m_form->Options().SaveBeforePreview = true;
     QDir().mkpath(m_cwd->filePath(QStringLiteral("moje stránky")));
     // Opening a document moves the current folder (the file panel's) to the document's.
     const QString doc = m_cwd->filePath(QStringLiteral("moje stránky/a#1.htm"));
@@ -497,7 +497,7 @@ void tst_Preview::externalBrowserCopyBesideDocument()
     QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     startForm("[Options]\r\n[Options.lstBrowsers_Items]\r\nCount=1\r\nItem0=Stub\r\n"
               "[Options.lstCesty_Items]\r\nCount=1\r\nItem0=" + stub.toLocal8Bit() + "\r\n");
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
+    m_form->Options().SaveBeforePreview = false;
     QDir().mkpath(m_cwd->filePath(QStringLiteral("web")));
     // A foreign file carrying the preview's name beside the document is left alone.
     const QString foreign = TestEnv::writeFile(m_cwd->filePath(QStringLiteral("web/") + PreviewFileName), "foreign");
@@ -522,7 +522,7 @@ void tst_Preview::externalBrowserCopyBesideDocument()
 void tst_Preview::screenshot()
 {
     startForm();
-    m_form->FSaveBeforePreview = QStringLiteral("FALSE");
+    m_form->Options().SaveBeforePreview = false;
     const QString picture = TestEnv::writeFile(cwdFile(QStringLiteral("obr/bod.svg")),
         "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60'><circle cx='30' cy='30' r='28' fill='#00a000'/></svg>");
     Q_UNUSED(picture);

@@ -281,7 +281,7 @@ private slots:
         QVERIFY(session.chooseMenuItem(QStringLiteral("MoznostiItem1")));
         QVERIFY(seen);
         QTRY_VERIFY(!f->findChild<TfrmNastaveni *>());
-        QCOMPARE(f->FUpperTags, QString("FALSE"));
+        QCOMPARE(f->Options().UpperTags, false);
         TIniFile ini(session.appDir() + "orvane.ini");
         QCOMPARE(ini.ReadString("Options", "chkUPPER_Checked", ""), QString("True"));
         QCOMPARE(ini.ReadString("Options", "HotKey1_HotKey", ""), QString("32856"));
@@ -292,7 +292,7 @@ private slots:
             QVERIFY(d->chkUPPER->isChecked());
             click(d->btnOK);
         });
-        QCOMPARE(f->FUpperTags, QString("TRUE"));
+        QCOMPARE(f->Options().UpperTags, true);
         QVERIFY(boxes.texts.isEmpty());
     }
 
@@ -349,15 +349,15 @@ private slots:
 
         QCOMPARE(f->FTemplateHead, QString("<html>\r\n\r\n"));
         QCOMPARE(f->FTemplateFoot, QString("</html>\r\n"));
-        QCOMPARE(f->FHexColors, QString("TRUE"));
-        QCOMPARE(f->FCloseParagraphs, QString("FALSE"));
-        QCOMPARE(f->FSaveBeforePreview, QString("TRUE"));
-        QCOMPARE(f->FAlignTagKind, 1);
-        QCOMPARE(f->FIndentText, QString("  "));
-        QCOMPARE(f->FLinkSlash, QString("\\"));
+        QCOMPARE(f->Options().HexColors, true);
+        QCOMPARE(f->Options().CloseParagraphs, false);
+        QCOMPARE(f->Options().SaveBeforePreview, true);
+        QCOMPARE(f->Options().AlignTagKind, 1);
+        QCOMPARE(f->Options().IndentText, QString("  "));
+        QCOMPARE(f->Options().LinkSlash, QString("\\"));
         QCOMPARE(f->lblIndent->text(), QString("0"));
         QCOMPARE(f->lblDateMask->text(), QString("^čas^"));
-        QCOMPARE(NewFromTemplate, QString("false"));
+        QCOMPARE(f->Options().NewFromTemplate, false);
         QCOMPARE(f->Command("mmENDTRAY")->shortcut(), QKeySequence("Alt+Q"));
         QCOMPARE(f->PageControl1->TabPosition(), TPageControl::tpTop);
         QCOMPARE(f->tblFiler->MultiLine(), !multi);
@@ -420,10 +420,10 @@ private slots:
             click(d->btnOK);
         });
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(f->FUpperTags, QString("TRUE"));
-        QCOMPARE(f->FUseCenterTag, QString("FALSE"));
-        QCOMPARE(f->FSaveBeforePreview, QString("TRUE"));
-        QCOMPARE(NewFromTemplate, QString("false"));
+        QCOMPARE(f->Options().UpperTags, true);
+        QCOMPARE(f->Options().UseCenterTag, false);
+        QCOMPARE(f->Options().SaveBeforePreview, true);
+        QCOMPARE(f->Options().NewFromTemplate, false);
         QVERIFY(f->close());
         OrvaneSession::settle();
         session.end();
@@ -447,8 +447,8 @@ private slots:
             // The blank is reported; nothing was applied, and the dialog is still there for
             // a correction.
             QCOMPARE(boxes.texts.size(), 1);
-            QCOMPARE(f->FUpperTags, QString("FALSE"));
-            QCOMPARE(f->FIndentText, QString("\t"));
+            QCOMPARE(f->Options().UpperTags, false);
+            QCOMPARE(f->Options().IndentText, QString("\t"));
             QVERIFY(d->isVisible());
             click(d->btnStorno);
         });
