@@ -64,7 +64,7 @@ int child(const QString &mode, int argc, char *argv[])
     f.OpenCommandLine({QStringLiteral("page.htm")});
     settle();
     if (mode == QLatin1String("preview")) {
-        f.FSaveBeforePreview = QStringLiteral("FALSE");
+        f.Options().SaveBeforePreview = false;
         f.internm1Click();
         THTMLViewer *viewer = f.Preview->HTMLViewer1;
         bool done = false;

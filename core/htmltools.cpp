@@ -28,8 +28,8 @@ THtmlTools *InstallHtmlTools(TMainForm *form)
     THtmlTools::Context c;
     c.window = form;
     c.activeEditor = [form] { return form->ActiveEditor(); };
-    c.upperTags = [form] { return form->FUpperTags; };
-    c.indentText = [form] { return form->FIndentText; };
+    c.upperTags = [form] { return MarkupFlag(form->Options().UpperTags); };
+    c.indentText = [form] { return form->Options().IndentText; };
     c.templateHead = [form] { return form->FTemplateHead; };
     c.templateFoot = [form] { return form->FTemplateFoot; };
     c.iniFileName = [] { return TMainForm::INIFileName(); };

@@ -14,8 +14,8 @@ void InstallRollover(TMainForm *form)
     TRolloverCommands::Context ctx;
     ctx.window = form;
     ctx.activeEditor = [form] { return form->ActiveEditor(); };
-    ctx.upperTags = [form] { return form->FUpperTags; };
-    ctx.linkSlash = [form] { return form->FLinkSlash; };
+    ctx.upperTags = [form] { return MarkupFlag(form->Options().UpperTags); };
+    ctx.linkSlash = [form] { return form->Options().LinkSlash; };
     ctx.appDir = [] { return GetAppDir(); };
     ctx.filePanelFolder = [form] { return FilePanelFolder(form); };
     ctx.randomName = [] { return RandomName(); };

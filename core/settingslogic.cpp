@@ -7,11 +7,6 @@
 
 #include <QCoreApplication>
 
-QString OptionString(bool on)
-{
-    return on ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-}
-
 QString MemoTextOf(const QStringList &lines)
 {
     QString text;
@@ -22,10 +17,7 @@ QString MemoTextOf(const QStringList &lines)
 
 QString IndentStepText(int choice, const QString &blanks)
 {
-    if (choice == 0)
-        return QStringLiteral("\t");
-    const int n = StrToInt(blanks);
-    return n > 0 ? QString(n, QLatin1Char(' ')) : QString();
+    return IndentStep(choice, choice == 0 ? 0 : StrToInt(blanks));
 }
 
 QString BuildMaskFilter(const QStringList &names, const QStringList &masks)
@@ -56,23 +48,25 @@ QString StripBrowserQuotes(const QString &text)
     return path;
 }
 
-TSettingsOptions ComputeSettingsOptions(const TSettingsInput &in)
+TSettingsOptions ComputeSettingsOptions(const TSettingsInput &in, const OrvaneOptions &current)
 {
     TSettingsOptions out;
+    out.Options = current;
     // The only step that can fail goes first, so a refused OK leaves the window untouched.
-    out.FIndentText = IndentStepText(in.indentChoice, in.indentBlanks);
+    out.Options.IndentText = IndentStepText(in.indentChoice, in.indentBlanks);
     out.FTemplateHead = TextConversions::JoinLines(in.headLines);
     out.FTemplateFoot = TextConversions::JoinLines(in.footLines);
-    out.FUpperTags = OptionString(in.upperTags);
-    out.FHexColors = OptionString(in.hexColors);
-    out.FUseCenterTag = OptionString(in.centerTag);
-    out.FCloseParagraphs = OptionString(in.closeParagraphs);
-    out.FSaveBeforePreview = OptionString(in.saveBeforePreview);
-    out.FAlignTagKind = in.alignTagKind;
-    out.FLinkSlash = in.linkSlash;
+    out.Options.UpperTags = in.upperTags;
+    out.Options.HexColors = in.hexColors;
+    out.Options.UseCenterTag = in.centerTag;
+    out.Options.CloseParagraphs = in.closeParagraphs;
+    out.Options.SaveBeforePreview = in.saveBeforePreview;
+    out.Options.AlignTagKind = in.alignTagKind;
+    out.Options.LinkSlash = in.linkSlash;
+    out.Options.NewFromTemplate = in.newFromTemplate;
+    out.Options.TrayHotKey = in.trayHotKey;
     out.Filter = BuildMaskFilter(in.filterNames, in.filterMasks);
     out.IndentCaption = in.autoIndent ? QStringLiteral("1") : QStringLiteral("0");
-    out.NewFromTemplate = in.newFromTemplate ? QStringLiteral("true") : QStringLiteral("false");
     return out;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "orvaneoptions.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // The widget-free part of the settings dialog: what its OK gives the main window, the
 // file-mask filter text, the memo line rules and the file-type association records.
-
-// A yes/no option as the main window holds it: "TRUE" or "FALSE".
-QString OptionString(bool on);
 
 // The lines a memo holds for a text are TextConversions::SplitLines of it (a last empty line
 // not counted, as a memo's line list counts them); the template texts hold their lines as
@@ -50,27 +49,21 @@ struct TSettingsInput {
     QStringList filterMasks;
     bool autoIndent = true;
     bool newFromTemplate = true;
+    int trayHotKey = 0;
 };
 
 struct TSettingsOptions {
     QString FTemplateHead;
     QString FTemplateFoot;
-    QString FUpperTags;
-    QString FHexColors;
-    QString FUseCenterTag;
-    QString FCloseParagraphs;
-    QString FSaveBeforePreview;
-    int FAlignTagKind = 0;
-    QString FIndentText;
-    QString FLinkSlash;
+    OrvaneOptions Options;     // the window's options with the dialog's values
     QString Filter;            // the mask box's filter list
     QString IndentCaption;     // lblIndent: "1" automatic indentation on, "0" off
-    QString NewFromTemplate;   // "true" or "false"
 };
 
-// Raises EConvertError (before anything is computed for the caller to apply) when the
-// number of blanks is no integer and blanks are chosen.
-TSettingsOptions ComputeSettingsOptions(const TSettingsInput &input);
+// `current` are the window's options: those the dialog does not set (the open folder) keep
+// their values. Raises EConvertError (before anything is computed for the caller to apply)
+// when the number of blanks is no integer and blanks are chosen.
+TSettingsOptions ComputeSettingsOptions(const TSettingsInput &input, const OrvaneOptions &current = {});
 
 // File-type associations ------------------------------------------------------------------
 

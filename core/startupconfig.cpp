@@ -62,7 +62,6 @@ void ReadStartupConfig(const QString &iniFileName, const QString &productVersion
 {
     TIniFile ini(iniFileName);
     const TIniReadScope scope(ini);
-    const QString options = QStringLiteral("Options");
     if (!QFileInfo::exists(iniFileName)) {
         config.FFirstRun = true;
         config.FTemplateHead = DefaultTemplateHead(productVersion);
@@ -85,27 +84,10 @@ void ReadStartupConfig(const QString &iniFileName, const QString &productVersion
         config.FFirstRun = false;
         config.FTemplateHead = readLines(ini, QStringLiteral("Options.memoHlava_Lines"));
         config.FTemplateFoot = readLines(ini, QStringLiteral("Options.memoPata_Lines"));
-        config.FOpenFolder = ini.ReadString(options, QStringLiteral("edtOpenSlozka_Text"), QString());
     }
 
-    auto option = [&](const char *key, const char *def) {
-        return ini.ReadString(options, QLatin1String(key), QLatin1String(def)).toUpper();
-    };
-    config.FUpperTags = option("chkUPPER_Checked", "FALSE");
-    config.FHexColors = option("chkHTMLCOLOR_Checked", "FALSE");
-    config.FAlignTagKind = ini.ReadInteger(options, QStringLiteral("rdP_DIV_ItemIndex"), 0);
-    config.FUseCenterTag = option("chkCENTER_Checked", "TRUE");
-    config.FCloseParagraphs = option("chkODST_Checked", "TRUE");
-    config.FSaveBeforePreview = option("chkUKLADAT_Checked", "TRUE");
-    if (ini.ReadInteger(options, QStringLiteral("rgBLOKY_ItemIndex"), 0) == 0) {
-        config.FIndentText = QStringLiteral("\t");
-    } else {
-        const int n = ini.ReadInteger(options, QStringLiteral("Edit2_Text"), 3);
-        config.FIndentText = n > 0 ? QString(n, QLatin1Char(' ')) : QString();
-    }
-    config.FLinkSlash = ini.ReadString(options, QStringLiteral("edtLOMITKO_Text"), QStringLiteral("/"));
-    config.NewFromTemplate = ini.ReadString(options, QStringLiteral("chkPodleHTML_Checked"), QStringLiteral("true"));
-    config.TrayHotKey = ini.ReadInteger(options, QStringLiteral("HotKey1_HotKey"), 32856);
+    // A first run's file holds only the template: every option reads as its default.
+    config.Options = ReadOrvaneOptions(ini);
 
     // The paths pair with the names by position; a name without a stored path has none.
     config.Browsers.clear();

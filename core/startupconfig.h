@@ -1,10 +1,12 @@
 #pragma once
 
+#include "orvaneoptions.h"
+
 #include <QList>
 #include <QString>
 
 // What the HTML editor reads from orvane.ini at start-up, before its window first shows.
-// The main window copies these into its option fields, template texts and menus.
+// The main window takes the options, the template texts and the browsers from here.
 
 struct TBrowserEntry {
     QString name;
@@ -15,19 +17,7 @@ struct TStartupConfig {
     bool FFirstRun = false;
     QString FTemplateHead;  // lines each followed by CR LF
     QString FTemplateFoot;  // on a first run without a final line break
-    QString FOpenFolder;
-    // Yes/no options as "TRUE"/"FALSE" (the stored "True"/"False" upper-cased).
-    QString FUpperTags = QStringLiteral("FALSE");
-    QString FHexColors = QStringLiteral("FALSE");
-    int FAlignTagKind = 0;
-    QString FUseCenterTag = QStringLiteral("TRUE");
-    QString FCloseParagraphs = QStringLiteral("TRUE");
-    QString FSaveBeforePreview = QStringLiteral("TRUE");
-    QString FIndentText = QStringLiteral("\t");
-    QString FLinkSlash = QStringLiteral("/");
-    // Kept as read ("True", "False"; "true" when missing); readers compare it upper-cased.
-    QString NewFromTemplate = QStringLiteral("true");
-    int TrayHotKey = 32856; // Alt+X
+    OrvaneOptions Options;
     QList<TBrowserEntry> Browsers;
 };
 

@@ -44,20 +44,23 @@ void runWizard(TMainForm *form, const std::function<QString(const Form &)> &buil
 void openTable(TMainForm *form)
 {
     runWizard<TfrmTable>(form, [form](const TfrmTable &d) {
-        return WizardMarkup::BuildTableMarkup(d.Params(form->FUpperTags, form->FHexColors, form->FIndentText));
+        const OrvaneOptions &o = form->Options();
+        return WizardMarkup::BuildTableMarkup(d.Params(MarkupFlag(o.UpperTags), MarkupFlag(o.HexColors), o.IndentText));
     });
 }
 
 void openSelect(TMainForm *form)
 {
-    runWizard<TfrmSELECT>(
-        form, [form](const TfrmSELECT &d) { return WizardMarkup::BuildSelectMarkup(d.Params(form->FUpperTags)); });
+    runWizard<TfrmSELECT>(form, [form](const TfrmSELECT &d) {
+        return WizardMarkup::BuildSelectMarkup(d.Params(MarkupFlag(form->Options().UpperTags)));
+    });
 }
 
 void openList(TMainForm *form)
 {
-    runWizard<TfrmSeznam>(
-        form, [form](const TfrmSeznam &d) { return WizardMarkup::BuildListMarkup(d.Params(form->FUpperTags)); });
+    runWizard<TfrmSeznam>(form, [form](const TfrmSeznam &d) {
+        return WizardMarkup::BuildListMarkup(d.Params(MarkupFlag(form->Options().UpperTags)));
+    });
 }
 
 // A wizard button on a tag page's tool bar, first or last.

@@ -179,12 +179,13 @@ TTagCommands *InstallTagCommands(TMainForm *form)
     ctx.activeEditor = [form] { return form->ActiveEditor(); };
     ctx.options = [form] {
         TagMarkup::TagOptions o;
-        o.upperTags = form->FUpperTags;
-        o.useCenterTag = form->FUseCenterTag;
-        o.closeParagraphs = form->FCloseParagraphs;
-        o.hexColors = form->FHexColors;
-        o.alignTagKind = form->FAlignTagKind;
-        o.linkSlash = form->FLinkSlash;
+        const OrvaneOptions &options = form->Options();
+        o.upperTags = MarkupFlag(options.UpperTags);
+        o.useCenterTag = MarkupFlag(options.UseCenterTag);
+        o.closeParagraphs = MarkupFlag(options.CloseParagraphs);
+        o.hexColors = MarkupFlag(options.HexColors);
+        o.alignTagKind = options.AlignTagKind;
+        o.linkSlash = options.LinkSlash;
         return o;
     };
     ctx.appDir = [] { return GetAppDir(); };

@@ -298,7 +298,7 @@ void TEditCommands::mmODSADBLOKClick()
     TRxRichEdit *e = m_form->ActiveEditor();
     if (!e)
         return;
-    const QString indent = m_form->FIndentText;
+    const QString indent = m_form->Options().IndentText;
     const int start = e->SelStart();
     if (e->SelLength() == 0) {
         if (indent.isEmpty())
@@ -321,7 +321,7 @@ void TEditCommands::mmDELODSADBLOKClick()
     if (!EditText::StartsWithIndent(blockAt(e, start).text()))
         return;
     const QString sel = e->SelText();
-    const EditText::BlockResult r = EditText::UnindentBlock(sel, m_form->FIndentText);
+    const EditText::BlockResult r = EditText::UnindentBlock(sel, m_form->Options().IndentText);
     if (r.text == sel)
         return;
     e->SetSelText(r.text);

@@ -459,19 +459,13 @@ void TfrmNastaveni::ApplySettings()
     in.filterMasks = itemsOf(lstPripona);
     in.autoIndent = chkOdsaz->isChecked();
     in.newFromTemplate = chkPodleHTML->isChecked();
-    const TSettingsOptions o = ComputeSettingsOptions(in); // may raise: nothing applied yet
-
+    in.trayHotKey = HotKey1->HotKey();
     TMainForm *m = m_main;
+    const TSettingsOptions o = ComputeSettingsOptions(in, m->Options()); // may raise: nothing applied yet
+
     m->FTemplateHead = o.FTemplateHead;
     m->FTemplateFoot = o.FTemplateFoot;
-    m->FUpperTags = o.FUpperTags;
-    m->FHexColors = o.FHexColors;
-    m->FUseCenterTag = o.FUseCenterTag;
-    m->FCloseParagraphs = o.FCloseParagraphs;
-    m->FSaveBeforePreview = o.FSaveBeforePreview;
-    m->FAlignTagKind = o.FAlignTagKind;
-    m->FIndentText = o.FIndentText;
-    m->FLinkSlash = o.FLinkSlash;
+    m->Options() = o.Options;
 
     if (m->FilePanel && m->FilePanel->FilterCombo1) {
         // The box selects its first entry; the panel and the dialogs follow it.
@@ -522,9 +516,8 @@ void TfrmNastaveni::ApplySettings()
         for (int i = 0; i < lstBrowsers->count(); ++i)
             m->Preview->AddBrowserItem(lstBrowsers->item(i)->text(), itemText(lstCesty, i), i + 1);
     }
-    NewFromTemplate = o.NewFromTemplate;
     if (QAction *tray = m->Command(QStringLiteral("mmENDTRAY")))
-        tray->setShortcut(ShortCutToKeySequence(HotKey1->HotKey()));
+        tray->setShortcut(ShortCutToKeySequence(o.Options.TrayHotKey));
 }
 
 // The main window's side ---------------------------------------------------------------------------

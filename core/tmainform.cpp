@@ -45,7 +45,6 @@
 TMainForm *MainForm = nullptr;
 QString CmdLineFileName;
 QString PreviewFileName;
-QString NewFromTemplate = QStringLiteral("true");
 QString WindowsDir;
 QString ProgramName;
 
@@ -989,5 +988,5 @@ void TMainForm::enter1Click()
 
 QString TMainForm::TagCase(const QString &text) const
 {
-    return TagMarkup::TagCase(text, FUpperTags);
+    return TagMarkup::TagCase(text, MarkupFlag(m_options.UpperTags));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvaneoptions.h"
 #include "tpagecontrol.h"
 #include "trxrichedit.h"
 
@@ -53,7 +54,7 @@ public:
 
     // Documents ----------------------------------------------------------------------------
     // Creates a new untitled document ("Bez názvu" + number), from the page template when
-    // NewFromTemplate is "TRUE" in any letter case.
+    // the new-from-template option is on.
     void mmNewClick();
     // Opens a file in a new last tab; a missing file gives a deferred notice and no tab; a
     // file that cannot be read gives "Soubor ... se nepodařilo otevřít." and no tab.
@@ -74,8 +75,8 @@ public:
     void NewRichEditSelectionChange(TRxRichEdit *sender);
 
     // Options and shared routines -----------------------------------------------------------
-    // Generated markup passes through here: ASCII letters upper-cased when FUpperTags is
-    // exactly "TRUE", else lower-cased.
+    // Generated markup passes through here: ASCII letters upper-cased when the upper-case
+    // tags option is on, else lower-cased.
     QString TagCase(const QString &text) const;
     // The configuration file in the program folder.
     static QString INIFileName();
@@ -234,16 +235,9 @@ public:
     bool FSavedLeftPanelVisible = true;
     int FSavedWindowState = 0; // 0 normal, 1 minimised, 2 maximised
 
-    // Options ("TRUE"/"FALSE" strings as the readers compare them) ----------------------------
-    QString FUpperTags = QStringLiteral("FALSE");
-    QString FHexColors = QStringLiteral("FALSE");
-    int FAlignTagKind = 0;
-    QString FUseCenterTag = QStringLiteral("TRUE");
-    QString FCloseParagraphs = QStringLiteral("TRUE");
-    QString FSaveBeforePreview = QStringLiteral("TRUE");
-    QString FIndentText = QStringLiteral("\t");
-    QString FLinkSlash = QStringLiteral("/");
-    QString FOpenFolder;
+    // Options: read from orvane.ini at start-up, set by the settings dialog's OK.
+    const OrvaneOptions &Options() const { return m_options; }
+    OrvaneOptions &Options() { return m_options; }
 
     // The page template written into a configuration file on the first run.
     static QString FirstRunTemplateHead();
@@ -317,6 +311,7 @@ private:
     void setCommandHint(const QString &name, const QString &hint);
     void bringToFront();
 
+    OrvaneOptions m_options;
     QStringList m_args;
     bool m_firstShowDone = false;
     QHash<QString, QAction *> m_commands;
@@ -330,7 +325,6 @@ extern TMainForm *MainForm;
 // Program-wide variables of the editor.
 extern QString CmdLineFileName;  // the command-line file being opened
 extern QString PreviewFileName;  // the preview's temporary file: eight digits + ".htm"
-extern QString NewFromTemplate;  // as read; compared upper-cased with "TRUE"
 extern QString WindowsDir;       // the per-user Windows folder, ending in "/"
 extern QString ProgramName;      // "Orvane"
 

@@ -66,21 +66,12 @@ void TMainForm::ReadConfiguration()
             form->FFirstRun = c.FFirstRun;
             form->FTemplateHead = c.FTemplateHead;
             form->FTemplateFoot = c.FTemplateFoot;
-            form->FOpenFolder = c.FOpenFolder;
         }
     } apply{this, config};
     ReadStartupConfig(INIFileName(), GetProductVersion(), config);
-    FUpperTags = config.FUpperTags;
-    FHexColors = config.FHexColors;
-    FAlignTagKind = config.FAlignTagKind;
-    FUseCenterTag = config.FUseCenterTag;
-    FCloseParagraphs = config.FCloseParagraphs;
-    FSaveBeforePreview = config.FSaveBeforePreview;
-    FIndentText = config.FIndentText;
-    FLinkSlash = config.FLinkSlash;
-    NewFromTemplate = config.NewFromTemplate;
+    m_options = config.Options;
     if (QAction *tray = Command(QStringLiteral("mmENDTRAY")))
-        tray->setShortcut(ShortCutToKeySequence(config.TrayHotKey));
+        tray->setShortcut(ShortCutToKeySequence(m_options.TrayHotKey));
 }
 
 void TMainForm::BindFormStorage()

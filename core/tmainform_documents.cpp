@@ -76,7 +76,7 @@ void TMainForm::mmNewClick()
     FNewEditor = new TRxRichEdit;
     FNewEditor->hide();
     FNewPage->SetControl(FNewEditor);
-    if (NewFromTemplate.toUpper() == QLatin1String("TRUE")) {
+    if (m_options.NewFromTemplate) {
         FNewEditor->SetText(FTemplateHead + QStringLiteral("\r\n") + FTemplateFoot + QStringLiteral("\r\n"));
         FNewEditor->SetSelStart(templateCaret(FNewEditor->Text()));
     }

@@ -32,7 +32,7 @@ void TMainForm::ListFilePanel()
 {
     // The first mask, the stored open folder (when there is one), then the listing.
     QString error;
-    if (!FilePanel->Start(FOpenFolder, &error))
+    if (!FilePanel->Start(m_options.OpenFolder, &error))
         throw Exception(error);
 }
 

@@ -78,7 +78,7 @@ void TMainForm::SetupFileDialogs()
     OpenDialog1->AutoSize = SaveDialog1->AutoSize = true;
     // Where both dialogs start until a command points them elsewhere ("Uložit označené..."
     // never does): the folder chosen in the settings, else the program folder.
-    OpenDialog1->InitialDir = SaveDialog1->InitialDir = FOpenFolder.isEmpty() ? GetAppDir() : FOpenFolder;
+    OpenDialog1->InitialDir = SaveDialog1->InitialDir = m_options.OpenFolder.isEmpty() ? GetAppDir() : m_options.OpenFolder;
     connect(this, &QObject::destroyed, Guarded([open = OpenDialog1, save = SaveDialog1] {
         delete open;
         delete save;

@@ -10,18 +10,19 @@
 
 namespace {
 
-// Holds the new-from-template option at "FALSE" while the wizard's document is made, and
-// gives the remembered value back however that ends.
+// Holds the new-from-template option off while the wizard's document is made, and gives
+// the remembered value back however that ends.
 class TemplateOff
 {
 public:
-    TemplateOff() : m_saved(NewFromTemplate) { NewFromTemplate = QStringLiteral("FALSE"); }
-    ~TemplateOff() { NewFromTemplate = m_saved; }
+    explicit TemplateOff(bool &option) : m_option(option), m_saved(option) { m_option = false; }
+    ~TemplateOff() { m_option = m_saved; }
     TemplateOff(const TemplateOff &) = delete;
     TemplateOff &operator=(const TemplateOff &) = delete;
 
 private:
-    QString m_saved;
+    bool &m_option;
+    bool m_saved;
 };
 
 } // namespace
@@ -29,10 +30,10 @@ private:
 void TMainForm::Novstrnka1Click()
 {
     TfrmBODY::Context ctx;
-    ctx.upperTags = FUpperTags;
-    ctx.hexColors = FHexColors;
+    ctx.upperTags = MarkupFlag(m_options.UpperTags);
+    ctx.hexColors = MarkupFlag(m_options.HexColors);
     ctx.newDocument = [this]() -> TRxRichEdit * {
-        const TemplateOff off;
+        const TemplateOff off(m_options.NewFromTemplate);
         mmNewClick();
         return ActiveEditor();
     };

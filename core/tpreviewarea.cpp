@@ -152,7 +152,7 @@ void TPreviewArea::pgMAINChange()
         return;
     }
     QString fileName;
-    if (m_form->FSaveBeforePreview == QLatin1String("TRUE")) {
+    if (m_form->Options().SaveBeforePreview) {
         fileName = TMainForm::EditorPath(editor);
         if (fileName.isEmpty()) {
             // A document never saved: Save goes through Save As. Cancelled, the page stays
@@ -380,7 +380,7 @@ void TPreviewArea::externiClick(QAction *item)
     const QByteArray bytes = TextFile::encode(contents.text, contents.breaks);
     QString target;
     QString error;
-    if (m_form->FSaveBeforePreview == QLatin1String("TRUE")) {
+    if (m_form->Options().SaveBeforePreview) {
         // A document never saved has no file to write: the write fails with its error.
         if (path.isEmpty() || !editor->SaveToFile(path, &error))
             throw Exception(fileError(path, error));

@@ -243,11 +243,11 @@ static const char kFirstRunTemplate[] = "<html>\n<head>\n"
 void TstMainForm::newDocumentFromTemplate_data()
 {
     QTest::addColumn<QByteArray>("ini"); // "": the first run
-    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("option");
     QTest::addColumn<QString>("text"); // "%1" stands for the version
     QTest::addColumn<QString>("caret");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("first-run template") << QByteArray() << "true" << QString::fromLatin1(kFirstRunTemplate) << "8:1"
+    QTest::newRow("first-run template") << QByteArray() << true << QString::fromLatin1(kFirstRunTemplate) << "8:1"
                                         << u"Bez názvu1"_qs;
     // The template as the first run wrote it, read back: each line ends with a break, the
     // foot's last one too.
@@ -259,15 +259,15 @@ void TstMainForm::newDocumentFromTemplate_data()
                       "Item4=<title>!!! doplnit titulek !!!</title>\r\nItem5=</head>\r\n"
                       "Item6=<body bgcolor=\"White\" text=\"Black\">\r\nItem7=\r\n"
                       "[Options.memoPata_Lines]\r\nCount=4\r\nItem0=\r\nItem1=\r\nItem2=</body>\r\nItem3=</html>\r\n")
-        << "TRUE" << QString::fromLatin1(kFirstRunTemplate) + "\n" << "9:1" << u"Bez názvu2"_qs;
-    QTest::newRow("option False") << QByteArray("[Options]\r\nchkPodleHTML_Checked=False\r\n") << "False" << QString()
+        << true << QString::fromLatin1(kFirstRunTemplate) + "\n" << "9:1" << u"Bez názvu2"_qs;
+    QTest::newRow("option False") << QByteArray("[Options]\r\nchkPodleHTML_Checked=False\r\n") << false << QString()
                                   << "1:1" << u"Bez názvu2"_qs;
 }
 
 void TstMainForm::newDocumentFromTemplate()
 {
     QFETCH(QByteArray, ini);
-    QFETCH(QString, option);
+    QFETCH(bool, option);
     QFETCH(QString, text);
     QFETCH(QString, caret);
     QFETCH(QString, caption);
@@ -277,7 +277,7 @@ void TstMainForm::newDocumentFromTemplate()
         s.writeIni(ini);
     TMainForm *f = s.start();
     QVERIFY(f);
-    QCOMPARE(NewFromTemplate, option);
+    QCOMPARE(f->Options().NewFromTemplate, option);
     QVERIFY(s.clickTool(QStringLiteral("NewButton")));
     TRxRichEdit *e = f->ActiveEditor();
     // The version the program names itself with stands as "%1".

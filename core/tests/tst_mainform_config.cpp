@@ -102,12 +102,12 @@ private slots:
                            "Edit2_Text=2\r\nedtLOMITKO_Text=\\\r\nHotKey1_HotKey=16471\r\nchkPodleHTML_Checked=False\r\n");
         TMainForm *f = s.start();
         QVERIFY(f);
-        QCOMPARE(f->FUpperTags, QStringLiteral("TRUE"));
-        QCOMPARE(f->FHexColors, QStringLiteral("TRUE"));
-        QCOMPARE(f->FIndentText, QStringLiteral("  "));
-        QCOMPARE(f->FLinkSlash, QStringLiteral("\\"));
+        QCOMPARE(f->Options().UpperTags, true);
+        QCOMPARE(f->Options().HexColors, true);
+        QCOMPARE(f->Options().IndentText, QStringLiteral("  "));
+        QCOMPARE(f->Options().LinkSlash, QStringLiteral("\\"));
         QCOMPARE(f->Command("mmENDTRAY")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
-        QCOMPARE(NewFromTemplate, QStringLiteral("False"));
+        QCOMPARE(f->Options().NewFromTemplate, false);
         closeWindow(f);
     }
 

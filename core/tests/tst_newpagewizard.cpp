@@ -109,26 +109,26 @@ void TstNewPageWizard::cleanup()
 void TstNewPageWizard::okOpensThePage_data()
 {
     QTest::addColumn<QByteArray>("ini"); // empty: a fresh program folder (first run)
-    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("option");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("first run") << QByteArray() << "true" << u"Bez názvu1"_qs;
-    QTest::newRow("template on") << QByteArray("[Options]\r\nchkPodleHTML_Checked=TRUE\r\n") << "TRUE"
+    QTest::newRow("first run") << QByteArray() << true << u"Bez názvu1"_qs;
+    QTest::newRow("template on") << QByteArray("[Options]\r\nchkPodleHTML_Checked=TRUE\r\n") << true
                                  << u"Bez názvu2"_qs;
-    QTest::newRow("template off") << QByteArray("[Options]\r\nchkPodleHTML_Checked=FALSE\r\n") << "FALSE"
+    QTest::newRow("template off") << QByteArray("[Options]\r\nchkPodleHTML_Checked=FALSE\r\n") << false
                                   << u"Bez názvu2"_qs;
 }
 
 void TstNewPageWizard::okOpensThePage()
 {
     QFETCH(QByteArray, ini);
-    QFETCH(QString, option);
+    QFETCH(bool, option);
     QFETCH(QString, caption);
     if (!ini.isEmpty())
         m_session->writeIni(ini);
     ScriptedBoxes boxes;
     TMainForm *f = start(false);
     QVERIFY(f);
-    QCOMPARE(NewFromTemplate, option);
+    QCOMPARE(f->Options().NewFromTemplate, option);
     TRxRichEdit *before = f->ActiveEditor();
     QVERIFY(before);
     const QString beforeText = before->Text();
@@ -145,7 +145,7 @@ void TstNewPageWizard::okOpensThePage()
     QCOMPARE(e->SelStart(), 0);
     QCOMPARE(e->SelLength(), 0);
     QCOMPARE(before->Text(), beforeText);
-    QCOMPARE(NewFromTemplate, option);
+    QCOMPARE(f->Options().NewFromTemplate, option);
     QVERIFY(boxes.shown.isEmpty());
 
     // The page went in as one edit: the tab is marked, and one Undo empties it.
@@ -187,7 +187,7 @@ void TstNewPageWizard::closingOpensNothing()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(f->PageControl1->PageCount(), tabs);
     QCOMPARE(f->ActiveEditor(), before);
-    QCOMPARE(NewFromTemplate, QStringLiteral("true"));
+    QCOMPARE(f->Options().NewFromTemplate, true);
 }
 
 void TstNewPageWizard::pageKeysWorkInsideEdits()

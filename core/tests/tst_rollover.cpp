@@ -215,7 +215,7 @@ void tst_Rollover::relativeNames()
     QFETCH(QString, link);
     // The link slash as the settings dialog stores it.
     start(QString(), "[Options]\r\nedtLOMITKO_Text=" + linkSlash.toUtf8() + "\r\n");
-    QCOMPARE(m_form->FLinkSlash, linkSlash);
+    QCOMPARE(m_form->Options().LinkSlash, linkSlash);
     QStringList fields;
     whenDialogShows([&](TfrmROLL *d) {
         browse(d->edtOBR1, folderFile(picked));

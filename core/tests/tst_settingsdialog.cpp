@@ -2,6 +2,7 @@
 // applies, navigation, and the mask, browser and association pages.
 #include "apptestmain.h"
 #include "exception.h"
+#include "mainroutines.h"
 #include "msgbox.h"
 #include "orvanesession.h"
 #include "tcolorgrid.h"
@@ -59,6 +60,145 @@ void withSettings(OrvaneSession &session, const std::function<void(TfrmNastaveni
 void click(QAbstractButton *b)
 {
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The placement a form storage writes at the head of its section: the window normal and
+// hidden, its place and size left to the desktop.
+const char kStoredPlacement[] =
+    "Flags=0\r\nShowCmd=1\r\nPixelsPerInch=*\r\nMinMaxPos=-1,-1,-1,-1\r\nNormPos=*\r\nVisible=0\r\n";
+
+// The settings file a first run writes when the user turns four options over in the dialog
+// and presses OK (Windows-1250, CR LF). A line ending in "*" leaves the rest of the line to
+// the desktop (placement, sizes, fonts); "%VERSION%" stands for the program's version.
+QByteArray storedAfterOptions()
+{
+    QByteArray text =
+        QByteArray("[Options]\r\n") + kStoredPlacement +
+        QByteArray("edtPoleDatum_Text=Dne ^datum^ v ^\xe8"
+                   "as^\r\n"
+                   "chkZalomit_Checked=False\r\n"
+                   "chkOdsaz_Checked=True\r\n"
+                   "edtOpenSlozka_Text=\r\n"
+                   "chkPodleHTML_Checked=False\r\n"
+                   "HotKey1_HotKey=32856\r\n"
+                   "chkUPPER_Checked=True\r\n"
+                   "chkHTMLCOLOR_Checked=False\r\n"
+                   "chkODST_Checked=True\r\n"
+                   "rdP_DIV_ItemIndex=0\r\n"
+                   "chkCENTER_Checked=False\r\n"
+                   "chkFIREWALL_Checked=False\r\n"
+                   "edtFIREWALL_Text=\r\n"
+                   "edtPORT_Text=21\r\n"
+                   "edtANONYM_Text=Anonymous\r\n"
+                   "edtEMAIL_Text=uzivatel@example.com\r\n"
+                   "Memo1_Color=-16777211\r\n"
+                   "Memo1_FontCharset=238\r\n"
+                   "Memo1_FontColor=-16777208\r\n"
+                   "Memo1_FontHeight=*\r\n"
+                   "Memo1_FontName=*\r\n"
+                   "Memo1_FontPitch=fpDefault\r\n"
+                   "Memo1_FontSize=*\r\n"
+                   "Memo1_FontStyle=[]\r\n"
+                   "chkUKLADAT_Checked=True\r\n"
+                   "Edit2_Enabled=False\r\n"
+                   "Edit2_Text=3\r\n"
+                   "rgBLOKY_ItemIndex=0\r\n"
+                   "edtLOMITKO_Text=/\r\n"
+                   "rdDole_Checked=True\r\n"
+                   "rdNahore_Checked=False\r\n"
+                   "rdSpeedD_Checked=True\r\n"
+                   "rdSpeedN_Checked=False\r\n"
+                   "zalUKAZKA_TabPosition=tpBottom\r\n"
+                   "zalSPEED_TabPosition=tpBottom\r\n"
+                   "zalSPEED_MultiLine=True\r\n"
+                   "zalUKAZKA_MultiLine=True\r\n"
+                   "[Options.memoHlava_Lines]\r\n"
+                   "Count=8\r\n"
+                   "Item0=<html>\r\n"
+                   "Item1=<head>\r\n"
+                   "Item2=<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
+                   "Item3=<meta name=\"GENERATOR\" content=\"Orvane %VERSION%\">\r\n"
+                   "Item4=<title>!!! doplnit titulek !!!</title>\r\n"
+                   "Item5=</head>\r\n"
+                   "Item6=<body bgcolor=\"White\" text=\"Black\">\r\n"
+                   "Item7=\r\n"
+                   "[Options.memoPata_Lines]\r\n"
+                   "Count=4\r\n"
+                   "Item0=\r\n"
+                   "Item1=\r\n"
+                   "Item2=</body>\r\n"
+                   "Item3=</html>\r\n"
+                   "[Options.lstBrowsers_Items]\r\n"
+                   "Count=0\r\n"
+                   "[Options.lstCesty_Items]\r\n"
+                   "Count=0\r\n"
+                   "[Options.lstAsociace_Items]\r\n"
+                   "Count=0\r\n") +
+        "[Global]\r\n" + kStoredPlacement +
+        QByteArray("StatusBar_Visible=True\r\n"
+                   "internm1_Checked=False\r\n"
+                   "interni_Checked=False\r\n"
+                   "ToolBarItem_Checked=True\r\n"
+                   "mmStatusBar_Checked=True\r\n"
+                   "FilerItem_Checked=True\r\n"
+                   "HTMLpanel1_Checked=True\r\n"
+                   "WrapItem1_Checked=True\r\n"
+                   "Panel3_Height=*\r\n"
+                   "pnlLevy_Width=*\r\n"
+                   "scrbSPEC_Visible=False\r\n"
+                   "itemSPEC_Checked=False\r\n"
+                   "FilterCombo1_Width=*\r\n"
+                   "FilterCombo1_Filter=HTM soubory (*.htm)|*.htm|ASP soubory (*.asp)|*.asp|\x8a"
+                   "ablony pro SpeedPanel (*.spd)|*.spd|TAG soubory (*.tag)|*.tag|Textov\xe9"
+                   " soubory (*.txt)|*.txt|V\x9a"
+                   "echny soubory (*.*)|*.*\r\n"
+                   "pnlLevy_Visible=True\r\n"
+                   "pnlZalozky_Visible=True\r\n"
+                   "editvzor2_Color=-16777211\r\n"
+                   "editvzor2_FontCharset=238\r\n"
+                   "editvzor2_FontColor=-16777208\r\n"
+                   "editvzor2_FontHeight=*\r\n"
+                   "editvzor2_FontName=*\r\n"
+                   "editvzor2_FontPitch=fpDefault\r\n"
+                   "editvzor2_FontSize=*\r\n"
+                   "editvzor2_FontStyle=[]\r\n"
+                   "pnl_FTPlog_Height=*\r\n"
+                   "pnlDIRFTP_Height=*\r\n"
+                   "lblIndent_Caption=1\r\n"
+                   "DriveComboBox1_Width=*\r\n"
+                   "tblFiler_MultiLine=True\r\n"
+                   "tblFiler_TabPosition=tpBottom\r\n"
+                   "[Global\\TMainFormToolBar]\r\n"
+                   "Position=alTop\r\n"
+                   "Width=*\r\n"
+                   "Version=1\r\n"
+                   "PixelsPerInch=*\r\n"
+                   "BtnWidth=*\r\n"
+                   "BtnHeight=*\r\n"
+                   "Count=8\r\n"
+                   "Button1=NewButton,*\r\n"
+                   "Button2=OpenButton,*\r\n"
+                   "Button3=SaveButton,*\r\n"
+                   "Button4=PrintButton,*\r\n"
+                   "Button5=ExitButton,*\r\n"
+                   "Button6=UndoButton,*\r\n"
+                   "Button7=FindButton,*\r\n"
+                   "Button8=ReplaceButton,*\r\n"
+                   "[Global.edtQuickFind_Items]\r\n"
+                   "Count=0\r\n");
+    return text.replace("%VERSION%", GetProductVersion().toLatin1());
+}
+
+// `stored` with each line that the expected file leaves open (ending in "*") as expected,
+// when it begins as expected.
+QByteArray maskedAs(const QByteArray &stored, const QByteArray &expected)
+{
+    QList<QByteArray> lines = stored.split('\n');
+    const QList<QByteArray> wanted = expected.split('\n');
+    for (qsizetype i = 0; i < lines.size() && i < wanted.size(); ++i)
+        if (wanted[i].endsWith("*\r") && lines[i].endsWith('\r') && lines[i].startsWith(wanted[i].chopped(2)))
+            lines[i] = wanted[i];
+    return lines.join('\n');
 }
 
 QStringList texts(const QListWidget *list)
@@ -141,7 +281,7 @@ private slots:
         QVERIFY(session.chooseMenuItem(QStringLiteral("MoznostiItem1")));
         QVERIFY(seen);
         QTRY_VERIFY(!f->findChild<TfrmNastaveni *>());
-        QCOMPARE(f->FUpperTags, QString("FALSE"));
+        QCOMPARE(f->Options().UpperTags, false);
         TIniFile ini(session.appDir() + "orvane.ini");
         QCOMPARE(ini.ReadString("Options", "chkUPPER_Checked", ""), QString("True"));
         QCOMPARE(ini.ReadString("Options", "HotKey1_HotKey", ""), QString("32856"));
@@ -152,7 +292,7 @@ private slots:
             QVERIFY(d->chkUPPER->isChecked());
             click(d->btnOK);
         });
-        QCOMPARE(f->FUpperTags, QString("TRUE"));
+        QCOMPARE(f->Options().UpperTags, true);
         QVERIFY(boxes.texts.isEmpty());
     }
 
@@ -209,15 +349,15 @@ private slots:
 
         QCOMPARE(f->FTemplateHead, QString("<html>\r\n\r\n"));
         QCOMPARE(f->FTemplateFoot, QString("</html>\r\n"));
-        QCOMPARE(f->FHexColors, QString("TRUE"));
-        QCOMPARE(f->FCloseParagraphs, QString("FALSE"));
-        QCOMPARE(f->FSaveBeforePreview, QString("TRUE"));
-        QCOMPARE(f->FAlignTagKind, 1);
-        QCOMPARE(f->FIndentText, QString("  "));
-        QCOMPARE(f->FLinkSlash, QString("\\"));
+        QCOMPARE(f->Options().HexColors, true);
+        QCOMPARE(f->Options().CloseParagraphs, false);
+        QCOMPARE(f->Options().SaveBeforePreview, true);
+        QCOMPARE(f->Options().AlignTagKind, 1);
+        QCOMPARE(f->Options().IndentText, QString("  "));
+        QCOMPARE(f->Options().LinkSlash, QString("\\"));
         QCOMPARE(f->lblIndent->text(), QString("0"));
         QCOMPARE(f->lblDateMask->text(), QString("^čas^"));
-        QCOMPARE(NewFromTemplate, QString("false"));
+        QCOMPARE(f->Options().NewFromTemplate, false);
         QCOMPARE(f->Command("mmENDTRAY")->shortcut(), QKeySequence("Alt+Q"));
         QCOMPARE(f->PageControl1->TabPosition(), TPageControl::tpTop);
         QCOMPARE(f->tblFiler->MultiLine(), !multi);
@@ -254,6 +394,44 @@ private slots:
         QCOMPARE(ShortCutToKeySequence(THotKey::Normalize(KeySequenceToShortCut(typed))), taken);
     }
 
+    // The settings file as the program writes it on a first run whose options the user
+    // changes in the dialog: every key, its spelling and its order, byte for byte.
+    void storedOptionsFile()
+    {
+        QuietBoxes boxes;
+        OrvaneSession session;
+        TMainForm *f = session.start();
+        QVERIFY(f);
+        withSettings(session, [](TfrmNastaveni *d) {
+            auto page = [d](const QString &name) {
+                const QList<QTreeWidgetItem *> nodes =
+                    d->TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+                QCOMPARE(nodes.size(), 1);
+                QTest::mouseClick(d->TreeView1->viewport(), Qt::LeftButton, {},
+                                  d->TreeView1->visualItemRect(nodes.first()).center());
+                QCOMPARE(d->Label14->text(), name);
+            };
+            page(QStringLiteral("HTML"));
+            click(d->chkUPPER);
+            click(d->chkCENTER);
+            click(d->chkUKLADAT);
+            page(QStringLiteral("Obecné"));
+            click(d->chkPodleHTML);
+            click(d->btnOK);
+        });
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(f->Options().UpperTags, true);
+        QCOMPARE(f->Options().UseCenterTag, false);
+        QCOMPARE(f->Options().SaveBeforePreview, true);
+        QCOMPARE(f->Options().NewFromTemplate, false);
+        QVERIFY(f->close());
+        OrvaneSession::settle();
+        session.end();
+        const QByteArray stored = TestEnv::readFile(session.appDir() + "orvane.ini");
+        const QByteArray expected = storedAfterOptions();
+        QCOMPARE(maskedAs(stored, expected), expected);
+    }
+
     void badBlanksStopOk()
     {
         QuietBoxes boxes;
@@ -269,8 +447,8 @@ private slots:
             // The blank is reported; nothing was applied, and the dialog is still there for
             // a correction.
             QCOMPARE(boxes.texts.size(), 1);
-            QCOMPARE(f->FUpperTags, QString("FALSE"));
-            QCOMPARE(f->FIndentText, QString("\t"));
+            QCOMPARE(f->Options().UpperTags, false);
+            QCOMPARE(f->Options().IndentText, QString("\t"));
             QVERIFY(d->isVisible());
             click(d->btnStorno);
         });

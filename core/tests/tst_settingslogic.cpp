@@ -132,17 +132,17 @@ private slots:
         const TSettingsOptions o = ComputeSettingsOptions(in);
         QCOMPARE(o.FTemplateHead, QString("<html>\r\n\r\n"));
         QCOMPARE(o.FTemplateFoot, QString("</html>\r\n"));
-        QCOMPARE(o.FUpperTags, QString("TRUE"));
-        QCOMPARE(o.FHexColors, QString("FALSE"));
-        QCOMPARE(o.FUseCenterTag, QString("FALSE"));
-        QCOMPARE(o.FCloseParagraphs, QString("TRUE"));
-        QCOMPARE(o.FSaveBeforePreview, QString("FALSE"));
-        QCOMPARE(o.FAlignTagKind, 1);
-        QCOMPARE(o.FIndentText, QString("  "));
-        QCOMPARE(o.FLinkSlash, QString("\\"));
+        QCOMPARE(o.Options.UpperTags, true);
+        QCOMPARE(o.Options.HexColors, false);
+        QCOMPARE(o.Options.UseCenterTag, false);
+        QCOMPARE(o.Options.CloseParagraphs, true);
+        QCOMPARE(o.Options.SaveBeforePreview, false);
+        QCOMPARE(o.Options.AlignTagKind, 1);
+        QCOMPARE(o.Options.IndentText, QString("  "));
+        QCOMPARE(o.Options.LinkSlash, QString("\\"));
         QCOMPARE(o.Filter, QString("Texty|*.txt"));
         QCOMPARE(o.IndentCaption, QString("0"));
-        QCOMPARE(o.NewFromTemplate, QString("false"));
+        QCOMPARE(o.Options.NewFromTemplate, false);
         in.indentBlanks = "x";
         QVERIFY_THROWS_EXCEPTION(EConvertError, ComputeSettingsOptions(in));
     }

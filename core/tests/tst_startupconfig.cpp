@@ -25,10 +25,10 @@ private slots:
         QVERIFY(c.FTemplateHead.startsWith("<html>\r\n<head>\r\n"));
         QVERIFY(c.FTemplateHead.endsWith("<body bgcolor=\"White\" text=\"Black\">\r\n\r\n"));
         QCOMPARE(c.FTemplateFoot, QStringLiteral("\r\n\r\n</body>\r\n</html>"));
-        QCOMPARE(c.FOpenFolder, QString());
-        QCOMPARE(c.FUpperTags, QStringLiteral("FALSE"));
-        QCOMPARE(c.FSaveBeforePreview, QStringLiteral("TRUE"));
-        QCOMPARE(c.NewFromTemplate, QStringLiteral("true"));
+        QCOMPARE(c.Options.OpenFolder, QString());
+        QCOMPARE(c.Options.UpperTags, false);
+        QCOMPARE(c.Options.SaveBeforePreview, true);
+        QCOMPARE(c.Options.NewFromTemplate, true);
 
         // The second run rebuilds the template from the items: the foot now ends in a break.
         TStartupConfig second;
@@ -49,44 +49,47 @@ private slots:
         QVERIFY(!c.FFirstRun);
         QCOMPARE(c.FTemplateHead, QString());
         QCOMPARE(c.FTemplateFoot, QStringLiteral("  <p>indented</p>\r\n</html>\r\n"));
-        QCOMPARE(c.FOpenFolder, QStringLiteral("/home/pepa/web"));
+        QCOMPARE(c.Options.OpenFolder, QStringLiteral("/home/pepa/web"));
     }
 
     void options_data()
     {
         QTest::addColumn<QByteArray>("options");
-        QTest::addColumn<QString>("upper");
+        QTest::addColumn<bool>("upper");
         QTest::addColumn<QString>("indent");
-        QTest::addColumn<QString>("fromTemplate");
+        QTest::addColumn<bool>("fromTemplate");
         QTest::addColumn<int>("hotKey");
-        QTest::newRow("missing keys") << QByteArray() << "FALSE" << "\t" << "true" << 32856;
-        QTest::newRow("True") << QByteArray("chkUPPER_Checked=True\r\n") << "TRUE" << "\t" << "true" << 32856;
-        QTest::newRow("true") << QByteArray("chkUPPER_Checked=true\r\n") << "TRUE" << "\t" << "true" << 32856;
-        QTest::newRow("False kept as read") << QByteArray("chkPodleHTML_Checked=False\r\n") << "FALSE" << "\t"
-                                            << "False" << 32856;
-        QTest::newRow("blanks, step 0") << QByteArray("rgBLOKY_ItemIndex=1\r\nEdit2_Text=0\r\n") << "FALSE" << ""
-                                        << "true" << 32856;
-        QTest::newRow("blanks, step abc") << QByteArray("rgBLOKY_ItemIndex=1\r\nEdit2_Text=abc\r\n") << "FALSE"
-                                          << "   " << "true" << 32856;
-        QTest::newRow("blanks, step 5") << QByteArray("rgBLOKY_ItemIndex=1\r\nEdit2_Text=5\r\n") << "FALSE"
-                                        << "     " << "true" << 32856;
-        QTest::newRow("hot key 0") << QByteArray("HotKey1_HotKey=0\r\n") << "FALSE" << "\t" << "true" << 0;
+        QTest::newRow("missing keys") << QByteArray() << false << "\t" << true << 32856;
+        QTest::newRow("True") << QByteArray("chkUPPER_Checked=True\r\n") << true << "\t" << true << 32856;
+        QTest::newRow("true") << QByteArray("chkUPPER_Checked=true\r\n") << true << "\t" << true << 32856;
+        QTest::newRow("False") << QByteArray("chkPodleHTML_Checked=False\r\n") << false << "\t" << false << 32856;
+        // Only a text that upper-cases to TRUE is on, also for an option that is on by default.
+        QTest::newRow("1 is off") << QByteArray("chkUPPER_Checked=1\r\nchkPodleHTML_Checked=1\r\n") << false << "\t"
+                                  << false << 32856;
+        QTest::newRow("empty is off") << QByteArray("chkPodleHTML_Checked=\r\n") << false << "\t" << false << 32856;
+        QTest::newRow("blanks, step 0") << QByteArray("rgBLOKY_ItemIndex=1\r\nEdit2_Text=0\r\n") << false << ""
+                                        << true << 32856;
+        QTest::newRow("blanks, step abc") << QByteArray("rgBLOKY_ItemIndex=1\r\nEdit2_Text=abc\r\n") << false
+                                          << "   " << true << 32856;
+        QTest::newRow("blanks, step 5") << QByteArray("rgBLOKY_ItemIndex=1\r\nEdit2_Text=5\r\n") << false
+                                        << "     " << true << 32856;
+        QTest::newRow("hot key 0") << QByteArray("HotKey1_HotKey=0\r\n") << false << "\t" << true << 0;
     }
     void options()
     {
         QFETCH(QByteArray, options);
-        QFETCH(QString, upper);
+        QFETCH(bool, upper);
         QFETCH(QString, indent);
-        QFETCH(QString, fromTemplate);
+        QFETCH(bool, fromTemplate);
         QFETCH(int, hotKey);
         TestEnv env;
         const QString ini = TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\n" + options);
         TStartupConfig c;
         ReadStartupConfig(ini, "1.0", c);
-        QCOMPARE(c.FUpperTags, upper);
-        QCOMPARE(c.FIndentText, indent);
-        QCOMPARE(c.NewFromTemplate, fromTemplate);
-        QCOMPARE(c.TrayHotKey, hotKey);
+        QCOMPARE(c.Options.UpperTags, upper);
+        QCOMPARE(c.Options.IndentText, indent);
+        QCOMPARE(c.Options.NewFromTemplate, fromTemplate);
+        QCOMPARE(c.Options.TrayHotKey, hotKey);
     }
 
     void browsersOfUnequalLength()
