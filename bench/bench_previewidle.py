@@ -16,6 +16,11 @@ The CPU is read from the scheduler's nanosecond count of every thread; beside it
 prints where it went (the threads of the program by name, the engine's processes by kind)
 and the pixels the program drew into its window per second while idle (X DAMAGE): the
 caret's blinks alone draw a few hundred, a whole-window repaint per blink half a million.
+The main thread's wakeups per second and CPU per wakeup tell the two kinds of idle cost
+apart: more work (timers, notifiers, repaints the program added) raises the wakeups, the
+same work run dearer raises only the CPU per wakeup. The program's resident memory is
+printed beside them: on some virtual machines the same wakeup of a process costs more CPU
+the more memory that process holds, whatever holds it.
 """
 import argparse, os, select, shutil, signal, statistics, subprocess, sys, time
 
@@ -69,6 +74,30 @@ def thread_cpu(pid):
         except (OSError, ValueError, IndexError):
             pass
     return out
+
+
+def main_thread_runs(pid):
+    """CPU seconds and number of times scheduled of the main thread (the scheduler's count)."""
+    try:
+        with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+            fields = f.read().split()
+        return int(fields[0]) / 1e9, int(fields[2])
+    except (OSError, ValueError, IndexError):
+        return 0.0, 0
+
+
+def resident_mb(pid):
+    """Resident memory of the process, anonymous and file-backed, in MB."""
+    out = {}
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                key, _, value = line.partition(":")
+                if key in ("RssAnon", "RssFile"):
+                    out[key] = int(value.split()[0]) / 1024
+    except (OSError, ValueError, IndexError):
+        pass
+    return out.get("RssAnon", 0.0), out.get("RssFile", 0.0)
 
 
 def process_kind(pid):
@@ -138,14 +167,16 @@ def idle_cpu(pid, seconds, window_id=None):
     and the threads of the process and the other processes of the tree that used any, by
     name: where an idle cost lies."""
     counter = DamageCount(window_id) if window_id is not None else None
-    th0, t0 = thread_cpu(pid), tree_cpu(pid)
+    th0, t0, m0 = thread_cpu(pid), tree_cpu(pid), main_thread_runs(pid)
     if counter:
         pixels, _ = counter.collect(seconds)
         counter.close()
     else:
         pixels = None
         time.sleep(seconds)
-    th1, t1 = thread_cpu(pid), tree_cpu(pid)
+    th1, t1, m1 = thread_cpu(pid), tree_cpu(pid), main_thread_runs(pid)
+    wakeups = m1[1] - m0[1]
+    main_thread = (wakeups / seconds, (m1[0] - m0[0]) / wakeups if wakeups else 0.0)
     threads, own = {}, 0
     for tid, (name, used) in th1.items():
         used -= th0.get(tid, (name, 0))[1]
@@ -162,7 +193,7 @@ def idle_cpu(pid, seconds, window_id=None):
             kind = "process " + process_kind(p)
             threads[kind] = threads.get(kind, 0) + used / seconds
     return (own / seconds, (sum(t1.values()) - sum(t0.get(p, 0) for p in t1)) / seconds, threads,
-            None if pixels is None else pixels / seconds)
+            None if pixels is None else pixels / seconds, main_thread, resident_mb(pid))
 
 
 def threads_text(threads):
@@ -212,7 +243,7 @@ def one_run(exe, work, idle, timeout):
         w.d.sync()
         click_editor(w.d, main)
         wait_quiet(proc.pid, t0, time.monotonic() - t0, timeout)
-        before, before_tree, before_threads, before_px = idle_cpu(proc.pid, idle, main.id)
+        before, before_tree, before_threads, before_px, before_main, before_rss = idle_cpu(proc.pid, idle, main.id)
         press(w.d, main, "F11")
         shown = time.monotonic() - t0
         if not wait_quiet(proc.pid, t0, shown + 0.2, timeout):
@@ -227,10 +258,11 @@ def one_run(exe, work, idle, timeout):
             w.d.sync()
             click_editor(w.d, now_main)
         wait_quiet(proc.pid, t0, time.monotonic() - t0, timeout)
-        after, after_tree, after_threads, after_px = idle_cpu(proc.pid, idle, (now_main or main).id)
+        after, after_tree, after_threads, after_px, after_main, after_rss = idle_cpu(proc.pid, idle, (now_main or main).id)
         res = {"before": before, "after": after, "before_tree": before_tree, "after_tree": after_tree,
                "before_threads": before_threads, "after_threads": after_threads,
-               "before_px": before_px, "after_px": after_px,
+               "before_px": before_px, "after_px": after_px, "before_main": before_main, "after_main": after_main,
+               "before_rss": before_rss, "after_rss": after_rss,
                "same_window": now_main is not None and now_main.id == main.id}
     finally:
         try:
@@ -268,6 +300,11 @@ def main():
               f"{'same window' if r['same_window'] else 'WINDOW RE-CREATED'}")
         if r["before_px"] is not None:
             print(f"  pixels drawn into the window per second: before {r['before_px']:.0f}, after {r['after_px']:.0f}")
+        print(f"  main thread: wakeups per second before {r['before_main'][0]:.1f}, after {r['after_main'][0]:.1f}; "
+              f"CPU per wakeup before {r['before_main'][1] * 1e6:.0f} us, after {r['after_main'][1] * 1e6:.0f} us")
+        print(f"  resident memory of the program (anonymous + file-backed): before {sum(r['before_rss']):.0f} MB "
+              f"({r['before_rss'][0]:.0f} + {r['before_rss'][1]:.0f}), after {sum(r['after_rss']):.0f} MB "
+              f"({r['after_rss'][0]:.0f} + {r['after_rss'][1]:.0f})")
         print(f"  threads (and the engine's processes) that used CPU, ms/s, before: {threads_text(r['before_threads'])}")
         print(f"  after: {threads_text(r['after_threads'])}")
     load = os.getloadavg()
@@ -283,6 +320,12 @@ def main():
     tree_ratio = (max(statistics.median(r["after_tree"] for r in results), 1e-4)
                   / max(statistics.median(r["before_tree"] for r in results), 1e-4))
     ok = ratio <= 1.2 and same and not failed
+    run_ratios = [max(r["after"], 1e-4) / max(r["before"], 1e-4) for r in results]
+    wake = [r["after_main"][0] / r["before_main"][0] for r in results if r["before_main"][0]]
+    per_wake = [r["after_main"][1] / r["before_main"][1] for r in results if r["before_main"][1]]
+    print(f"spread of the runs: after/before {min(run_ratios):.2f}x to {max(run_ratios):.2f}x; main thread "
+          f"wakeups after/before median {statistics.median(wake) if wake else 0:.2f}x, "
+          f"CPU per wakeup after/before median {statistics.median(per_wake) if per_wake else 0:.2f}x")
     print(f"load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}; idle CPU after the first preview "
           f"{ratio:.2f}x before (median {after * 1000:.2f} against {before * 1000:.2f} ms/s over {len(results)} runs, "
           f"{failed} failed; with the engine's processes {tree_ratio:.2f}x), window {'kept' if same else 'RE-CREATED'}; verdict (after <= 1.2x before, same window): "

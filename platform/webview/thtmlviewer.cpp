@@ -13,10 +13,13 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QOpenGLContext>
+#include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
 #include <dlfcn.h>
+#include <sys/mman.h>
 
 QT_BEGIN_NAMESPACE
 // Qt's own setter of the application-wide share context (exported by Qt GUI, not declared in
@@ -45,10 +48,77 @@ void ensureGlobalShareContext()
     });
 }
 
+// The private read-only mappings of regular files in the process (code and constant data of
+// the program and of every library it has loaded), with how much of each holds pages of the
+// process's own (written ones: relocated data made read-only afterwards).
+struct FileMapping {
+    quintptr start = 0;
+    quintptr end = 0;
+    QByteArray path;
+    qint64 anonymousKB = 0;
+};
+
+QList<FileMapping> readOnlyFileMappings()
+{
+    QList<FileMapping> mappings;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return mappings;
+    // A mapping's line "start-end perms offset dev inode path" (the path may hold spaces),
+    // then lines "Field: value kB".
+    bool inMapping = false;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.isEmpty())
+            continue;
+        if (!fields.first().endsWith(':')) {
+            inMapping = false;
+            if (fields.size() < 6 || (fields.at(1) != "r-xp" && fields.at(1) != "r--p") || !fields.at(5).startsWith('/'))
+                continue;
+            const QList<QByteArray> range = fields.first().split('-');
+            bool okStart = false;
+            bool okEnd = false;
+            FileMapping m{range.value(0).toULongLong(&okStart, 16), range.value(1).toULongLong(&okEnd, 16),
+                          fields.mid(5).join(' ')};
+            if (okStart && okEnd && m.end > m.start) {
+                mappings << m;
+                inMapping = true;
+            }
+        } else if (inMapping && fields.first() == "Anonymous:" && fields.size() >= 2) {
+            mappings.last().anonymousKB = fields.at(1).toLongLong();
+        }
+    }
+    return mappings;
+}
+
+QSet<QByteArray> mappedFiles()
+{
+    QSet<QByteArray> files;
+    for (const FileMapping &m : readOnlyFileMappings())
+        files.insert(m.path);
+    return files;
+}
+
 struct EngineModule {
     HTMLViewerEngineCreateFn create = nullptr;
     QString error;
+    // The files mapped into the process before the engine loaded.
+    QSet<QByteArray> filesBefore;
 };
+
+// Gives back the resident pages of the files mapped since the engine loaded (the engine, the
+// OpenGL stack it brought and the libraries it loaded since): on some machines (virtual
+// machines among them) every wakeup of a process costs more CPU the more memory the process
+// holds, and the engine's code, resident after the first preview, made every caret blink of
+// the editor dearer for the rest of the session. Only read-only mappings that hold no written
+// page are dropped, so nothing is lost: a later use reads the pages again from the file
+// (from the page cache), as at the first preview.
+void releaseEngineFiles(const QSet<QByteArray> &filesBefore)
+{
+    for (const FileMapping &m : readOnlyFileMappings())
+        if (m.anonymousKB == 0 && !filesBefore.contains(m.path))
+            ::madvise(reinterpret_cast<void *>(m.start), m.end - m.start, MADV_DONTNEED);
+}
 
 // Loads the engine module once per run: from the program folder, else from the folder of the
 // running executable. A module that fails stays failed for the run.
@@ -64,6 +134,7 @@ const EngineModule &engineModule()
         for (const QString &path : std::as_const(candidates)) {
             if (!QFileInfo(path).isFile())
                 continue;
+            m.filesBefore = mappedFiles();
             ensureGlobalShareContext();
             // Never closed: the engine keeps threads and state for the whole run.
             void *library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -118,6 +189,19 @@ THTMLViewer::THTMLViewer(QWidget *parent) : QWidget(parent)
 }
 
 THTMLViewer::~THTMLViewer() = default;
+
+void THTMLViewer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!m_engine)
+        return;
+    // Once the engine has put the hidden page away (it discards it from the event loop) and
+    // has finished running what that takes; shown again meanwhile, nothing is released.
+    QTimer::singleShot(1000, this, [this] {
+        if (!isVisible())
+            releaseEngineFiles(engineModule().filesBefore);
+    });
+}
 
 QWidget *THTMLViewer::View() const
 {

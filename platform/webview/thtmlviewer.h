@@ -69,6 +69,9 @@ signals:
     // A load has finished (ok false when the engine could not show the file).
     void LoadFinished(bool ok);
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void showFile(const QString &path, const QString &anchor);
     void scrollToAnchor(const QString &anchor);

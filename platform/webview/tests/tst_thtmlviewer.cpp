@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,24 @@ struct Submit {
     QStringList results;
     int count = 0;
 };
+
+// The resident memory, in KiB, of the engine library's code mapped into this process.
+qint64 residentEngineCodeKB()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 total = 0;
+    bool engineCode = false;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 2 && fields.first().contains('-') && !fields.first().endsWith(':'))
+            engineCode = fields.at(1) == "r-xp" && line.contains("libQt6WebEngineCore");
+        else if (engineCode && fields.size() >= 2 && fields.first() == "Rss:")
+            total += fields.at(1).toLongLong();
+    }
+    return total;
+}
 
 } // namespace
 
@@ -36,6 +55,7 @@ private slots:
     void hoverReportsLinkText();
     void formSubmitReportsFields_data();
     void formSubmitReportsFields();
+    void hiddenViewerGivesBackEngineCode();
 
 private:
     QString write(const QString &name, const QByteArray &bytes)
@@ -287,6 +307,28 @@ void tst_THTMLViewer::formSubmitReportsFields()
     QCOMPARE(js(QStringLiteral("window.submitPrevented")), QVariant(true));
     QCOMPARE(js(QStringLiteral("location.pathname")).toString(),
              QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("form.htm"))).path());
+}
+
+void tst_THTMLViewer::hiddenViewerGivesBackEngineCode()
+{
+    // The engine's code resident while a page is shown is given back once the viewer is
+    // hidden (the editor in front again): the process held it for the rest of the session,
+    // and a process that holds more memory pays more for every wakeup on some machines.
+    write(QStringLiteral("a.htm"), "<html><body><p>Text</p></body></html>");
+    QVERIFY(loadAndWait(QStringLiteral("a.htm")));
+    const qint64 shown = residentEngineCodeKB();
+    QVERIFY2(shown > 4096, qPrintable(QStringLiteral("engine code resident while shown: %1 KiB").arg(shown)));
+    m_viewer->hide();
+    QTRY_VERIFY2_WITH_TIMEOUT(residentEngineCodeKB() < shown / 4,
+                              qPrintable(QStringLiteral("engine code resident after hiding: %1 of %2 KiB")
+                                             .arg(residentEngineCodeKB())
+                                             .arg(shown)),
+                              10000);
+    // Shown again, the viewer shows pages as before.
+    m_viewer->show();
+    write(QStringLiteral("b.htm"), "<html><body><p id=\"b\">B</p></body></html>");
+    QVERIFY(loadAndWait(QStringLiteral("b.htm")));
+    QCOMPARE(js(QStringLiteral("document.getElementById('b').textContent")).toString(), QStringLiteral("B"));
 }
 
 int main(int argc, char *argv[])
