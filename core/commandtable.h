@@ -55,15 +55,15 @@ struct CommandDef {
     const char *name;     // control name, also the QAction's objectName
     const char *parent;   // menu or pop-up name; tool-bar section; nullptr for a top-level menu
     CommandKind kind;
-    const char *caption;  // Czech source text, "&" marks the access key (translated with tr)
-    const char *shortcut; // portable key text ("Ctrl+Shift+S"), or nullptr
+    const char *caption = nullptr;  // Czech source text, "&" marks the access key (translated with tr)
+    const char *shortcut = nullptr; // portable key text ("Ctrl+Shift+S"), or nullptr
     // Czech source text (translated with tr): "short|long", the tool tip and the status-bar
     // text; without "|" both. nullptr: a tool-bar item's tool tip is its caption.
-    const char *hint;
+    const char *hint = nullptr;
     // The window's handler, connected through Guarded() where the window builds the rows.
     // nullptr: the area that owns the command connects its action by name when it is
     // installed (the tag commands, the settings dialog ...), or the row is cfNoHandler.
-    CommandHandler handler;
+    CommandHandler handler = nullptr;
     unsigned flags = cfNone;
     const char *icon = nullptr; // image file in the program folder's "icons" (tool-bar items)
     int helpContext = 0;

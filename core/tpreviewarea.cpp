@@ -3,6 +3,7 @@
 #include "appdir.h"
 #include "commandtable.h"
 #include "exception.h"
+#include "guarded.h"
 #include "iconcache.h"
 #include "mainroutines.h"
 #include "textfile.h"
@@ -80,12 +81,12 @@ TPreviewArea::TPreviewArea(TMainForm *form)
     otevtzdroj1->setObjectName(QStringLiteral("otevtzdroj1"));
     PopupMenu2->addSeparator();
 
-    connect(btnBACK, &QToolButton::clicked, this, &TPreviewArea::btnBACKClick);
-    connect(btnFORWARD, &QToolButton::clicked, this, &TPreviewArea::btnFORWARDClick);
-    connect(btnREFRESH, &QToolButton::clicked, this, &TPreviewArea::btnREFRESHClick);
-    connect(edtURL, &QLineEdit::textChanged, this, &TPreviewArea::edtURLChange);
-    connect(edtURLButton, &QToolButton::clicked, this, &TPreviewArea::browseURL);
-    connect(otevtzdroj1, &QAction::triggered, this, &TPreviewArea::otevtzdroj1Click);
+    connect(btnBACK, &QToolButton::clicked, this, Guarded(this, &TPreviewArea::btnBACKClick));
+    connect(btnFORWARD, &QToolButton::clicked, this, Guarded(this, &TPreviewArea::btnFORWARDClick));
+    connect(btnREFRESH, &QToolButton::clicked, this, Guarded(this, &TPreviewArea::btnREFRESHClick));
+    connect(edtURL, &QLineEdit::textChanged, this, Guarded(this, &TPreviewArea::edtURLChange));
+    connect(edtURLButton, &QToolButton::clicked, this, Guarded(this, &TPreviewArea::browseURL));
+    connect(otevtzdroj1, &QAction::triggered, this, Guarded(this, &TPreviewArea::otevtzdroj1Click));
 }
 
 TPreviewArea::~TPreviewArea() = default;
@@ -110,7 +111,7 @@ THTMLViewer *TPreviewArea::Viewer()
     if (QWidget *view = HTMLViewer1->View()) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
-                [this, view](const QPoint &pos) { PopupMenu2->popup(view->mapToGlobal(pos)); });
+                Guarded([this, view](const QPoint &pos) { PopupMenu2->popup(view->mapToGlobal(pos)); }));
     }
     return HTMLViewer1;
 }
@@ -352,7 +353,7 @@ void TPreviewArea::AddBrowserItem(const QString &caption, const QString &program
     item->setStatusTip(program);
     if (index < 10)
         item->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(index)));
-    connect(item, &QAction::triggered, this, [this, item] { externiClick(item); });
+    connect(item, &QAction::triggered, this, Guarded([this, item] { externiClick(item); }));
     if (QMenu *m = m_form->Menu(QStringLiteral("popBrowsery")))
         m->addAction(item);
     if (QMenu *m = m_form->Menu(QStringLiteral("itmBrowser")))

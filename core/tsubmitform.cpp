@@ -1,5 +1,7 @@
 #include "tsubmitform.h"
 
+#include "guarded.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +42,7 @@ TSubmitForm::TSubmitForm(QWidget *parent) : QDialog(parent)
     buttons->addWidget(Button1);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
-    connect(Button1, &QPushButton::clicked, this, &TSubmitForm::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TSubmitForm::Button1Click));
 }
 
 void TSubmitForm::Button1Click()

@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "exception.h"
+#include "guarded.h"
 #include "iconcache.h"
 #include "msgbox.h"
 #include "speedpanel.h"
@@ -101,7 +102,7 @@ QStringList TTemplatePanels::LoadSpeedPanels(const QString &folder)
             }
             item->setData(0, kTextRole, node.text);
         }
-        connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tree] { TreeVzorDblClick(tree); });
+        connect(tree, &QTreeWidget::itemDoubleClicked, this, Guarded([this, tree] { TreeVzorDblClick(tree); }));
         tblFiler->AddPage(sheet);
     }
     return problems;

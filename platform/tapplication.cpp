@@ -115,7 +115,7 @@ void TApplication::endSession()
             m_terminationRetry = new QTimer(this);
             m_terminationRetry->setSingleShot(true);
             m_terminationRetry->setInterval(20);
-            connect(m_terminationRetry, &QTimer::timeout, this, &TApplication::endSession);
+            connect(m_terminationRetry, &QTimer::timeout, this, Guarded(this, &TApplication::endSession));
         }
         m_terminationRetry->start();
         return;
