@@ -25,10 +25,14 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cleanup();
-    void bytesWrittenAreBytesRead_data();
-    void bytesWrittenAreBytesRead();
+    // The rows in two functions, each well inside a function's time limit on a loaded machine.
+    void savesKeepTheBytes_data();
+    void savesKeepTheBytes() { bytesWrittenAreBytesRead(); }
+    void editsKeepTheBytes_data();
+    void editsKeepTheBytes() { bytesWrittenAreBytesRead(); }
 
 private:
+    void bytesWrittenAreBytesRead();
     OrvaneSession *m_session = nullptr;
     int m_file = 0;
 };
@@ -58,7 +62,7 @@ void TstTextUnchanged::cleanup()
     }
 }
 
-void TstTextUnchanged::bytesWrittenAreBytesRead_data()
+void TstTextUnchanged::savesKeepTheBytes_data()
 {
     TextFixtures::addRows(
         {
@@ -66,6 +70,14 @@ void TstTextUnchanged::bytesWrittenAreBytesRead_data()
             {"Save As", int(Command::SaveAs), true},
             {"Save All", int(Command::SaveAll), true},
             {"preview", int(Command::Preview), true},
+        },
+        TRxRichEdit::SliceLoadFrom);
+}
+
+void TstTextUnchanged::editsKeepTheBytes_data()
+{
+    TextFixtures::addRows(
+        {
             {"cut and paste all", int(Command::CutPaste), false},
             {"copy and paste", int(Command::CopyPaste), false},
             {"upper case, nothing selected", int(Command::UpperCaseNothingSelected), false},

@@ -28,10 +28,14 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cleanup();
-    void bytesWrittenAreBytesRead_data();
-    void bytesWrittenAreBytesRead();
+    // The rows in two functions, each well inside a function's time limit on a loaded machine.
+    void savesKeepTheBytes_data();
+    void savesKeepTheBytes() { bytesWrittenAreBytesRead(); }
+    void editsKeepTheBytes_data();
+    void editsKeepTheBytes() { bytesWrittenAreBytesRead(); }
 
 private:
+    void bytesWrittenAreBytesRead();
     LumoStart *m_run = nullptr;
     int m_file = 0;
 };
@@ -62,13 +66,21 @@ void TstLumoTextUnchanged::cleanup()
     }
 }
 
-void TstLumoTextUnchanged::bytesWrittenAreBytesRead_data()
+void TstLumoTextUnchanged::savesKeepTheBytes_data()
 {
     TextFixtures::addRows(
         {
             {"Save", int(Command::Save), true},
             {"Save As", int(Command::SaveAs), true},
             {"Save All", int(Command::SaveAll), true},
+        },
+        TRxRichEdit::SliceLoadFrom);
+}
+
+void TstLumoTextUnchanged::editsKeepTheBytes_data()
+{
+    TextFixtures::addRows(
+        {
             {"cut and paste all", int(Command::CutPaste), false},
             {"copy and paste", int(Command::CopyPaste), false},
             {"upper case, nothing selected", int(Command::UpperCaseNothingSelected), false},
