@@ -74,7 +74,8 @@ TMainForm::TMainForm(QWidget *parent)
     editvzor2 = new TRxRichEdit(this);
     editvzor2->setObjectName(QStringLiteral("editvzor2"));
     editvzor2->hide();
-    QFont font(QStringLiteral("Courier New"));
+    // A fixed-pitch family the system has: the font dialog lists it, so its OK keeps it.
+    QFont font(DefaultEditorFontFamily());
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(11);
     editvzor2->setFont(font);

@@ -3,6 +3,7 @@
 #include "guarded.h"
 #include "lumomainform.h"
 #include "lumosettings.h"
+#include "mainroutines.h"
 #include "menukeys.h"
 #include "msgbox.h"
 #include "safewrite.h"
@@ -299,8 +300,10 @@ void TfrmNASTAV::cmbColorChange()
 
 void TfrmNASTAV::Button1Click()
 {
+    // The dialog starts on the font the sample really shows: a stored family that the system
+    // lacks would make it fall back to its own default, which its OK would then store.
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, edit_vzor->font(), this);
+    const QFont font = QFontDialog::getFont(&ok, ResolvedFont(edit_vzor->font()), this);
     if (ok)
         edit_vzor->setFont(font);
 }
@@ -308,7 +311,7 @@ void TfrmNASTAV::Button1Click()
 void TfrmNASTAV::Button2Click()
 {
     TFontRecord r;
-    r.Name = QStringLiteral("Courier New");
+    r.Name = DefaultEditorFontFamily();
     r.Size = 8;
     r.Height = -11;
     r.Charset = 1;

@@ -14,6 +14,8 @@
 #include "tstatusbar.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QContextMenuEvent>
 #include <QKeySequenceEdit>
 #include <QListWidget>
@@ -50,6 +52,7 @@ private slots:
     void tabRowMenu_data();
     void tabRowMenu();
     void filePanelShowsItsFolder();
+    void fontDialogStartsOnShownFont();
 };
 
 namespace {
@@ -505,6 +508,51 @@ void TestLumoUser::filePanelShowsItsFolder()
     doubleClick(entry(QStringLiteral("dopisy")));
     QTRY_COMPARE(shownPath(), top + QStringLiteral("/dopisy"));
     QVERIFY(entry(QStringLiteral("2026")));
+}
+
+// The editor's built-in font is a fixed-pitch family the system has, and "Typ písma..." starts
+// the font dialog on the font the sample really shows: a stored family the system lacks must not
+// turn into the dialog's own default, which its OK would then keep.
+void TestLumoUser::fontDialogStartsOnShownFont()
+{
+    auto fixedPitch = [](const QFont &font) {
+        const QFontMetrics m(font);
+        return m.horizontalAdvance(QLatin1Char('i')) == m.horizontalAdvance(QLatin1Char('M'));
+    };
+    LumoStart run;
+    TMainForm *w = run.window();
+    const QFont editorFont = w->ActiveEditor()->font();
+    const QString shown = QFontInfo(editorFont).family();
+    QVERIFY2(fixedPitch(editorFont), qPrintable(shown));
+    QVERIFY2(QFontDatabase::families().contains(editorFont.family()), qPrintable(editorFont.family()));
+
+    QString sampleFamily, dialogFamily;
+    withModal([w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F8); },
+              [&](QWidget *modal) {
+                  auto *d = qobject_cast<Lumo::TfrmNASTAV *>(modal);
+                  QVERIFY(d);
+                  d->activateWindow();
+                  QTRY_COMPARE(QApplication::activeWindow(), d);
+                  QTabBar *tabs = d->PageControl1->tabBar();
+                  click(tabs, tabs->tabRect(1).center());
+                  QCOMPARE(d->PageControl1->currentIndex(), 1);
+                  sampleFamily = QFontInfo(d->edit_vzor->font()).family();
+                  withModal([d] { QTest::mouseClick(d->Button1, Qt::LeftButton); },
+                            [&](QWidget *dialog) {
+                                auto *fonts = qobject_cast<QFontDialog *>(dialog);
+                                QVERIFY(fonts);
+                                dialogFamily = fonts->currentFont().family();
+                                QVERIFY(clickButton(dialog, QStringLiteral("OK")));
+                            });
+                  QVERIFY(clickButton(d, QStringLiteral("OK")));
+              });
+    QCOMPARE(sampleFamily, shown);
+    QCOMPARE(dialogFamily, shown);
+    QCOMPARE(QFontInfo(w->ActiveEditor()->font()).family(), shown);
+    QVERIFY(fixedPitch(w->ActiveEditor()->font()));
+    // What OK stored comes back in the next run.
+    run.restart();
+    QCOMPARE(QFontInfo(run.window()->ActiveEditor()->font()).family(), shown);
 }
 
 ORVANE_TEST_MAIN(TestLumoUser)
