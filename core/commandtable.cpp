@@ -1,20 +1,62 @@
 #include "commandtable.h"
 
+#include "htmltools.h"
+#include "tablewizards.h"
+#include "teditcommands.h"
+#include "tfrmabout.h"
+#include "tfrmclipboard.h"
+#include "tfrmnastaveni.h"
+#include "tfrmtisk.h"
+#include "thtmltools.h"
 #include "tmainform.h"
+#include "ttagcommands.h"
+#include "tusertags.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
 #include <QtGlobal>
 
+void CommandHandler::run(TMainForm *form) const
+{
+    if (window)
+        (form->*window)();
+    else if (area)
+        area(form);
+}
+
 namespace {
+
+template <class>
+struct AreaOf;
+template <class Area>
+struct AreaOf<void (Area::*)()> {
+    using type = Area;
+};
+
+// The handler `method` of an area of the window: the area is the window's child object of
+// the method's class (one of each), looked up when the command is chosen, so the row can
+// name it before the area exists. Until the area is installed the command runs `meanwhile`
+// of the window, where the row names one (the editor's own operation for a key the editor
+// leaves to the command: Ctrl+V, Tab ...), else nothing.
+template <auto method, WindowHandler meanwhile = nullptr>
+void OnArea(TMainForm *form)
+{
+    using Area = typename AreaOf<decltype(method)>::type;
+    if (Area *area = form->findChild<Area *>(QString(), Qt::FindDirectChildrenOnly))
+        (area->*method)();
+    else if constexpr (meanwhile != nullptr)
+        (form->*meanwhile)();
+}
 
 #define T(text) QT_TRANSLATE_NOOP("TMainForm", text)
 using K = CommandKind;
 using M = TMainForm;
+using Edit = TEditCommands;
+using Html = THtmlTools;
 
 // Menu bar, then pop-up menus, then the tool bar, each in the order the user sees it.
-const CommandDef kCommands[] = {
+constexpr CommandDef kCommands[] = {
     // "Soubor"
     {"mmFile", nullptr, K::Menu, T("&Soubor"), nullptr, nullptr, nullptr, cfNone, nullptr, 18},
     {"mmNew", "mmFile", K::Item, T("&Nový..."), "Ctrl+N", T("Nový|Vytvoří nový dokument"), &M::Novstrnka1Click, cfNeedsDocument | cfEditorPageOnly},
@@ -28,7 +70,7 @@ const CommandDef kCommands[] = {
     {"mmClose", "mmFile", K::Item, T("&Zavřít"), "Ctrl+F4", T("Zavřít|Zavře aktivní dokument"), &M::pmaClosePageClick, cfNeedsDocument | cfEditorPageOnly},
     {"mmCloseAll", "mmFile", K::Item, T("Zavřít &vše"), nullptr, nullptr, &M::mmCloseAllClick, cfNeedsDocument | cfEditorPageOnly},
     {"N4", "mmFile", K::Separator},
-    {"mmPrint", "mmFile", K::Item, T("&Tisk..."), "Ctrl+P", T("Tisk|Vytiskne aktivní dokument"), nullptr, cfNeedsDocument | cfEditorPageOnly},
+    {"mmPrint", "mmFile", K::Item, T("&Tisk..."), "Ctrl+P", T("Tisk|Vytiskne aktivní dokument"), &mmPrintClick, cfNeedsDocument | cfEditorPageOnly},
     {"mmPrinterSetup", "mmFile", K::Item, T("Nastavení t&iskárny..."), nullptr, T("Nastavení tiskárny|Zobrazí dialogové okno pro nastavení vlastností tisku"), &M::mmPrinterSetupClick},
     {"N5", "mmFile", K::Separator},
     {"itmBrowser", "mmFile", K::Menu, T("Zobrazit v HTML prohlížeči"), nullptr, nullptr},
@@ -40,34 +82,34 @@ const CommandDef kCommands[] = {
 
     // "Úpravy"
     {"mmEdit", nullptr, K::Menu, T("Úpr&avy"), nullptr, nullptr, nullptr, cfNeedsDocument | cfEditorPageOnly, nullptr, 19},
-    {"mmUndo", "mmEdit", K::Item, T("&Zpět"), "Ctrl+Z", T("Zpět|Obnoví stav před minulou akcí"), &M::EditorUndo},
-    {"mmRedo", "mmEdit", K::Item, T("V&rátit"), nullptr, nullptr},
+    {"mmUndo", "mmEdit", K::Item, T("&Zpět"), "Ctrl+Z", T("Zpět|Obnoví stav před minulou akcí"), &OnArea<&Edit::mmUndoClick, &M::EditorUndo>},
+    {"mmRedo", "mmEdit", K::Item, T("V&rátit"), nullptr, nullptr, &OnArea<&Edit::mmRedoClick>},
     {"N8", "mmEdit", K::Separator},
-    {"mmCut", "mmEdit", K::Item, T("&Vyjmout"), "Ctrl+X", T("Vyjmout|Přesune označený text do schránky"), &M::EditorCut},
-    {"mmCopy", "mmEdit", K::Item, T("&Kopírovat"), "Ctrl+C", T("Kopírovat|Zkopíruje označený text do schránky"), &M::EditorCopy},
-    {"mmPaste", "mmEdit", K::Item, T("V&ložit"), "Ctrl+V", T("Vložit|Vloží text ze schránky na pozici kurzoru"), &M::EditorPaste},
-    {"vlozit1", "mmEdit", K::Item, T("vlozit"), "Shift+Ins", nullptr, &M::EditorPaste, cfHidden | cfEditorKey},
+    {"mmCut", "mmEdit", K::Item, T("&Vyjmout"), "Ctrl+X", T("Vyjmout|Přesune označený text do schránky"), &OnArea<&Edit::mmCutClick, &M::EditorCut>},
+    {"mmCopy", "mmEdit", K::Item, T("&Kopírovat"), "Ctrl+C", T("Kopírovat|Zkopíruje označený text do schránky"), &OnArea<&Edit::mmCopyClick, &M::EditorCopy>},
+    {"mmPaste", "mmEdit", K::Item, T("V&ložit"), "Ctrl+V", T("Vložit|Vloží text ze schránky na pozici kurzoru"), &OnArea<&Edit::mmPasteClick, &M::EditorPaste>},
+    {"vlozit1", "mmEdit", K::Item, T("vlozit"), "Shift+Ins", nullptr, &OnArea<&Edit::mmPasteClick, &M::EditorPaste>, cfHidden | cfEditorKey},
     {"N10", "mmEdit", K::Separator},
-    {"mmFind", "mmEdit", K::Item, T("&Najít..."), "Ctrl+F", T("Najít|Najde zadaný text")},
-    {"mmFindAgain", "mmEdit", K::Item, T("Hle&dat další"), "F3", T("Hledat další|Zopakuje příkaz Hledat")},
-    {"mmReplace", "mmEdit", K::Item, T("Zaměn&it..."), "Ctrl+H", T("Zaměnit|Nahradí zadaný text jiným textem")},
-    {"mmREPLMULTI", "mmEdit", K::Item, T("Rozšířená záměna"), nullptr, nullptr},
-    {"GotoItem1", "mmEdit", K::Item, T("Př&ejít na..."), "Ctrl+G", T("Přejít na|Přesune kurzor na zadaný řádek")},
+    {"mmFind", "mmEdit", K::Item, T("&Najít..."), "Ctrl+F", T("Najít|Najde zadaný text"), &OnArea<&Edit::mmFindClick>},
+    {"mmFindAgain", "mmEdit", K::Item, T("Hle&dat další"), "F3", T("Hledat další|Zopakuje příkaz Hledat"), &OnArea<&Edit::mmFindAgainClick>},
+    {"mmReplace", "mmEdit", K::Item, T("Zaměn&it..."), "Ctrl+H", T("Zaměnit|Nahradí zadaný text jiným textem"), &OnArea<&Edit::mmReplaceClick>},
+    {"mmREPLMULTI", "mmEdit", K::Item, T("Rozšířená záměna"), nullptr, nullptr, &OnArea<&Edit::mmREPLMULTIClick>},
+    {"GotoItem1", "mmEdit", K::Item, T("Př&ejít na..."), "Ctrl+G", T("Přejít na|Přesune kurzor na zadaný řádek"), &OnArea<&Edit::GotoItem1Click>},
     // The block commands sit in their own submenu.
     {"mmBLOKY", "mmEdit", K::Menu, T("Práce s &bloky"), nullptr, nullptr},
-    {"UpperItem1", "mmBLOKY", K::Item, T("&Velká písmena"), "Ctrl+Shift+V", T("Velká písmena|Převede označený text na velká písmena"), nullptr, cfNone, nullptr, 130},
-    {"LowerItem1", "mmBLOKY", K::Item, T("&Malá písmena"), "Ctrl+Shift+M", T("Malá písmena|Převede označený text na malá písmena"), nullptr, cfNone, nullptr, 131},
-    {"InvertItem1", "mmBLOKY", K::Item, T("&Inverze"), nullptr, T("Inverze|V označeném textu prohodí velká a malá písmena")},
-    {"mmDELODSADBLOK", "mmBLOKY", K::Item, T("Zrušit &odsazení bloku"), "Shift+Tab", nullptr, &M::EditorUnindent, cfEditorKey},
+    {"UpperItem1", "mmBLOKY", K::Item, T("&Velká písmena"), "Ctrl+Shift+V", T("Velká písmena|Převede označený text na velká písmena"), &OnArea<&Edit::UpperItem1Click>, cfNone, nullptr, 130},
+    {"LowerItem1", "mmBLOKY", K::Item, T("&Malá písmena"), "Ctrl+Shift+M", T("Malá písmena|Převede označený text na malá písmena"), &OnArea<&Edit::LowerItem1Click>, cfNone, nullptr, 131},
+    {"InvertItem1", "mmBLOKY", K::Item, T("&Inverze"), nullptr, T("Inverze|V označeném textu prohodí velká a malá písmena"), &OnArea<&Edit::InvertItem1Click>},
+    {"mmDELODSADBLOK", "mmBLOKY", K::Item, T("Zrušit &odsazení bloku"), "Shift+Tab", nullptr, &OnArea<&Edit::mmDELODSADBLOKClick, &M::EditorUnindent>, cfEditorKey},
     {"N9", "mmBLOKY", K::Separator},
-    {"mmODSADBLOK", "mmBLOKY", K::Item, T("Od&sadit text/blok"), "Tab", nullptr, &M::EditorTab, cfEditorKey},
-    {"mmDELRADEK", "mmBLOKY", K::Item, T("Odstranit řáde&k"), "Ctrl+Y", nullptr},
-    {"mmOPAK", "mmBLOKY", K::Item, T("O&pakovat řádek"), "Alt+Return", nullptr},
-    {"DateTimeItem1", "mmEdit", K::Item, T("Vl&ožit datum a čas"), "Ctrl+D", T("Vložit datum a čas|Vloži aktuální datum a čas na pozici kurzoru"), nullptr, cfNone, nullptr, 32},
+    {"mmODSADBLOK", "mmBLOKY", K::Item, T("Od&sadit text/blok"), "Tab", nullptr, &OnArea<&Edit::mmODSADBLOKClick, &M::EditorTab>, cfEditorKey},
+    {"mmDELRADEK", "mmBLOKY", K::Item, T("Odstranit řáde&k"), "Ctrl+Y", nullptr, &OnArea<&Edit::mmDELRADEKClick>},
+    {"mmOPAK", "mmBLOKY", K::Item, T("O&pakovat řádek"), "Alt+Return", nullptr, &OnArea<&Edit::mmOPAKClick>},
+    {"DateTimeItem1", "mmEdit", K::Item, T("Vl&ožit datum a čas"), "Ctrl+D", T("Vložit datum a čas|Vloži aktuální datum a čas na pozici kurzoru"), &OnArea<&Edit::DateTimeItem1Click>, cfNone, nullptr, 32},
     {"N11", "mmEdit", K::Separator},
-    {"mmSelectAll", "mmEdit", K::Item, T("Vybr&at vše"), "Ctrl+A", T("Vybrat vše|Označí celý text"), &M::EditorSelectAll},
-    {"WrapItem1", "mmEdit", K::Item, T("Zalo&mit řádky"), "Ctrl+W", T("Zalomit řádky|Zapne/vypne zalamování řádků"), nullptr, cfCheckable, nullptr, 132},
-    {"ZvraznitHTML1", "mmEdit", K::Item, T("Zvýraznit HTML značky"), "F5", nullptr, nullptr, cfHidden | cfDisabled},
+    {"mmSelectAll", "mmEdit", K::Item, T("Vybr&at vše"), "Ctrl+A", T("Vybrat vše|Označí celý text"), &OnArea<&Edit::mmSelectAllClick, &M::EditorSelectAll>},
+    {"WrapItem1", "mmEdit", K::Item, T("Zalo&mit řádky"), "Ctrl+W", T("Zalomit řádky|Zapne/vypne zalamování řádků"), &OnArea<&Edit::WrapItem1Click>, cfCheckable, nullptr, 132},
+    {"ZvraznitHTML1", "mmEdit", K::Item, T("Zvýraznit HTML značky"), "F5", nullptr, &OnArea<&Html::SyntaxHTMLScan>, cfHidden | cfDisabled},
 
     // "Zobrazit"
     {"ViewMenu1", nullptr, K::Menu, T("&Zobrazit"), nullptr, nullptr, nullptr, cfNone, nullptr, 20},
@@ -75,7 +117,7 @@ const CommandDef kCommands[] = {
     {"mmStatusBar", "ViewMenu1", K::Item, T("&Stavový řádek"), nullptr, T("Stavový řádek|Zapne/vypne stavový řádek"), &M::mmStatusBarClick, cfCheckable | cfChecked},
     {"FilerItem", "ViewMenu1", K::Item, T("SpeedP&anel"), "F9", T("SpeedPanel|Zapne/vypne SpeedPanel"), &M::FilerItemClick, cfCheckable | cfChecked},
     {"HTMLpanel1", "ViewMenu1", K::Item, T("&HTML panel"), "Ctrl+F9", nullptr, &M::HTMLpanel1Click, cfCheckable | cfChecked},
-    {"itemSPEC", "ViewMenu1", K::Item, T("Sp&eciální znaky"), "Ctrl+Shift+X", nullptr, nullptr, cfCheckable | cfNeedsDocument | cfEditorPageOnly},
+    {"itemSPEC", "ViewMenu1", K::Item, T("Sp&eciální znaky"), "Ctrl+Shift+X", nullptr, &itemSPECClick, cfCheckable | cfNeedsDocument | cfEditorPageOnly},
     {"FullItem", "ViewMenu1", K::Item, T("&Celá obrazovka"), "Ctrl+F10", T("Celá obrazovka|Zapne/vypne celoobrazovkový režim"), &M::FullItemClick, cfCheckable, nullptr, 34},
 
     // "HTML"
@@ -84,29 +126,29 @@ const CommandDef kCommands[] = {
     // before "&Pomocníci" by the tag commands (InstallTagCommands), with their actions.
     {"Pomocnci1", "HTMLItem1", K::Menu, T("&Pomocníci"), nullptr, nullptr},
     {"Novstrnka1", "Pomocnci1", K::Item, T("Nová &stránka"), "Ctrl+Shift+N", nullptr, &M::Novstrnka1Click},
-    {"Novtabulka1", "Pomocnci1", K::Item, T("Nová &tabulka"), nullptr, nullptr},
-    {"Novseznam1", "Pomocnci1", K::Item, T("Nový s&eznam"), nullptr, nullptr},
+    {"Novtabulka1", "Pomocnci1", K::Item, T("Nová &tabulka"), nullptr, nullptr, &Novtabulka1Click},
+    {"Novseznam1", "Pomocnci1", K::Item, T("Nový s&eznam"), nullptr, nullptr, &btn_NovySeznamClick},
     {"Rollover1", "Pomocnci1", K::Menu, T("Rollover"), nullptr, nullptr},
-    {"delHTMLItem1", "HTMLItem1", K::Item, T("O&dstranit HTML značky"), "Ctrl+Shift+T", T("Odtranit HTML tagy|Odstraní z aktivního dokumentu všechny HTML značky"), nullptr, cfNone, nullptr, 33},
-    {"KonvHTMLItem1", "HTMLItem1", K::Item, T("Převést na &HTML"), nullptr, T("Převést na HTML|Převede aktivní dokument do formátu HTML"), nullptr, cfNone, nullptr, 141},
-    {"mmKONVTEXTTABLE", "HTMLItem1", K::Item, T("Převést te&xt na tabulku"), nullptr, nullptr, nullptr, cfDisabled},
-    {"mmKOMPRESE", "HTMLItem1", K::Item, T("Úprava HTML kódu"), nullptr, nullptr},
+    {"delHTMLItem1", "HTMLItem1", K::Item, T("O&dstranit HTML značky"), "Ctrl+Shift+T", T("Odtranit HTML tagy|Odstraní z aktivního dokumentu všechny HTML značky"), &OnArea<&Html::delHTMLItem1Click>, cfNone, nullptr, 33},
+    {"KonvHTMLItem1", "HTMLItem1", K::Item, T("Převést na &HTML"), nullptr, T("Převést na HTML|Převede aktivní dokument do formátu HTML"), &OnArea<&Html::KonvHTMLItem1Click>, cfNone, nullptr, 141},
+    {"mmKONVTEXTTABLE", "HTMLItem1", K::Item, T("Převést te&xt na tabulku"), nullptr, nullptr, &OnArea<&Html::mmKONVTEXTTABLEClick>, cfDisabled},
+    {"mmKOMPRESE", "HTMLItem1", K::Item, T("Úprava HTML kódu"), nullptr, nullptr, &OnArea<&Html::mmKOMPRESEClick>},
 
     // "Nástroje"
     {"NastavMenu1", nullptr, K::Menu, T("&Nástroje"), nullptr, nullptr, nullptr, cfNone, nullptr, 21},
-    {"KonverzeItem1", "NastavMenu1", K::Item, T("&Konverze..."), nullptr, T("Konverze|Otevře dialogové okno pro konverzi souboru mezi kódovými stránkami"), nullptr, cfNeedsDocument | cfEditorPageOnly, nullptr, 25},
+    {"KonverzeItem1", "NastavMenu1", K::Item, T("&Konverze..."), nullptr, T("Konverze|Otevře dialogové okno pro konverzi souboru mezi kódovými stránkami"), &OnArea<&Edit::KonverzeItem1Click>, cfNeedsDocument | cfEditorPageOnly, nullptr, 25},
     {"Pravopis1", "NastavMenu1", K::Item, T("&Pravopis..."), "F7", nullptr, &M::SpellButtonClick, cfNeedsDocument | cfEditorPageOnly},
     {"FTPklient1", "NastavMenu1", K::Item, T("&FTP klient"), nullptr, nullptr, &M::FTPklient1Click},
-    {"Prohleschrnky1", "NastavMenu1", K::Item, T("Obsah &schránky"), nullptr, nullptr},
-    {"Statistika1", "NastavMenu1", K::Item, T("St&atistika"), nullptr, nullptr},
+    {"Prohleschrnky1", "NastavMenu1", K::Item, T("Obsah &schránky"), nullptr, nullptr, &Prohleschrnky1Click},
+    {"Statistika1", "NastavMenu1", K::Item, T("St&atistika"), nullptr, nullptr, &OnArea<&Edit::Statistika1Click>},
     {"mmJAZYK", "NastavMenu1", K::Menu, T("&Jazykový verze"), nullptr, nullptr},
     {"N22", "NastavMenu1", K::Separator},
-    {"MoznostiItem1", "NastavMenu1", K::Item, T("&Možnosti..."), "F8", T("Možnosti|Změní nastavení různých kategorií"), nullptr, cfNeedsDocument | cfEditorPageOnly, nullptr, 134},
+    {"MoznostiItem1", "NastavMenu1", K::Item, T("&Možnosti..."), "F8", T("Možnosti|Změní nastavení různých kategorií"), &MoznostiItem1Click, cfNeedsDocument | cfEditorPageOnly, nullptr, 134},
     {"Upravitpanelnstroj1", "NastavMenu1", K::Item, T("Upravit panel &nástrojů..."), nullptr, nullptr, &M::ToolBarDblClick},
 
     // "Zkratky"
     {"mmUziv", nullptr, K::Menu, T("Z&kratky"), nullptr, nullptr, nullptr, cfNeedsDocument | cfEditorPageOnly},
-    {"mmUSPORADAT", "mmUziv", K::Item, T("&Uspořádat..."), nullptr, nullptr},
+    {"mmUSPORADAT", "mmUziv", K::Item, T("&Uspořádat..."), nullptr, nullptr, &OnArea<&TUserTags::mmUSPORADATClick>},
     {"N21", "mmUziv", K::Separator},
 
     // "Záložky"
@@ -129,7 +171,7 @@ const CommandDef kCommands[] = {
     {"mmVSEOB", "mmWEB", K::Item, T("&Všeobecné informace"), nullptr, nullptr, &M::mmVSEOBClick},
     {"mmUSERS", "mmWEB", K::Item, T("&Uživatelé"), nullptr, nullptr, &M::mmUSERSClick},
     {"N19", "InfoMenu1", K::Separator},
-    {"AboutItem1", "InfoMenu1", K::Item, T("O pro&gramu..."), nullptr, T("O programu|Zobrazí informace o programu")},
+    {"AboutItem1", "InfoMenu1", K::Item, T("O pro&gramu..."), nullptr, T("O programu|Zobrazí informace o programu"), &AboutItem1Click},
 
     // Pop-up menu of every document tab
     {"pmActivePage", nullptr, K::Popup, nullptr, nullptr, nullptr},
@@ -144,16 +186,16 @@ const CommandDef kCommands[] = {
     {"pmaSaveAll", "Soubor1", K::Item, T("Uložit vše"), nullptr, nullptr, &M::mmSaveAllClick},
     {"N13", "Soubor1", K::Separator},
     {"pmaCloseAllPages", "Soubor1", K::Item, T("Zavřít vše"), nullptr, nullptr, &M::mmCloseAllClick},
-    {"itmCUT", "pmActivePage", K::Item, T("Vyjmout"), nullptr, nullptr, &M::EditorCut},
-    {"itmCOPY", "pmActivePage", K::Item, T("Kopírovat"), nullptr, nullptr, &M::EditorCopy},
-    {"itmPASTE", "pmActivePage", K::Item, T("Vložit"), nullptr, nullptr, &M::EditorPaste},
+    {"itmCUT", "pmActivePage", K::Item, T("Vyjmout"), nullptr, nullptr, &OnArea<&Edit::mmCutClick, &M::EditorCut>},
+    {"itmCOPY", "pmActivePage", K::Item, T("Kopírovat"), nullptr, nullptr, &OnArea<&Edit::mmCopyClick, &M::EditorCopy>},
+    {"itmPASTE", "pmActivePage", K::Item, T("Vložit"), nullptr, nullptr, &OnArea<&Edit::mmPasteClick, &M::EditorPaste>},
     {"N16", "pmActivePage", K::Separator},
-    {"pmaFind", "pmActivePage", K::Item, T("Najít..."), nullptr, nullptr, nullptr, cfNeedsDocument | cfEditorPageOnly},
-    {"pmaReplace", "pmActivePage", K::Item, T("Zaměnit..."), nullptr, nullptr, nullptr, cfNeedsDocument | cfEditorPageOnly},
+    {"pmaFind", "pmActivePage", K::Item, T("Najít..."), nullptr, nullptr, &OnArea<&Edit::mmFindClick>, cfNeedsDocument | cfEditorPageOnly},
+    {"pmaReplace", "pmActivePage", K::Item, T("Zaměnit..."), nullptr, nullptr, &OnArea<&Edit::mmReplaceClick>, cfNeedsDocument | cfEditorPageOnly},
     {"N7", "pmActivePage", K::Separator},
     {"pmaExit", "pmActivePage", K::Item, T("Konec"), nullptr, nullptr, &M::ExitButtonClick},
     {"enter1", "pmActivePage", K::Item, T("enter"), "Return", nullptr, &M::enter1Click, cfHidden | cfEditorKey},
-    {"vloit1", "pmActivePage", K::Item, T("vložit"), "Ctrl+V", nullptr, &M::EditorPaste, cfHidden | cfSameAction},
+    {"vloit1", "pmActivePage", K::Item, T("vložit"), "Ctrl+V", nullptr, &OnArea<&Edit::mmPasteClick, &M::EditorPaste>, cfHidden | cfSameAction},
 
     // Pop-up menu of the window
     {"popCentral", nullptr, K::Popup, nullptr, nullptr, nullptr},
@@ -167,7 +209,7 @@ const CommandDef kCommands[] = {
     // Pop-up menu of the tray icon
     {"popTRAY", nullptr, K::Popup, nullptr, nullptr, nullptr},
     {"Obnovit1", "popTRAY", K::Item, T("Obnovit"), nullptr, nullptr, &M::Obnovit1Click},
-    {"Oprogramu1", "popTRAY", K::Item, T("O programu..."), nullptr, nullptr},
+    {"Oprogramu1", "popTRAY", K::Item, T("O programu..."), nullptr, nullptr, &AboutItem1Click},
     {"N20", "popTRAY", K::Separator},
     {"Konec1", "popTRAY", K::Item, T("Konec"), nullptr, nullptr, &M::ExitButtonClick},
 
@@ -184,47 +226,60 @@ const CommandDef kCommands[] = {
     {"SpeedItem5", "Soubor", K::Tool, T("Uložit vše"), nullptr, nullptr, &M::mmSaveAllClick, cfNone, "document-save.png"},
     {"SpeedItem6", "Soubor", K::Tool, T("Zavřít"), nullptr, nullptr, &M::pmaClosePageClick, cfNone, "window-close.png"},
     {"SpeedItem7", "Soubor", K::Tool, T("Zavřít vše"), nullptr, nullptr, &M::mmCloseAllClick, cfNone, "window-close.png"},
-    {"PrintButton", "Soubor", K::Tool, T("Tisk"), nullptr, T("Tisk|Vytiskne aktivní dokument"), nullptr, cfOnBar | cfNeedsDocument | cfEditorPageOnly, "document-print.png"},
+    {"PrintButton", "Soubor", K::Tool, T("Tisk"), nullptr, T("Tisk|Vytiskne aktivní dokument"), &mmPrintClick, cfOnBar | cfNeedsDocument | cfEditorPageOnly, "document-print.png"},
     {"SpeedItem9", "Soubor", K::Tool, T("Nastavení tiskárny"), nullptr, nullptr, &M::mmPrinterSetupClick, cfNone, "document-page-setup.png"},
     {"BrowserButton", "Soubor", K::Tool, T("Zobrazit v HTML prohlížeči"), nullptr, T("Zobrazit v HTML prohlížeči|Zobrazí aktuální dokument v interním HTML prohlížeči"), &M::BrowserButtonClick, cfNeedsDocument, "web-browser.png"},
     {"ExitButton", "Soubor", K::Tool, T("ExitButton"), nullptr, nullptr, &M::ExitButtonClick, cfOnBar, "application-exit.png"},
-    {"UndoButton", "Úpravy", K::Tool, T("Zpět"), nullptr, T("Zpět|Obnoví stav před minulou akcí"), nullptr, cfOnBar | cfNeedsDocument | cfEditorPageOnly, "edit-undo.png"},
-    {"SpeedItem3", "Úpravy", K::Tool, T("Vrátit"), nullptr, nullptr, nullptr, cfNone, "edit-redo.png"},
-    {"CutButton", "Úpravy", K::Tool, T("Vyjmout"), nullptr, nullptr, nullptr, cfNone, "edit-cut.png"},
-    {"CopyButton", "Úpravy", K::Tool, T("Kopírovat"), nullptr, nullptr, nullptr, cfNone, "edit-copy.png"},
-    {"PasteButton", "Úpravy", K::Tool, T("Vložit"), nullptr, nullptr, nullptr, cfNone, "edit-paste.png"},
-    {"FindButton", "Úpravy", K::Tool, T("Najít"), nullptr, T("Najít|Najde zadaný text"), nullptr, cfOnBar | cfNeedsDocument | cfEditorPageOnly, "edit-find.png"},
-    {"SpeedItem18", "Úpravy", K::Tool, T("Hledat další"), nullptr, nullptr, nullptr, cfNone, "edit-find.png"},
-    {"ReplaceButton", "Úpravy", K::Tool, T("Zaměnit"), nullptr, T("Zaměnit|Nahradí zadaný text jiným textem"), nullptr, cfOnBar | cfNeedsDocument | cfEditorPageOnly, "edit-find-replace.png"},
-    {"GotoButton", "Úpravy", K::Tool, T("Přejít na"), nullptr, nullptr, nullptr, cfNone, "go-jump.png"},
-    {"SpeedItem21", "Úpravy", K::Tool, T("Vložit datum a čas"), nullptr, nullptr},
-    {"VelkeButton", "Úpravy", K::Tool, T("Velká písmena"), nullptr, T("Velká písmena|Převede označený text na velká písmena"), nullptr, cfEditorPageOnly},
-    {"MaleButton", "Úpravy", K::Tool, T("Malá písmena"), nullptr, T("Malá písmena|Převede označený text na malá písmena"), nullptr, cfEditorPageOnly},
-    {"InvertButton", "Úpravy", K::Tool, T("Inverze"), nullptr, nullptr},
-    {"ZpetOdsadButton", "Úpravy", K::Tool, T("Zrušit odsazení"), nullptr, nullptr, nullptr, cfEditorPageOnly, "format-indent-less.png"},
-    {"SpeedItem25", "Úpravy", K::Tool, T("Vybrat vše"), nullptr, nullptr, nullptr, cfNone, "edit-select-all.png"},
-    {"WrapButton", "Úpravy", K::Tool, T("Zalomit řádky"), nullptr, T("Zalomit řádky|Zapne/vypne zalamování řádků"), nullptr, cfCheckable | cfNeedsDocument | cfEditorPageOnly, "format-justify-fill.png"},
+    {"UndoButton", "Úpravy", K::Tool, T("Zpět"), nullptr, T("Zpět|Obnoví stav před minulou akcí"), &OnArea<&Edit::mmUndoClick>, cfOnBar | cfNeedsDocument | cfEditorPageOnly, "edit-undo.png"},
+    {"SpeedItem3", "Úpravy", K::Tool, T("Vrátit"), nullptr, nullptr, &OnArea<&Edit::mmRedoClick>, cfNone, "edit-redo.png"},
+    {"CutButton", "Úpravy", K::Tool, T("Vyjmout"), nullptr, nullptr, &OnArea<&Edit::mmCutClick>, cfNone, "edit-cut.png"},
+    {"CopyButton", "Úpravy", K::Tool, T("Kopírovat"), nullptr, nullptr, &OnArea<&Edit::mmCopyClick>, cfNone, "edit-copy.png"},
+    {"PasteButton", "Úpravy", K::Tool, T("Vložit"), nullptr, nullptr, &OnArea<&Edit::mmPasteClick>, cfNone, "edit-paste.png"},
+    {"FindButton", "Úpravy", K::Tool, T("Najít"), nullptr, T("Najít|Najde zadaný text"), &OnArea<&Edit::mmFindClick>, cfOnBar | cfNeedsDocument | cfEditorPageOnly, "edit-find.png"},
+    {"SpeedItem18", "Úpravy", K::Tool, T("Hledat další"), nullptr, nullptr, &OnArea<&Edit::mmFindAgainClick>, cfNone, "edit-find.png"},
+    {"ReplaceButton", "Úpravy", K::Tool, T("Zaměnit"), nullptr, T("Zaměnit|Nahradí zadaný text jiným textem"), &OnArea<&Edit::mmReplaceClick>, cfOnBar | cfNeedsDocument | cfEditorPageOnly, "edit-find-replace.png"},
+    {"GotoButton", "Úpravy", K::Tool, T("Přejít na"), nullptr, nullptr, &OnArea<&Edit::GotoItem1Click>, cfNone, "go-jump.png"},
+    {"SpeedItem21", "Úpravy", K::Tool, T("Vložit datum a čas"), nullptr, nullptr, &OnArea<&Edit::DateTimeItem1Click>},
+    {"VelkeButton", "Úpravy", K::Tool, T("Velká písmena"), nullptr, T("Velká písmena|Převede označený text na velká písmena"), &OnArea<&Edit::UpperItem1Click>, cfEditorPageOnly},
+    {"MaleButton", "Úpravy", K::Tool, T("Malá písmena"), nullptr, T("Malá písmena|Převede označený text na malá písmena"), &OnArea<&Edit::LowerItem1Click>, cfEditorPageOnly},
+    {"InvertButton", "Úpravy", K::Tool, T("Inverze"), nullptr, nullptr, &OnArea<&Edit::InvertItem1Click>},
+    {"ZpetOdsadButton", "Úpravy", K::Tool, T("Zrušit odsazení"), nullptr, nullptr, &OnArea<&Edit::mmDELODSADBLOKClick>, cfEditorPageOnly, "format-indent-less.png"},
+    {"SpeedItem25", "Úpravy", K::Tool, T("Vybrat vše"), nullptr, nullptr, &OnArea<&Edit::mmSelectAllClick>, cfNone, "edit-select-all.png"},
+    {"WrapButton", "Úpravy", K::Tool, T("Zalomit řádky"), nullptr, T("Zalomit řádky|Zapne/vypne zalamování řádků"), &OnArea<&Edit::WrapItem1Click>, cfCheckable | cfNeedsDocument | cfEditorPageOnly, "format-justify-fill.png"},
     {"SpeedItem1", "Úpravy", K::Tool, T("Rozšířené hledání"), nullptr, nullptr, nullptr, cfNoHandler, "edit-find.png"},
-    {"SpeedItem2", "Úpravy", K::Tool, T("Rozšířená záměna"), nullptr, nullptr, nullptr, cfDisabled, "edit-find-replace.png"},
+    {"SpeedItem2", "Úpravy", K::Tool, T("Rozšířená záměna"), nullptr, nullptr, &OnArea<&Edit::mmREPLMULTIClick>, cfDisabled, "edit-find-replace.png"},
     {"SpeedItem27", "Zobrazit", K::Tool, T("Panel nástrojů"), nullptr, nullptr, &M::ToolBarItemClick},
     {"SpeedItem28", "Zobrazit", K::Tool, T("Stavový řádek"), nullptr, nullptr, &M::mmStatusBarClick, cfCheckable | cfChecked},
     {"PanelButton", "Zobrazit", K::Tool, T("SpeedPanel"), nullptr, T("SpeedPanel|Zapne/vypne SpeedPanel"), &M::FilerItemClick, cfCheckable | cfChecked},
     {"SpeedItem30", "Zobrazit", K::Tool, T("Celá obrazovka"), nullptr, nullptr, &M::FullItemClick, cfNone, "view-fullscreen.png"},
-    {"specButton", "Zobrazit", K::Tool, T("Speciální znaky"), nullptr, nullptr, nullptr, cfNone, "accessories-character-map.png"},
-    {"btnSeznamHTML", "HTML", K::Tool, T("Seznam HTML značek"), nullptr, nullptr, nullptr, cfNone, "format-text-bold.png"},
-    {"SpeedItem8", "HTML", K::Tool, T("Odstranit HTML značky"), nullptr, nullptr},
-    {"SpeedItem10", "HTML", K::Tool, T("Převést na HTML"), nullptr, nullptr},
-    {"KonvTabButton", "HTML", K::Tool, T("Převést text na tabulku"), nullptr, nullptr, nullptr, cfEditorPageOnly},
-    {"SpeedItem31", "Nástroje", K::Tool, T("Konverze"), nullptr, nullptr},
+    {"specButton", "Zobrazit", K::Tool, T("Speciální znaky"), nullptr, nullptr, &specButtonClick, cfNone, "accessories-character-map.png"},
+    {"btnSeznamHTML", "HTML", K::Tool, T("Seznam HTML značek"), nullptr, nullptr, &OnArea<&TTagCommands::Seznamtag1Click>, cfNone, "format-text-bold.png"},
+    {"SpeedItem8", "HTML", K::Tool, T("Odstranit HTML značky"), nullptr, nullptr, &OnArea<&Html::delHTMLItem1Click>},
+    {"SpeedItem10", "HTML", K::Tool, T("Převést na HTML"), nullptr, nullptr, &OnArea<&Html::KonvHTMLItem1Click>},
+    {"KonvTabButton", "HTML", K::Tool, T("Převést text na tabulku"), nullptr, nullptr, &OnArea<&Html::mmKONVTEXTTABLEClick>, cfEditorPageOnly},
+    {"SpeedItem31", "Nástroje", K::Tool, T("Konverze"), nullptr, nullptr, &OnArea<&Edit::KonverzeItem1Click>},
     {"SpellButton", "Nástroje", K::Tool, T("Pravopis"), nullptr, nullptr, &M::SpellButtonClick, cfNeedsDocument | cfEditorPageOnly, "tools-check-spelling.png"},
-    {"ProperButton", "Nástroje", K::Tool, T("Možnosti"), nullptr, T("Možnosti|Změní nastavení různých kategorií"), nullptr, cfNeedsDocument | cfEditorPageOnly, "preferences-system.png"},
+    {"ProperButton", "Nástroje", K::Tool, T("Možnosti"), nullptr, T("Možnosti|Změní nastavení různých kategorií"), &MoznostiItem1Click, cfNeedsDocument | cfEditorPageOnly, "preferences-system.png"},
     {"HelpButton", "Nápověda", K::Tool, T("Témata"), nullptr, T("Nápověda|Zobrazí témata nápovědy"), &M::temataItem1Click, cfNone, "help-contents.png"},
     {"spdPOPIS", "Nápověda", K::Tool, T("Popis programu"), nullptr, nullptr, &M::PopisItem1Click, cfNeedsDocument, "help-browser.png"},
     {"spdWHATSNEW", "Nápověda", K::Tool, T("Co je nového"), nullptr, nullptr, &M::WhatsNewItem1Click, cfNeedsDocument, "help-browser.png"},
-    {"SpeedItem40", "Nápověda", K::Tool, T("O programu"), nullptr, nullptr, nullptr, cfNone, "help-about.png"},
+    {"SpeedItem40", "Nápověda", K::Tool, T("O programu"), nullptr, nullptr, &AboutItem1Click, cfNone, "help-about.png"},
 };
 
 #undef T
+
+// Every item and tool-bar item runs a handler when chosen, unless its row says it has none;
+// menus, separators and pop-up menus run none.
+constexpr bool rowsHaveTheirHandlers()
+{
+    for (const CommandDef &c : kCommands) {
+        const bool command = c.kind == K::Item || c.kind == K::Tool;
+        if (command ? bool(c.handler) == bool(c.flags & cfNoHandler) : (c.handler || (c.flags & cfNoHandler)))
+            return false;
+    }
+    return true;
+}
+static_assert(rowsHaveTheirHandlers(), "an item without a handler must be marked cfNoHandler, and only such an item");
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <span>
 
 class QAction;
@@ -15,6 +16,14 @@ class TMainForm;
 // hint, handler, whether it needs an open document and on which pages it works. The main
 // window builds its menus, pop-up menus and tool bar from the rows, sets the hints and
 // switches the commands by the rows, so a new command is one new row here (and its handler).
+//
+// Every item's row names what choosing it runs (CommandHandler): a handler of the window, or
+// one of an area of the window (the editing commands, the tag commands, the HTML tools ...;
+// the window creates the areas after the rows) or of a dialog the command opens, as a free
+// function given the window. An area's handler finds its area among the window's children
+// when the command is chosen and does nothing while the area is not installed (or runs the
+// window's stand-in the row names: see OnArea in commandtable.cpp). The window connects every
+// row's handler in one place, through Guarded(); the areas connect no command by name.
 enum class CommandKind {
     Menu,      // a top-level menu (no parent) or a submenu of `parent`
     Item,      // a menu item of `parent`
@@ -49,7 +58,25 @@ enum CommandFlags : unsigned {
     cfEditorPageOnly = 0x400,
 };
 
-using CommandHandler = void (TMainForm::*)();
+// A handler of the window.
+using WindowHandler = void (TMainForm::*)();
+// A handler of an area of the window, or one that opens a dialog: a free function.
+using AreaHandler = void (*)(TMainForm *form);
+
+// What choosing a command runs: one handler of the window or of an area, or nothing.
+struct CommandHandler {
+    constexpr CommandHandler() = default;
+    constexpr CommandHandler(std::nullptr_t) {}
+    constexpr CommandHandler(WindowHandler handler) : window(handler) {}
+    constexpr CommandHandler(AreaHandler handler) : area(handler) {}
+
+    constexpr explicit operator bool() const { return window || area; }
+    // Runs the handler on `form` (nothing for none); what it throws goes to the caller.
+    void run(TMainForm *form) const;
+
+    WindowHandler window = nullptr;
+    AreaHandler area = nullptr;
+};
 
 struct CommandDef {
     const char *name;     // control name, also the QAction's objectName
@@ -60,9 +87,9 @@ struct CommandDef {
     // Czech source text (translated with tr): "short|long", the tool tip and the status-bar
     // text; without "|" both. nullptr: a tool-bar item's tool tip is its caption.
     const char *hint = nullptr;
-    // The window's handler, connected through Guarded() where the window builds the rows.
-    // nullptr: the area that owns the command connects its action by name when it is
-    // installed (the tag commands, the settings dialog ...), or the row is cfNoHandler.
+    // What choosing the command runs, connected through Guarded() where the window builds
+    // the rows. nullptr exactly for the items and tool-bar items marked cfNoHandler (the
+    // table checks it as it compiles); menus, separators and pop-up menus have none.
     CommandHandler handler = nullptr;
     unsigned flags = cfNone;
     const char *icon = nullptr; // image file in the program folder's "icons" (tool-bar items)

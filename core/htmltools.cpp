@@ -42,18 +42,6 @@ THtmlTools *InstallHtmlTools(TMainForm *form)
     auto *tools = new THtmlTools(c, form);
     tools->setObjectName(QStringLiteral("HtmlTools"));
 
-    auto bind = [form, tools](const char *name, void (THtmlTools::*handler)()) {
-        if (QAction *a = form->Command(QLatin1String(name)))
-            QObject::connect(a, &QAction::triggered, tools, Guarded(tools, handler));
-    };
-    bind("delHTMLItem1", &THtmlTools::delHTMLItem1Click);
-    bind("SpeedItem8", &THtmlTools::delHTMLItem1Click);
-    bind("ZvraznitHTML1", &THtmlTools::SyntaxHTMLScan);
-    bind("KonvHTMLItem1", &THtmlTools::KonvHTMLItem1Click);
-    bind("SpeedItem10", &THtmlTools::KonvHTMLItem1Click);
-    bind("mmKONVTEXTTABLE", &THtmlTools::mmKONVTEXTTABLEClick);
-    bind("KonvTabButton", &THtmlTools::mmKONVTEXTTABLEClick);
-    bind("mmKOMPRESE", &THtmlTools::mmKOMPRESEClick);
     if (QMenu *html = form->Menu(QStringLiteral("HTMLItem1"))) {
         QObject::connect(html, &QMenu::aboutToShow, tools, Guarded([form, tools] {
             tools->HTMLItem1Click(form->Command(QStringLiteral("mmKONVTEXTTABLE")),
@@ -76,18 +64,11 @@ TSpecialChars *InstallSpecialChars(TMainForm *form)
         if (button)
             button->setCheckable(true);
         if (item) {
-            // The menu item's own check mark is the state; the button and the panel follow it,
-            // also when the stored state is restored at start.
-            QObject::connect(item, &QAction::triggered, sc,
-                             Guarded([sc, item, button](bool on) { sc->itemSPECClick(item, button, on); }));
+            // The menu item's own check mark is the state; the button follows it, also when
+            // the stored state is restored at start.
             QObject::connect(item, &QAction::toggled, sc, Guarded([button](bool on) {
                 if (button)
                     button->setChecked(on);
-            }));
-        }
-        if (button) {
-            QObject::connect(button, &QAction::triggered, sc, Guarded([sc, form, item, button] {
-                sc->itemSPECClick(item, button, !(form->scrbSPEC && !form->scrbSPEC->isHidden()));
             }));
         }
     }
@@ -141,6 +122,31 @@ TAliases *InstallAliases(TMainForm *form)
         }));
     };
     return aliases;
+}
+
+namespace {
+
+TSpecialChars *specialChars(TMainForm *form)
+{
+    return form->findChild<TSpecialChars *>(QStringLiteral("SpecialChars"));
+}
+
+} // namespace
+
+void itemSPECClick(TMainForm *form)
+{
+    if (TSpecialChars *sc = specialChars(form)) {
+        QAction *item = form->Command(QStringLiteral("itemSPEC"));
+        // Choosing the item has just turned its check mark: the panel follows it.
+        sc->itemSPECClick(item, form->Command(QStringLiteral("specButton")), item && item->isChecked());
+    }
+}
+
+void specButtonClick(TMainForm *form)
+{
+    if (TSpecialChars *sc = specialChars(form))
+        sc->itemSPECClick(form->Command(QStringLiteral("itemSPEC")), form->Command(QStringLiteral("specButton")),
+                          !(form->scrbSPEC && !form->scrbSPEC->isHidden()));
 }
 
 void LoadSpecialCharsStep(TMainForm *form)

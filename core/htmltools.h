@@ -8,13 +8,19 @@ class TSpecialChars;
 // Hook-up of the HTML text tools into the main window. Each function may run more than once:
 // what it puts in place is created on the first call only.
 
-// The text conversions and the HTML compressor: their menu items, speed-bar items and the
-// "&HTML" menu's opening handler. Returns them (for tests).
+// The text conversions and the HTML compressor (their commands' handlers are THtmlTools's,
+// named in the window's command table) and the "&HTML" menu's opening handler. Returns them
+// (for tests).
 THtmlTools *InstallHtmlTools(TMainForm *form);
 
-// The special characters panel in scrbSPEC, filled from "special.dat", and the
-// "Sp&eciální znaky" item with its speed-bar button. Runs as the window's creation step.
+// The special characters panel in scrbSPEC, filled from "special.dat"; the speed-bar button
+// follows the check mark of the "Sp&eciální znaky" item. Runs as the window's creation step.
 TSpecialChars *InstallSpecialChars(TMainForm *form);
+// The handlers of "Sp&eciální znaky" (its check mark just turned) and of its speed-bar
+// button (the panel's visibility turns): the panel, the item and the button show the new
+// state. Nothing before the panel is installed.
+void itemSPECClick(TMainForm *form);
+void specButtonClick(TMainForm *form);
 
 // The alias chooser lv_1 over the document area and Ctrl+J in the document editors; every
 // call reloads the chooser from "alias.dat" (at start and when the settings dialog closes).

@@ -41,25 +41,10 @@ void runWizard(TMainForm *form, const std::function<QString(const Form &)> &buil
     }
 }
 
-void openTable(TMainForm *form)
-{
-    runWizard<TfrmTable>(form, [form](const TfrmTable &d) {
-        const OrvaneOptions &o = form->Options();
-        return WizardMarkup::BuildTableMarkup(d.Params(MarkupFlag(o.UpperTags), MarkupFlag(o.HexColors), o.IndentText));
-    });
-}
-
 void openSelect(TMainForm *form)
 {
     runWizard<TfrmSELECT>(form, [form](const TfrmSELECT &d) {
         return WizardMarkup::BuildSelectMarkup(d.Params(MarkupFlag(form->Options().UpperTags)));
-    });
-}
-
-void openList(TMainForm *form)
-{
-    runWizard<TfrmSeznam>(form, [form](const TfrmSeznam &d) {
-        return WizardMarkup::BuildListMarkup(d.Params(MarkupFlag(form->Options().UpperTags)));
     });
 }
 
@@ -83,15 +68,26 @@ void addButton(TMainForm *form, const char *bar, const char *name, const QString
 
 } // namespace
 
+void Novtabulka1Click(TMainForm *form)
+{
+    runWizard<TfrmTable>(form, [form](const TfrmTable &d) {
+        const OrvaneOptions &o = form->Options();
+        return WizardMarkup::BuildTableMarkup(d.Params(MarkupFlag(o.UpperTags), MarkupFlag(o.HexColors), o.IndentText));
+    });
+}
+
+void btn_NovySeznamClick(TMainForm *form)
+{
+    runWizard<TfrmSeznam>(form, [form](const TfrmSeznam &d) {
+        return WizardMarkup::BuildListMarkup(d.Params(MarkupFlag(form->Options().UpperTags)));
+    });
+}
+
 void InstallTableWizards(TMainForm *form)
 {
-    auto table = [form] { openTable(form); };
+    auto table = [form] { Novtabulka1Click(form); };
     auto select = [form] { openSelect(form); };
-    auto list = [form] { openList(form); };
-    if (QAction *a = form->Command(QStringLiteral("Novtabulka1")))
-        QObject::connect(a, &QAction::triggered, form, Guarded(table));
-    if (QAction *a = form->Command(QStringLiteral("Novseznam1")))
-        QObject::connect(a, &QAction::triggered, form, Guarded(list));
+    auto list = [form] { btn_NovySeznamClick(form); };
     addButton(form, "tb_tabTabulky", "btn_QuickTable", QCoreApplication::translate("TMainForm", "Nová tabulka"), true,
               table);
     addButton(form, "tb_tabFormulare", "btn_SELECT", QCoreApplication::translate("TMainForm", "Výběr"), false, select);

@@ -243,8 +243,6 @@ TTagCommands *InstallTagCommands(TMainForm *form)
             html->insertSeparator(before)->setObjectName(QStringLiteral("N12"));
         QObject::connect(list, &QAction::triggered, c, Guarded(c, &TTagCommands::Seznamtag1Click));
     }
-    if (QAction *speed = form->Command(QStringLiteral("btnSeznamHTML")))
-        QObject::connect(speed, &QAction::triggered, c, Guarded(c, &TTagCommands::Seznamtag1Click));
 
     // F4 in the menu every document tab carries.
     if (QMenu *page = form->Menu(QStringLiteral("pmActivePage"))) {

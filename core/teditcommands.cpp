@@ -53,49 +53,6 @@ TEditCommands::TEditCommands(TMainForm *form)
     , m_form(form)
 {
     setObjectName(QStringLiteral("EditCommands"));
-    connectCommand("mmUndo", &TEditCommands::mmUndoClick);
-    connectCommand("UndoButton", &TEditCommands::mmUndoClick);
-    connectCommand("mmRedo", &TEditCommands::mmRedoClick);
-    connectCommand("SpeedItem3", &TEditCommands::mmRedoClick);
-    connectCommand("mmCut", &TEditCommands::mmCutClick);
-    connectCommand("CutButton", &TEditCommands::mmCutClick);
-    connectCommand("itmCUT", &TEditCommands::mmCutClick);
-    connectCommand("mmCopy", &TEditCommands::mmCopyClick);
-    connectCommand("CopyButton", &TEditCommands::mmCopyClick);
-    connectCommand("itmCOPY", &TEditCommands::mmCopyClick);
-    for (const char *name : {"mmPaste", "PasteButton", "itmPASTE", "vlozit1", "vloit1"})
-        connectCommand(name, &TEditCommands::mmPasteClick);
-    for (const char *name : {"mmFind", "FindButton", "pmaFind"})
-        connectCommand(name, &TEditCommands::mmFindClick);
-    connectCommand("mmFindAgain", &TEditCommands::mmFindAgainClick);
-    connectCommand("SpeedItem18", &TEditCommands::mmFindAgainClick);
-    for (const char *name : {"mmReplace", "ReplaceButton", "pmaReplace"})
-        connectCommand(name, &TEditCommands::mmReplaceClick);
-    connectCommand("GotoItem1", &TEditCommands::GotoItem1Click);
-    connectCommand("GotoButton", &TEditCommands::GotoItem1Click);
-    connectCommand("UpperItem1", &TEditCommands::UpperItem1Click);
-    connectCommand("VelkeButton", &TEditCommands::UpperItem1Click);
-    connectCommand("LowerItem1", &TEditCommands::LowerItem1Click);
-    connectCommand("MaleButton", &TEditCommands::LowerItem1Click);
-    connectCommand("InvertItem1", &TEditCommands::InvertItem1Click);
-    connectCommand("InvertButton", &TEditCommands::InvertItem1Click);
-    connectCommand("mmDELODSADBLOK", &TEditCommands::mmDELODSADBLOKClick);
-    connectCommand("ZpetOdsadButton", &TEditCommands::mmDELODSADBLOKClick);
-    connectCommand("mmODSADBLOK", &TEditCommands::mmODSADBLOKClick);
-    connectCommand("mmDELRADEK", &TEditCommands::mmDELRADEKClick);
-    connectCommand("mmOPAK", &TEditCommands::mmOPAKClick);
-    connectCommand("DateTimeItem1", &TEditCommands::DateTimeItem1Click);
-    connectCommand("SpeedItem21", &TEditCommands::DateTimeItem1Click);
-    connectCommand("mmSelectAll", &TEditCommands::mmSelectAllClick);
-    connectCommand("SpeedItem25", &TEditCommands::mmSelectAllClick);
-    connectCommand("WrapItem1", &TEditCommands::WrapItem1Click);
-    connectCommand("WrapButton", &TEditCommands::WrapItem1Click);
-    connectCommand("Statistika1", &TEditCommands::Statistika1Click);
-    connectCommand("mmREPLMULTI", &TEditCommands::mmREPLMULTIClick);
-    connectCommand("SpeedItem2", &TEditCommands::mmREPLMULTIClick);
-    connectCommand("KonverzeItem1", &TEditCommands::KonverzeItem1Click);
-    connectCommand("SpeedItem31", &TEditCommands::KonverzeItem1Click);
-
     if (QMenu *edit = form->Menu(QStringLiteral("mmEdit"))) {
         connect(edit, &QMenu::aboutToShow, this, Guarded(this, &TEditCommands::mmEditClick));
         // The states describe the open menu only: once it closes, the keys of these items
@@ -133,18 +90,6 @@ TEditCommands *TEditCommands::install(TMainForm *form)
 void InstallEditCommands(TMainForm *form)
 {
     TEditCommands::install(form);
-}
-
-void TEditCommands::connectCommand(const char *name, void (TEditCommands::*handler)())
-{
-    QAction *a = m_form->Command(QString::fromLatin1(name));
-    // Two items that share one action (the same key in two menus) connect it once.
-    if (!a || a->property("editCommand").toBool())
-        return;
-    a->setProperty("editCommand", true);
-    // Replaces what the window connected meanwhile (the editor's bare operations).
-    QObject::disconnect(a, &QAction::triggered, m_form, nullptr);
-    connect(a, &QAction::triggered, this, Guarded(this, handler));
 }
 
 // Edit menu -------------------------------------------------------------------------------------

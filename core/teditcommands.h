@@ -69,7 +69,6 @@ public:
     static bool (*InputQuery)(QWidget *parent, const QString &caption, const QString &prompt, QString &value);
 
 private:
-    void connectCommand(const char *name, void (TEditCommands::*handler)());
     void replaceSelectionCase(QString (*change)(const QString &));
     QTreeWidget *resultTree() const;
 

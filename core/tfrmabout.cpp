@@ -223,13 +223,8 @@ void TfrmAbout::reject()
     QDialog::reject();
 }
 
-void InstallAboutBox(TMainForm *form)
+void AboutItem1Click(TMainForm *form)
 {
-    auto show = [form] {
-        TfrmAbout box(form);
-        box.exec();
-    };
-    for (const char *name : {"AboutItem1", "Oprogramu1", "SpeedItem40"})
-        if (QAction *action = form->Command(QString::fromLatin1(name)))
-            QObject::connect(action, &QAction::triggered, form, Guarded(show));
+    TfrmAbout box(form);
+    box.exec();
 }

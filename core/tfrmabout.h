@@ -79,5 +79,6 @@ private:
     void FormCreate();
 };
 
-// Connects "O pro&gramu..." and the tray item "O programu..." to a modal About box.
-void InstallAboutBox(TMainForm *form);
+// "O pro&gramu...", the tray item "O programu..." and the tool button "O programu": the
+// About box, shown modally, then freed.
+void AboutItem1Click(TMainForm *form);

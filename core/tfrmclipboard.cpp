@@ -68,11 +68,8 @@ void TfrmClipBoard::Refresh()
     View->setText(data && data->hasText() ? data->text() : QString());
 }
 
-void InstallClipboardViewer(TMainForm *form)
+void Prohleschrnky1Click(TMainForm *form)
 {
-    if (QAction *action = form->Command(QStringLiteral("Prohleschrnky1")))
-        QObject::connect(action, &QAction::triggered, form, Guarded([form] {
-            TfrmClipBoard viewer(form, form);
-            viewer.exec();
-        }));
+    TfrmClipBoard viewer(form, form);
+    viewer.exec();
 }

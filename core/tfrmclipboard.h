@@ -25,5 +25,5 @@ public:
     void Refresh();
 };
 
-// Connects "Obsah &schránky" to a modal clipboard viewer.
-void InstallClipboardViewer(TMainForm *form);
+// "Obsah &schránky": the clipboard viewer, shown modally, then freed.
+void Prohleschrnky1Click(TMainForm *form);

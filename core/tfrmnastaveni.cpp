@@ -528,12 +528,3 @@ void MoznostiItem1Click(TMainForm *form)
     dialog->exec();
     delete dialog;
 }
-
-void InstallSettingsDialog(TMainForm *form)
-{
-    for (const char *name : {"MoznostiItem1", "ProperButton"})
-        if (QAction *a = form->Command(QLatin1String(name)); a && !a->property("settingsDialog").toBool()) {
-            a->setProperty("settingsDialog", true);
-            QObject::connect(a, &QAction::triggered, form, Guarded([form] { MoznostiItem1Click(form); }));
-        }
-}

@@ -241,5 +241,3 @@ void MakeLink(const QString &target, const QString &arguments, const QString &li
 
 // "&Možnosti..." (F8) and the tool button "Možnosti": the dialog, shown modally, then freed.
 void MoznostiItem1Click(TMainForm *form);
-// Connects the two commands of the main window to MoznostiItem1Click.
-void InstallSettingsDialog(TMainForm *form);

@@ -381,13 +381,14 @@ void InstallPrintDialog(TMainForm *form)
 {
     if (!frmTisk)
         frmTisk = new TfrmTisk(form, TfrmTisk::DefaultIniFileName(), form);
-    auto show = [] {
-        frmTisk->show();
-        frmTisk->raise();
-        frmTisk->activateWindow();
-        frmTisk->FormActivate();
-    };
-    for (const char *name : {"mmPrint", "PrintButton"})
-        if (QAction *action = form->Command(QString::fromLatin1(name)))
-            QObject::connect(action, &QAction::triggered, frmTisk, Guarded(show));
+}
+
+void mmPrintClick(TMainForm *)
+{
+    if (!frmTisk)
+        return;
+    frmTisk->show();
+    frmTisk->raise();
+    frmTisk->activateWindow();
+    frmTisk->FormActivate();
 }

@@ -95,5 +95,8 @@ private:
 // The dialog of the running main window (null before it is made and after it is gone).
 extern QPointer<TfrmTisk> frmTisk;
 
-// Makes the print dialog and connects "&Tisk..." and the tool button "Tisk" to it.
+// Makes the print dialog.
 void InstallPrintDialog(TMainForm *form);
+// "&Tisk..." and the tool button "Tisk": shows the print dialog modeless (nothing before
+// InstallPrintDialog or after the dialog is gone).
+void mmPrintClick(TMainForm *form);

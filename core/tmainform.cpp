@@ -381,10 +381,11 @@ void TMainForm::buildCommands()
         a->setEnabled(!(c.flags & cfDisabled));
         if (c.helpContext)
             a->setProperty("helpContext", c.helpContext);
-        // The one place the rows' handlers are connected: what a handler throws is reported
-        // at the handler and never unwinds through the menu or the tool bar.
+        // The one place the rows' handlers are connected, the window's and the areas' alike:
+        // what a handler throws is reported at the handler and never unwinds through the menu
+        // or the tool bar.
         if (c.handler)
-            connect(a, &QAction::triggered, this, Guarded(this, c.handler));
+            connect(a, &QAction::triggered, this, Guarded([this, handler = c.handler] { handler.run(this); }));
         if (c.kind == CommandKind::Tool) {
             a->setIcon(appIcon(c.icon ? QString::fromLatin1(c.icon) : QStringLiteral("document-properties.png")));
             // A tool-bar item's hint is its caption and "|" until a hint of its own is set.
@@ -420,8 +421,8 @@ void TMainForm::buildCommands()
             Guarded([this](const QPoint &pos) { Menu(QStringLiteral("popCentral"))->popup(mapToGlobal(pos)); }));
 
     // The document editors leave the keys of the commands to those commands (Tab, Enter,
-    // Ctrl+V ...). Commands whose own handler comes later and whose key the editor would
-    // use itself run the editor's operation meanwhile (EditorPaste, EditorTab ...).
+    // Ctrl+V ...). Commands of an area installed later whose key the editor would use itself
+    // run the editor's operation meanwhile (EditorPaste, EditorTab ...: their rows say so).
     QList<QKeySequence> keys;
     for (QAction *a : std::as_const(m_commands))
         if (!a->menu())
@@ -473,15 +474,14 @@ void TMainForm::FormCreate()
     runStep(&TMainForm::SetCommandHints);
     runStep(&TMainForm::BuildTemplatePanels);
     runStep(&TMainForm::FillProjectList);
+    // The areas. The command rows name their handlers; until an area is here its commands
+    // do nothing (or run the editor's own operation, where the row says so).
     // The tag commands: tool pages, "&HTML" items, colour panels, F4 and file drops.
     InstallTagCommands(this);
     { void InstallNewPageButton(TMainForm *); InstallNewPageButton(this); } // "Nová stránka"
-    InstallSettingsDialog(this); // "&Možnosti..." and "Možnosti"
     InstallEditCommands(this);   // the Edit menu, statistics, extended replace, conversion
-    InstallTableWizards(this); // table, select, list
-    { void InstallPrintDialog(TMainForm *); InstallPrintDialog(this); } // "&Tisk..."
-    { void InstallAboutBox(TMainForm *); InstallAboutBox(this); } // "O pro&gramu..."
-    { void InstallClipboardViewer(TMainForm *); InstallClipboardViewer(this); } // "Obsah &schránky"
+    InstallTableWizards(this); // the wizard buttons and "Výběr"
+    { void InstallPrintDialog(TMainForm *); InstallPrintDialog(this); } // the print dialog
     InstallRollover(this); // the "DHTML" tool page
     setWindowIcon(appIcon(QStringLiteral("orvane.png")));
     TryIcon->SetIcon(windowIcon());

@@ -87,8 +87,6 @@ void TUserTags::mmUSPORADATClick()
 void InstallUserTags(TMainForm *form)
 {
     auto *tags = new TUserTags(form);
-    if (QAction *arrange = form->Command(QStringLiteral("mmUSPORADAT")))
-        QObject::connect(arrange, &QAction::triggered, tags, Guarded(tags, &TUserTags::mmUSPORADATClick));
     tags->rebuild(UserTags::readMenuEntries(TMainForm::INIFileName()));
 }
 

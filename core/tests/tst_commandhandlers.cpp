@@ -1,8 +1,8 @@
 // Every command of the HTML editor's main window does something when chosen: in the window
 // started as main() starts it, each item's and tool-bar item's action has a receiver of its
-// own (the row's handler, or the area that wired it by name), unless its row is marked as
-// having none. A name wired by an area that no longer matches its row is caught here, which
-// the walk over all commands cannot see (a command that does nothing raises no error).
+// own (the row's handler, the window's or an area's), unless its row is marked as having
+// none. A command left unconnected is caught here, which the walk over all commands cannot
+// see (a command that does nothing raises no error).
 #include "apptestmain.h"
 #include "commandtable.h"
 #include "orvanesession.h"
