@@ -480,20 +480,12 @@ void TfrmNastaveni::ApplySettings()
     TSettingsInput in;
     in.headLines = TextConversions::SplitLines(memoHlava->toPlainText());
     in.footLines = TextConversions::SplitLines(memoPata->toPlainText());
-    in.upperTags = chkUPPER->isChecked();
-    in.hexColors = chkHTMLCOLOR->isChecked();
-    in.centerTag = chkCENTER->isChecked();
-    in.closeParagraphs = chkODST->isChecked();
-    in.saveBeforePreview = chkUKLADAT->isChecked();
-    in.alignTagKind = rdP_DIVButtons->checkedId();
+    in.options = ShownOptions();
     in.indentChoice = rgBLOKYButtons->checkedId();
     in.indentBlanks = Edit2->text();
-    in.linkSlash = edtLOMITKO->text();
     in.filterNames = itemsOf(lstFiltr);
     in.filterMasks = itemsOf(lstPripona);
     in.autoIndent = chkOdsaz->isChecked();
-    in.newFromTemplate = chkPodleHTML->isChecked();
-    in.trayHotKey = HotKey1->HotKey();
     TMainForm *m = m_main;
     const TSettingsOptions o = ComputeSettingsOptions(in, m->Options()); // may raise: nothing applied yet
 
