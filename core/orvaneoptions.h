@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <variant>
+
 class TIniFile;
 
 // The HTML editor's options as the program uses them. Each member's initializer is the
@@ -27,6 +29,22 @@ QString IndentStep(int choice, int blanks);
 // controls there). A yes/no option is on when its stored text, upper-cased, is "TRUE"
 // ("True" and "true" are on; "1" or "yes" are off); a missing key gives the default.
 OrvaneOptions ReadOrvaneOptions(const TIniFile &ini);
+
+// An option that one key of its own holds: every member but the indent step.
+using OrvaneOptionMember = std::variant<bool OrvaneOptions::*, int OrvaneOptions::*, QString OrvaneOptions::*>;
+
+// The key of section "Options" that holds `member`; ReadOrvaneOptions reads it from there.
+QString OrvaneOptionKey(OrvaneOptionMember member);
+
+// The text that the key of `member` holds for `options`, in the form ReadOrvaneOptions reads
+// back: a yes/no option as "True" or "False", a number in decimal, a text without leading and
+// trailing blanks. The settings dialog stores its option controls as these texts.
+QString OrvaneOptionText(const OrvaneOptions &options, OrvaneOptionMember member);
+
+// The indent step is stored as the settings dialog shows it: the kind chosen (0 a TAB, else
+// blanks) under the first key and the number of blanks, as typed, under the second.
+QString IndentChoiceKey();
+QString IndentBlanksKey();
 
 // A yes/no option in the form the markup routines take it: "TRUE" or "FALSE".
 QString MarkupFlag(bool on);

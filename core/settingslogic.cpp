@@ -51,20 +51,13 @@ QString StripBrowserQuotes(const QString &text)
 TSettingsOptions ComputeSettingsOptions(const TSettingsInput &in, const OrvaneOptions &current)
 {
     TSettingsOptions out;
-    out.Options = current;
     // The only step that can fail goes first, so a refused OK leaves the window untouched.
-    out.Options.IndentText = IndentStepText(in.indentChoice, in.indentBlanks);
+    const QString indentText = IndentStepText(in.indentChoice, in.indentBlanks);
+    out.Options = in.options;
+    out.Options.IndentText = indentText;
+    out.Options.OpenFolder = current.OpenFolder;
     out.FTemplateHead = TextConversions::JoinLines(in.headLines);
     out.FTemplateFoot = TextConversions::JoinLines(in.footLines);
-    out.Options.UpperTags = in.upperTags;
-    out.Options.HexColors = in.hexColors;
-    out.Options.UseCenterTag = in.centerTag;
-    out.Options.CloseParagraphs = in.closeParagraphs;
-    out.Options.SaveBeforePreview = in.saveBeforePreview;
-    out.Options.AlignTagKind = in.alignTagKind;
-    out.Options.LinkSlash = in.linkSlash;
-    out.Options.NewFromTemplate = in.newFromTemplate;
-    out.Options.TrayHotKey = in.trayHotKey;
     out.Filter = BuildMaskFilter(in.filterNames, in.filterMasks);
     out.IndentCaption = in.autoIndent ? QStringLiteral("1") : QStringLiteral("0");
     return out;

@@ -36,20 +36,12 @@ QString StripBrowserQuotes(const QString &text);
 struct TSettingsInput {
     QStringList headLines;
     QStringList footLines;
-    bool upperTags = false;
-    bool hexColors = false;
-    bool centerTag = true;
-    bool closeParagraphs = true;
-    bool saveBeforePreview = false;
-    int alignTagKind = 0;
+    OrvaneOptions options;           // as the dialog shows them; the indent step comes from below
     int indentChoice = 0;            // 0 TAB, 1 blanks
     QString indentBlanks = QStringLiteral("3");
-    QString linkSlash = QStringLiteral("/");
     QStringList filterNames;
     QStringList filterMasks;
     bool autoIndent = true;
-    bool newFromTemplate = true;
-    int trayHotKey = 0;
 };
 
 struct TSettingsOptions {
@@ -60,7 +52,7 @@ struct TSettingsOptions {
     QString IndentCaption;     // lblIndent: "1" automatic indentation on, "0" off
 };
 
-// `current` are the window's options: those the dialog does not set (the open folder) keep
+// `current` are the window's options: those the dialog's OK does not set (the open folder) keep
 // their values. Raises EConvertError (before anything is computed for the caller to apply)
 // when the number of blanks is no integer and blanks are chosen.
 TSettingsOptions ComputeSettingsOptions(const TSettingsInput &input, const OrvaneOptions &current = {});

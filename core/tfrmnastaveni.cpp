@@ -240,27 +240,42 @@ void TfrmNastaveni::bindStorage()
         s->addStrings(key, [list] { return itemsOf(list); }, [list](const QStringList &l) { setItems(list, l); });
     };
 
+    // An option's control is stored as the options are (OrvaneOptionText of the options the
+    // dialog shows) under the option's key, and restored as form storage restores its kind of
+    // control: a missing key or a value of the wrong kind leaves it as it is.
+    auto option = [this, s](OrvaneOptionMember member, std::function<void(const QString &)> restore) {
+        s->addString(
+            OrvaneOptionKey(member), [this, member] { return OrvaneOptionText(ShownOptions(), member); },
+            std::move(restore));
+    };
+    auto check = [](QCheckBox *box) { return [box](const QString &v) { box->setChecked(StrToBoolDef(v, false)); }; };
+    auto number = [](std::function<void(int)> set) {
+        return [set](const QString &v) {
+            bool ok = false;
+            if (const int n = v.toInt(&ok); ok)
+                set(n);
+        };
+    };
+
     s->addText(edtPoleDatum);
     s->addChecked(chkZalomit);
     s->addChecked(chkOdsaz);
-    s->addText(edtOpenSlozka);
+    option(&OrvaneOptions::OpenFolder, [this](const QString &v) { edtOpenSlozka->setText(v); });
     lines(QStringLiteral("memoHlava_Lines"), memoHlava);
     lines(QStringLiteral("memoPata_Lines"), memoPata);
     items(QStringLiteral("lstBrowsers_Items"), lstBrowsers);
     items(QStringLiteral("lstCesty_Items"), lstCesty);
     items(QStringLiteral("lstAsociace_Items"), lstAsociace);
-    s->addChecked(chkPodleHTML);
-    s->addInteger(QStringLiteral("HotKey1_HotKey"), [this] { return HotKey1->HotKey(); },
-                  [this](int v) { HotKey1->SetHotKey(v); });
-    s->addChecked(chkUPPER);
-    s->addChecked(chkHTMLCOLOR);
-    s->addChecked(chkODST);
-    s->addInteger(QStringLiteral("rdP_DIV_ItemIndex"), [this] { return rdP_DIVButtons->checkedId(); },
-                  [this](int v) {
-                      if (QAbstractButton *b = rdP_DIVButtons->button(v))
-                          b->setChecked(true);
-                  });
-    s->addChecked(chkCENTER);
+    option(&OrvaneOptions::NewFromTemplate, check(chkPodleHTML));
+    option(&OrvaneOptions::TrayHotKey, number([this](int v) { HotKey1->SetHotKey(v); }));
+    option(&OrvaneOptions::UpperTags, check(chkUPPER));
+    option(&OrvaneOptions::HexColors, check(chkHTMLCOLOR));
+    option(&OrvaneOptions::CloseParagraphs, check(chkODST));
+    option(&OrvaneOptions::AlignTagKind, number([this](int v) {
+        if (QAbstractButton *b = rdP_DIVButtons->button(v))
+            b->setChecked(true);
+    }));
+    option(&OrvaneOptions::UseCenterTag, check(chkCENTER));
     s->addChecked(chkFIREWALL, [this] { chkFIREWALLClick(); });
     s->addText(edtFIREWALL);
     s->addText(edtPORT);
@@ -273,18 +288,21 @@ void TfrmNastaveni::bindStorage()
                    Memo1->setFont(FontFromRecord(f));
                    SetMemoColors(m_memoColor, f.Color);
                });
-    s->addChecked(chkUKLADAT);
+    option(&OrvaneOptions::SaveBeforePreview, check(chkUKLADAT));
     s->addBoolean(QStringLiteral("Edit2_Enabled"), [this] { return Edit2->isEnabled(); },
                   [this](bool v) { Edit2->setEnabled(v); });
-    s->addText(Edit2);
-    s->addInteger(QStringLiteral("rgBLOKY_ItemIndex"), [this] { return rgBLOKYButtons->checkedId(); },
-                  [this](int v) {
-                      if (QAbstractButton *b = rgBLOKYButtons->button(v)) {
-                          b->setChecked(true);
-                          rgBLOKYClick();
-                      }
-                  });
-    s->addText(edtLOMITKO);
+    // The indent step is stored as the two controls that choose it.
+    s->addString(
+        IndentBlanksKey(), [this] { return Edit2->text(); }, [this](const QString &v) { Edit2->setText(v); });
+    s->addInteger(
+        IndentChoiceKey(), [this] { return rgBLOKYButtons->checkedId(); },
+        [this](int v) {
+            if (QAbstractButton *b = rgBLOKYButtons->button(v)) {
+                b->setChecked(true);
+                rgBLOKYClick();
+            }
+        });
+    option(&OrvaneOptions::LinkSlash, [this](const QString &v) { edtLOMITKO->setText(v); });
     // A radio button runs its click handler only when it becomes the checked one.
     auto radio = [s](QRadioButton *b, std::function<void()> click) {
         s->addChecked(b, [b, click] {
@@ -441,25 +459,33 @@ void TfrmNastaveni::btnStornoClick()
     reject();
 }
 
+OrvaneOptions TfrmNastaveni::ShownOptions() const
+{
+    OrvaneOptions o;
+    o.OpenFolder = edtOpenSlozka->text();
+    o.NewFromTemplate = chkPodleHTML->isChecked();
+    o.TrayHotKey = HotKey1->HotKey();
+    o.UpperTags = chkUPPER->isChecked();
+    o.HexColors = chkHTMLCOLOR->isChecked();
+    o.CloseParagraphs = chkODST->isChecked();
+    o.AlignTagKind = rdP_DIVButtons->checkedId();
+    o.UseCenterTag = chkCENTER->isChecked();
+    o.SaveBeforePreview = chkUKLADAT->isChecked();
+    o.LinkSlash = edtLOMITKO->text();
+    return o;
+}
+
 void TfrmNastaveni::ApplySettings()
 {
     TSettingsInput in;
     in.headLines = TextConversions::SplitLines(memoHlava->toPlainText());
     in.footLines = TextConversions::SplitLines(memoPata->toPlainText());
-    in.upperTags = chkUPPER->isChecked();
-    in.hexColors = chkHTMLCOLOR->isChecked();
-    in.centerTag = chkCENTER->isChecked();
-    in.closeParagraphs = chkODST->isChecked();
-    in.saveBeforePreview = chkUKLADAT->isChecked();
-    in.alignTagKind = rdP_DIVButtons->checkedId();
+    in.options = ShownOptions();
     in.indentChoice = rgBLOKYButtons->checkedId();
     in.indentBlanks = Edit2->text();
-    in.linkSlash = edtLOMITKO->text();
     in.filterNames = itemsOf(lstFiltr);
     in.filterMasks = itemsOf(lstPripona);
     in.autoIndent = chkOdsaz->isChecked();
-    in.newFromTemplate = chkPodleHTML->isChecked();
-    in.trayHotKey = HotKey1->HotKey();
     TMainForm *m = m_main;
     const TSettingsOptions o = ComputeSettingsOptions(in, m->Options()); // may raise: nothing applied yet
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colortable.h"
+#include "orvaneoptions.h"
 #include "thotkey.h"
 #include "tpagecontrol.h"
 
@@ -139,6 +140,9 @@ public:
     void Pedchozzloka1Click();
     void btnOKClick();
     void btnStornoClick();
+    // The options as the controls show them, the indent step left at its default (the dialog
+    // shows it as a choice and a number of blanks, which OK converts).
+    OrvaneOptions ShownOptions() const;
     // Copies the dialog's values into the main window. Raises EConvertError, with nothing
     // applied, when blanks are chosen and their number is no integer.
     void ApplySettings();

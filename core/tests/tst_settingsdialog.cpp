@@ -62,6 +62,16 @@ void click(QAbstractButton *b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// Clicks the page's node in the dialog's page tree.
+void showPage(TfrmNastaveni *d, const QString &name)
+{
+    const QList<QTreeWidgetItem *> nodes = d->TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(nodes.size(), 1);
+    QTest::mouseClick(d->TreeView1->viewport(), Qt::LeftButton, {},
+                      d->TreeView1->visualItemRect(nodes.first()).center());
+    QCOMPARE(d->Label14->text(), name);
+}
+
 // The placement a form storage writes at the head of its section: the window normal and
 // hidden, its place and size left to the desktop.
 const char kStoredPlacement[] =
@@ -403,19 +413,11 @@ private slots:
         TMainForm *f = session.start();
         QVERIFY(f);
         withSettings(session, [](TfrmNastaveni *d) {
-            auto page = [d](const QString &name) {
-                const QList<QTreeWidgetItem *> nodes =
-                    d->TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
-                QCOMPARE(nodes.size(), 1);
-                QTest::mouseClick(d->TreeView1->viewport(), Qt::LeftButton, {},
-                                  d->TreeView1->visualItemRect(nodes.first()).center());
-                QCOMPARE(d->Label14->text(), name);
-            };
-            page(QStringLiteral("HTML"));
+            showPage(d, QStringLiteral("HTML"));
             click(d->chkUPPER);
             click(d->chkCENTER);
             click(d->chkUKLADAT);
-            page(QStringLiteral("Obecné"));
+            showPage(d, QStringLiteral("Obecné"));
             click(d->chkPodleHTML);
             click(d->btnOK);
         });
@@ -430,6 +432,34 @@ private slots:
         const QByteArray stored = TestEnv::readFile(session.appDir() + "orvane.ini");
         const QByteArray expected = storedAfterOptions();
         QCOMPARE(maskedAs(stored, expected), expected);
+    }
+
+    // The start folder typed in the dialog is stored for the next start; OK leaves the running
+    // window's folder as it started.
+    void okStoresOpenFolderForNextStart()
+    {
+        QuietBoxes boxes;
+        OrvaneSession session;
+        const QString started = session.appDir() + "web";
+        const QString typed = session.appDir() + "nove";
+        QVERIFY(QDir().mkpath(started));
+        QVERIFY(QDir().mkpath(typed));
+        session.writeIni("[Options]\r\nedtOpenSlozka_Text=" + started.toUtf8() + "\r\n");
+        TMainForm *f = session.start();
+        QVERIFY(f);
+        QCOMPARE(f->Options().OpenFolder, started);
+        withSettings(session, [&](TfrmNastaveni *d) {
+            showPage(d, QStringLiteral("Dialogy"));
+            QCOMPARE(d->edtOpenSlozka->text(), started);
+            d->edtOpenSlozka->setFocus();
+            QTest::keyClick(d->edtOpenSlozka, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d->edtOpenSlozka, typed);
+            click(d->btnOK);
+        });
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(f->Options().OpenFolder, started);
+        TIniFile ini(session.appDir() + "orvane.ini");
+        QCOMPARE(ReadOrvaneOptions(ini).OpenFolder, typed);
     }
 
     void badBlanksStopOk()

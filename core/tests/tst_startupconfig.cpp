@@ -1,8 +1,25 @@
 #include "exception.h"
 #include "startupconfig.h"
 #include "testenv.h"
+#include "tinifile.h"
 
 #include <QTest>
+
+namespace {
+
+// Every option that a key of its own holds.
+const OrvaneOptionMember kOptionMembers[] = {
+    &OrvaneOptions::OpenFolder,   &OrvaneOptions::NewFromTemplate, &OrvaneOptions::TrayHotKey,
+    &OrvaneOptions::UpperTags,    &OrvaneOptions::HexColors,       &OrvaneOptions::CloseParagraphs,
+    &OrvaneOptions::AlignTagKind, &OrvaneOptions::UseCenterTag,    &OrvaneOptions::SaveBeforePreview,
+    &OrvaneOptions::LinkSlash,
+};
+
+template <class... F> struct Overloaded : F... {
+    using F::operator()...;
+};
+
+} // namespace
 
 class tst_StartupConfig : public QObject
 {
@@ -90,6 +107,38 @@ private slots:
         QCOMPARE(c.Options.IndentText, indent);
         QCOMPARE(c.Options.NewFromTemplate, fromTemplate);
         QCOMPARE(c.Options.TrayHotKey, hotKey);
+    }
+
+    // Each option changed alone, all options written as the settings dialog stores them and
+    // read back: the same options, so no option is written under another key or in another
+    // form than it is read.
+    void optionWrittenReadsBack_data()
+    {
+        QTest::addColumn<int>("changed");
+        for (int i = 0; i < int(std::size(kOptionMembers)); ++i)
+            QTest::addRow("%s", qPrintable(OrvaneOptionKey(kOptionMembers[i]))) << i;
+    }
+    void optionWrittenReadsBack()
+    {
+        QFETCH(int, changed);
+        OrvaneOptions written;
+        std::visit(Overloaded{
+                       [&](bool OrvaneOptions::*m) { written.*m = !(written.*m); },
+                       [&](int OrvaneOptions::*m) { written.*m += 1; },
+                       [&](QString OrvaneOptions::*m) { written.*m = QStringLiteral("/srv/web"); },
+                   },
+                   kOptionMembers[changed]);
+        TestEnv env;
+        TIniFile ini(env.appDir() + "orvane.ini");
+        for (const OrvaneOptionMember &member : kOptionMembers)
+            ini.WriteString(QStringLiteral("Options"), OrvaneOptionKey(member), OrvaneOptionText(written, member));
+        const OrvaneOptions read = ReadOrvaneOptions(ini);
+        for (const OrvaneOptionMember &member : kOptionMembers) {
+            const QString key = OrvaneOptionKey(member);
+            QVERIFY2(!key.isEmpty(), "an option without a key");
+            std::visit([&](auto OrvaneOptions::*m) { QVERIFY2(read.*m == written.*m, qPrintable(key)); }, member);
+        }
+        QCOMPARE(read.IndentText, written.IndentText);
     }
 
     void browsersOfUnequalLength()
