@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -308,6 +309,21 @@ inline bool opensWindow(const QString &caption)
 
 inline QStringList windowsOpenedBy(const std::function<void()> &act, const QString &what, int depth = 0);
 
+// Waits until a window just shown is on the screen as the user sees it: exposed, and at the
+// size the window manager gave it. Under a window manager a new window may for a moment keep
+// the size it was created with (below its minimum) until the manager's answer arrives; its
+// controls are laid out in that size and look cut although the window never shows so.
+inline void settle(QWidget *w)
+{
+    QPointer<QWidget> guard = w;
+    if (QWindow *handle = w->windowHandle())
+        (void)QTest::qWaitForWindowExposed(handle);
+    (void)QTest::qWaitFor([&guard] {
+        return !guard || !guard->isVisible()
+            || (guard->width() >= guard->minimumWidth() && guard->height() >= guard->minimumHeight());
+    }, 5000);
+}
+
 // The enabled "..." buttons of a window, each clicked in turn: the windows they open are looked
 // at as well (two levels below the window a menu item opened).
 inline QStringList windowsOfButtons(QWidget *window, const QString &where, int depth)
@@ -340,6 +356,9 @@ inline QStringList windowsOpenedBy(const std::function<void()> &act, const QStri
         seen.insert(w);
         QPointer<QWidget> guard = w;
         const QString where = what + QStringLiteral(" → ") + w->windowTitle();
+        settle(w);
+        if (!guard)
+            return;
         if (!toolkitDialog(w))
             problems << windowProblems(w, where, [w, depth](const QString &page) {
                 return windowsOfButtons(w, page, depth);
