@@ -194,6 +194,28 @@ inline QStringList &dataPanels()
     return panels;
 }
 
+// The buttons that open a window without saying so with "...", as "<window name>/<button
+// name>": the walk clicks them as it clicks the "..." buttons.
+inline QStringList &windowButtons()
+{
+    static QStringList buttons;
+    return buttons;
+}
+
+// Shows the tab pages that hold `w`, as the user's clicks on their tabs do.
+inline void showPagesOf(QWidget *w)
+{
+    for (QWidget *c = w; c && c->parentWidget(); c = c->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(c->parentWidget()->parentWidget()); tabs && tabs->indexOf(c) >= 0) {
+            const QRect tab = tabs->tabBar()->tabRect(tabs->indexOf(c));
+            if (tabs->tabBar()->isVisible() && tab.isValid())
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tab.center());
+            else
+                tabs->setCurrentWidget(c);
+        }
+    QCoreApplication::processEvents();
+}
+
 // Every page of a window: each tab of each tab widget in turn, as a click on the tab shows it;
 // a tab widget without its tab row shows its pages as the tree beside it chooses them (each
 // item clicked), or else one after another. `onPage`, when given, runs on each page shown
@@ -332,7 +354,8 @@ inline QStringList windowsOfButtons(QWidget *window, const QString &where, int d
     if (depth >= 2)
         return problems;
     for (QPointer<QPushButton> b : window->findChildren<QPushButton *>()) {
-        if (!b || !shown(b, window) || !b->isEnabled() || !opensWindow(b->text()))
+        if (!b || !shown(b, window) || !b->isEnabled()
+            || !(opensWindow(b->text()) || windowButtons().contains(window->objectName() + QLatin1Char('/') + b->objectName())))
             continue;
         problems << windowsOpenedBy([b] { if (b) QTest::mouseClick(b, Qt::LeftButton); },
                                     where + QStringLiteral(" → ") + QString(b->text()).remove(QLatin1Char('&')), depth + 1);
