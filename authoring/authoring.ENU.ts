@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>sec. na URL</source>
-        <translation>sec. to URL</translation>
+        <translation>seconds, then go to URL</translation>
     </message>
     <message>
         <source>Refresh:</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>odstranit přebytečné obrázené značky</source>
-        <translation>Remove superfluous image tags</translation>
+        <translation>Remove superfluous quotation marks</translation>
     </message>
     <message>
         <source>nahradit jednoduché značky (&lt;b&gt; místo &lt;strong&gt;, &lt;i&gt; místo &lt;em&gt;)</source>
@@ -383,7 +383,7 @@
     <name>TfrmSELECT</name>
     <message>
         <source>Editor značek - SELECT</source>
-        <translation>Tag editor - SELECT</translation>
+        <translation>HTML tag editor - SELECT</translation>
     </message>
     <message>
         <source>Název pole:</source>
@@ -568,6 +568,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rámeček:</source>
+        <comment>border color</comment>
+        <translation>Border color:</translation>
     </message>
 </context>
 <context>

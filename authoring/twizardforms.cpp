@@ -212,8 +212,10 @@ TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent)
     edtWidth = new QLineEdit(pg);
     edtWidth->setObjectName(QStringLiteral("edtWidth"));
     pf->addRow(tr("Šířka:"), edtWidth);
-    const char *colourLabels[4] = {QT_TR_NOOP("Barva pozadí:"), QT_TR_NOOP("Rámeček:"), QT_TR_NOOP("Tmavý rámeček:"),
-                                   QT_TR_NOOP("Světlý rámeček:")};
+    // The second row is the border's color; the "Rámeček:" of the layout page is its width, so
+    // the two have their own translations.
+    const QString colourLabels[4] = {tr("Barva pozadí:"), tr("Rámeček:", "border color"), tr("Tmavý rámeček:"),
+                                     tr("Světlý rámeček:")};
     for (int i = 0; i < 4; ++i) {
         auto *row = new QHBoxLayout;
         ColorGrid[i] = new TColorGrid(pg);
@@ -222,7 +224,7 @@ TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent)
         Panel[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 2));
         row->addWidget(ColorGrid[i]);
         row->addWidget(Panel[i]);
-        pf->addRow(tr(colourLabels[i]), row);
+        pf->addRow(colourLabels[i], row);
         TColorGrid *g = ColorGrid[i];
         TColorPanel *p = Panel[i];
         connect(g, &TColorGrid::Click, this, Guarded([g, p] { p->SetColor(g->ForegroundColor()); }));

@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>ExitButton</source>
-        <translation>ExitButton</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Zpět</source>
@@ -1038,11 +1038,11 @@
     </message>
     <message>
         <source>Soubor: %1 existuje. Přepsat?</source>
-        <translation>File: %1 exists. Overwrite it?</translation>
+        <translation>The file %1 already exists. Overwrite it?</translation>
     </message>
     <message>
         <source>Soubor: %1, byl změněn. Uložit?</source>
-        <translation>File: %1 has been changed. Save it?</translation>
+        <translation>The file %1 has been changed. Save the changes?</translation>
     </message>
     <message>
         <source>HTML editor pro psaní stránek ručně</source>
@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>Soubor %1 nelze uložit: %2</source>
-        <translation>File %1 cannot be saved: %2</translation>
+        <translation>The file %1 cannot be saved: %2</translation>
     </message>
     <message>
         <source>Zavřít &amp;vše</source>
@@ -1234,7 +1234,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Soubor: %1 existuje. Přepsat?</source>
-        <translation>File: %1 exists. Overwrite it?</translation>
+        <translation>The file %1 already exists. Overwrite it?</translation>
     </message>
 </context>
 <context>
@@ -1536,7 +1536,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Stránky programu:</source>
-        <translation>Program web site:</translation>
+        <translation>Program website:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1691,7 +1691,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Masky</source>
-        <translation>Masks</translation>
+        <translation>File filters</translation>
     </message>
     <message>
         <source>Vzhled</source>
@@ -1699,7 +1699,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Písma/barvy</source>
-        <translation>Fonts/colors</translation>
+        <translation>Fonts and colors</translation>
     </message>
     <message>
         <source>Záložky</source>
@@ -1755,7 +1755,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;Složka při spuštění Orvaneu:</source>
-        <translation>&amp;Folder when Orvane starts:</translation>
+        <translation>&amp;Folder at startup:</translation>
     </message>
     <message>
         <source>Dialog Otevřít</source>
@@ -1859,7 +1859,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;Masky pro dialog Otevřít/Uložit</source>
-        <translation>&amp;Masks for the Open/Save dialog</translation>
+        <translation>File filters of the &amp;Open/Save dialog</translation>
     </message>
     <message>
         <source>Dne ^datum^ v ^čas^</source>
@@ -1871,11 +1871,11 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Přidat do složky &amp;ODESLAT</source>
-        <translation>Add to the &amp;SEND TO folder</translation>
+        <translation>Add to the &amp;Send To folder</translation>
     </message>
     <message>
         <source>Přidat na &amp;PLOCHU</source>
-        <translation>Add to the &amp;DESKTOP</translation>
+        <translation>Add to the &amp;Desktop</translation>
     </message>
     <message>
         <source>&amp;Formát pro VLOŽIT DATUM:</source>
@@ -2110,7 +2110,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;Nastavení...</source>
-        <translation>Se&amp;ttings...</translation>
+        <translation>P&amp;rinter setup...</translation>
     </message>
     <message>
         <source>Next page</source>

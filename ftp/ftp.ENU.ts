@@ -200,15 +200,15 @@
     <name>TfrmServry</name>
     <message>
         <source>Název stanice nesmí obsahovat znak / ani \.</source>
-        <translation>The site name must not contain the character / or \.</translation>
+        <translation>The server name must not contain the character / or \.</translation>
     </message>
     <message>
         <source>[nová stanice]</source>
-        <translation>[new site]</translation>
+        <translation>[new server]</translation>
     </message>
     <message>
         <source>Seznam adres</source>
-        <translation>Address list</translation>
+        <translation>FTP servers</translation>
     </message>
     <message>
         <source>Anonymous Login</source>

@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>Přidat do složky &amp;ODESLAT</source>
-        <translation>Add to the &amp;SEND TO folder</translation>
+        <translation>Add to the &amp;Send To folder</translation>
     </message>
     <message>
         <source>Přidat na &amp;PLOCHU</source>
-        <translation>Add to the &amp;DESKTOP</translation>
+        <translation>Add to the &amp;Desktop</translation>
     </message>
     <message>
         <source>Obecné</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>&amp;Celá slova</source>
-        <translation>W&amp;hole words</translation>
+        <translation>Whole words &amp;only</translation>
     </message>
     <message>
         <source>&amp;Rozlišovat velikost písmen</source>
@@ -489,15 +489,15 @@
     </message>
     <message>
         <source>Soubor: </source>
-        <translation>File: </translation>
+        <translation>The file </translation>
     </message>
     <message>
         <source> existuje. Přepsat?</source>
-        <translation> exists. Overwrite it?</translation>
+        <translation> already exists. Overwrite it?</translation>
     </message>
     <message>
         <source>Soubor </source>
-        <translation>File </translation>
+        <translation>The file </translation>
     </message>
     <message>
         <source>, byl změněn. Uložit změny?</source>

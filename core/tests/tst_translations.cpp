@@ -84,6 +84,23 @@ int accessKeys(const QString &text)
     return n;
 }
 
+// British spellings in an English text ("colour", "centre", "favourite", "grey", "-ise" verbs):
+// the modules are English (United States). A word that the source text itself holds is the
+// system's own and stays.
+QStringList britishWords(const QString &text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\b(?:\\w*colour\\w*|\\w*centre[sd]?|\\w*favourite\\w*|grey\\w*|\\w*behaviour\\w*|"
+                       "cancell(?:ed|ing)|licence[sd]?|dialogue[s]?|catalogue[s]?|\\w*(?:travell|labell|modell)\\w*|"
+                       "\\w*(?:organ|custom|initial|recogn|minim|maxim|optim|real|summar|serial|normal|author|special|"
+                       "synchron|categor|util|visual|prior|capital|standard|final|emphas|apolog)is(?:e|es|ed|ing|ation|ations))\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured().toLower();
+    return found;
+}
+
 const QStringList kFolders = {QStringLiteral("platform"),  QStringLiteral("spell"), QStringLiteral("core"),
                               QStringLiteral("authoring"), QStringLiteral("ftp"),   QStringLiteral("lumo")};
 
@@ -143,6 +160,11 @@ void TstTranslations::everyTextTranslated()
         if (m.source.count(QLatin1Char('|')) != m.translation.count(QLatin1Char('|')))
             faults << QStringLiteral("\"|\" differs: ") + where + QStringLiteral(" -> \"") + m.translation +
                           QLatin1Char('"');
+        const QStringList ownWords = britishWords(m.source);
+        for (const QString &word : britishWords(m.translation))
+            if (!ownWords.contains(word))
+                faults << QStringLiteral("British spelling \"") + word + QStringLiteral("\": ") + where +
+                              QStringLiteral(" -> \"") + m.translation + QLatin1Char('"');
         if (accessKeys(m.source) != accessKeys(m.translation))
             faults << QStringLiteral("access key differs: ") + where + QStringLiteral(" -> \"") + m.translation +
                           QLatin1Char('"');

@@ -72,6 +72,8 @@ void TstWalk::everyMenuAndDialog()
     QCOMPARE(w->menuBar()->actions().value(0)->text(), english ? QStringLiteral("&File") : QStringLiteral("&Soubor"));
     czechLeft() = english;
     dataPanels() = {QStringLiteral("frmTAGEDIT/GroupBox1")};
+    // The aliases' Add and the tag list's Edit open their dialogs without "...".
+    windowButtons() = {QStringLiteral("frmNastaveni/Button4"), QStringLiteral("frmSEZNAMTAGU/btnEDIT")};
     screenshotPrefix() = QStringLiteral("orvane-") + (english ? language : QStringLiteral("default"));
 
     // The file types the other language's session stored read in this language.
@@ -129,7 +131,18 @@ void TstWalk::everyMenuAndDialog()
         const QString what = QString(item->text()).remove(QLatin1Char('&'));
         problems << windowsOpenedBy([&s, item] { s.chooseMenuItem(item); }, what);
     }
+    // The windows that buttons of the main window open: the rollover image of the DHTML tab
+    // and the FTP page's server list, each button shown by a click on its tab first.
+    for (const char *name : {"ToolButton13", "btnCONNECT"}) {
+        OrvaneSession::closeMenus();
+        auto *button = w->findChild<QAbstractButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        showPagesOf(button);
+        QVERIFY2(button->isVisible() && button->isEnabled(), name);
+        problems << windowsOpenedBy([button] { QTest::mouseClick(button, Qt::LeftButton); }, button->toolTip());
+    }
     czechLeft() = false;
+    windowButtons().clear();
     dataPanels().clear();
     screenshotPrefix().clear();
     problems.removeDuplicates();

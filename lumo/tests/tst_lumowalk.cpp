@@ -40,7 +40,9 @@ void TestLumoWalk::everyMenuAndDialog()
     QVERIFY(run.window());
     const QStringList otherTypes = fileTypes(run.window());
     LanguageChecks::writeLanguage(run.env.appDir() + program, language);
-    run.restart();
+    // A text saved under a name, with a word the speller stops at, so that its dialog shows.
+    const QString text = TestEnv::writeFile(run.env.appDir() + QStringLiteral("text.txt"), "Xqzzyw\r\n");
+    run.restart({text});
     Lumo::TMainForm *w = run.window();
     QVERIFY(w);
     QCOMPARE(w->menuBar()->actions().value(0)->text(), english ? QStringLiteral("&File") : QStringLiteral("&Soubor"));

@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -193,6 +194,28 @@ inline QStringList &dataPanels()
     return panels;
 }
 
+// The buttons that open a window without saying so with "...", as "<window name>/<button
+// name>": the walk clicks them as it clicks the "..." buttons.
+inline QStringList &windowButtons()
+{
+    static QStringList buttons;
+    return buttons;
+}
+
+// Shows the tab pages that hold `w`, as the user's clicks on their tabs do.
+inline void showPagesOf(QWidget *w)
+{
+    for (QWidget *c = w; c && c->parentWidget(); c = c->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(c->parentWidget()->parentWidget()); tabs && tabs->indexOf(c) >= 0) {
+            const QRect tab = tabs->tabBar()->tabRect(tabs->indexOf(c));
+            if (tabs->tabBar()->isVisible() && tab.isValid())
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tab.center());
+            else
+                tabs->setCurrentWidget(c);
+        }
+    QCoreApplication::processEvents();
+}
+
 // Every page of a window: each tab of each tab widget in turn, as a click on the tab shows it;
 // a tab widget without its tab row shows its pages as the tree beside it chooses them (each
 // item clicked), or else one after another. `onPage`, when given, runs on each page shown
@@ -308,6 +331,21 @@ inline bool opensWindow(const QString &caption)
 
 inline QStringList windowsOpenedBy(const std::function<void()> &act, const QString &what, int depth = 0);
 
+// Waits until a window just shown is on the screen as the user sees it: exposed, and at the
+// size the window manager gave it. Under a window manager a new window may for a moment keep
+// the size it was created with (below its minimum) until the manager's answer arrives; its
+// controls are laid out in that size and look cut although the window never shows so.
+inline void settle(QWidget *w)
+{
+    QPointer<QWidget> guard = w;
+    if (QWindow *handle = w->windowHandle())
+        (void)QTest::qWaitForWindowExposed(handle);
+    (void)QTest::qWaitFor([&guard] {
+        return !guard || !guard->isVisible()
+            || (guard->width() >= guard->minimumWidth() && guard->height() >= guard->minimumHeight());
+    }, 5000);
+}
+
 // The enabled "..." buttons of a window, each clicked in turn: the windows they open are looked
 // at as well (two levels below the window a menu item opened).
 inline QStringList windowsOfButtons(QWidget *window, const QString &where, int depth)
@@ -316,7 +354,8 @@ inline QStringList windowsOfButtons(QWidget *window, const QString &where, int d
     if (depth >= 2)
         return problems;
     for (QPointer<QPushButton> b : window->findChildren<QPushButton *>()) {
-        if (!b || !shown(b, window) || !b->isEnabled() || !opensWindow(b->text()))
+        if (!b || !shown(b, window) || !b->isEnabled()
+            || !(opensWindow(b->text()) || windowButtons().contains(window->objectName() + QLatin1Char('/') + b->objectName())))
             continue;
         problems << windowsOpenedBy([b] { if (b) QTest::mouseClick(b, Qt::LeftButton); },
                                     where + QStringLiteral(" → ") + QString(b->text()).remove(QLatin1Char('&')), depth + 1);
@@ -340,6 +379,9 @@ inline QStringList windowsOpenedBy(const std::function<void()> &act, const QStri
         seen.insert(w);
         QPointer<QWidget> guard = w;
         const QString where = what + QStringLiteral(" → ") + w->windowTitle();
+        settle(w);
+        if (!guard)
+            return;
         if (!toolkitDialog(w))
             problems << windowProblems(w, where, [w, depth](const QString &page) {
                 return windowsOfButtons(w, page, depth);
