@@ -3,6 +3,7 @@
 #include "vclvalues.h"
 
 #include <QColorDialog>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,12 +39,19 @@ void TColorGrid::paintEvent(QPaintEvent *)
         const QRectF cell(i * w, 0, w, height());
         p.fillRect(cell, TColorToQColor(basicColors()[i]));
         if (i == m_index) {
-            // The marker of the primary choice: "FG" in the cell's contrasting colour.
+            // The marker of the primary choice: "FG" in the cell's contrasting colour, at half
+            // the cell's height or smaller, so that it stands whole inside a narrow cell (a
+            // marker cut at both sides reads "FC").
+            const QString marker = QStringLiteral("FG");
             p.setPen(i < 8 && i != 7 ? Qt::white : Qt::black);
             QFont f = font();
-            f.setPixelSize(qMax(6, height() / 2));
+            int size = qMax(6, height() / 2);
+            f.setPixelSize(size);
+            while (size > 4 && QFontMetricsF(f).boundingRect(marker).width() > cell.width() - 2) {
+                f.setPixelSize(--size);
+            }
             p.setFont(f);
-            p.drawText(cell, Qt::AlignCenter, QStringLiteral("FG"));
+            p.drawText(cell, Qt::AlignCenter, marker);
         }
     }
 }

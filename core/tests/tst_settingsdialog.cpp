@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -264,6 +265,35 @@ private slots:
                 QTest::keyClick(d, Qt::Key_Escape);
             });
         QCOMPARE(seen.size(), 15);
+    }
+
+    // The colour grid's marker "FG" is drawn whole in its cell at the size the dialog gives
+    // the grid: a marker wider than its cell was cut at both sides and read "FC".
+    void colorGridMarkerFitsItsCell()
+    {
+        OrvaneSession session;
+        QVERIFY(session.start());
+        withSettings(session, [&](TfrmNastaveni *d) {
+            showPage(d, QStringLiteral("Písma/barvy"));
+            TColorGrid *grid = d->ColorGrid2;
+            QVERIFY(grid->isVisible());
+            const QImage image = grid->grab().toImage();
+            const double cell = image.width() / 16.0;
+            const int first = int(std::ceil(grid->ForegroundIndex() * cell));
+            const int last = int(std::floor((grid->ForegroundIndex() + 1) * cell)) - 1;
+            QVERIFY(last - first >= 4);
+            const QRgb fill = image.pixel(first, 0);
+            int marked = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = first; x <= last; ++x)
+                    marked += image.pixel(x, y) != fill;
+                // The cell's outer columns stay its colour: the text ends inside them.
+                QVERIFY2(image.pixel(first, y) == fill && image.pixel(last, y) == fill,
+                         qPrintable(QStringLiteral("row %1 of a cell %2 px wide").arg(y).arg(last - first + 1)));
+            }
+            QVERIFY(marked > 0);
+            click(d->btnStorno);
+        });
     }
 
     void commandOpensDialogAndStornoStores()
