@@ -66,7 +66,7 @@ int child(const QString &mode, int argc, char *argv[])
     if (mode == QLatin1String("preview")) {
         f.Options().SaveBeforePreview = false;
         f.internm1Click();
-        THTMLViewer *viewer = f.Preview->HTMLViewer1;
+        THTMLViewer *viewer = f.Preview()->HTMLViewer1;
         bool done = false;
         QObject::connect(viewer, &THTMLViewer::LoadFinished, &app, [&] { done = true; });
         while (!done)

@@ -30,14 +30,14 @@ THtmlTools *InstallHtmlTools(TMainForm *form)
     c.activeEditor = [form] { return form->ActiveEditor(); };
     c.upperTags = [form] { return MarkupFlag(form->Options().UpperTags); };
     c.indentText = [form] { return form->Options().IndentText; };
-    c.templateHead = [form] { return form->FTemplateHead; };
-    c.templateFoot = [form] { return form->FTemplateFoot; };
+    c.templateHead = [form] { return form->FTemplateHead(); };
+    c.templateFoot = [form] { return form->FTemplateFoot(); };
     c.iniFileName = [] { return TMainForm::INIFileName(); };
     c.openFile = [form](const QString &f) { form->OpenFile(f); };
     c.reloadFile = [form](const QString &f, bool ask) { form->ReloadFile(f, ask); };
     c.addRecentFile = [form](const QString &f) {
-        if (form->RecentMenu)
-            form->RecentMenu->Add(f);
+        if (form->RecentMenu())
+            form->RecentMenu()->Add(f);
     };
     auto *tools = new THtmlTools(c, form);
     tools->setObjectName(QStringLiteral("HtmlTools"));
@@ -55,10 +55,10 @@ TSpecialChars *InstallSpecialChars(TMainForm *form)
 {
     auto *sc = form->findChild<TSpecialChars *>(QStringLiteral("SpecialChars"));
     if (!sc) {
-        sc = new TSpecialChars(form->scrbSPEC, [form] { return form->ActiveEditor(); }, form);
+        sc = new TSpecialChars(form->scrbSPEC(), [form] { return form->ActiveEditor(); }, form);
         sc->setObjectName(QStringLiteral("SpecialChars"));
-        if (form->scrbSPEC)
-            form->scrbSPEC->setFixedHeight(66);
+        if (form->scrbSPEC())
+            form->scrbSPEC()->setFixedHeight(66);
         QAction *item = form->Command(QStringLiteral("itemSPEC"));
         QAction *button = form->Command(QStringLiteral("specButton"));
         if (button)
@@ -73,11 +73,11 @@ TSpecialChars *InstallSpecialChars(TMainForm *form)
         }
     }
     sc->LoadSpecialChars(AppDir::findNoCase(GetAppDir(), QStringLiteral("special.dat")));
-    if (form->scrbSPEC) {
+    if (form->scrbSPEC()) {
         // 66 pixels, or what the two rows and the grid's scroll bar need with this font.
         QTableWidget *grid = sc->strGrid;
         const int rows = grid->rowHeight(0) + grid->rowHeight(1) + grid->horizontalScrollBar()->sizeHint().height();
-        form->scrbSPEC->setFixedHeight(qMax(66, rows + 2 * form->scrbSPEC->frameWidth()));
+        form->scrbSPEC()->setFixedHeight(qMax(66, rows + 2 * form->scrbSPEC()->frameWidth()));
     }
     return sc;
 }
@@ -87,18 +87,18 @@ TAliases *InstallAliases(TMainForm *form)
     auto *aliases = form->findChild<TAliases *>(QStringLiteral("Aliases"));
     if (!aliases) {
         // The chooser is a two-column list; it takes the place of the window's plain one.
-        delete form->lv_1;
-        form->lv_1 = nullptr;
+        delete form->lv_1();
+        form->Setlv_1(nullptr);
         TAliases::Context c;
         c.activeEditor = [form] { return form->ActiveEditor(); };
         c.aliasFile = [] { return AliasFile::FileName(GetAppDir()); };
         aliases = new TAliases(c, form, form);
         aliases->setObjectName(QStringLiteral("Aliases"));
-        if (form->editvzor2) {
+        if (form->editvzor2()) {
             // Document editors copy the template editor's key hook when they are created.
             QPointer<TAliases> guard(aliases);
-            auto previous = form->editvzor2->OnKeyDown;
-            form->editvzor2->OnKeyDown = [guard, previous](TRxRichEdit *sender, int &key, Qt::KeyboardModifiers shift) {
+            auto previous = form->editvzor2()->OnKeyDown;
+            form->editvzor2()->OnKeyDown = [guard, previous](TRxRichEdit *sender, int &key, Qt::KeyboardModifiers shift) {
                 if (guard)
                     guard->editvzor2KeyDown(sender, key, shift);
                 if (key != 0 && previous)
@@ -146,7 +146,7 @@ void specButtonClick(TMainForm *form)
 {
     if (TSpecialChars *sc = specialChars(form))
         sc->itemSPECClick(form->Command(QStringLiteral("itemSPEC")), form->Command(QStringLiteral("specButton")),
-                          !(form->scrbSPEC && !form->scrbSPEC->isHidden()));
+                          !(form->scrbSPEC() && !form->scrbSPEC()->isHidden()));
 }
 
 void LoadSpecialCharsStep(TMainForm *form)

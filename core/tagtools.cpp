@@ -146,7 +146,7 @@ void run(TTagCommands *c, const TagCommand &cmd, const QString &componentName)
 
 QString FilePanelFolder(TMainForm *form)
 {
-    QString f = form->FilePanel ? form->FilePanel->Folder() : QString();
+    QString f = form->FilePanel() ? form->FilePanel()->Folder() : QString();
     if (!f.isEmpty() && !f.endsWith(u'/'))
         f += u'/';
     return f;
@@ -154,7 +154,7 @@ QString FilePanelFolder(TMainForm *form)
 
 QToolBar *TagPageBar(TMainForm *form, const char *page)
 {
-    QWidget *sheet = form->PageHTML ? form->PageHTML->findChild<QWidget *>(QString::fromLatin1(page)) : nullptr;
+    QWidget *sheet = form->PageHTML() ? form->PageHTML()->findChild<QWidget *>(QString::fromLatin1(page)) : nullptr;
     if (!sheet)
         return nullptr;
     const QString barName = QStringLiteral("tb_") + QString::fromLatin1(page);
@@ -190,7 +190,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
     };
     ctx.appDir = [] { return GetAppDir(); };
     ctx.filePanelFolder = [form] { return FilePanelFolder(form); };
-    ctx.fileList = [form]() -> QAbstractItemView * { return form->FilePanel ? form->FilePanel->lstSoubory : nullptr; };
+    ctx.fileList = [form]() -> QAbstractItemView * { return form->FilePanel() ? form->FilePanel()->lstSoubory : nullptr; };
     auto *c = new TTagCommands(ctx, form);
     c->setObjectName(QStringLiteral("TagCommands"));
 
@@ -257,11 +257,11 @@ TTagCommands *InstallTagCommands(TMainForm *form)
     }
 
     // The colour panels and the "..." panel, at the left of the colour strip.
-    if (form->pnlBarvy) {
-        auto *lay = qobject_cast<QBoxLayout *>(form->pnlBarvy->layout());
+    if (form->pnlBarvy()) {
+        auto *lay = qobject_cast<QBoxLayout *>(form->pnlBarvy()->layout());
         int at = 0;
         for (const auto &p : kPanels) {
-            auto *panel = new TColorPanel(form->pnlBarvy);
+            auto *panel = new TColorPanel(form->pnlBarvy());
             panel->setObjectName(QString::fromLatin1(p.name));
             panel->SetCaption(QString());
             panel->SetColor(p.color);
@@ -271,7 +271,7 @@ TTagCommands *InstallTagCommands(TMainForm *form)
             if (lay)
                 lay->insertWidget(at++, panel);
         }
-        auto *more = new TColorPanel(form->pnlBarvy);
+        auto *more = new TColorPanel(form->pnlBarvy());
         more->setObjectName(QStringLiteral("Panel1"));
         more->SetColor(Colors::clSilver);
         more->setFixedSize(24, 16);
@@ -281,10 +281,10 @@ TTagCommands *InstallTagCommands(TMainForm *form)
     }
 
     // Drops from the file panel onto documents: new editors copy these hooks.
-    if (form->editvzor2) {
-        form->editvzor2->OnDragOver = [c](TRxRichEdit *, const QMimeData *data, QPoint, bool &accept) { accept = c->editvzor2DragOver(data); };
-        form->editvzor2->OnDragDrop = [c](TRxRichEdit *sender, const QMimeData *, QPoint) { c->editvzor2DragDrop(sender); };
-        form->editvzor2->SetMenuKeys(form->editvzor2->MenuKeys() + keys);
+    if (form->editvzor2()) {
+        form->editvzor2()->OnDragOver = [c](TRxRichEdit *, const QMimeData *data, QPoint, bool &accept) { accept = c->editvzor2DragOver(data); };
+        form->editvzor2()->OnDragDrop = [c](TRxRichEdit *sender, const QMimeData *, QPoint) { c->editvzor2DragDrop(sender); };
+        form->editvzor2()->SetMenuKeys(form->editvzor2()->MenuKeys() + keys);
     }
     return c;
 }

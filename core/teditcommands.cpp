@@ -65,15 +65,15 @@ TEditCommands::TEditCommands(TMainForm *form)
     }
 
     // Every document editor passes its not-found and link events on to the template editor.
-    connect(form->editvzor2, &TRxRichEdit::TextNotFound, this, Guarded(this, &TEditCommands::editvzor2TextNotFound));
-    connect(form->editvzor2, &TRxRichEdit::URLClick, this, Guarded(this, &TEditCommands::editvzor2URLClick));
+    connect(form->editvzor2(), &TRxRichEdit::TextNotFound, this, Guarded(this, &TEditCommands::editvzor2TextNotFound));
+    connect(form->editvzor2(), &TRxRichEdit::URLClick, this, Guarded(this, &TEditCommands::editvzor2URLClick));
 
-    if (form->edtQuickFind) {
-        form->edtQuickFind->setToolTip(tr("Pole pro rychlé hledání"));
+    if (form->edtQuickFind()) {
+        form->edtQuickFind()->setToolTip(tr("Pole pro rychlé hledání"));
         // Case-sensitive: a box that matched case-insensitively would replace a typed
         // "VERZE" with the earlier "verze" on Return.
-        form->edtQuickFind->completer()->setCaseSensitivity(Qt::CaseSensitive);
-        connect(form->edtQuickFind->lineEdit(), &QLineEdit::returnPressed, this, Guarded(this, &TEditCommands::edtQuickFindKeyDown));
+        form->edtQuickFind()->completer()->setCaseSensitivity(Qt::CaseSensitive);
+        connect(form->edtQuickFind()->lineEdit(), &QLineEdit::returnPressed, this, Guarded(this, &TEditCommands::edtQuickFindKeyDown));
     }
 
     // Created at start and kept for the run: its texts stay from one use to the next.
@@ -314,7 +314,7 @@ void TEditCommands::DateTimeItem1Click()
     TRxRichEdit *e = m_form->ActiveEditor();
     if (!e)
         return;
-    e->SetSelText(EditText::ExpandDateMask(m_form->lblDateMask->text(), QDateTime::currentDateTime()));
+    e->SetSelText(EditText::ExpandDateMask(m_form->lblDateMask()->text(), QDateTime::currentDateTime()));
 }
 
 void TEditCommands::WrapItem1Click()
@@ -326,8 +326,8 @@ void TEditCommands::WrapItem1Click()
     e->SetWordWrap(wrap);
     m_form->Command(QStringLiteral("WrapItem1"))->setChecked(wrap);
     m_form->Command(QStringLiteral("WrapButton"))->setChecked(wrap);
-    m_form->editvzor2->SetWordWrap(wrap);
-    m_form->StatusBar->SetPanelText(1, wrap ? tr("Zalamování") : QString());
+    m_form->editvzor2()->SetWordWrap(wrap);
+    m_form->StatusBar()->SetPanelText(1, wrap ? tr("Zalamování") : QString());
 }
 
 void TEditCommands::ShowTextStatistics()
@@ -348,7 +348,7 @@ void TEditCommands::ShowTextStatistics()
 
 void TEditCommands::edtQuickFindKeyDown()
 {
-    QComboBox *box = m_form->edtQuickFind;
+    QComboBox *box = m_form->edtQuickFind();
     const QString text = box->currentText();
     bool known = false;
     for (int i = 0; i < box->count() && !known; ++i)
@@ -384,8 +384,8 @@ bool TEditCommands::ReplaceInEditor(TRxRichEdit *editor)
     for (const char *name : {"mmSave", "SaveButton", "pmaSave"})
         if (QAction *a = m_form->Command(QString::fromLatin1(name)))
             a->setEnabled(true);
-    for (int i = 0; i < m_form->PageControl1->PageCount(); ++i) {
-        TTabSheet *sheet = m_form->PageControl1->Pages(i);
+    for (int i = 0; i < m_form->PageControl1()->PageCount(); ++i) {
+        TTabSheet *sheet = m_form->PageControl1()->Pages(i);
         if (sheet->Control() == editor)
             sheet->SetImageIndex(0);
     }
@@ -421,13 +421,13 @@ QString resultNodeText(const QString &path, const QString &untitled)
 
 QTreeWidget *TEditCommands::resultTree() const
 {
-    return m_form->tblFiler->findChild<QTreeWidget *>(QStringLiteral("lstNALEZENE"));
+    return m_form->tblFiler()->findChild<QTreeWidget *>(QStringLiteral("lstNALEZENE"));
 }
 
 void TEditCommands::ReplaceInAllDocuments()
 {
     StrHolder1.clear();
-    TPageControl *filer = m_form->tblFiler;
+    TPageControl *filer = m_form->tblFiler();
     auto *page = filer->findChild<TTabSheet *>(QStringLiteral("vysledek"));
     QTreeWidget *tree = nullptr;
     if (page) {
@@ -456,7 +456,7 @@ void TEditCommands::ReplaceInAllDocuments()
         page->SetControl(tree);
         filer->AddPage(page);
     }
-    TPageControl *docs = m_form->PageControl1;
+    TPageControl *docs = m_form->PageControl1();
     for (int i = 0; i < docs->PageCount(); ++i) {
         docs->SetActivePageIndex(i);
         auto *editor = qobject_cast<TRxRichEdit *>(docs->Pages(i)->Control());
@@ -465,8 +465,8 @@ void TEditCommands::ReplaceInAllDocuments()
         const QString path = TMainForm::EditorPath(editor);
         auto *node = new QTreeWidgetItem(tree, {resultNodeText(path, tr("Bez názvu"))});
         node->setToolTip(0, path);
-        if (m_form->ImageList1.size() > 5)
-            node->setIcon(0, m_form->ImageList1.at(5));
+        if (m_form->ImageList1().size() > 5)
+            node->setIcon(0, m_form->ImageList1().at(5));
         StrHolder1.append(QString::number(i));
     }
     if (!m_form->Command(QStringLiteral("FilerItem"))->isChecked())
@@ -484,7 +484,7 @@ void TEditCommands::ResultTreeClick()
     if (index < 0 || index >= StrHolder1.size())
         return;
     const int tab = StrToInt(StrHolder1.at(index));
-    TPageControl *docs = m_form->PageControl1;
+    TPageControl *docs = m_form->PageControl1();
     // A tab closed since the run is gone: nothing to activate.
     if (tab < 0 || tab >= docs->PageCount())
         return;
@@ -495,7 +495,7 @@ void TEditCommands::ResultTreeClick()
 
 void TEditCommands::Zavt1Click()
 {
-    TPageControl *filer = m_form->tblFiler;
+    TPageControl *filer = m_form->tblFiler();
     filer->SelectNextPage(false);
     StrHolder1.clear();
     delete resultTree();

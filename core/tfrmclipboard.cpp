@@ -42,8 +42,8 @@ TfrmClipBoard::TfrmClipBoard(TMainForm *mainForm, QWidget *parent) : QDialog(par
     layout->addWidget(StatusBar1);
 
     // The view writes in the editors' font.
-    if (mainForm && mainForm->editvzor2)
-        View->setFont(mainForm->editvzor2->font());
+    if (mainForm && mainForm->editvzor2())
+        View->setFont(mainForm->editvzor2()->font());
 
     FormPlacement1 = new TFormPlacement(this);
     FormPlacement1->FormClassName = QStringLiteral("TfrmClipBoard");

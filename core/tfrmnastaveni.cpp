@@ -332,32 +332,32 @@ void TfrmNastaveni::FormCreate()
     // the file panel's mask) stays as it is.
     lstFiltr->clear();
     lstPripona->clear();
-    if (m_main->FilePanel && m_main->FilePanel->FilterCombo1)
-        for (const FileFilterItem &f : ParseFileFilter(m_main->FilePanel->FilterCombo1->Filter())) {
+    if (m_main->FilePanel() && m_main->FilePanel()->FilterCombo1)
+        for (const FileFilterItem &f : ParseFileFilter(m_main->FilePanel()->FilterCombo1->Filter())) {
             lstFiltr->addItem(f.description);
             lstPripona->addItem(f.mask);
         }
 
-    if (m_main->FFirstRun) {
-        memoHlava->setPlainText(MemoTextOf(TextConversions::SplitLines(m_main->FTemplateHead)));
-        memoPata->setPlainText(MemoTextOf(TextConversions::SplitLines(m_main->FTemplateFoot)));
+    if (m_main->FFirstRun()) {
+        memoHlava->setPlainText(MemoTextOf(TextConversions::SplitLines(m_main->FTemplateHead())));
+        memoPata->setPlainText(MemoTextOf(TextConversions::SplitLines(m_main->FTemplateFoot())));
     }
     lstTextBarva->setCurrentRow(0);
     if (lstFiltr->count() > 0)
         lstFiltr->setCurrentRow(0);
 
     // The tab samples copy the main window.
-    if (m_main->PageControl1) {
-        zalUKAZKA->SetTabPosition(m_main->PageControl1->TabPosition());
-        chk2->setChecked(m_main->PageControl1->MultiLine());
+    if (m_main->PageControl1()) {
+        zalUKAZKA->SetTabPosition(m_main->PageControl1()->TabPosition());
+        chk2->setChecked(m_main->PageControl1()->MultiLine());
         zalUKAZKA->SetMultiLine(chk2->isChecked());
-        (m_main->PageControl1->TabPosition() == TPageControl::tpTop ? rdNahore : rdDole)->setChecked(true);
+        (m_main->PageControl1()->TabPosition() == TPageControl::tpTop ? rdNahore : rdDole)->setChecked(true);
     }
-    if (m_main->tblFiler) {
-        zalSPEED->SetTabPosition(m_main->tblFiler->TabPosition());
-        chk1->setChecked(m_main->tblFiler->MultiLine());
+    if (m_main->tblFiler()) {
+        zalSPEED->SetTabPosition(m_main->tblFiler()->TabPosition());
+        chk1->setChecked(m_main->tblFiler()->MultiLine());
         zalSPEED->SetMultiLine(chk1->isChecked());
-        (m_main->tblFiler->TabPosition() == TPageControl::tpTop ? rdSpeedN : rdSpeedD)->setChecked(true);
+        (m_main->tblFiler()->TabPosition() == TPageControl::tpTop ? rdSpeedN : rdSpeedD)->setChecked(true);
     }
 
     if (lstFiltr->count() == 0) {
@@ -370,14 +370,14 @@ void TfrmNastaveni::FormCreate()
 
     lstBrowsers->clear();
     lstCesty->clear();
-    if (m_main->Preview)
-        for (QAction *item : m_main->Preview->BrowserItems()) {
+    if (m_main->Preview())
+        for (QAction *item : m_main->Preview()->BrowserItems()) {
             lstBrowsers->addItem(item->text());
             lstCesty->addItem(item->property("hint").toString());
         }
 
     // The sample takes the template editor's font and colours.
-    if (TRxRichEdit *t = m_main->editvzor2) {
+    if (TRxRichEdit *t = m_main->editvzor2()) {
         const QVariant back = t->property("TColor");
         const QVariant text = t->property("TFontColor");
         Memo1->setFont(t->font());
@@ -418,8 +418,8 @@ bool TfrmNastaveni::eventFilter(QObject *watched, QEvent *e)
 
 void TfrmNastaveni::FormActivate()
 {
-    if (m_main->lblDateMask)
-        edtPoleDatum->setText(m_main->lblDateMask->text());
+    if (m_main->lblDateMask())
+        edtPoleDatum->setText(m_main->lblDateMask()->text());
 }
 
 void TfrmNastaveni::TreeView1Change()
@@ -489,14 +489,14 @@ void TfrmNastaveni::ApplySettings()
     TMainForm *m = m_main;
     const TSettingsOptions o = ComputeSettingsOptions(in, m->Options()); // may raise: nothing applied yet
 
-    m->FTemplateHead = o.FTemplateHead;
-    m->FTemplateFoot = o.FTemplateFoot;
+    m->SetFTemplateHead(o.FTemplateHead);
+    m->SetFTemplateFoot(o.FTemplateFoot);
     m->Options() = o.Options;
 
-    if (m->FilePanel && m->FilePanel->FilterCombo1) {
+    if (m->FilePanel() && m->FilePanel()->FilterCombo1) {
         // The box selects its first entry; the panel and the dialogs follow it.
-        m->FilePanel->FilterCombo1->SetFilter(o.Filter);
-        m->FilePanel->FilterCombo1Change();
+        m->FilePanel()->FilterCombo1->SetFilter(o.Filter);
+        m->FilePanel()->FilterCombo1Change();
     }
 
     const QColor back = TColorToQColor(m_memoColor, palette());
@@ -508,16 +508,16 @@ void TfrmNastaveni::ApplySettings()
         p.setColor(QPalette::Text, text);
         e->setPalette(p);
     };
-    if (TRxRichEdit *t = m->editvzor2) {
+    if (TRxRichEdit *t = m->editvzor2()) {
         takeLook(t);
         t->setProperty("TColor", int(m_memoColor));
         t->setProperty("TFontColor", int(m_memoFontColor));
         t->SetWordWrap(chkZalomit->isChecked());
     }
-    if (m->lblIndent)
-        m->lblIndent->setText(o.IndentCaption);
+    if (m->lblIndent())
+        m->lblIndent()->setText(o.IndentCaption);
 
-    if (TPageControl *pc = m->PageControl1) {
+    if (TPageControl *pc = m->PageControl1()) {
         if (pc->PageCount() > 0) {
             const int active = pc->ActivePageIndex();
             for (int i = 0; i < pc->PageCount(); ++i) {
@@ -530,17 +530,17 @@ void TfrmNastaveni::ApplySettings()
         pc->SetTabPosition(zalUKAZKA->TabPosition());
         pc->SetMultiLine(chk2->isChecked());
     }
-    if (m->tblFiler) {
-        m->tblFiler->SetTabPosition(zalSPEED->TabPosition());
-        m->tblFiler->SetMultiLine(chk1->isChecked());
+    if (m->tblFiler()) {
+        m->tblFiler()->SetTabPosition(zalSPEED->TabPosition());
+        m->tblFiler()->SetMultiLine(chk1->isChecked());
     }
-    if (m->lblDateMask)
-        m->lblDateMask->setText(edtPoleDatum->text());
+    if (m->lblDateMask())
+        m->lblDateMask()->setText(edtPoleDatum->text());
 
-    if (m->Preview) {
-        m->Preview->ClearBrowserItems();
+    if (m->Preview()) {
+        m->Preview()->ClearBrowserItems();
         for (int i = 0; i < lstBrowsers->count(); ++i)
-            m->Preview->AddBrowserItem(lstBrowsers->item(i)->text(), itemText(lstCesty, i), i + 1);
+            m->Preview()->AddBrowserItem(lstBrowsers->item(i)->text(), itemText(lstCesty, i), i + 1);
     }
     if (QAction *tray = m->Command(QStringLiteral("mmENDTRAY")))
         tray->setShortcut(ShortCutToKeySequence(o.Options.TrayHotKey));

@@ -87,13 +87,13 @@ QString UndoName(int kind)
     return QCoreApplication::translate("TMainForm", names[kind]);
 }
 
-TMainForm::TMainForm(const QStringList &args, QWidget *parent) : QMainWindow(parent), m_args(args)
+TMainForm::TMainForm(const QStringList &args, QWidget *parent) : QMainWindow(parent), m_start{args}
 {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     buildFrame();
     buildCommands();
-    Preview = new TPreviewArea(this);
+    m_pages.Preview = new TPreviewArea(this);
     FormCreate();
 }
 
@@ -116,15 +116,15 @@ void TMainForm::buildFrame()
     buildToolBar();
     buildStatusBar();
 
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    setCentralWidget(Splitter1);
+    m_frame.Splitter1 = new QSplitter(Qt::Horizontal, this);
+    m_frame.Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    setCentralWidget(m_frame.Splitter1);
     buildSidePanel();
     buildMainPages();
-    Splitter1->addWidget(pnlLevy);
-    Splitter1->addWidget(pgMAIN);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({140, 660});
+    m_frame.Splitter1->addWidget(m_side.pnlLevy);
+    m_frame.Splitter1->addWidget(m_pages.pgMAIN);
+    m_frame.Splitter1->setStretchFactor(1, 1);
+    m_frame.Splitter1->setSizes({140, 660});
 
     buildTagPanel();
     buildHiddenControls();
@@ -133,41 +133,41 @@ void TMainForm::buildFrame()
 
 void TMainForm::buildToolBar()
 {
-    ToolBar = new TSpeedBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_frame.ToolBar = new TSpeedBar(this);
+    m_frame.ToolBar->setObjectName(QStringLiteral("ToolBar"));
     // The sections are the pages of the bar's setup dialog, named in the interface language;
     // a tool item names its section in the command table by the same Czech source text.
     for (const char *s : {QT_TR_NOOP("Soubor"), QT_TR_NOOP("Úpravy"), QT_TR_NOOP("Zobrazit"), QT_TR_NOOP("HTML"),
                           QT_TR_NOOP("Nástroje"), QT_TR_NOOP("Nápověda")})
-        ToolBar->AddSection(tr(s));
-    addToolBar(Qt::TopToolBarArea, ToolBar);
-    connect(ToolBar, &TSpeedBar::DblClick, this, Guarded(this, &TMainForm::ToolBarDblClick));
+        m_frame.ToolBar->AddSection(tr(s));
+    addToolBar(Qt::TopToolBarArea, m_frame.ToolBar);
+    connect(m_frame.ToolBar, &TSpeedBar::DblClick, this, Guarded(this, &TMainForm::ToolBarDblClick));
 }
 
 void TMainForm::buildStatusBar()
 {
-    StatusBar = new TStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->AddPanel(80, Qt::AlignHCenter);
-    StatusBar->AddPanel(80, Qt::AlignHCenter);
-    StatusBar->AddPanel(35, Qt::AlignHCenter);
-    StatusBar->AddPanel(35, Qt::AlignHCenter);
-    StatusBar->AddPanel(35, Qt::AlignHCenter);
-    StatusBar->AddPanel(50, Qt::AlignLeft);
-    setStatusBar(StatusBar);
+    m_frame.StatusBar = new TStatusBar(this);
+    m_frame.StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    m_frame.StatusBar->AddPanel(80, Qt::AlignHCenter);
+    m_frame.StatusBar->AddPanel(80, Qt::AlignHCenter);
+    m_frame.StatusBar->AddPanel(35, Qt::AlignHCenter);
+    m_frame.StatusBar->AddPanel(35, Qt::AlignHCenter);
+    m_frame.StatusBar->AddPanel(35, Qt::AlignHCenter);
+    m_frame.StatusBar->AddPanel(50, Qt::AlignLeft);
+    setStatusBar(m_frame.StatusBar);
 }
 
 // The side panel (SpeedPanel): its three buttons over the pages "Soubory" and "Projekty".
 void TMainForm::buildSidePanel()
 {
-    pnlLevy = new QWidget(Splitter1);
-    pnlLevy->setObjectName(QStringLiteral("pnlLevy"));
-    auto *levy = new QVBoxLayout(pnlLevy);
+    m_side.pnlLevy = new QWidget(m_frame.Splitter1);
+    m_side.pnlLevy->setObjectName(QStringLiteral("pnlLevy"));
+    auto *levy = new QVBoxLayout(m_side.pnlLevy);
     levy->setContentsMargins(0, 0, 0, 0);
     levy->setSpacing(1);
     auto *buttons = new QHBoxLayout;
     auto makeButton = [this, buttons](QToolButton *&b, const char *name, const char *hint) {
-        b = new QToolButton(pnlLevy);
+        b = new QToolButton(m_side.pnlLevy);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoRaise(true);
         const QString h = tr(hint);
@@ -175,49 +175,49 @@ void TMainForm::buildSidePanel()
         b->setStatusTip(longHint(h));
         buttons->addWidget(b);
     };
-    makeButton(RxSpeedButton1, "RxSpeedButton1", QT_TR_NOOP("Vypnout SpeedPanel"));
-    makeButton(RxSpeedButton2, "RxSpeedButton2", QT_TR_NOOP("Pozice záložek"));
-    makeButton(RxSpeedButton4, "RxSpeedButton4", QT_TR_NOOP("Víceřádkový režim"));
-    RxSpeedButton1->setIcon(appIcon(QStringLiteral("window-close.png")));
-    RxSpeedButton2->setIcon(appIcon(QStringLiteral("go-jump.png")));
-    RxSpeedButton4->setIcon(appIcon(QStringLiteral("format-justify-fill.png")));
+    makeButton(m_side.RxSpeedButton1, "RxSpeedButton1", QT_TR_NOOP("Vypnout SpeedPanel"));
+    makeButton(m_side.RxSpeedButton2, "RxSpeedButton2", QT_TR_NOOP("Pozice záložek"));
+    makeButton(m_side.RxSpeedButton4, "RxSpeedButton4", QT_TR_NOOP("Víceřádkový režim"));
+    m_side.RxSpeedButton1->setIcon(appIcon(QStringLiteral("window-close.png")));
+    m_side.RxSpeedButton2->setIcon(appIcon(QStringLiteral("go-jump.png")));
+    m_side.RxSpeedButton4->setIcon(appIcon(QStringLiteral("format-justify-fill.png")));
     buttons->addStretch(1);
     levy->addLayout(buttons);
-    tblFiler = new TPageControl(pnlLevy);
-    tblFiler->setObjectName(QStringLiteral("tblFiler"));
-    tblFiler->SetTabPosition(TPageControl::tpBottom);
-    tblFiler->SetMultiLine(true);
-    tblFiler->setProperty("helpContext", 31);
-    tabSoubory = new TTabSheet;
-    tabSoubory->setObjectName(QStringLiteral("tabSoubory"));
-    tabSoubory->SetCaption(tr("Soubory"));
-    tblFiler->AddPage(tabSoubory);
-    tabProjekty = new TTabSheet;
-    tabProjekty->setObjectName(QStringLiteral("tabProjekty"));
-    tabProjekty->SetCaption(tr("Projekty"));
-    tblFiler->AddPage(tabProjekty);
-    levy->addWidget(tblFiler, 1);
+    m_side.tblFiler = new TPageControl(m_side.pnlLevy);
+    m_side.tblFiler->setObjectName(QStringLiteral("tblFiler"));
+    m_side.tblFiler->SetTabPosition(TPageControl::tpBottom);
+    m_side.tblFiler->SetMultiLine(true);
+    m_side.tblFiler->setProperty("helpContext", 31);
+    m_side.tabSoubory = new TTabSheet;
+    m_side.tabSoubory->setObjectName(QStringLiteral("tabSoubory"));
+    m_side.tabSoubory->SetCaption(tr("Soubory"));
+    m_side.tblFiler->AddPage(m_side.tabSoubory);
+    m_side.tabProjekty = new TTabSheet;
+    m_side.tabProjekty->setObjectName(QStringLiteral("tabProjekty"));
+    m_side.tabProjekty->SetCaption(tr("Projekty"));
+    m_side.tblFiler->AddPage(m_side.tabProjekty);
+    levy->addWidget(m_side.tblFiler, 1);
 }
 
 // The main pages: the editor (tabHTML), the preview and the FTP client.
 void TMainForm::buildMainPages()
 {
-    pgMAIN = new TPageControl(Splitter1);
-    pgMAIN->setObjectName(QStringLiteral("pgMAIN"));
-    pgMAIN->SetTabsVisible(false);
-    pgMAIN->setDocumentMode(true);
-    tabHTML = new TTabSheet;
-    tabHTML->setObjectName(QStringLiteral("tabHTML"));
-    pgMAIN->AddPage(tabHTML);
-    tabNAHLED = new TTabSheet;
-    tabNAHLED->setObjectName(QStringLiteral("tabNAHLED"));
-    tabNAHLED->SetCaption(tr("Náhled"));
-    pgMAIN->AddPage(tabNAHLED);
-    tabFTP = new TTabSheet;
-    tabFTP->setObjectName(QStringLiteral("tabFTP"));
-    tabFTP->SetCaption(tr("FTP"));
-    pgMAIN->AddPage(tabFTP);
-    pgMAIN->SetActivePage(tabHTML);
+    m_pages.pgMAIN = new TPageControl(m_frame.Splitter1);
+    m_pages.pgMAIN->setObjectName(QStringLiteral("pgMAIN"));
+    m_pages.pgMAIN->SetTabsVisible(false);
+    m_pages.pgMAIN->setDocumentMode(true);
+    m_pages.tabHTML = new TTabSheet;
+    m_pages.tabHTML->setObjectName(QStringLiteral("tabHTML"));
+    m_pages.pgMAIN->AddPage(m_pages.tabHTML);
+    m_pages.tabNAHLED = new TTabSheet;
+    m_pages.tabNAHLED->setObjectName(QStringLiteral("tabNAHLED"));
+    m_pages.tabNAHLED->SetCaption(tr("Náhled"));
+    m_pages.pgMAIN->AddPage(m_pages.tabNAHLED);
+    m_pages.tabFTP = new TTabSheet;
+    m_pages.tabFTP->setObjectName(QStringLiteral("tabFTP"));
+    m_pages.tabFTP->SetCaption(tr("FTP"));
+    m_pages.pgMAIN->AddPage(m_pages.tabFTP);
+    m_pages.pgMAIN->SetActivePage(m_pages.tabHTML);
 }
 
 // The editor page: the tag tool pages with the colour strip and the quick find, the document
@@ -228,14 +228,14 @@ void TMainForm::buildTagPanel()
     auto *htmlLayout = new QVBoxLayout(html);
     htmlLayout->setContentsMargins(0, 0, 0, 0);
     htmlLayout->setSpacing(0);
-    pnlZalozky = new QWidget(html);
-    pnlZalozky->setObjectName(QStringLiteral("pnlZalozky"));
-    pnlZalozky->setFixedHeight(75);
-    auto *zal = new QVBoxLayout(pnlZalozky);
+    m_editorPage.pnlZalozky = new QWidget(html);
+    m_editorPage.pnlZalozky->setObjectName(QStringLiteral("pnlZalozky"));
+    m_editorPage.pnlZalozky->setFixedHeight(75);
+    auto *zal = new QVBoxLayout(m_editorPage.pnlZalozky);
     zal->setContentsMargins(0, 0, 0, 0);
     zal->setSpacing(0);
-    PageHTML = new TPageControl(pnlZalozky);
-    PageHTML->setObjectName(QStringLiteral("PageHTML"));
+    m_editorPage.PageHTML = new TPageControl(m_editorPage.pnlZalozky);
+    m_editorPage.PageHTML->setObjectName(QStringLiteral("PageHTML"));
     static const char *const tagPages[][2] = {
         {"tabZakladni", QT_TR_NOOP("Základní")}, {"tabFonty", QT_TR_NOOP("Fonty")},
         {"tabTabulky", QT_TR_NOOP("Tabulky")},   {"tabFormulare", QT_TR_NOOP("Formuláře")},
@@ -246,88 +246,88 @@ void TMainForm::buildTagPanel()
         auto *page = new TTabSheet;
         page->setObjectName(QString::fromLatin1(p[0]));
         page->SetCaption(tr(p[1]));
-        PageHTML->AddPage(page);
+        m_editorPage.PageHTML->AddPage(page);
     }
-    zal->addWidget(PageHTML, 1);
-    pnlBarvy = new QWidget(pnlZalozky);
-    pnlBarvy->setObjectName(QStringLiteral("pnlBarvy"));
-    auto *barvy = new QHBoxLayout(pnlBarvy);
+    zal->addWidget(m_editorPage.PageHTML, 1);
+    m_editorPage.pnlBarvy = new QWidget(m_editorPage.pnlZalozky);
+    m_editorPage.pnlBarvy->setObjectName(QStringLiteral("pnlBarvy"));
+    auto *barvy = new QHBoxLayout(m_editorPage.pnlBarvy);
     barvy->setContentsMargins(2, 1, 2, 1);
     barvy->addStretch(1);
-    lblQuickFind = new QLabel(tr("Rychlé hledání:"), pnlBarvy);
-    lblQuickFind->setObjectName(QStringLiteral("lblQuickFind"));
-    edtQuickFind = new QComboBox(pnlBarvy);
-    edtQuickFind->setObjectName(QStringLiteral("edtQuickFind"));
-    edtQuickFind->setEditable(true);
+    m_editorPage.lblQuickFind = new QLabel(tr("Rychlé hledání:"), m_editorPage.pnlBarvy);
+    m_editorPage.lblQuickFind->setObjectName(QStringLiteral("lblQuickFind"));
+    m_editorPage.edtQuickFind = new QComboBox(m_editorPage.pnlBarvy);
+    m_editorPage.edtQuickFind->setObjectName(QStringLiteral("edtQuickFind"));
+    m_editorPage.edtQuickFind->setEditable(true);
     // The quick find adds a text to the list itself (only one that no item contains yet).
-    edtQuickFind->setInsertPolicy(QComboBox::NoInsert);
-    edtQuickFind->setFixedWidth(150);
-    lblQuickFind->setBuddy(edtQuickFind);
-    barvy->addWidget(lblQuickFind);
-    barvy->addWidget(edtQuickFind);
-    zal->addWidget(pnlBarvy);
-    htmlLayout->addWidget(pnlZalozky);
+    m_editorPage.edtQuickFind->setInsertPolicy(QComboBox::NoInsert);
+    m_editorPage.edtQuickFind->setFixedWidth(150);
+    m_editorPage.lblQuickFind->setBuddy(m_editorPage.edtQuickFind);
+    barvy->addWidget(m_editorPage.lblQuickFind);
+    barvy->addWidget(m_editorPage.edtQuickFind);
+    zal->addWidget(m_editorPage.pnlBarvy);
+    htmlLayout->addWidget(m_editorPage.pnlZalozky);
 
-    PageControl1 = new TPageControl(html);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->SetTabPosition(TPageControl::tpBottom);
-    PageControl1->SetMultiLine(true);
-    QFont tabFont = PageControl1->font();
+    m_editorPage.PageControl1 = new TPageControl(html);
+    m_editorPage.PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    m_editorPage.PageControl1->SetTabPosition(TPageControl::tpBottom);
+    m_editorPage.PageControl1->SetMultiLine(true);
+    QFont tabFont = m_editorPage.PageControl1->font();
     tabFont.setPointSize(qMax(6, tabFont.pointSize() - 1));
-    PageControl1->tabBar()->setFont(tabFont);
-    connect(PageControl1, &TPageControl::Change, this, Guarded(this, &TMainForm::PageControl1Change));
-    htmlLayout->addWidget(PageControl1, 1);
+    m_editorPage.PageControl1->tabBar()->setFont(tabFont);
+    connect(m_editorPage.PageControl1, &TPageControl::Change, this, Guarded(this, &TMainForm::PageControl1Change));
+    htmlLayout->addWidget(m_editorPage.PageControl1, 1);
 
-    scrbSPEC = new QScrollArea(html);
-    scrbSPEC->setObjectName(QStringLiteral("scrbSPEC"));
-    scrbSPEC->setVisible(false);
-    htmlLayout->addWidget(scrbSPEC);
-    tabHTML->SetControl(html);
+    m_editorPage.scrbSPEC = new QScrollArea(html);
+    m_editorPage.scrbSPEC->setObjectName(QStringLiteral("scrbSPEC"));
+    m_editorPage.scrbSPEC->setVisible(false);
+    htmlLayout->addWidget(m_editorPage.scrbSPEC);
+    m_pages.tabHTML->SetControl(html);
 }
 
 // Controls that are never shown: the template editor the document editors take their
 // settings from, and holders of texts and lists.
 void TMainForm::buildHiddenControls()
 {
-    editvzor2 = new TRxRichEdit(this);
-    editvzor2->setObjectName(QStringLiteral("editvzor2"));
-    editvzor2->hide();
+    m_hidden.editvzor2 = new TRxRichEdit(this);
+    m_hidden.editvzor2->setObjectName(QStringLiteral("editvzor2"));
+    m_hidden.editvzor2->hide();
     QFont courier(DefaultEditorFontFamily());
     courier.setStyleHint(QFont::TypeWriter);
     courier.setPixelSize(11);
-    editvzor2->setFont(courier);
-    editvzor2->SetHideSelection(false);
-    editvzor2->SetPlainText(true);
-    editvzor2->SetWantTabs(true);
-    editvzor2->SetWantReturns(false);
-    editvzor2->SetScrollBars(TRxRichEdit::ssBoth);
-    editvzor2->SetUndoLimit(100);
-    editvzor2->SetWordWrap(true);
-    editvzor2->SetShowHint(false);
+    m_hidden.editvzor2->setFont(courier);
+    m_hidden.editvzor2->SetHideSelection(false);
+    m_hidden.editvzor2->SetPlainText(true);
+    m_hidden.editvzor2->SetWantTabs(true);
+    m_hidden.editvzor2->SetWantReturns(false);
+    m_hidden.editvzor2->SetScrollBars(TRxRichEdit::ssBoth);
+    m_hidden.editvzor2->SetUndoLimit(100);
+    m_hidden.editvzor2->SetWordWrap(true);
+    m_hidden.editvzor2->SetShowHint(false);
 
-    lv_1 = new QListWidget(this);
-    lv_1->setObjectName(QStringLiteral("lv_1"));
-    lv_1->hide();
-    TreeVzor = new QTreeWidget(this);
-    TreeVzor->setObjectName(QStringLiteral("TreeVzor"));
-    TreeVzor->hide();
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->hide();
-    lblDateMask = new QLabel(tr("Dne ^datum^ v ^čas^"), this);
-    lblDateMask->setObjectName(QStringLiteral("lblDateMask"));
-    lblDateMask->hide();
-    lblIndent = new QLabel(QStringLiteral("1"), this);
-    lblIndent->setObjectName(QStringLiteral("lblIndent"));
-    lblIndent->hide();
+    m_hidden.lv_1 = new QListWidget(this);
+    m_hidden.lv_1->setObjectName(QStringLiteral("lv_1"));
+    m_hidden.lv_1->hide();
+    m_hidden.TreeVzor = new QTreeWidget(this);
+    m_hidden.TreeVzor->setObjectName(QStringLiteral("TreeVzor"));
+    m_hidden.TreeVzor->hide();
+    m_hidden.Label1 = new QLabel(this);
+    m_hidden.Label1->setObjectName(QStringLiteral("Label1"));
+    m_hidden.Label1->hide();
+    m_hidden.lblDateMask = new QLabel(tr("Dne ^datum^ v ^čas^"), this);
+    m_hidden.lblDateMask->setObjectName(QStringLiteral("lblDateMask"));
+    m_hidden.lblDateMask->hide();
+    m_hidden.lblIndent = new QLabel(QStringLiteral("1"), this);
+    m_hidden.lblIndent->setObjectName(QStringLiteral("lblIndent"));
+    m_hidden.lblIndent->hide();
 }
 
 void TMainForm::buildTrayIcon()
 {
-    TryIcon = new TRxTrayIcon(this);
-    TryIcon->setObjectName(QStringLiteral("TryIcon"));
-    connect(TryIcon, &TRxTrayIcon::Click, this, Guarded(this, &TMainForm::TryIconClick));
-    connect(TryIcon, &TRxTrayIcon::DblClick, this, Guarded(this, &TMainForm::TryIconDblClick));
+    m_frame.TryIcon = new TRxTrayIcon(this);
+    m_frame.TryIcon->setObjectName(QStringLiteral("TryIcon"));
+    connect(m_frame.TryIcon, &TRxTrayIcon::Click, this, Guarded(this, &TMainForm::TryIconClick));
+    connect(m_frame.TryIcon, &TRxTrayIcon::DblClick, this, Guarded(this, &TMainForm::TryIconDblClick));
 }
 
 void TMainForm::buildCommands()
@@ -392,7 +392,7 @@ void TMainForm::buildCommands()
             a->setProperty("hint", a->text() + QLatin1Char('|'));
             a->setToolTip(a->text());
             a->setStatusTip(QString());
-            ToolBar->AddItem(tr(c.parent), a, c.flags & cfOnBar);
+            m_frame.ToolBar->AddItem(tr(c.parent), a, c.flags & cfOnBar);
         } else if (parentMenu && !(c.flags & cfHidden)) {
             parentMenu->addAction(a);
         }
@@ -403,7 +403,7 @@ void TMainForm::buildCommands()
                 a->setShortcutContext(Qt::WidgetShortcut);
             } else if (c.flags & cfEditorKey) {
                 a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-                PageControl1->addAction(a);
+                m_editorPage.PageControl1->addAction(a);
             } else {
                 addAction(a);
             }
@@ -414,7 +414,7 @@ void TMainForm::buildCommands()
     if (QAction *a = Command(QStringLiteral("BrowserButton")))
         a->setMenu(Menu(QStringLiteral("popBrowsery")));
     connect(Menu(QStringLiteral("NastavMenu1")), &QMenu::aboutToShow, this, Guarded(this, &TMainForm::NastavMenu1Click));
-    TryIcon->SetPopupMenu(Menu(QStringLiteral("popTRAY")));
+    m_frame.TryIcon->SetPopupMenu(Menu(QStringLiteral("popTRAY")));
     Menu(QStringLiteral("popTRAY"))->setDefaultAction(Command(QStringLiteral("Obnovit1")));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -427,7 +427,7 @@ void TMainForm::buildCommands()
     for (QAction *a : std::as_const(m_commands))
         if (!a->menu())
             keys.append(a->shortcuts());
-    editvzor2->SetMenuKeys(keys);
+    m_hidden.editvzor2->SetMenuKeys(keys);
 }
 
 QAction *TMainForm::Command(const QString &name) const
@@ -456,18 +456,18 @@ void TMainForm::runStep(void (TMainForm::*step)())
 void TMainForm::FormCreate()
 {
     runStep(&TMainForm::ShowSplash);
-    FShowNewOnStart = true;
+    m_start.FShowNewOnStart = true;
     runStep(&TMainForm::ChoosePreviewFileName);
     runStep(&TMainForm::SetupFilePanel);
     runStep(&TMainForm::SetupFtpPanel);
     runStep(&TMainForm::BindFormStorage);
     runStep(&TMainForm::BuildLanguageMenu);
-    FTemplateHead.clear();
-    FTemplateFoot.clear();
+    m_documents.FTemplateHead.clear();
+    m_documents.FTemplateFoot.clear();
     runStep(&TMainForm::ReadConfiguration);
     runStep(&TMainForm::AddBrowserItems);
     runStep(&TMainForm::AddUserTagItems);
-    FFullEditorMode = false;
+    m_fullEditor.FFullEditorMode = false;
     runStep(&TMainForm::SetupFileDialogs);
     runStep(&TMainForm::ListFilePanel);
     runStep(&TMainForm::LoadSpecialChars);
@@ -484,7 +484,7 @@ void TMainForm::FormCreate()
     { void InstallPrintDialog(TMainForm *); InstallPrintDialog(this); } // the print dialog
     InstallRollover(this); // the "DHTML" tool page
     setWindowIcon(appIcon(QStringLiteral("orvane.png")));
-    TryIcon->SetIcon(windowIcon());
+    m_frame.TryIcon->SetIcon(windowIcon());
     runStep(&TMainForm::UpdateMenus);
     // Hints and idle moments: the status tips of commands reach event(); every input event
     // restarts a zero timer that fires once the queue is empty.
@@ -528,17 +528,17 @@ QString TMainForm::FirstRunTemplateFoot()
 
 void TMainForm::LoadImages()
 {
-    ImageList1.clear();
+    m_resources.ImageList1.clear();
     for (const CommandDef &c : mainFormCommands())
         if (c.kind == CommandKind::Tool && c.icon)
-            ImageList1.append(appIcon(QString::fromLatin1(c.icon)));
-    ImageList4 = {appIcon(QStringLiteral("document-save.png"))};
-    PageControl1->SetImages(ImageList4);
+            m_resources.ImageList1.append(appIcon(QString::fromLatin1(c.icon)));
+    m_resources.ImageList4 = {appIcon(QStringLiteral("document-save.png"))};
+    m_editorPage.PageControl1->SetImages(m_resources.ImageList4);
 }
 
 void TMainForm::SetToolBarFont()
 {
-    ToolBar->setFont(QApplication::font("QMenu"));
+    m_frame.ToolBar->setFont(QApplication::font("QMenu"));
 }
 
 void TMainForm::SetProgramNames()
@@ -562,15 +562,15 @@ void TMainForm::showEvent(QShowEvent *e)
 
 void TMainForm::FormShow()
 {
-    if (!m_args.isEmpty() || m_firstShowDone)
+    if (!m_start.args.isEmpty() || m_start.firstShowDone)
         return;
-    m_firstShowDone = true;
-    if (FFirstRun) {
+    m_start.firstShowDone = true;
+    if (m_start.FFirstRun) {
         // Its error box (the file may be missing) is modal: the window is on the screen first.
         whenExposed([this] { WhatsNewItem1Click(); });
-    } else if (FShowNewOnStart) {
+    } else if (m_start.FShowNewOnStart) {
         mmNewClick();
-        FShowNewOnStart = false;
+        m_start.FShowNewOnStart = false;
     }
 }
 
@@ -600,8 +600,8 @@ void TMainForm::FormDestroy()
 {
     // The window's members go before QWidget's destructor hides the window: the form storage
     // must not read them at that hide (a refused close leaves it waiting for one).
-    if (FormStorage1)
-        FormStorage1->Active = false;
+    if (m_storage.FormStorage1)
+        m_storage.FormStorage1->Active = false;
     if (qApp)
         qApp->removeEventFilter(this);
     m_idleTimer.stop();
@@ -628,12 +628,12 @@ void TMainForm::OpenCommandLine(const QStringList &args)
 
 void TMainForm::UpdateMenus()
 {
-    const bool any = PageControl1->PageCount() > 0;
+    const bool any = m_editorPage.PageControl1->PageCount() > 0;
     for (const CommandDef &c : mainFormCommands())
         if (c.flags & cfNeedsDocument)
             if (QAction *a = Command(QString::fromLatin1(c.name)))
                 a->setEnabled(any);
-    pnlZalozky->setEnabled(any);
+    m_editorPage.pnlZalozky->setEnabled(any);
     if (!any)
         return;
     TRxRichEdit *editor = ActiveEditor();
@@ -643,7 +643,7 @@ void TMainForm::UpdateMenus()
     const bool wraps = editor->WordWrap();
     Command(QStringLiteral("WrapButton"))->setChecked(wraps);
     Command(QStringLiteral("WrapItem1"))->setChecked(wraps);
-    StatusBar->SetPanelText(pnlWrap, wraps ? tr("Zalamování") : QString());
+    m_frame.StatusBar->SetPanelText(pnlWrap, wraps ? tr("Zalamování") : QString());
     const QString path = EditorPath(editor);
     if (!path.isEmpty()) {
         // A folder that no longer exists is skipped quietly.
@@ -656,7 +656,7 @@ void TMainForm::UpdateMenus()
     for (const char *name : kSelectionCommands)
         Command(QString::fromLatin1(name))->setEnabled(selected);
     focusEditor(editor);
-    TryIcon->SetHint(windowTitle());
+    m_frame.TryIcon->SetHint(windowTitle());
 }
 
 void TMainForm::setCommandHint(const QString &name, const QString &hint)
@@ -678,7 +678,7 @@ void TMainForm::SetCommandHints()
 
 void TMainForm::ShowAppHint(const QString &hint)
 {
-    StatusBar->SetPanelText(pnlHint, hint);
+    m_frame.StatusBar->SetPanelText(pnlHint, hint);
 }
 
 void TMainForm::UpdateKeyStatus()
@@ -686,9 +686,9 @@ void TMainForm::UpdateKeyStatus()
     // The insert panel waits while a modifier is held (Shift+Insert pastes, it does not
     // toggle), and catches up at the next key or idle moment.
     if (!IsShiftDown() && !IsAltDown() && !IsCtrlDown())
-        StatusBar->SetPanelText(pnlIns, TRxRichEdit::Overwriting() ? QString() : QStringLiteral("INS"));
-    StatusBar->SetPanelText(pnlCaps, KeyState::capsLock() ? QStringLiteral("CAPS") : QString());
-    StatusBar->SetPanelText(pnlNum, KeyState::numLock() ? QStringLiteral("NUM") : QString());
+        m_frame.StatusBar->SetPanelText(pnlIns, TRxRichEdit::Overwriting() ? QString() : QStringLiteral("INS"));
+    m_frame.StatusBar->SetPanelText(pnlCaps, KeyState::capsLock() ? QStringLiteral("CAPS") : QString());
+    m_frame.StatusBar->SetPanelText(pnlNum, KeyState::numLock() ? QStringLiteral("NUM") : QString());
 }
 
 void TMainForm::CheckStatus()
@@ -758,7 +758,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *e)
 
 void TMainForm::NastavMenu1Click()
 {
-    const bool any = PageControl1->ActivePage() != nullptr;
+    const bool any = m_editorPage.PageControl1->ActivePage() != nullptr;
     for (const char *name : {"KonverzeItem1", "Pravopis1", "Statistika1"})
         Command(QString::fromLatin1(name))->setEnabled(any);
 }
@@ -774,66 +774,66 @@ void TMainForm::ToolBarItemClick()
 {
     // The new state comes from the bar itself: a menu item has already ticked itself when its
     // handler runs, a direct call has not, and both must invert the bar exactly once.
-    const bool show = ToolBar->isHidden();
+    const bool show = m_frame.ToolBar->isHidden();
     Command(QStringLiteral("ToolBarItem"))->setChecked(show);
-    ToolBar->setVisible(show);
+    m_frame.ToolBar->setVisible(show);
 }
 
 void TMainForm::mmStatusBarClick()
 {
     // As ToolBarItemClick: the status bar's own state decides.
-    const bool show = StatusBar->isHidden();
+    const bool show = m_frame.StatusBar->isHidden();
     Command(QStringLiteral("mmStatusBar"))->setChecked(show);
-    StatusBar->setVisible(show);
+    m_frame.StatusBar->setVisible(show);
     Command(QStringLiteral("SpeedItem28"))->setChecked(show);
 }
 
 void TMainForm::HTMLpanel1Click()
 {
     // isHidden, not isVisible: the panel's own flag, also while the window is not shown.
-    pnlZalozky->setVisible(pnlZalozky->isHidden());
-    Command(QStringLiteral("HTMLpanel1"))->setChecked(!pnlZalozky->isHidden());
+    m_editorPage.pnlZalozky->setVisible(m_editorPage.pnlZalozky->isHidden());
+    Command(QStringLiteral("HTMLpanel1"))->setChecked(!m_editorPage.pnlZalozky->isHidden());
 }
 
 void TMainForm::ToolBarDblClick()
 {
     // The choice is kept through FormStorage1 when the window closes.
-    TSpeedBarSetupDialog dialog(ToolBar, this);
+    TSpeedBarSetupDialog dialog(m_frame.ToolBar, this);
     dialog.exec();
 }
 
 void TMainForm::FullItemClick()
 {
     QAction *full = Command(QStringLiteral("FullItem"));
-    if (!FFullEditorMode) {
-        FSavedToolBarVisible = !ToolBar->isHidden();
-        FSavedStatusBarVisible = !StatusBar->isHidden();
-        FSavedLeftPanelVisible = !pnlLevy->isHidden();
-        FFullEditorMode = true;
+    if (!m_fullEditor.FFullEditorMode) {
+        m_fullEditor.FSavedToolBarVisible = !m_frame.ToolBar->isHidden();
+        m_fullEditor.FSavedStatusBarVisible = !m_frame.StatusBar->isHidden();
+        m_fullEditor.FSavedLeftPanelVisible = !m_side.pnlLevy->isHidden();
+        m_fullEditor.FFullEditorMode = true;
         full->setChecked(true);
-        ToolBar->hide();
-        StatusBar->hide();
-        pnlLevy->hide();
+        m_frame.ToolBar->hide();
+        m_frame.StatusBar->hide();
+        m_side.pnlLevy->hide();
         Command(QStringLiteral("PanelButton"))->setChecked(false);
         for (const char *name : {"ToolBarItem", "mmStatusBar", "FilerItem"})
             Command(QString::fromLatin1(name))->setEnabled(false);
-        pnlZalozky->hide();
+        m_editorPage.pnlZalozky->hide();
         Command(QStringLiteral("HTMLpanel1"))->setEnabled(false);
-        FSavedWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        m_fullEditor.FSavedWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
         showMaximized();
     } else {
-        ToolBar->setVisible(FSavedToolBarVisible);
-        StatusBar->setVisible(FSavedStatusBarVisible);
-        pnlLevy->setVisible(FSavedLeftPanelVisible);
-        FFullEditorMode = false;
+        m_frame.ToolBar->setVisible(m_fullEditor.FSavedToolBarVisible);
+        m_frame.StatusBar->setVisible(m_fullEditor.FSavedStatusBarVisible);
+        m_side.pnlLevy->setVisible(m_fullEditor.FSavedLeftPanelVisible);
+        m_fullEditor.FFullEditorMode = false;
         full->setChecked(false);
         Command(QStringLiteral("HTMLpanel1"))->setEnabled(true);
         Command(QStringLiteral("PanelButton"))->setChecked(true);
         for (const char *name : {"ToolBarItem", "mmStatusBar", "FilerItem"})
             Command(QString::fromLatin1(name))->setEnabled(true);
-        if (FSavedWindowState == 1)
+        if (m_fullEditor.FSavedWindowState == 1)
             showMinimized();
-        else if (FSavedWindowState == 2)
+        else if (m_fullEditor.FSavedWindowState == 2)
             showMaximized();
         else
             showNormal();
@@ -847,7 +847,7 @@ void TMainForm::BrowserButtonClick()
     // A click anywhere on the button opens its menu of browsers under the button (and returns
     // at once, as the arrow's menu does not).
     QAction *a = Command(QStringLiteral("BrowserButton"));
-    if (auto *button = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)))
+    if (auto *button = qobject_cast<QToolButton *>(m_frame.ToolBar->widgetForAction(a)))
         a->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
@@ -855,39 +855,39 @@ void TMainForm::BrowserButtonClick()
 
 void TMainForm::DalzlokaSpeedPanelu2Click()
 {
-    tblFiler->SelectNextPage(true);
+    m_side.tblFiler->SelectNextPage(true);
 }
 
 void TMainForm::PedchozzlokaSpeedPanelu2Click()
 {
-    tblFiler->SelectNextPage(false);
+    m_side.tblFiler->SelectNextPage(false);
 }
 
 void TMainForm::Dalsouborovzloka2Click()
 {
-    PageControl1->SelectNextPage(true);
+    m_editorPage.PageControl1->SelectNextPage(true);
 }
 
 void TMainForm::Pedchozsouborovzloka2Click()
 {
-    PageControl1->SelectNextPage(false);
+    m_editorPage.PageControl1->SelectNextPage(false);
 }
 
 void TMainForm::DalzlokaHTML2Click()
 {
-    PageHTML->SelectNextPage(true);
+    m_editorPage.PageHTML->SelectNextPage(true);
 }
 
 void TMainForm::PedchozzlokaHTML2Click()
 {
-    PageHTML->SelectNextPage(false);
+    m_editorPage.PageHTML->SelectNextPage(false);
 }
 
 // Tray -------------------------------------------------------------------------------------
 
 void TMainForm::mmENDTRAYClick()
 {
-    TryIcon->SetActive(true);
+    m_frame.TryIcon->SetActive(true);
     // Without a tray on the desktop the window cannot come back from hiding: minimise it.
     if (TRxTrayIcon::Available())
         hide();
@@ -897,7 +897,7 @@ void TMainForm::mmENDTRAYClick()
 
 void TMainForm::Obnovit1Click()
 {
-    TryIcon->SetActive(false);
+    m_frame.TryIcon->SetActive(false);
     show();
     if (isMinimized())
         showNormal();
@@ -906,7 +906,7 @@ void TMainForm::Obnovit1Click()
 
 void TMainForm::TryIconClick()
 {
-    if (QMenu *m = TryIcon->PopupMenu())
+    if (QMenu *m = m_frame.TryIcon->PopupMenu())
         m->popup(QCursor::pos());
 }
 
@@ -948,7 +948,7 @@ void TMainForm::mmUSERSClick()
 
 void TMainForm::PopisItem1Click()
 {
-    pgMAIN->SetActivePage(tabHTML);
+    m_pages.pgMAIN->SetActivePage(m_pages.tabHTML);
     const QString path = AppDir::dataFile(QStringLiteral("README.TXT"));
     if (QFileInfo::exists(path))
         OpenFile(path);
@@ -958,7 +958,7 @@ void TMainForm::PopisItem1Click()
 
 void TMainForm::WhatsNewItem1Click()
 {
-    pgMAIN->SetActivePage(tabHTML);
+    m_pages.pgMAIN->SetActivePage(m_pages.tabHTML);
     const QString path = AppDir::dataFile(QStringLiteral("WHATSNEW.TXT"));
     if (QFileInfo::exists(path))
         OpenFile(path);
@@ -974,7 +974,7 @@ void TMainForm::enter1Click()
     if (!editor)
         return;
     QString indent;
-    if (lblIndent->text().trimmed().toInt() == 1) {
+    if (m_hidden.lblIndent->text().trimmed().toInt() == 1) {
         const QString line = editor->document()->findBlock(editor->SelStart()).text();
         int n = 0;
         while (n < line.size() && (line.at(n) == QLatin1Char(' ') || line.at(n) == QLatin1Char('\t')))

@@ -171,69 +171,74 @@ public:
     void EditorTab();
     void EditorUnindent() {}
 
-    // Controls (names as the other areas know them) ----------------------------------------
-    TSpeedBar *ToolBar = nullptr;
-    TStatusBar *StatusBar = nullptr;
-    QWidget *pnlLevy = nullptr;
-    QSplitter *Splitter1 = nullptr;
-    QToolButton *RxSpeedButton1 = nullptr;
-    QToolButton *RxSpeedButton2 = nullptr;
-    QToolButton *RxSpeedButton4 = nullptr;
-    TPageControl *tblFiler = nullptr;
-    TTabSheet *tabSoubory = nullptr;
-    TFilePanel *FilePanel = nullptr; // the "Soubory" page: DirectoryListBox1, lstSoubory, FilterCombo1
-    TFtpPanel *FtpPanel = nullptr;   // the FTP page (tabFTP)
-    TStarFtp *Ftp1 = nullptr;        // the FTP client, owned by the FTP page
-    TTabSheet *tabProjekty = nullptr;
-    TPageControl *pgMAIN = nullptr;
-    TTabSheet *tabHTML = nullptr;
-    TTabSheet *tabNAHLED = nullptr;
-    TTabSheet *tabFTP = nullptr;
-    QWidget *pnlZalozky = nullptr;
-    TPageControl *PageHTML = nullptr;
-    QWidget *pnlBarvy = nullptr;
-    QLabel *lblQuickFind = nullptr;
-    QComboBox *edtQuickFind = nullptr; // editable; its list is the search history
-    TPageControl *PageControl1 = nullptr;
-    QScrollArea *scrbSPEC = nullptr;
-    TRxRichEdit *editvzor2 = nullptr;
-    QListWidget *lv_1 = nullptr;
-    QTreeWidget *TreeVzor = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *lblDateMask = nullptr;
-    QLabel *lblIndent = nullptr;
-    TRxTrayIcon *TryIcon = nullptr;
-    TZqOpenDialog *OpenDialog1 = nullptr;
-    TZqSaveDialog *SaveDialog1 = nullptr;
-    // Settings kept in orvane.ini: the window's own section "Global" and the recent files.
-    TFormStorage *FormStorage1 = nullptr;
-    TMRUManager *RecentMenu = nullptr;
+    // Recent files: adds a path to the list, opens a file chosen from it.
+    void AddRecentFile(const QString &path);
     void RecentMenuClick(const QString &fileName);
-    TPreviewArea *Preview = nullptr; // the preview page and the external browsers
-    // Image lists: ImageList1 the small command images, ImageList4 the document tab marks
-    // (image 0: modified).
-    QList<QIcon> ImageList1;
-    QList<QIcon> ImageList4;
-    // The spell checker, created by the first check.
-    TSpellChecker *Speller = nullptr;
 
-    // Document fields -------------------------------------------------------------------------
-    // The tab and the editor created last. Never cleared by the program; they become null
-    // when that tab is closed, so they never point at a destroyed tab or editor.
-    QPointer<TTabSheet> FNewPage;
-    QPointer<TRxRichEdit> FNewEditor;
-    int FUntitledCount = 0;
-    QString FTemplateHead; // each line followed by CR LF
-    QString FTemplateFoot;
+    // Controls and state the other areas use, area by area, under the names they know. The
+    // window keeps them; a setter exists only where another area changes one.
 
-    // Frame state -------------------------------------------------------------------------------
-    bool FShowNewOnStart = false;
-    bool FFirstRun = false;
-    bool FFullEditorMode = false;
-    bool FSavedToolBarVisible = true;
-    bool FSavedStatusBarVisible = true;
-    bool FSavedLeftPanelVisible = true;
-    int FSavedWindowState = 0; // 0 normal, 1 minimised, 2 maximised
+    // The frame: tool bar and status bar.
+    TSpeedBar *ToolBar() const { return m_frame.ToolBar; }
+    TStatusBar *StatusBar() const { return m_frame.StatusBar; }
+
+    // The side panel: its buttons and pages, the "Soubory" page's file panel.
+    QWidget *pnlLevy() const { return m_side.pnlLevy; }
+    QToolButton *RxSpeedButton1() const { return m_side.RxSpeedButton1; }
+    QToolButton *RxSpeedButton2() const { return m_side.RxSpeedButton2; }
+    QToolButton *RxSpeedButton4() const { return m_side.RxSpeedButton4; }
+    TPageControl *tblFiler() const { return m_side.tblFiler; }
+    TTabSheet *tabSoubory() const { return m_side.tabSoubory; }
+    TTabSheet *tabProjekty() const { return m_side.tabProjekty; }
+    TFilePanel *FilePanel() const { return m_side.FilePanel; }
+
+    // The main pages: the editor page, the preview page (and the area behind it), the FTP page
+    // (its panel and client).
+    TPageControl *pgMAIN() const { return m_pages.pgMAIN; }
+    TTabSheet *tabHTML() const { return m_pages.tabHTML; }
+    TTabSheet *tabNAHLED() const { return m_pages.tabNAHLED; }
+    TTabSheet *tabFTP() const { return m_pages.tabFTP; }
+    TPreviewArea *Preview() const { return m_pages.Preview; }
+    TFtpPanel *FtpPanel() const { return m_pages.FtpPanel; }
+    TStarFtp *Ftp1() const { return m_pages.Ftp1; }
+
+    // The editor page: the tag tool pages with the colour strip and the quick find, the
+    // document tabs, the special characters.
+    QWidget *pnlZalozky() const { return m_editorPage.pnlZalozky; }
+    TPageControl *PageHTML() const { return m_editorPage.PageHTML; }
+    QWidget *pnlBarvy() const { return m_editorPage.pnlBarvy; }
+    QComboBox *edtQuickFind() const { return m_editorPage.edtQuickFind; }
+    TPageControl *PageControl1() const { return m_editorPage.PageControl1; }
+    QScrollArea *scrbSPEC() const { return m_editorPage.scrbSPEC; }
+
+    // The hidden controls: the template editor, the plain alias list (the alias chooser
+    // replaces it: Setlv_1), the holders of texts.
+    TRxRichEdit *editvzor2() const { return m_hidden.editvzor2; }
+    QListWidget *lv_1() const { return m_hidden.lv_1; }
+    void Setlv_1(QListWidget *list) { m_hidden.lv_1 = list; }
+    QLabel *Label1() const { return m_hidden.Label1; }
+    QLabel *lblDateMask() const { return m_hidden.lblDateMask; }
+    QLabel *lblIndent() const { return m_hidden.lblIndent; }
+
+    // The file dialogs; the recent-files list.
+    TZqOpenDialog *OpenDialog1() const { return m_fileDialogs.OpenDialog1; }
+    TZqSaveDialog *SaveDialog1() const { return m_fileDialogs.SaveDialog1; }
+    TMRUManager *RecentMenu() const { return m_storage.RecentMenu; }
+
+    // The command images; the spell checker (nullptr before the first check).
+    QList<QIcon> ImageList1() const { return m_resources.ImageList1; }
+    TSpellChecker *Speller() const { return m_resources.Speller; }
+
+    // The page template of new documents (each line followed by CR LF); the settings
+    // dialog sets it.
+    QString FTemplateHead() const { return m_documents.FTemplateHead; }
+    QString FTemplateFoot() const { return m_documents.FTemplateFoot; }
+    void SetFTemplateHead(const QString &head) { m_documents.FTemplateHead = head; }
+    void SetFTemplateFoot(const QString &foot) { m_documents.FTemplateFoot = foot; }
+
+    // Whether this run found no configuration file; whether the full editor mode is on.
+    bool FFirstRun() const { return m_start.FFirstRun; }
+    bool FFullEditorMode() const { return m_fullEditor.FFullEditorMode; }
 
     // Options: read from orvane.ini at start-up, set by the settings dialog's OK.
     const OrvaneOptions &Options() const { return m_options; }
@@ -250,7 +255,6 @@ protected:
     void closeEvent(QCloseEvent *e) override; // asks FormCloseQuery
 
 private:
-    friend class TPreviewArea; // adds the sources it opens to the recent files
     void FormCreate();
     void FormShow();
     // Runs `action` once the window is on the screen.
@@ -288,8 +292,6 @@ private:
     void CreateProjectFolder();
     // Moves the file panel to a folder (filled by the file panel area).
     void SetFilePanelFolder(const QString &folder);
-    // Adds a path to the recent-files list (filled by the recent-files manager).
-    void AddRecentFile(const QString &path);
 
     // The frame, area by area; the menus, pop-up menus and tool-bar items come from the
     // command table (buildCommands).
@@ -311,9 +313,114 @@ private:
     void setCommandHint(const QString &name, const QString &hint);
     void bringToFront();
 
+    // The frame around the pages: tool bar, status bar, the splitter between the side panel
+    // and the main pages, the tray icon.
+    struct FrameControls {
+        TSpeedBar *ToolBar = nullptr;
+        TStatusBar *StatusBar = nullptr;
+        QSplitter *Splitter1 = nullptr;
+        TRxTrayIcon *TryIcon = nullptr;
+    } m_frame;
+
+    // The side panel (SpeedPanel): three buttons over the pages "Soubory" and "Projekty";
+    // the "Soubory" page is the file panel (DirectoryListBox1, lstSoubory, FilterCombo1).
+    struct SidePanel {
+        QWidget *pnlLevy = nullptr;
+        QToolButton *RxSpeedButton1 = nullptr;
+        QToolButton *RxSpeedButton2 = nullptr;
+        QToolButton *RxSpeedButton4 = nullptr;
+        TPageControl *tblFiler = nullptr;
+        TTabSheet *tabSoubory = nullptr;
+        TTabSheet *tabProjekty = nullptr;
+        TFilePanel *FilePanel = nullptr;
+    } m_side;
+
+    // The main pages: the editor (tabHTML), the preview (tabNAHLED) with the area that does
+    // the preview's and the external browsers' work, the FTP page (tabFTP) with its client.
+    struct MainPages {
+        TPageControl *pgMAIN = nullptr;
+        TTabSheet *tabHTML = nullptr;
+        TTabSheet *tabNAHLED = nullptr;
+        TTabSheet *tabFTP = nullptr;
+        TPreviewArea *Preview = nullptr;
+        TFtpPanel *FtpPanel = nullptr;
+        TStarFtp *Ftp1 = nullptr; // owned by the FTP page
+    } m_pages;
+
+    // The editor page: the tag tool pages (PageHTML) with the colour strip and the quick
+    // find, the document tabs (PageControl1), the special characters (scrbSPEC).
+    struct EditorPage {
+        QWidget *pnlZalozky = nullptr;
+        TPageControl *PageHTML = nullptr;
+        QWidget *pnlBarvy = nullptr;
+        QLabel *lblQuickFind = nullptr;
+        QComboBox *edtQuickFind = nullptr; // editable; its list is the search history
+        TPageControl *PageControl1 = nullptr;
+        QScrollArea *scrbSPEC = nullptr;
+    } m_editorPage;
+
+    // Controls that are never shown: the template editor the document editors take their
+    // settings from, and holders of texts and lists.
+    struct HiddenControls {
+        TRxRichEdit *editvzor2 = nullptr;
+        QListWidget *lv_1 = nullptr;
+        QTreeWidget *TreeVzor = nullptr;
+        QLabel *Label1 = nullptr;
+        QLabel *lblDateMask = nullptr;
+        QLabel *lblIndent = nullptr;
+    } m_hidden;
+
+    // The file dialogs of the File menu and the file panel.
+    struct FileDialogs {
+        TZqOpenDialog *OpenDialog1 = nullptr;
+        TZqSaveDialog *SaveDialog1 = nullptr;
+    } m_fileDialogs;
+
+    // Settings kept in orvane.ini: the window's own section "Global" and the recent files.
+    struct Storage {
+        TFormStorage *FormStorage1 = nullptr;
+        TMRUManager *RecentMenu = nullptr;
+    } m_storage;
+
+    // Made once and used by the commands: the image lists (ImageList1 the small command
+    // images, ImageList4 the document tab marks, image 0: modified), the spell checker
+    // (created by the first check).
+    struct Resources {
+        QList<QIcon> ImageList1;
+        QList<QIcon> ImageList4;
+        TSpellChecker *Speller = nullptr;
+    } m_resources;
+
+    // The documents: the tab and the editor created last, the untitled count, the page
+    // template. The two pointers are never cleared by the program; they become null when
+    // that tab is closed, so they never point at a destroyed tab or editor.
+    struct Documents {
+        QPointer<TTabSheet> FNewPage;
+        QPointer<TRxRichEdit> FNewEditor;
+        int FUntitledCount = 0;
+        QString FTemplateHead; // each line followed by CR LF
+        QString FTemplateFoot;
+    } m_documents;
+
+    // Start-up: the command-line arguments, whether this run found no configuration file,
+    // whether the first show opens a new document, whether that show has happened.
+    struct StartUp {
+        QStringList args;
+        bool FFirstRun = false;
+        bool FShowNewOnStart = false;
+        bool firstShowDone = false;
+    } m_start;
+
+    // The full editor mode, and what it hid: restored when it ends.
+    struct FullEditorMode {
+        bool FFullEditorMode = false;
+        bool FSavedToolBarVisible = true;
+        bool FSavedStatusBarVisible = true;
+        bool FSavedLeftPanelVisible = true;
+        int FSavedWindowState = 0; // 0 normal, 1 minimised, 2 maximised
+    } m_fullEditor;
+
     OrvaneOptions m_options;
-    QStringList m_args;
-    bool m_firstShowDone = false;
     QHash<QString, QAction *> m_commands;
     QHash<QString, QMenu *> m_menus;
     QTimer m_idleTimer;

@@ -39,19 +39,19 @@ QString TMainForm::EditorPath(const TRxRichEdit *editor)
 
 TTabSheet *TMainForm::ActiveDocument() const
 {
-    return PageControl1->ActivePage();
+    return m_editorPage.PageControl1->ActivePage();
 }
 
 TRxRichEdit *TMainForm::ActiveEditor() const
 {
-    TTabSheet *sheet = PageControl1->ActivePage();
+    TTabSheet *sheet = m_editorPage.PageControl1->ActivePage();
     return sheet ? qobject_cast<TRxRichEdit *>(sheet->Control()) : nullptr;
 }
 
 void TMainForm::focusEditor(TRxRichEdit *editor)
 {
     // Only while the editing page is shown can an editor take the focus.
-    if (editor && pgMAIN->ActivePage() == tabHTML)
+    if (editor && m_pages.pgMAIN->ActivePage() == m_pages.tabHTML)
         editor->setFocus();
 }
 
@@ -63,44 +63,45 @@ void TMainForm::connectEditor(TRxRichEdit *editor)
 
 void TMainForm::mmNewClick()
 {
-    const int n = ++FUntitledCount;
+    const int n = ++m_documents.FUntitledCount;
     const QString name = tr("Bez názvu") + QString::number(n);
 
-    FNewPage = new TTabSheet;
-    FNewPage->SetCaption(name);
-    FNewPage->SetHint(name);
-    PageControl1->AddPage(FNewPage);
-    PageControl1->SetActivePage(FNewPage);
-    FNewPage->SetPopupMenu(Menu(QStringLiteral("pmActivePage")));
+    m_documents.FNewPage = new TTabSheet;
+    m_documents.FNewPage->SetCaption(name);
+    m_documents.FNewPage->SetHint(name);
+    m_editorPage.PageControl1->AddPage(m_documents.FNewPage);
+    m_editorPage.PageControl1->SetActivePage(m_documents.FNewPage);
+    m_documents.FNewPage->SetPopupMenu(Menu(QStringLiteral("pmActivePage")));
 
-    FNewEditor = new TRxRichEdit;
-    FNewEditor->hide();
-    FNewPage->SetControl(FNewEditor);
+    m_documents.FNewEditor = new TRxRichEdit;
+    m_documents.FNewEditor->hide();
+    m_documents.FNewPage->SetControl(m_documents.FNewEditor);
     if (m_options.NewFromTemplate) {
-        FNewEditor->SetText(FTemplateHead + QStringLiteral("\r\n") + FTemplateFoot + QStringLiteral("\r\n"));
-        FNewEditor->SetSelStart(templateCaret(FNewEditor->Text()));
+        m_documents.FNewEditor->SetText(m_documents.FTemplateHead + QStringLiteral("\r\n") + m_documents.FTemplateFoot +
+                                        QStringLiteral("\r\n"));
+        m_documents.FNewEditor->SetSelStart(templateCaret(m_documents.FNewEditor->Text()));
     }
-    FNewEditor->SetModified(false);
-    SetupEditor(FNewEditor);
-    FNewEditor->show();
-    focusEditor(FNewEditor);
-    NewRichEditSelectionChange(FNewEditor);
+    m_documents.FNewEditor->SetModified(false);
+    SetupEditor(m_documents.FNewEditor);
+    m_documents.FNewEditor->show();
+    focusEditor(m_documents.FNewEditor);
+    NewRichEditSelectionChange(m_documents.FNewEditor);
 
     UpdateMenus();
-    FNewPage->SetImageIndex(-1);
+    m_documents.FNewPage->SetImageIndex(-1);
 }
 
 void TMainForm::SetupEditor(TRxRichEdit *editor)
 {
-    FNewPage->SetControl(editor);
-    editor->AssignSettings(*editvzor2);
+    m_documents.FNewPage->SetControl(editor);
+    editor->AssignSettings(*m_hidden.editvzor2);
     editor->SetModified(false);
-    editor->AssignDragHooks(*editvzor2);
-    editor->AssignKeyHooks(*editvzor2);
+    editor->AssignDragHooks(*m_hidden.editvzor2);
+    editor->AssignKeyHooks(*m_hidden.editvzor2);
     editor->SetPopupMenu(Menu(QStringLiteral("pmActivePage")));
     // The template editor's not-found and link handlers serve the new editor as well.
-    connect(editor, &TRxRichEdit::TextNotFound, editvzor2, &TRxRichEdit::TextNotFound);
-    connect(editor, &TRxRichEdit::URLClick, editvzor2, &TRxRichEdit::URLClick);
+    connect(editor, &TRxRichEdit::TextNotFound, m_hidden.editvzor2, &TRxRichEdit::TextNotFound);
+    connect(editor, &TRxRichEdit::URLClick, m_hidden.editvzor2, &TRxRichEdit::URLClick);
     connectEditor(editor);
 }
 
@@ -112,48 +113,48 @@ void TMainForm::OpenFile(const QString &fileName)
         QMetaObject::invokeMethod(this, [this, fileName] { ShowFileMissing(fileName); }, Qt::QueuedConnection);
         return;
     }
-    if (TryIcon->Active()) {
-        TryIcon->SetActive(false);
+    if (m_frame.TryIcon->Active()) {
+        m_frame.TryIcon->SetActive(false);
         show();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    FNewPage = new TTabSheet;
-    FNewPage->SetCaption(QFileInfo(fileName).fileName());
-    FNewPage->SetHint(fileName);
-    FNewPage->SetImageIndex(-1);
-    PageControl1->AddPage(FNewPage);
-    PageControl1->SetActivePage(FNewPage);
-    FNewPage->SetPopupMenu(Menu(QStringLiteral("pmActivePage")));
+    m_documents.FNewPage = new TTabSheet;
+    m_documents.FNewPage->SetCaption(QFileInfo(fileName).fileName());
+    m_documents.FNewPage->SetHint(fileName);
+    m_documents.FNewPage->SetImageIndex(-1);
+    m_editorPage.PageControl1->AddPage(m_documents.FNewPage);
+    m_editorPage.PageControl1->SetActivePage(m_documents.FNewPage);
+    m_documents.FNewPage->SetPopupMenu(Menu(QStringLiteral("pmActivePage")));
 
-    FNewEditor = new TRxRichEdit;
-    FNewPage->SetControl(FNewEditor);
-    FNewEditor->SetHint(fileName);
-    FNewEditor->AssignSettings(*editvzor2);
-    FNewEditor->SetModified(false);
+    m_documents.FNewEditor = new TRxRichEdit;
+    m_documents.FNewPage->SetControl(m_documents.FNewEditor);
+    m_documents.FNewEditor->SetHint(fileName);
+    m_documents.FNewEditor->AssignSettings(*m_hidden.editvzor2);
+    m_documents.FNewEditor->SetModified(false);
     // Opened documents take the drag and key handlers, not the not-found and link ones.
-    FNewEditor->AssignDragHooks(*editvzor2);
-    FNewEditor->AssignKeyHooks(*editvzor2);
-    FNewEditor->SetPopupMenu(Menu(QStringLiteral("pmActivePage")));
-    focusEditor(FNewEditor);
+    m_documents.FNewEditor->AssignDragHooks(*m_hidden.editvzor2);
+    m_documents.FNewEditor->AssignKeyHooks(*m_hidden.editvzor2);
+    m_documents.FNewEditor->SetPopupMenu(Menu(QStringLiteral("pmActivePage")));
+    focusEditor(m_documents.FNewEditor);
 
     QString why;
-    if (!FNewEditor->OpenFromFile(fileName, &why)) {
-        delete FNewPage;
-        FNewPage = nullptr;
+    if (!m_documents.FNewEditor->OpenFromFile(fileName, &why)) {
+        delete m_documents.FNewPage;
+        m_documents.FNewPage = nullptr;
         QApplication::restoreOverrideCursor();
         MsgBox::error(tr("Soubor %1 se nepodařilo otevřít.").arg(fileName), this);
-        if (PageControl1->PageCount() > 0)
-            PageControl1->SetActivePageIndex(PageControl1->PageCount() - 1);
+        if (m_editorPage.PageControl1->PageCount() > 0)
+            m_editorPage.PageControl1->SetActivePageIndex(m_editorPage.PageControl1->PageCount() - 1);
         bringToFront();
         return;
     }
-    FNewEditor->SetModified(false);
-    connectEditor(FNewEditor);
-    if (FNewEditor->IsLoading())
-        showLoadProgress(FNewEditor, fileName);
-    focusEditor(FNewEditor);
-    NewRichEditSelectionChange(FNewEditor);
+    m_documents.FNewEditor->SetModified(false);
+    connectEditor(m_documents.FNewEditor);
+    if (m_documents.FNewEditor->IsLoading())
+        showLoadProgress(m_documents.FNewEditor, fileName);
+    focusEditor(m_documents.FNewEditor);
+    NewRichEditSelectionChange(m_documents.FNewEditor);
     UpdateMenus();
     QApplication::restoreOverrideCursor();
     bringToFront();
@@ -172,8 +173,8 @@ void TMainForm::showLoadProgress(TRxRichEdit *editor, const QString &fileName)
     // file cannot be opened at all.
     connect(editor, &TRxRichEdit::LoadFailed, this, Guarded([this, editor, fileName] {
         ShowAppHint(QString());
-        for (int i = 0; i < PageControl1->PageCount(); ++i) {
-            TTabSheet *sheet = PageControl1->Pages(i);
+        for (int i = 0; i < m_editorPage.PageControl1->PageCount(); ++i) {
+            TTabSheet *sheet = m_editorPage.PageControl1->Pages(i);
             if (sheet->Control() == editor) {
                 delete sheet;
                 break;
@@ -229,7 +230,7 @@ void TMainForm::NewRichEditSelectionChange(TRxRichEdit *sender)
     const int line = sender->LineFromChar(start);
     const int column = start - sender->LineIndex(line);
     const QLocale locale;
-    StatusBar->SetPanelText(0, locale.toString(line + 1) + QLatin1Char(':') + locale.toString(column + 1));
+    m_frame.StatusBar->SetPanelText(0, locale.toString(line + 1) + QLatin1Char(':') + locale.toString(column + 1));
     const bool selected = sender->SelLength() > 0;
     for (const char *name : {"VelkeButton", "MaleButton", "InvertButton", "ZpetOdsadButton", "KonvTabButton", "itmCUT", "itmCOPY"})
         Command(QString::fromLatin1(name))->setEnabled(selected);

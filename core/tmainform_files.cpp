@@ -72,26 +72,28 @@ QString TMainForm::SaveAsFileName(const QString &chosen, const QString &mask)
 
 void TMainForm::SetupFileDialogs()
 {
-    OpenDialog1 = new TZqOpenDialog;
-    SaveDialog1 = new TZqSaveDialog;
+    m_fileDialogs.OpenDialog1 = new TZqOpenDialog;
+    m_fileDialogs.SaveDialog1 = new TZqSaveDialog;
     // Both dialogs open larger than usual: 5/6 of the screen width by 3/4 of its height.
-    OpenDialog1->AutoSize = SaveDialog1->AutoSize = true;
+    m_fileDialogs.OpenDialog1->AutoSize = m_fileDialogs.SaveDialog1->AutoSize = true;
     // Where both dialogs start until a command points them elsewhere ("Uložit označené..."
     // never does): the folder chosen in the settings, else the program folder.
-    OpenDialog1->InitialDir = SaveDialog1->InitialDir = m_options.OpenFolder.isEmpty() ? GetAppDir() : m_options.OpenFolder;
-    connect(this, &QObject::destroyed, Guarded([open = OpenDialog1, save = SaveDialog1] {
+    m_fileDialogs.OpenDialog1->InitialDir = m_fileDialogs.SaveDialog1->InitialDir =
+        m_options.OpenFolder.isEmpty() ? GetAppDir() : m_options.OpenFolder;
+    connect(this, &QObject::destroyed, Guarded([open = m_fileDialogs.OpenDialog1, save = m_fileDialogs.SaveDialog1] {
         delete open;
         delete save;
     }));
-    if (FilePanel) {
-        OpenDialog1->Filter = SaveDialog1->Filter = FilePanel->FilterCombo1->Filter();
-        FilePanel->SetDialogFilterIndex = [this](int index) {
-            OpenDialog1->FilterIndex = index;
-            SaveDialog1->FilterIndex = index;
+    if (m_side.FilePanel) {
+        m_fileDialogs.OpenDialog1->Filter = m_fileDialogs.SaveDialog1->Filter =
+            m_side.FilePanel->FilterCombo1->Filter();
+        m_side.FilePanel->SetDialogFilterIndex = [this](int index) {
+            m_fileDialogs.OpenDialog1->FilterIndex = index;
+            m_fileDialogs.SaveDialog1->FilterIndex = index;
         };
     }
-    if (Preview)
-        Preview->SaveDocument = [this] { SaveDocument(); };
+    if (m_pages.Preview)
+        m_pages.Preview->SaveDocument = [this] { SaveDocument(); };
     if (QMenu *file = Menu(QStringLiteral("mmFile")))
         connect(file, &QMenu::aboutToShow, this, Guarded(this, &TMainForm::mmFileClick));
 }
@@ -105,14 +107,14 @@ void TMainForm::mmFileClick()
 
 void TMainForm::mmOpenClick()
 {
-    OpenDialog1->InitialDir = FilePanel ? FilePanel->Folder() : QString();
-    if (FilePanel)
-        OpenDialog1->Filter = FilePanel->FilterCombo1->Filter();
-    OpenDialog1->FileName.clear();
-    OpenDialog1->Options = TZqFileDialog::ofAllowMultiSelect | TZqFileDialog::ofPathMustExist
+    m_fileDialogs.OpenDialog1->InitialDir = m_side.FilePanel ? m_side.FilePanel->Folder() : QString();
+    if (m_side.FilePanel)
+        m_fileDialogs.OpenDialog1->Filter = m_side.FilePanel->FilterCombo1->Filter();
+    m_fileDialogs.OpenDialog1->FileName.clear();
+    m_fileDialogs.OpenDialog1->Options = TZqFileDialog::ofAllowMultiSelect | TZqFileDialog::ofPathMustExist
         | TZqFileDialog::ofFileMustExist | TZqFileDialog::ofCreatePrompt;
-    if (OpenDialog1->Execute(this)) {
-        for (const QString &file : std::as_const(OpenDialog1->Files)) {
+    if (m_fileDialogs.OpenDialog1->Execute(this)) {
+        for (const QString &file : std::as_const(m_fileDialogs.OpenDialog1->Files)) {
             OpenFile(file);
             AddRecentFile(file);
         }
@@ -167,15 +169,15 @@ TMainForm::SaveResult TMainForm::SaveDocumentAs()
     TRxRichEdit *editor = ActiveEditor();
     if (!editor)
         return SaveResult::Cancelled;
-    const QString mask = Label1 ? Label1->text() : QString();
-    SaveDialog1->InitialDir = FilePanel ? FilePanel->Folder() : QString();
-    if (FilePanel)
-        SaveDialog1->Filter = FilePanel->FilterCombo1->Filter();
-    SaveDialog1->FileName = SaveAsProposal(EditorPath(editor), mask);
-    SaveDialog1->Options = TZqFileDialog::ofPathMustExist;
-    if (!SaveDialog1->Execute(this))
+    const QString mask = m_hidden.Label1 ? m_hidden.Label1->text() : QString();
+    m_fileDialogs.SaveDialog1->InitialDir = m_side.FilePanel ? m_side.FilePanel->Folder() : QString();
+    if (m_side.FilePanel)
+        m_fileDialogs.SaveDialog1->Filter = m_side.FilePanel->FilterCombo1->Filter();
+    m_fileDialogs.SaveDialog1->FileName = SaveAsProposal(EditorPath(editor), mask);
+    m_fileDialogs.SaveDialog1->Options = TZqFileDialog::ofPathMustExist;
+    if (!m_fileDialogs.SaveDialog1->Execute(this))
         return SaveResult::Cancelled;
-    const QString name = SaveAsFileName(SaveDialog1->FileName, mask);
+    const QString name = SaveAsFileName(m_fileDialogs.SaveDialog1->FileName, mask);
     if (QFileInfo::exists(name)
         && MsgBox::confirmYesNoCancel(tr("Soubor: %1 existuje. Přepsat?").arg(name), this) != MsgBox::mrYes)
         return SaveResult::Cancelled;
@@ -195,8 +197,8 @@ TMainForm::SaveResult TMainForm::SaveDocumentAs()
 
 void TMainForm::mmSaveAllClick()
 {
-    for (int i = PageControl1->PageCount() - 1; i >= 0; --i) {
-        PageControl1->SetActivePageIndex(i);
+    for (int i = m_editorPage.PageControl1->PageCount() - 1; i >= 0; --i) {
+        m_editorPage.PageControl1->SetActivePageIndex(i);
         // A write that fails ends the command there (it was reported); a cancelled name
         // leaves that document and goes on.
         if (SaveDocument() == SaveResult::Failed)
@@ -211,10 +213,10 @@ void TMainForm::mmSAVEBLOCKClick()
         return;
     // The dialog keeps folder, filter and name from its last use, and asks before
     // replacing a file.
-    SaveDialog1->Options = TZqFileDialog::ofPathMustExist | TZqFileDialog::ofOverwritePrompt;
-    if (!SaveDialog1->Execute(this))
+    m_fileDialogs.SaveDialog1->Options = TZqFileDialog::ofPathMustExist | TZqFileDialog::ofOverwritePrompt;
+    if (!m_fileDialogs.SaveDialog1->Execute(this))
         return;
-    writeText(this, editor->SelContents(), SaveDialog1->FileName);
+    writeText(this, editor->SelContents(), m_fileDialogs.SaveDialog1->FileName);
 }
 
 bool TMainForm::CloseDocument(bool *writeFailed)
@@ -245,16 +247,16 @@ bool TMainForm::CloseDocument(bool *writeFailed)
         default:
             return false;
         }
-    } else if (PageControl1->PageCount() <= 1) {
+    } else if (m_editorPage.PageControl1->PageCount() <= 1) {
         return false; // the only document stays while it is not modified
     }
-    const int index = PageControl1->indexOf(sheet);
+    const int index = m_editorPage.PageControl1->indexOf(sheet);
     delete sheet;
     // The document before the closed one becomes active (the last one when the first was
     // closed); with more than one left that is a change of the active tab.
-    const int count = PageControl1->PageCount();
+    const int count = m_editorPage.PageControl1->PageCount();
     if (count > 0) {
-        PageControl1->SetActivePageIndex(index > 0 ? index - 1 : count - 1);
+        m_editorPage.PageControl1->SetActivePageIndex(index > 0 ? index - 1 : count - 1);
         if (count > 1)
             PageControl1Change();
     } else {
@@ -266,10 +268,10 @@ bool TMainForm::CloseDocument(bool *writeFailed)
 
 void TMainForm::mmCloseAllClick()
 {
-    for (int i = PageControl1->PageCount() - 1; i >= 0; --i) {
-        if (i >= PageControl1->PageCount())
+    for (int i = m_editorPage.PageControl1->PageCount() - 1; i >= 0; --i) {
+        if (i >= m_editorPage.PageControl1->PageCount())
             continue;
-        PageControl1->SetActivePageIndex(i);
+        m_editorPage.PageControl1->SetActivePageIndex(i);
         // A write that failed ends the command there (it was reported): the user sees
         // that document and its error before anything else is asked.
         bool failed = false;
@@ -282,15 +284,15 @@ void TMainForm::mmCloseAllClick()
 bool TMainForm::FormCloseQuery()
 {
     bool canClose = true;
-    for (int i = 0; i < PageControl1->PageCount(); ++i) {
-        TTabSheet *sheet = PageControl1->Pages(i);
+    for (int i = 0; i < m_editorPage.PageControl1->PageCount(); ++i) {
+        TTabSheet *sheet = m_editorPage.PageControl1->Pages(i);
         auto *editor = qobject_cast<TRxRichEdit *>(sheet->Control());
         if (!editor || !editor->Modified())
             continue;
         const MsgBox::Result answer =
             MsgBox::confirmYesNoCancel(tr("Soubor: %1, byl změněn. Uložit?").arg(sheet->Caption()), this);
         if (answer == MsgBox::mrYes) {
-            PageControl1->SetActivePage(sheet);
+            m_editorPage.PageControl1->SetActivePage(sheet);
             const SaveResult result = SaveDocument();
             if (result == SaveResult::Failed) {
                 // The reported failure ends the question round; the window stays.
@@ -304,8 +306,8 @@ bool TMainForm::FormCloseQuery()
             canClose = false;
         }
     }
-    if (Preview)
-        Preview->DeletePreviewFiles();
+    if (m_pages.Preview)
+        m_pages.Preview->DeletePreviewFiles();
     return canClose;
 }
 

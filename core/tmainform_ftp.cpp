@@ -8,15 +8,15 @@
 
 void TMainForm::SetupFtpPanel()
 {
-    FtpPanel = new TFtpPanel;
-    tabFTP->SetControl(FtpPanel);
-    Ftp1 = FtpPanel->Ftp1;
+    m_pages.FtpPanel = new TFtpPanel;
+    m_pages.tabFTP->SetControl(m_pages.FtpPanel);
+    m_pages.Ftp1 = m_pages.FtpPanel->Ftp1;
     // Uploads take the selected files of the "Soubory" page, downloads go into its folder.
-    if (FilePanel)
-        FtpPanel->BindLocalPanel(FilePanel);
+    if (m_side.FilePanel)
+        m_pages.FtpPanel->BindLocalPanel(m_side.FilePanel);
 }
 
 void TMainForm::FTPklient1Click()
 {
-    pgMAIN->SetActivePage(tabFTP);
+    m_pages.pgMAIN->SetActivePage(m_pages.tabFTP);
 }

@@ -44,7 +44,7 @@ void TMainForm::Novstrnka1Click()
 // The wizard's button leads the "Základní" tool page, before the tag buttons.
 void InstallNewPageButton(TMainForm *form)
 {
-    auto *bar = form->PageHTML ? form->PageHTML->findChild<QToolBar *>(QStringLiteral("tb_tabZakladni")) : nullptr;
+    auto *bar = form->PageHTML() ? form->PageHTML()->findChild<QToolBar *>(QStringLiteral("tb_tabZakladni")) : nullptr;
     if (!bar)
         return;
     const QString hint = QCoreApplication::translate("TMainForm", "Nová stránka");

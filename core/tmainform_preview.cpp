@@ -11,12 +11,12 @@
 
 void TMainForm::internm1Click()
 {
-    Preview->internm1Click();
+    m_pages.Preview->internm1Click();
 }
 
 void TMainForm::itmHTMLClick()
 {
-    Preview->itmHTMLClick();
+    m_pages.Preview->itmHTMLClick();
 }
 
 void TMainForm::AddBrowserItems()
@@ -29,7 +29,8 @@ void TMainForm::AddBrowserItems()
     ReadStartupConfig(INIFileName(), GetProductVersion(), config);
     int index = 1;
     for (const TBrowserEntry &browser : std::as_const(config.Browsers))
-        Preview->AddBrowserItem(browser.name, browser.program, index++);
+        m_pages.Preview->AddBrowserItem(browser.name, browser.program, index++);
     // Temporary preview files go at the end of the run, however it ends.
-    connect(qApp, &QCoreApplication::aboutToQuit, Preview, &TPreviewArea::DeletePreviewFiles, Qt::UniqueConnection);
+    connect(qApp, &QCoreApplication::aboutToQuit, m_pages.Preview, &TPreviewArea::DeletePreviewFiles,
+            Qt::UniqueConnection);
 }

@@ -8,7 +8,7 @@ void TMainForm::SpellButtonClick()
     TRxRichEdit *editor = ActiveEditor();
     if (!editor)
         return;
-    if (!Speller)
-        Speller = NewWindowSpeller(this);
-    RunSpellCommand(Speller, editor, this);
+    if (!m_resources.Speller)
+        m_resources.Speller = NewWindowSpeller(this);
+    RunSpellCommand(m_resources.Speller, editor, this);
 }

@@ -73,7 +73,7 @@ TPreviewArea::TPreviewArea(TMainForm *form)
     strip->addWidget(edtURLButton);
     m_pageLayout->addLayout(strip);
     m_pageLayout->addStretch(1); // the viewer's place until it exists
-    form->tabNAHLED->SetControl(page);
+    form->tabNAHLED()->SetControl(page);
 
     PopupMenu2 = new QMenu(form);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -126,19 +126,19 @@ bool TPreviewArea::PreviewOn() const
 
 void TPreviewArea::internm1Click()
 {
-    TPageControl *pg = m_form->pgMAIN;
+    TPageControl *pg = m_form->pgMAIN();
     if (!m_form->ActiveEditor()) {
         // No document: nothing to show. Leaving a help page returns to the editor page and
         // writes and deletes nothing.
-        if (pg->ActivePage() != m_form->tabHTML) {
-            pg->SetActivePage(m_form->tabHTML);
+        if (pg->ActivePage() != m_form->tabHTML()) {
+            pg->SetActivePage(m_form->tabHTML());
             leavePreview(false);
         }
         // The switch's own press ticked it; no preview is shown.
         setChecks(false);
         return;
     }
-    pg->SetActivePage(pg->ActivePage() == m_form->tabHTML ? m_form->tabNAHLED : m_form->tabHTML);
+    pg->SetActivePage(pg->ActivePage() == m_form->tabHTML() ? m_form->tabNAHLED() : m_form->tabHTML());
     pgMAINChange();
 }
 
@@ -147,7 +147,7 @@ void TPreviewArea::pgMAINChange()
     TRxRichEdit *editor = m_form->ActiveEditor();
     if (!editor)
         return;
-    const bool entering = m_form->pgMAIN->ActivePage() == m_form->tabNAHLED;
+    const bool entering = m_form->pgMAIN()->ActivePage() == m_form->tabNAHLED();
     if (!entering) {
         leavePreview(true);
         return;
@@ -192,7 +192,7 @@ void TPreviewArea::enterPreview(const QString &fileName)
     }
     THTMLViewer *viewer = Viewer();
     viewer->LoadFromFile(path);
-    m_form->StatusBar->SetSimplePanel(true);
+    m_form->StatusBar()->SetSimplePanel(true);
     setChecks(true);
     viewer->setFocus();
     setPreviewCommands(false);
@@ -202,7 +202,7 @@ void TPreviewArea::leavePreview(bool deleteFiles)
 {
     if (deleteFiles)
         m_files.deleteTemporaries(openDocumentPaths());
-    m_form->StatusBar->SetSimplePanel(false);
+    m_form->StatusBar()->SetSimplePanel(false);
     setChecks(false);
     if (TRxRichEdit *editor = m_form->ActiveEditor())
         editor->setFocus();
@@ -224,14 +224,14 @@ void TPreviewArea::setPreviewCommands(bool enabled)
         if (c.flags & cfEditorPageOnly)
             if (QAction *a = m_form->Command(QString::fromLatin1(c.name)))
                 a->setEnabled(enabled);
-    m_form->pnlZalozky->setEnabled(enabled);
+    m_form->pnlZalozky()->setEnabled(enabled);
 }
 
 QStringList TPreviewArea::openDocumentPaths() const
 {
     QStringList paths;
-    for (int i = 0; i < m_form->PageControl1->PageCount(); ++i) {
-        const QString hint = m_form->PageControl1->Pages(i)->Hint();
+    for (int i = 0; i < m_form->PageControl1()->PageCount(); ++i) {
+        const QString hint = m_form->PageControl1()->Pages(i)->Hint();
         if (!hint.isEmpty())
             paths << QDir::cleanPath(QFileInfo(hint).absoluteFilePath());
     }
@@ -249,13 +249,13 @@ void TPreviewArea::itmHTMLClick()
 {
     THTMLViewer *viewer = Viewer();
     viewer->LoadFromFile(AppDir::dataFile(QStringLiteral("HTMLHELP/tagy.htm")));
-    m_form->pgMAIN->SetActivePage(m_form->tabNAHLED);
+    m_form->pgMAIN()->SetActivePage(m_form->tabNAHLED());
     viewer->setFocus();
 }
 
 void TPreviewArea::HTMLViewer1HotSpotCovered(const QString &linkText)
 {
-    m_form->StatusBar->SetSimpleText(linkText);
+    m_form->StatusBar()->SetSimpleText(linkText);
 }
 
 void TPreviewArea::HTMLViewer1HotSpotClick(const QString &linkText, bool &handled)
@@ -335,7 +335,7 @@ void TPreviewArea::otevtzdroj1Click()
     if (!HTMLViewer1 || HTMLViewer1->CurrentFile().isEmpty())
         return;
     const QString name = HTMLViewer1->CurrentFile();
-    m_form->pgMAIN->SetActivePage(m_form->tabHTML);
+    m_form->pgMAIN()->SetActivePage(m_form->tabHTML());
     m_form->OpenFile(name);
     m_form->AddRecentFile(name);
     m_form->setWindowTitle(QStringLiteral("Orvane - ") + name);

@@ -406,19 +406,19 @@ bool TProjectPanel::eventFilter(QObject *watched, QEvent *event)
 void InstallProjectPanel(TMainForm *form)
 {
     auto *panel = new TProjectPanel;
-    form->tabProjekty->SetControl(panel);
+    form->tabProjekty()->SetControl(panel);
     panel->OpenDocument = [form](const QString &path) {
-        const int before = form->PageControl1->PageCount();
+        const int before = form->PageControl1()->PageCount();
         form->OpenFile(path);
-        if (form->PageControl1->PageCount() == before)
+        if (form->PageControl1()->PageCount() == before)
             return; // OpenFile has reported why
-        if (form->RecentMenu)
-            form->RecentMenu->Add(path);
+        if (form->RecentMenu())
+            form->RecentMenu()->Add(path);
         form->setWindowTitle(QStringLiteral("Orvane - ") + path);
     };
     // The documents are chosen in the window's own open dialog, started in the root folder.
     panel->ChooseFiles = [form](const QString &initialDir) {
-        TZqOpenDialog *dialog = form->OpenDialog1;
+        TZqOpenDialog *dialog = form->OpenDialog1();
         if (!dialog)
             return QStringList();
         dialog->InitialDir = initialDir;

@@ -65,7 +65,7 @@ QStringList TTemplatePanels::LoadSpeedPanels(const QString &folder)
     QStringList problems;
     const QList<QIcon> images = templateImages();
     auto image = [&images](int index) { return index >= 0 && index < images.size() ? images.at(index) : QIcon(); };
-    TPageControl *tblFiler = m_form->tblFiler;
+    TPageControl *tblFiler = m_form->tblFiler();
     for (const QString &fileName : SpeedPanel::templateFiles(folder)) {
         QFile file(folder + fileName);
         SpeedPanel::Page page;

@@ -96,9 +96,9 @@ void TstHtmlToolsMain::aliasesAndSpecialCharacters()
 
     QAction *item = m_form->Command(QStringLiteral("itemSPEC"));
     QAction *button = m_form->Command(QStringLiteral("specButton"));
-    QVERIFY(m_form->scrbSPEC->isHidden());
+    QVERIFY(m_form->scrbSPEC()->isHidden());
     QVERIFY(m_session->chooseMenuItem(item));
-    QVERIFY(!m_form->scrbSPEC->isHidden());
+    QVERIFY(!m_form->scrbSPEC()->isHidden());
     QVERIFY(item->isChecked() && button->isChecked());
     auto *sc = m_form->findChild<TSpecialChars *>();
     QCOMPARE(sc->strGrid->item(0, 0)->text(), QStringLiteral("&"));
@@ -108,7 +108,7 @@ void TstHtmlToolsMain::aliasesAndSpecialCharacters()
     QCOMPARE(e->Text(), QStringLiteral("a&amp;"));
     QVERIFY(m_session->putOnToolBar({QStringLiteral("specButton")}));
     QVERIFY(m_session->clickTool(QStringLiteral("specButton")));
-    QVERIFY(m_form->scrbSPEC->isHidden());
+    QVERIFY(m_form->scrbSPEC()->isHidden());
     QVERIFY(!item->isChecked() && !button->isChecked());
 }
 
@@ -128,7 +128,7 @@ void TstHtmlToolsMain::conversionsAndCompressor()
 
     m_form->OpenFile(path);
     QCOMPARE(m_form->ActiveEditor()->Hint(), path);
-    const int pages = m_form->PageControl1->PageCount();
+    const int pages = m_form->PageControl1()->PageCount();
     m_session->answerNextDialog([](QWidget *w) {
         if (auto *d = qobject_cast<TfrmCompr *>(w))
             QTest::mouseClick(d->Button1, Qt::LeftButton);
@@ -136,9 +136,9 @@ void TstHtmlToolsMain::conversionsAndCompressor()
     QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmKOMPRESE")));
     const QString comp = path + QStringLiteral(".comp");
     QCOMPARE(TestEnv::readFile(comp), QByteArray("<i>a</i> b\r\n"));
-    QCOMPARE(m_form->PageControl1->PageCount(), pages + 1);
+    QCOMPARE(m_form->PageControl1()->PageCount(), pages + 1);
     QCOMPARE(m_form->ActiveEditor()->Hint(), comp);
-    QVERIFY(m_form->RecentMenu->Strings().contains(comp));
+    QVERIFY(m_form->RecentMenu()->Strings().contains(comp));
 }
 
 // Aliases added while "Možnosti" is open take effect for Ctrl+J once the dialog closes.

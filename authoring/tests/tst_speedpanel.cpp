@@ -158,13 +158,13 @@ private slots:
         QStringList started;
         panels->ShellExecute = [&](const QString &t) { started << t; }; // the desktop's part
         // "Soubory" and "Projekty", then the template pages.
-        QCOMPARE(form->tblFiler->PageCount(), 4);
-        QCOMPARE(form->tblFiler->Pages(2)->Caption(), QString("Zaklad"));
-        QCOMPARE(form->tblFiler->Pages(3)->Caption(), QString("Tagy"));
-        QCOMPARE(form->tblFiler->Pages(3)->objectName(), QString("tab4"));
-        auto *tree = form->tblFiler->findChild<QTreeWidget *>("TreeView4");
+        QCOMPARE(form->tblFiler()->PageCount(), 4);
+        QCOMPARE(form->tblFiler()->Pages(2)->Caption(), QString("Zaklad"));
+        QCOMPARE(form->tblFiler()->Pages(3)->Caption(), QString("Tagy"));
+        QCOMPARE(form->tblFiler()->Pages(3)->objectName(), QString("tab4"));
+        auto *tree = form->tblFiler()->findChild<QTreeWidget *>("TreeView4");
         QVERIFY(tree);
-        QTabBar *tabs = form->tblFiler->tabBar();
+        QTabBar *tabs = form->tblFiler()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
         QTRY_VERIFY(tree->isVisible());
         QTreeWidgetItem *group = tree->topLevelItem(0);
@@ -189,15 +189,15 @@ private slots:
         QVERIFY(s.chooseMenuItem(QStringLiteral("mmClose")));
         answer = MsgBox::mrOk;
         boxes.clear();
-        QCOMPARE(form->PageControl1->PageCount(), 0);
+        QCOMPARE(form->PageControl1()->PageCount(), 0);
         dblClick(group->child(0));
         dblClick(group->child(4));
         QCOMPARE(started, QStringList({"http://example.org"}));
-        QCOMPARE(form->PageControl1->PageCount(), 0);
+        QCOMPARE(form->PageControl1()->PageCount(), 0);
 
         // A document again, from the file panel's side: opened as the "@@" entry does.
         dblClick(group->child(2));
-        QCOMPARE(form->PageControl1->PageCount(), 1);
+        QCOMPARE(form->PageControl1()->PageCount(), 1);
         TRxRichEdit *editor = form->ActiveEditor();
         QVERIFY(editor);
         editor->SetText("ab slovo cd");
@@ -226,11 +226,11 @@ private slots:
         QVERIFY(!editor->document()->isModified());
 
         dblClick(group->child(2));
-        QCOMPARE(form->PageControl1->PageCount(), 2);
+        QCOMPARE(form->PageControl1()->PageCount(), 2);
         QCOMPARE(form->ActiveEditor()->Text(), QString("<p>doc</p>\n"));
         QVERIFY(boxes.isEmpty());
         dblClick(group->child(3));
-        QCOMPARE(form->PageControl1->PageCount(), 2);
+        QCOMPARE(form->PageControl1()->PageCount(), 2);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, QString("Soubor /nikde/x.htm neexistuje."));
         QCOMPARE(boxes.first().caption, QString("Chyba"));

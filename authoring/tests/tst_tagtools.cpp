@@ -81,16 +81,16 @@ bool addSecondFoundry(const QString &folder)
 // Clicks the button of `action` on its tool page of the "HTML" panel, the page's tab first.
 static bool clickToolPageButton(TMainForm *f, const QString &action)
 {
-    auto *a = f->PageHTML->findChild<QAction *>(action);
+    auto *a = f->PageHTML()->findChild<QAction *>(action);
     QToolBar *bar = nullptr;
     for (QObject *o : a ? a->associatedObjects() : QObjectList())
         if (auto *b = qobject_cast<QToolBar *>(o))
             bar = b;
     if (!bar)
         return false;
-    for (int i = 0; i < f->PageHTML->count(); ++i) {
-        if (f->PageHTML->widget(i)->isAncestorOf(bar)) {
-            QTabBar *tabs = f->PageHTML->tabBar();
+    for (int i = 0; i < f->PageHTML()->count(); ++i) {
+        if (f->PageHTML()->widget(i)->isAncestorOf(bar)) {
+            QTabBar *tabs = f->PageHTML()->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
         }
     }
@@ -125,7 +125,7 @@ void TstTagTools::commandsInTheWindow()
     QCOMPARE(editor->SelLength(), 4);
 
     // A colour square inserts its colour name, or "#C0C0C0" with hexadecimal colours.
-    auto *silver = f->pnlBarvy->findChild<TColorPanel *>(QStringLiteral("pnlSilver"));
+    auto *silver = f->pnlBarvy()->findChild<TColorPanel *>(QStringLiteral("pnlSilver"));
     QVERIFY(silver);
     editor->Select(0, 0);
     QTest::mouseClick(silver, Qt::LeftButton);
@@ -168,9 +168,9 @@ void TstTagTools::definitionButtonsWrap()
     QVERIFY(f);
     TRxRichEdit *editor = f->ActiveEditor();
     editor->Select(0, 4);
-    auto *page = f->PageHTML->findChild<QWidget *>(QStringLiteral("tabSeznamy"));
+    auto *page = f->PageHTML()->findChild<QWidget *>(QStringLiteral("tabSeznamy"));
     QVERIFY(page);
-    f->PageHTML->setCurrentIndex(f->PageHTML->indexOf(page)); // the page's tab clicked
+    f->PageHTML()->setCurrentIndex(f->PageHTML()->indexOf(page)); // the page's tab clicked
     auto *bar = page->findChild<QToolBar *>();
     auto *action = page->findChild<QAction *>(button);
     QVERIFY(bar && action);

@@ -167,7 +167,7 @@ public:
     QToolButton *toolButton(const QString &name) const
     {
         QAction *a = m_window ? m_window->Command(name) : nullptr;
-        return a ? qobject_cast<QToolButton *>(m_window->ToolBar->widgetForAction(a)) : nullptr;
+        return a ? qobject_cast<QToolButton *>(m_window->ToolBar()->widgetForAction(a)) : nullptr;
     }
 
     // Puts tool-bar items on the bar as the user does: "Upravit panel nástrojů..." and the
@@ -198,7 +198,7 @@ public:
         QToolButton *b = toolButton(name);
         if (b && !b->isVisible()) {
             // An item the bar has no room for: the bar's extension button shows it.
-            if (auto *more = m_window->ToolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            if (auto *more = m_window->ToolBar()->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
                 more && more->isVisible()) {
                 QTest::mouseClick(more, Qt::LeftButton);
                 settle();

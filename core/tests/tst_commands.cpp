@@ -242,7 +242,7 @@ void TstCommands::editorKeysStayWithOtherWidgets()
     QVERIFY(f);
     QVERIFY(s.clickTool(QStringLiteral("NewButton")));
     // The box takes the keys for its text field (the field's focus goes to the box).
-    QComboBox *edit = f->edtQuickFind;
+    QComboBox *edit = f->edtQuickFind();
     QVERIFY(edit);
     QTest::mouseClick(edit->lineEdit(), Qt::LeftButton);
     QVERIFY(edit->hasFocus());

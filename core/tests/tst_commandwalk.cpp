@@ -105,7 +105,7 @@ void TstCommandWalk::everyCommand()
     QVERIFY(f);
     // Every tool-bar item on the bar, as the user puts it there.
     QStringList tools;
-    for (QAction *a : f->ToolBar->AllItems())
+    for (QAction *a : f->ToolBar()->AllItems())
         tools << a->objectName();
     QVERIFY(s.putOnToolBar(tools));
 
@@ -141,15 +141,15 @@ void TstCommandWalk::everyCommand()
         // The preview may still be loading its page and not yet take the key: F11 again
         // until the editor is back.
         const auto backToEditor = [&] {
-            if (f->pgMAIN->ActivePage() != f->tabHTML)
+            if (f->pgMAIN()->ActivePage() != f->tabHTML())
                 s.key(Qt::Key_F11);
-            return f->pgMAIN->ActivePage() == f->tabHTML;
+            return f->pgMAIN()->ActivePage() == f->tabHTML();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(backToEditor(), qPrintable("F11 does not lead back to the editor after " + previous),
                                   10000);
         if (!f->isVisible() || f->isMinimized())
             s.chooseMenuItem("Obnovit1");
-        if (f->FFullEditorMode)
+        if (f->FFullEditorMode())
             f->FullItemClick();
         for (const char *toggle : {"ToolBarItem", "mmStatusBar", "FilerItem", "HTMLpanel1"})
             if (!f->Command(QString::fromLatin1(toggle))->isChecked())
@@ -157,7 +157,7 @@ void TstCommandWalk::everyCommand()
         {
             ScriptedBoxes quiet;
             quiet.rest = MsgBox::mrNo;
-            for (int i = 0; i < 10 && f->PageControl1->PageCount() > (document ? 1 : 0); ++i) {
+            for (int i = 0; i < 10 && f->PageControl1()->PageCount() > (document ? 1 : 0); ++i) {
                 TRxRichEdit *e = f->ActiveEditor();
                 if (!e)
                     break;
@@ -165,11 +165,11 @@ void TstCommandWalk::everyCommand()
                 s.type("x");
                 s.key(Qt::Key_F4, Qt::ControlModifier);
             }
-            QVERIFY2(f->PageControl1->PageCount() <= (document ? 1 : 0),
+            QVERIFY2(f->PageControl1()->PageCount() <= (document ? 1 : 0),
                      qPrintable(QStringLiteral("documents stay open after %1: %2 tabs, %3 boxes, focus %4")
-                                    .arg(c.name).arg(f->PageControl1->PageCount()).arg(quiet.shown.size())
+                                    .arg(c.name).arg(f->PageControl1()->PageCount()).arg(quiet.shown.size())
                                     .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("none"))));
-            if (document && f->PageControl1->PageCount() == 0) {
+            if (document && f->PageControl1()->PageCount() == 0) {
                 // As the file panel opens a file: the document, then the command states.
                 f->OpenFile(page);
                 f->UpdateMenus();

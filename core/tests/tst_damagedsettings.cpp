@@ -106,13 +106,13 @@ void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt()
         const QString &section = it.key();
         const QStringList &items = it.value();
         if (section == QLatin1String("options.memohlava_lines")) {
-            QCOMPARE(w->FTemplateHead, items.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+            QCOMPARE(w->FTemplateHead(), items.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
             // The start document is made from the template.
             const QString text = w->ActiveEditor()->Text();
             for (const QString &line : items)
                 QVERIFY2(text.contains(line), qPrintable(line));
         } else if (section == QLatin1String("options.memopata_lines")) {
-            QCOMPARE(w->FTemplateFoot, items.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+            QCOMPARE(w->FTemplateFoot(), items.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         } else if (section == QLatin1String("options.lstbrowsers_items")) {
             QStringList shown;
             for (int i = 1; QAction *a = w->findChild<QAction *>(QStringLiteral("browser%1").arg(i)); ++i)

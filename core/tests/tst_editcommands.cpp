@@ -270,13 +270,13 @@ void TstEditCommands::dateAndWrap()
     QVERIFY(!e->WordWrap());
     QVERIFY(!m_form->Command("WrapItem1")->isChecked());
     QVERIFY(!m_form->Command("WrapButton")->isChecked());
-    QCOMPARE(m_form->StatusBar->PanelText(1), QString());
+    QCOMPARE(m_form->StatusBar()->PanelText(1), QString());
     QVERIFY(m_session->putOnToolBar({QStringLiteral("WrapButton")}));
     QVERIFY(m_session->clickTool(QStringLiteral("WrapButton")));
     QVERIFY(e->WordWrap());
     QVERIFY(m_form->Command("WrapItem1")->isChecked());
-    QCOMPARE(m_form->StatusBar->PanelText(1), u"Zalamování"_qs);
-    QVERIFY(m_form->editvzor2->WordWrap());
+    QCOMPARE(m_form->StatusBar()->PanelText(1), u"Zalamování"_qs);
+    QVERIFY(m_form->editvzor2()->WordWrap());
 }
 
 void TstEditCommands::statistics()
@@ -295,7 +295,7 @@ void TstEditCommands::statistics()
 void TstEditCommands::quickFind()
 {
     TRxRichEdit *e = newDocument(QStringLiteral("abc Hledat hledat"));
-    QLineEdit *box = m_form->edtQuickFind->lineEdit();
+    QLineEdit *box = m_form->edtQuickFind()->lineEdit();
     QCOMPARE(m_session->focused(), e);
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(box->hasFocus());
@@ -312,7 +312,7 @@ void TstEditCommands::quickFind()
     search(QStringLiteral("hled"));
     search(QStringLiteral("nic"));
     QCOMPARE(e->SelStart(), 4);
-    QComboBox *history = m_form->edtQuickFind;
+    QComboBox *history = m_form->edtQuickFind();
     QCOMPARE(history->count(), 2);
     QCOMPARE(history->itemText(0), QStringLiteral("hledat"));
     QCOMPARE(history->itemText(1), QStringLiteral("nic"));
@@ -376,9 +376,9 @@ void TstEditCommands::extendedReplaceAllDocuments()
     // The untitled document changes too: it holds "a" CR LF "b".
     newDocument(QStringLiteral("a\nb"));
     // The start document (empty, untitled), the two files, the new document.
-    QCOMPARE(m_form->PageControl1->PageCount(), 4);
+    QCOMPARE(m_form->PageControl1()->PageCount(), 4);
 
-    const int filerPages = m_form->tblFiler->PageCount();
+    const int filerPages = m_form->tblFiler()->PageCount();
     m_session->answerNextDialog([](QWidget *w) {
         auto *dlg = qobject_cast<TfrmNahradAll *>(w);
         if (!dlg)
@@ -390,7 +390,7 @@ void TstEditCommands::extendedReplaceAllDocuments()
     });
     QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmREPLMULTI")));
 
-    TPageControl *docs = m_form->PageControl1;
+    TPageControl *docs = m_form->PageControl1();
     auto ed = [docs](int i) { return qobject_cast<TRxRichEdit *>(docs->Pages(i)->Control()); };
     QCOMPARE(ed(0)->Text(), QStringLiteral("\n\n")); // the empty template of a later run
     QVERIFY(!ed(0)->Modified());
@@ -404,7 +404,7 @@ void TstEditCommands::extendedReplaceAllDocuments()
     QCOMPARE(docs->ActivePageIndex(), 3);
     QVERIFY(m_form->Command("mmSave")->isEnabled());
 
-    auto *tree = m_form->tblFiler->findChild<QTreeWidget *>("lstNALEZENE");
+    auto *tree = m_form->tblFiler()->findChild<QTreeWidget *>("lstNALEZENE");
     QVERIFY(tree);
     QCOMPARE(tree->topLevelItemCount(), 2);
     const QFileInfo two(dir + "two.htm");
@@ -412,8 +412,8 @@ void TstEditCommands::extendedReplaceAllDocuments()
     QCOMPARE(tree->topLevelItem(0)->toolTip(0), two.absoluteFilePath());
     QCOMPARE(tree->topLevelItem(1)->text(0), u"Bez názvu"_qs);
     QCOMPARE(m_cmds->StrHolder1, (QStringList{"2", "3"}));
-    auto *page = m_form->tblFiler->findChild<TTabSheet *>("vysledek");
-    QCOMPARE(m_form->tblFiler->ActivePage(), page);
+    auto *page = m_form->tblFiler()->findChild<TTabSheet *>("vysledek");
+    QCOMPARE(m_form->tblFiler()->ActivePage(), page);
     QCOMPARE(page->Caption(), u"Zaměněné"_qs);
 
     // A click on a found document shows it.
@@ -429,14 +429,14 @@ void TstEditCommands::extendedReplaceAllDocuments()
         click(dlg->btnReplAll);
     });
     QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmREPLMULTI")));
-    QCOMPARE(m_form->tblFiler->findChildren<TTabSheet *>("vysledek").size(), 1);
+    QCOMPARE(m_form->tblFiler()->findChildren<TTabSheet *>("vysledek").size(), 1);
     QCOMPARE(tree->topLevelItemCount(), 0);
 
     // "Zavřít" of the result page's pop-up menu.
     QVERIFY(m_session->chooseMenuItem(page->findChild<QAction *>("Zavt1")));
-    QVERIFY(!m_form->tblFiler->findChild<QTreeWidget *>("lstNALEZENE"));
+    QVERIFY(!m_form->tblFiler()->findChild<QTreeWidget *>("lstNALEZENE"));
     QVERIFY(m_cmds->StrHolder1.isEmpty());
-    QCOMPARE(m_form->tblFiler->PageCount(), filerPages);
+    QCOMPARE(m_form->tblFiler()->PageCount(), filerPages);
 }
 
 void TstEditCommands::extendedReplaceActiveDocumentAndCaseOption()

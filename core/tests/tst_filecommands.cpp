@@ -63,8 +63,8 @@ struct DialogUser {
 QStringList tabCaptions(const TMainForm &f)
 {
     QStringList c;
-    for (int i = 0; i < f.PageControl1->PageCount(); ++i)
-        c.append(f.PageControl1->Pages(i)->Caption());
+    for (int i = 0; i < f.PageControl1()->PageCount(); ++i)
+        c.append(f.PageControl1()->Pages(i)->Caption());
     return c;
 }
 
@@ -152,8 +152,8 @@ void TstFileCommands::focusDocument()
 
 bool TstFileCommands::closeDocument()
 {
-    const int before = m_session->window()->PageControl1->PageCount();
-    return m_session->chooseMenuItem(QStringLiteral("mmClose")) && m_session->window()->PageControl1->PageCount() == before - 1;
+    const int before = m_session->window()->PageControl1()->PageCount();
+    return m_session->chooseMenuItem(QStringLiteral("mmClose")) && m_session->window()->PageControl1()->PageCount() == before - 1;
 }
 
 TRxRichEdit *TstFileCommands::openDoc(TMainForm &f, const QString &name, const QByteArray &bytes)
@@ -237,7 +237,7 @@ void TstFileCommands::saveAsThroughTheDialog()
     user.choices = {QString()}; // cancelled: nothing happens
     m_session->key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(user.shown, 1);
-    QCOMPARE(f->SaveDialog1->FileName, u"Bez názvu.htm"_qs);
+    QCOMPARE(f->SaveDialog1()->FileName, u"Bez názvu.htm"_qs);
     QVERIFY(e->Modified());
 
     user.choices = {m_dir + "/page"};
@@ -255,7 +255,7 @@ void TstFileCommands::saveAsThroughTheDialog()
     user.choices = {QString()};
     m_session->key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(user.shown, 3);
-    QCOMPARE(f->SaveDialog1->FileName, QStringLiteral("page.htm"));
+    QCOMPARE(f->SaveDialog1()->FileName, QStringLiteral("page.htm"));
 }
 
 void TstFileCommands::saveAsOverwriteNo()
@@ -427,14 +427,14 @@ void TstFileCommands::closeOnlyTab()
     Boxes boxes;
     QVERIFY(startWith("only.htm", "o"));
     TMainForm *f = m_session->window();
-    QCOMPARE(f->PageControl1->PageCount(), 1);
+    QCOMPARE(f->PageControl1()->PageCount(), 1);
     QVERIFY(!closeDocument()); // the only tab, not modified, stays
-    QCOMPARE(f->PageControl1->PageCount(), 1);
+    QCOMPARE(f->PageControl1()->PageCount(), 1);
     focusDocument();
     m_session->type("x");
     boxes.script = {MsgBox::mrNo};
     QVERIFY(closeDocument());
-    QCOMPARE(f->PageControl1->PageCount(), 0);
+    QCOMPARE(f->PageControl1()->PageCount(), 0);
     // No document: Save and "Zavřít vše" cannot be chosen, their keys do nothing.
     m_session->key(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!m_session->chooseMenuItem(QStringLiteral("mmCloseAll")));
@@ -503,7 +503,7 @@ void TstFileCommands::windowCloseQuestions()
         QVERIFY(!f); // the program's window goes with its close
     } else {
         QVERIFY(f->isVisible());
-        QCOMPARE(f->PageControl1->PageCount(), 2);
+        QCOMPARE(f->PageControl1()->PageCount(), 2);
     }
 }
 
@@ -525,8 +525,8 @@ void TstFileCommands::saveAll()
     QCOMPARE(user.shown, 1);
     QCOMPARE(TestEnv::readFile(m_dir + "/c.htm"), QByteArray("Cc"));
     QCOMPARE(TestEnv::readFile(m_dir + "/a.htm"), QByteArray("a")); // written though unmodified
-    QCOMPARE(f->PageControl1->ActivePageIndex(), 0);
-    QVERIFY(qobject_cast<TRxRichEdit *>(f->PageControl1->Pages(1)->Control())->Modified());
+    QCOMPARE(f->PageControl1()->ActivePageIndex(), 0);
+    QVERIFY(qobject_cast<TRxRichEdit *>(f->PageControl1()->Pages(1)->Control())->Modified());
 }
 
 void TstFileCommands::saveSelection()
@@ -579,7 +579,7 @@ void TstFileCommands::openDialog()
     QTRY_COMPARE(boxes.shown.size(), 2);
     QVERIFY(boxes.shown[0].text.contains("new.htm"));
     QVERIFY(boxes.shown[1].text.contains("new.htm"));
-    QCOMPARE(f->PageControl1->PageCount(), 4);
+    QCOMPARE(f->PageControl1()->PageCount(), 4);
     QVERIFY(!QFileInfo::exists(m_dir + "/new.htm"));
 }
 
@@ -589,18 +589,18 @@ void TstFileCommands::recentFiles()
     DialogUser user;
     TMainForm *f = start();
     QVERIFY(f);
-    QVERIFY(f->RecentMenu);
+    QVERIFY(f->RecentMenu());
     const QString a = TestEnv::writeFile(m_dir + "/a.htm", "a");
     user.choices = {a};
     m_session->key(Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(f->RecentMenu->Strings().value(0), a);
+    QCOMPARE(f->RecentMenu()->Strings().value(0), a);
     QVERIFY(QFile::remove(a));
-    const int tabs = f->PageControl1->PageCount();
+    const int tabs = f->PageControl1()->PageCount();
     QVERIFY(m_session->chooseRecentFile(a));
     QCOMPARE(boxes.texts(), QStringList{"Soubor " + a + " neexistuje."});
     QCOMPARE(boxes.shown[0].icon, MsgBox::Icon::Error);
-    QCOMPARE(f->RecentMenu->Strings().value(0), a); // the entry stays
-    QCOMPARE(f->PageControl1->PageCount(), tabs);
+    QCOMPARE(f->RecentMenu()->Strings().value(0), a); // the entry stays
+    QCOMPARE(f->PageControl1()->PageCount(), tabs);
 }
 
 void TstFileCommands::helpDocuments()
@@ -608,16 +608,16 @@ void TstFileCommands::helpDocuments()
     Boxes boxes;
     TMainForm *f = start();
     QVERIFY(f);
-    QCOMPARE(f->PageControl1->PageCount(), 1);
+    QCOMPARE(f->PageControl1()->PageCount(), 1);
     QVERIFY(m_session->chooseMenuItem(QStringLiteral("PopisItem1")));
-    QCOMPARE(f->PageControl1->PageCount(), 2);
+    QCOMPARE(f->PageControl1()->PageCount(), 2);
     QCOMPARE(f->ActiveDocument()->Caption().toUpper(), QStringLiteral("README.TXT"));
     QVERIFY(QFile::remove(m_session->appDir() + "WHATSNEW.TXT"));
     QVERIFY(m_session->chooseMenuItem(QStringLiteral("WhatsNewItem1")));
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY(boxes.texts()[0].startsWith("Soubor "));
     QVERIFY(boxes.texts()[0].endsWith("WHATSNEW.TXT neexistuje."));
-    QCOMPARE(f->PageControl1->PageCount(), 2);
+    QCOMPARE(f->PageControl1()->PageCount(), 2);
 }
 
 void TstFileCommands::fileMenuStates()

@@ -40,7 +40,7 @@ class tst_FilePanelMain : public QObject
     QList<MsgBox::Request> m_boxes;
     TMainForm *m_form = nullptr;
 
-    TFilePanel *panel() const { return m_form->FilePanel; }
+    TFilePanel *panel() const { return m_form->FilePanel(); }
 
     // The rect of a listed file's row.
     QRect rowOf(const QString &name) const
@@ -99,9 +99,9 @@ private slots:
 
     void startsInOpenFolderWithFirstMask()
     {
-        QCOMPARE(m_form->tabSoubory->Control(), static_cast<QWidget *>(panel()));
-        QCOMPARE(panel()->Label1, m_form->Label1);
-        QCOMPARE(m_form->Label1->text(), QString("*.htm"));
+        QCOMPARE(m_form->tabSoubory()->Control(), static_cast<QWidget *>(panel()));
+        QCOMPARE(panel()->Label1, m_form->Label1());
+        QCOMPARE(m_form->Label1()->text(), QString("*.htm"));
         QCOMPARE(panel()->Folder(), m_web);
         QCOMPARE(QDir::currentPath(), m_web);
         QCOMPARE(names(panel()->lstSoubory), (QStringList{"index.htm", "kontakt.htm", "o-nas.htm"}));
@@ -111,7 +111,7 @@ private slots:
     // Three selected files give three tabs, in list order, and the caption names the last.
     void openingThreeSelectedFiles()
     {
-        QCOMPARE(m_form->PageControl1->PageCount(), 1);
+        QCOMPARE(m_form->PageControl1()->PageCount(), 1);
         QStringList recent;
         const auto toMainWindow = panel()->AddRecentFile;
         panel()->AddRecentFile = [&](const QString &path) {
@@ -122,17 +122,17 @@ private slots:
         QCOMPARE(m_session->focused(), panel()->lstSoubory);
         m_session->key(Qt::Key_Return);
 
-        QCOMPARE(m_form->PageControl1->PageCount(), 4);
+        QCOMPARE(m_form->PageControl1()->PageCount(), 4);
         QStringList captions;
         for (int i = 0; i < 4; ++i)
-            captions << m_form->PageControl1->Pages(i)->Caption();
+            captions << m_form->PageControl1()->Pages(i)->Caption();
         QCOMPARE(captions, (QStringList{u"Bez názvu1"_qs, "index.htm", "kontakt.htm", "o-nas.htm"}));
         QCOMPARE(m_form->ActiveEditor()->Text(), QString("<html>o nas</html>\n"));
         const QString d = m_web + "/";
         QCOMPARE(recent, (QStringList{d + "index.htm", d + "kontakt.htm", d + "o-nas.htm"}));
-        QCOMPARE(m_form->RecentMenu->Strings(), (QStringList{d + "o-nas.htm", d + "kontakt.htm", d + "index.htm"}));
+        QCOMPARE(m_form->RecentMenu()->Strings(), (QStringList{d + "o-nas.htm", d + "kontakt.htm", d + "index.htm"}));
         QCOMPARE(m_form->windowTitle(), "Orvane - " + d + "o-nas.htm");
-        QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
+        QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabHTML());
         QVERIFY(m_boxes.isEmpty());
     }
 
@@ -146,7 +146,7 @@ private slots:
         QTest::mouseDClick(panel()->lstSoubory->viewport(), Qt::LeftButton, Qt::NoModifier, rowOf("index.htm").center());
         OrvaneSession::settle();
 
-        QCOMPARE(m_form->PageControl1->PageCount(), 2);
+        QCOMPARE(m_form->PageControl1()->PageCount(), 2);
         QCOMPARE(m_form->windowTitle(), "Orvane - " + m_web + "/index.htm");
         QCOMPARE(m_boxes.size(), 1);
         QVERIFY(m_boxes.first().text.contains(m_web + "/o-nas.htm"));
@@ -158,7 +158,7 @@ private slots:
     {
         QCOMPARE(panel()->FilterCombo1->count(), 2);
         QCOMPARE(panel()->FilterCombo1->currentText(), QString("Styly (*.css)"));
-        QCOMPARE(m_form->Label1->text(), QString("*.css"));
+        QCOMPARE(m_form->Label1()->text(), QString("*.css"));
         QCOMPARE(names(panel()->lstSoubory), QStringList{"styl.css"});
     }
 
@@ -176,10 +176,10 @@ private slots:
         while (box->currentIndex() < txt)
             m_session->key(Qt::Key_Down);
         QCOMPARE(box->currentIndex(), txt);
-        QCOMPARE(m_form->Label1->text(), QString("*.txt"));
+        QCOMPARE(m_form->Label1()->text(), QString("*.txt"));
         QCOMPARE(names(panel()->lstSoubory), QStringList{"poznamky.txt"});
-        QCOMPARE(m_form->OpenDialog1->FilterIndex, txt + 1);
-        QCOMPARE(m_form->SaveDialog1->FilterIndex, txt + 1);
+        QCOMPARE(m_form->OpenDialog1()->FilterIndex, txt + 1);
+        QCOMPARE(m_form->SaveDialog1()->FilterIndex, txt + 1);
     }
 
     void followsActiveDocument()
@@ -189,37 +189,37 @@ private slots:
         QCOMPARE(QDir::currentPath(), m_other);
         // Listed with the mask of Label1, which the folder change keeps.
         QVERIFY(names(panel()->lstSoubory).isEmpty());
-        QCOMPARE(m_form->Label1->text(), QString("*.htm"));
+        QCOMPARE(m_form->Label1()->text(), QString("*.htm"));
     }
 
     void sidePanelButtons()
     {
         QAction *filerItem = m_form->Command("FilerItem");
         QAction *panelButton = m_form->Command("PanelButton");
-        QVERIFY(!m_form->pnlLevy->isHidden());
+        QVERIFY(!m_form->pnlLevy()->isHidden());
         // The menu item ticks itself before its handler runs; the panel still hides.
         QVERIFY(m_session->chooseMenuItem(filerItem));
-        QVERIFY(m_form->pnlLevy->isHidden());
+        QVERIFY(m_form->pnlLevy()->isHidden());
         QVERIFY(!filerItem->isChecked());
         QVERIFY(!panelButton->isChecked());
         QVERIFY(m_session->putOnToolBar({QStringLiteral("PanelButton")}));
         QVERIFY(m_session->clickTool(QStringLiteral("PanelButton")));
-        QVERIFY(!m_form->pnlLevy->isHidden());
+        QVERIFY(!m_form->pnlLevy()->isHidden());
         QVERIFY(filerItem->isChecked());
         QVERIFY(panelButton->isChecked());
-        QTest::mouseClick(m_form->RxSpeedButton1, Qt::LeftButton);
-        QVERIFY(m_form->pnlLevy->isHidden());
+        QTest::mouseClick(m_form->RxSpeedButton1(), Qt::LeftButton);
+        QVERIFY(m_form->pnlLevy()->isHidden());
         QVERIFY(!filerItem->isChecked());
 
-        QCOMPARE(m_form->tblFiler->TabPosition(), TPageControl::tpBottom);
+        QCOMPARE(m_form->tblFiler()->TabPosition(), TPageControl::tpBottom);
         QVERIFY(m_session->chooseMenuItem(filerItem)); // the panel back, for its buttons
-        QTest::mouseClick(m_form->RxSpeedButton2, Qt::LeftButton);
-        QCOMPARE(m_form->tblFiler->TabPosition(), TPageControl::tpTop);
-        QTest::mouseClick(m_form->RxSpeedButton2, Qt::LeftButton);
-        QCOMPARE(m_form->tblFiler->TabPosition(), TPageControl::tpBottom);
-        QVERIFY(m_form->tblFiler->MultiLine());
-        QTest::mouseClick(m_form->RxSpeedButton4, Qt::LeftButton);
-        QVERIFY(!m_form->tblFiler->MultiLine());
+        QTest::mouseClick(m_form->RxSpeedButton2(), Qt::LeftButton);
+        QCOMPARE(m_form->tblFiler()->TabPosition(), TPageControl::tpTop);
+        QTest::mouseClick(m_form->RxSpeedButton2(), Qt::LeftButton);
+        QCOMPARE(m_form->tblFiler()->TabPosition(), TPageControl::tpBottom);
+        QVERIFY(m_form->tblFiler()->MultiLine());
+        QTest::mouseClick(m_form->RxSpeedButton4(), Qt::LeftButton);
+        QVERIFY(!m_form->tblFiler()->MultiLine());
     }
 };
 

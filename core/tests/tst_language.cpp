@@ -157,7 +157,7 @@ void TstLanguage::previewSpeaksEnglish()
     OrvaneSession s;
     writeLanguage(s.appDir() + QStringLiteral("orvane"), QStringLiteral("ENU"));
     QVERIFY(s.start());
-    TPreviewArea *preview = s.window()->Preview;
+    TPreviewArea *preview = s.window()->Preview();
     QVERIFY(preview && preview->btnBACK && preview->otevtzdroj1);
     QCOMPARE(preview->btnBACK->text(), QStringLiteral("Back"));
     QCOMPARE(preview->otevtzdroj1->text(), QStringLiteral("View source"));
@@ -248,7 +248,7 @@ void TstLanguage::storedFilterFollowsTheLanguage()
     });
     QVERIFY(s.chooseMenuItem(QStringLiteral("MoznostiItem1")));
     QTRY_VERIFY(added);
-    TFilterComboBox *box = s.window()->FilePanel->FilterCombo1;
+    TFilterComboBox *box = s.window()->FilePanel()->FilterCombo1;
     QCOMPARE(comboEntries(box), firstBuiltIn + QStringList{own});
     // The program ends as the user ends it, which stores the list.
     s.window()->close();
@@ -258,7 +258,7 @@ void TstLanguage::storedFilterFollowsTheLanguage()
     QVERIFY(s.start());
     const QStringList secondBuiltIn = filterDescriptions(DefaultFileFilter());
     QVERIFY(secondBuiltIn != firstBuiltIn);
-    box = s.window()->FilePanel->FilterCombo1;
+    box = s.window()->FilePanel()->FilterCombo1;
     QCOMPARE(comboEntries(box), secondBuiltIn + QStringList{own});
 
     QCOMPARE(openDialogFileTypes([&s] { QVERIFY(s.chooseMenuItem(QStringLiteral("mmOpen"))); }),

@@ -40,7 +40,7 @@ TRxRichEdit *TstLargeFiles::openLarge(OrvaneSession &s)
     ChooseInNextFileDialog(m_file);
     s.key(Qt::Key_O, Qt::ControlModifier);
     TMainForm *f = s.window();
-    if (f->PageControl1->PageCount() != 2 || f->ActiveDocument()->Caption() != QLatin1String("velky.txt"))
+    if (f->PageControl1()->PageCount() != 2 || f->ActiveDocument()->Caption() != QLatin1String("velky.txt"))
         return nullptr;
     return f->ActiveEditor();
 }
@@ -136,7 +136,7 @@ void TstLargeFiles::closingDuringLoadLosesNothing()
     } else {
         s.key(Qt::Key_F4, Qt::ControlModifier);
         QVERIFY(!e);
-        QCOMPARE(f->PageControl1->PageCount(), 1);
+        QCOMPARE(f->PageControl1()->PageCount(), 1);
         QCOMPARE(f->ActiveDocument()->Caption(), QStringLiteral(u"Bez názvu1"));
         QVERIFY(!f->ActiveEditor()->Text().contains(QStringLiteral("0  !\"#$%")));
     }

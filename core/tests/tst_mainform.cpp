@@ -46,8 +46,8 @@ struct Boxes {
 QStringList tabCaptions(const TMainForm &f)
 {
     QStringList c;
-    for (int i = 0; i < f.PageControl1->PageCount(); ++i)
-        c.append(f.PageControl1->Pages(i)->Caption());
+    for (int i = 0; i < f.PageControl1()->PageCount(); ++i)
+        c.append(f.PageControl1()->Pages(i)->Caption());
     return c;
 }
 
@@ -59,7 +59,7 @@ void writeIniWithoutTemplate(OrvaneSession &s)
 
 QString panel(const TMainForm &f, int i)
 {
-    return f.StatusBar->PanelText(i);
+    return f.StatusBar()->PanelText(i);
 }
 
 // Closes the active document with "Zavřít"; the only tab, which the command keeps while it
@@ -67,7 +67,7 @@ QString panel(const TMainForm &f, int i)
 bool closeActiveDocument(OrvaneSession &s, Boxes &boxes)
 {
     TMainForm *f = s.window();
-    const int before = f->PageControl1->PageCount();
+    const int before = f->PageControl1()->PageCount();
     const qsizetype shown = boxes.shown.size();
     const MsgBox::Result answer = boxes.answer;
     if (before == 1)
@@ -76,7 +76,7 @@ bool closeActiveDocument(OrvaneSession &s, Boxes &boxes)
     const bool chosen = s.chooseMenuItem(QStringLiteral("mmClose"));
     boxes.answer = answer;
     boxes.shown = boxes.shown.mid(0, shown);
-    return chosen && f->PageControl1->PageCount() == before - 1;
+    return chosen && f->PageControl1()->PageCount() == before - 1;
 }
 
 // A click at the start of the active document's text: the caret there, the keys its.
@@ -148,12 +148,12 @@ void TstMainForm::startWithoutArguments()
     Boxes boxes;
     TMainForm *f = s.start();
     QVERIFY(f);
-    QCOMPARE(f->FFirstRun, !iniExists);
+    QCOMPARE(f->FFirstRun(), !iniExists);
     QCOMPARE(tabCaptions(*f), tabs);
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(!f->ActiveEditor()->Modified());
     if (!iniExists) {
-        QCOMPARE(f->PageControl1->ActivePage()->Hint(), s.appDir() + "WHATSNEW.TXT");
+        QCOMPARE(f->PageControl1()->ActivePage()->Hint(), s.appDir() + "WHATSNEW.TXT");
         QVERIFY(f->ActiveEditor()->Text().contains(QStringLiteral(u"co je nového")));
     } else {
         QCOMPARE(f->windowTitle(), QStringLiteral("Orvane - "));
@@ -170,7 +170,7 @@ void TstMainForm::firstRunWithoutWhatsNew()
     Boxes boxes;
     TMainForm *f = s.start();
     QVERIFY(f);
-    QCOMPARE(f->PageControl1->PageCount(), 0);
+    QCOMPARE(f->PageControl1()->PageCount(), 0);
     // The notice comes once the start's own work is over.
     QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral(u"Soubor %1 neexistuje.").arg(s.appDir() + "WHATSNEW.TXT")});
     QCOMPARE(boxes.shown.at(0).caption, QStringLiteral("Chyba"));
@@ -192,7 +192,7 @@ void TstMainForm::startWithArguments()
     QCOMPARE(f->ActiveEditor()->Hint(), missing);
     QVERIFY(!f->ActiveEditor()->Modified());
     QCOMPARE(f->windowTitle(), QStringLiteral("Orvane - ") + missing);
-    QCOMPARE(f->PageControl1->Pages(0)->Hint(), a);
+    QCOMPARE(f->PageControl1()->Pages(0)->Hint(), a);
     QCOMPARE(CmdLineFileName, missing);
     QVERIFY(boxes.shown.isEmpty());
 }
@@ -225,7 +225,7 @@ void TstMainForm::untitledCounterNeverGoesBack()
     QCOMPARE(f->ActiveDocument()->Hint(), QStringLiteral(u"Bez názvu2"));
     QCOMPARE(f->ActiveEditor()->Hint(), QString());
     QVERIFY(closeActiveDocument(s, boxes));
-    clickTab(f->PageControl1, 1);
+    clickTab(f->PageControl1(), 1);
     QVERIFY(closeActiveDocument(s, boxes));
     QCOMPARE(tabCaptions(*f), QStringList{"a.txt"});
     QVERIFY(s.clickTool(QStringLiteral("NewButton")));
@@ -400,7 +400,7 @@ void TstMainForm::updateMenus()
         if (name != QLatin1String("SaveButton"))
             QVERIFY2(f->Command(name)->isEnabled(), qPrintable(name));
     }
-    QVERIFY(f->pnlZalozky->isEnabled());
+    QVERIFY(f->pnlZalozky()->isEnabled());
     QVERIFY(!f->Command("SaveButton")->isEnabled()); // follows the modified flag
     QVERIFY(f->Command("WrapButton")->isChecked());
     QVERIFY(f->Command("WrapItem1")->isChecked());
@@ -414,17 +414,17 @@ void TstMainForm::updateMenus()
     // The document's folder was removed meanwhile: tab changes stay quiet.
     QDir(s.env().root() + "/sub").removeRecursively();
     QVERIFY(s.clickTool(QStringLiteral("NewButton")));
-    clickTab(f->PageControl1, 0);
-    QCOMPARE(f->PageControl1->ActivePageIndex(), 0);
+    clickTab(f->PageControl1(), 0);
+    QCOMPARE(f->PageControl1()->ActivePageIndex(), 0);
     QCOMPARE(f->windowTitle(), "Orvane - " + file);
     QVERIFY(boxes.shown.isEmpty());
 
     QVERIFY(closeActiveDocument(s, boxes));
     QVERIFY(closeActiveDocument(s, boxes));
-    QCOMPARE(f->PageControl1->PageCount(), 0);
+    QCOMPARE(f->PageControl1()->PageCount(), 0);
     for (const QString &name : documentCommands)
         QTRY_VERIFY2(!f->Command(name)->isEnabled(), qPrintable(name));
-    QVERIFY(!f->pnlZalozky->isEnabled());
+    QVERIFY(!f->pnlZalozky()->isEnabled());
 
     // "Statistika" of the "Nástroje" menu follows the document when the menu opens.
     QVERIFY(s.openMenu(f->Menu("NastavMenu1")));
@@ -432,7 +432,7 @@ void TstMainForm::updateMenus()
     OrvaneSession::closeMenus();
     // A document again (the file panel opens one while the commands are off).
     f->OpenFile(TestEnv::writeFile(s.env().root() + "/other.htm", "x"));
-    QCOMPARE(f->PageControl1->PageCount(), 1);
+    QCOMPARE(f->PageControl1()->PageCount(), 1);
     QVERIFY(s.openMenu(f->Menu("NastavMenu1")));
     QVERIFY(f->Command("Statistika1")->isEnabled());
     OrvaneSession::closeMenus();
@@ -451,14 +451,14 @@ void TstMainForm::openTwiceMissingAndUnreadable()
     QCOMPARE(tabCaptions(*f), (QStringList{QStringLiteral(u"Bez názvu1"), "a.txt", "a.txt"}));
     clickIntoDocument(s);
     s.type("x");
-    QCOMPARE(f->PageControl1->Pages(2)->ImageIndex(), 0);
-    QCOMPARE(f->PageControl1->Pages(1)->ImageIndex(), -1);
-    QVERIFY(!qobject_cast<TRxRichEdit *>(f->PageControl1->Pages(1)->Control())->Modified());
+    QCOMPARE(f->PageControl1()->Pages(2)->ImageIndex(), 0);
+    QCOMPARE(f->PageControl1()->Pages(1)->ImageIndex(), -1);
+    QVERIFY(!qobject_cast<TRxRichEdit *>(f->PageControl1()->Pages(1)->Control())->Modified());
 
     // Missing files: no tab, and each notice names its own file once the command is over.
     f->OpenFile(s.env().root() + "/gone1.htm");
     f->OpenFile(s.env().root() + "/gone2.htm");
-    QCOMPARE(f->PageControl1->PageCount(), 3);
+    QCOMPARE(f->PageControl1()->PageCount(), 3);
     QVERIFY(boxes.shown.isEmpty());
     QTRY_COMPARE(boxes.texts(), (QStringList{"File '" + s.env().root() + "/gone1.htm' does not exist",
                                              "File '" + s.env().root() + "/gone2.htm' does not exist"}));
@@ -466,12 +466,12 @@ void TstMainForm::openTwiceMissingAndUnreadable()
 
     // A file that cannot be read: no tab, the box, and the last tab active.
     boxes.shown.clear();
-    clickTab(f->PageControl1, 0);
-    QCOMPARE(f->PageControl1->ActivePageIndex(), 0);
+    clickTab(f->PageControl1(), 0);
+    QCOMPARE(f->PageControl1()->ActivePageIndex(), 0);
     f->OpenFile(s.env().root());
-    QCOMPARE(f->PageControl1->PageCount(), 3);
+    QCOMPARE(f->PageControl1()->PageCount(), 3);
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral(u"Soubor %1 se nepodařilo otevřít.").arg(s.env().root())});
-    QCOMPARE(f->PageControl1->ActivePageIndex(), 2);
+    QCOMPARE(f->PageControl1()->ActivePageIndex(), 2);
 }
 
 void TstMainForm::reloadFile()
@@ -515,28 +515,28 @@ void TstMainForm::fullEditorModeRoundTrip()
     TMainForm *f = s.start();
     QVERIFY(f);
     QVERIFY(s.chooseMenuItem(QStringLiteral("ToolBarItem"))); // tool bar hidden before entering
-    QVERIFY(f->ToolBar->isHidden());
+    QVERIFY(f->ToolBar()->isHidden());
     QVERIFY(s.chooseMenuItem(QStringLiteral("FullItem")));
-    QVERIFY(f->FFullEditorMode);
+    QVERIFY(f->FFullEditorMode());
     QVERIFY(f->Command("FullItem")->isChecked());
-    QVERIFY(f->StatusBar->isHidden());
-    QVERIFY(f->pnlLevy->isHidden());
-    QVERIFY(f->pnlZalozky->isHidden());
+    QVERIFY(f->StatusBar()->isHidden());
+    QVERIFY(f->pnlLevy()->isHidden());
+    QVERIFY(f->pnlZalozky()->isHidden());
     QVERIFY(!f->Command("HTMLpanel1")->isEnabled());
     QVERIFY(!f->Command("ToolBarItem")->isEnabled());
     QVERIFY(s.chooseMenuItem(QStringLiteral("FullItem")));
-    QVERIFY(!f->FFullEditorMode);
-    QVERIFY(f->ToolBar->isHidden());
-    QVERIFY(!f->StatusBar->isHidden());
-    QVERIFY(!f->pnlLevy->isHidden());
-    QVERIFY(f->pnlZalozky->isHidden()); // until the HTML panel command
+    QVERIFY(!f->FFullEditorMode());
+    QVERIFY(f->ToolBar()->isHidden());
+    QVERIFY(!f->StatusBar()->isHidden());
+    QVERIFY(!f->pnlLevy()->isHidden());
+    QVERIFY(f->pnlZalozky()->isHidden()); // until the HTML panel command
     QVERIFY(f->Command("HTMLpanel1")->isChecked());
     QVERIFY(f->Command("PanelButton")->isChecked());
     QVERIFY(s.chooseMenuItem(QStringLiteral("HTMLpanel1")));
-    QVERIFY(!f->pnlZalozky->isHidden());
+    QVERIFY(!f->pnlZalozky()->isHidden());
     QVERIFY(f->Command("HTMLpanel1")->isChecked());
     QVERIFY(s.chooseMenuItem(QStringLiteral("mmStatusBar")));
-    QVERIFY(f->StatusBar->isHidden());
+    QVERIFY(f->StatusBar()->isHidden());
     QVERIFY(!f->Command("mmStatusBar")->isChecked());
 }
 
@@ -548,34 +548,34 @@ void TstMainForm::tabNavigationWraps()
     const QString b = TestEnv::writeFile(s.env().root() + "/b.txt", "b");
     TMainForm *f = s.start({a, b});
     QVERIFY(f);
-    QCOMPARE(f->PageControl1->ActivePageIndex(), 1);
+    QCOMPARE(f->PageControl1()->ActivePageIndex(), 1);
     QVERIFY(s.chooseMenuItem(QStringLiteral("Dalsouborovzloka2")));
-    QCOMPARE(f->PageControl1->ActivePageIndex(), 0);
+    QCOMPARE(f->PageControl1()->ActivePageIndex(), 0);
     QCOMPARE(f->windowTitle(), "Orvane - " + a); // the change runs UpdateMenus
     clickIntoDocument(s);
     s.key(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f->PageControl1->ActivePageIndex(), 1);
+    QCOMPARE(f->PageControl1()->ActivePageIndex(), 1);
     QCOMPARE(f->windowTitle(), "Orvane - " + b);
     // The HTML tool pages: eight, "Základní" first.
-    QCOMPARE(f->PageHTML->PageCount(), 8);
-    clickTab(f->PageHTML, 7);
-    QCOMPARE(f->PageHTML->ActivePageIndex(), 7);
+    QCOMPARE(f->PageHTML()->PageCount(), 8);
+    clickTab(f->PageHTML(), 7);
+    QCOMPARE(f->PageHTML()->ActivePageIndex(), 7);
     QVERIFY(s.chooseMenuItem(QStringLiteral("DalzlokaHTML2")));
-    QCOMPARE(f->PageHTML->ActivePageIndex(), 0);
+    QCOMPARE(f->PageHTML()->ActivePageIndex(), 0);
     clickIntoDocument(s);
     s.key(Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f->PageHTML->ActivePageIndex(), 7);
+    QCOMPARE(f->PageHTML()->ActivePageIndex(), 7);
     // The side panel: "Soubory", "Projekty", then the shipped template pages.
-    QCOMPARE(f->tblFiler->PageCount(), 4);
+    QCOMPARE(f->tblFiler()->PageCount(), 4);
     clickIntoDocument(s);
     s.key(Qt::Key_F5, Qt::ControlModifier);
-    QCOMPARE(f->tblFiler->ActivePageIndex(), 1);
-    clickTab(f->tblFiler, 3);
-    QCOMPARE(f->tblFiler->ActivePageIndex(), 3);
+    QCOMPARE(f->tblFiler()->ActivePageIndex(), 1);
+    clickTab(f->tblFiler(), 3);
+    QCOMPARE(f->tblFiler()->ActivePageIndex(), 3);
     QVERIFY(s.chooseMenuItem(QStringLiteral("DalzlokaSpeedPanelu2")));
-    QCOMPARE(f->tblFiler->ActivePageIndex(), 0);
+    QCOMPARE(f->tblFiler()->ActivePageIndex(), 0);
     QVERIFY(s.chooseMenuItem(QStringLiteral("PedchozzlokaSpeedPanelu2")));
-    QCOMPARE(f->tblFiler->ActivePageIndex(), 3);
+    QCOMPARE(f->tblFiler()->ActivePageIndex(), 3);
 }
 
 void TstMainForm::insertPanelAndHints()
@@ -602,8 +602,8 @@ void TstMainForm::insertPanelAndHints()
     QTRY_COMPARE(panel(*f, 5), QStringLiteral(u"Ukončí Orvane s případným dotazem na uložení dokumentů"));
     OrvaneSession::closeMenus();
     // The tool bar shows the items that are on it at start, section by section.
-    QVERIFY(f->ToolBar->IsOnBar(f->Command("ExitButton")));
-    QVERIFY(!f->ToolBar->IsOnBar(f->Command("SpeedItem4")));
+    QVERIFY(f->ToolBar()->IsOnBar(f->Command("ExitButton")));
+    QVERIFY(!f->ToolBar()->IsOnBar(f->Command("SpeedItem4")));
     QVERIFY(s.toolButton(QStringLiteral("ExitButton")));
     QVERIFY(!s.toolButton(QStringLiteral("SpeedItem4")));
 }

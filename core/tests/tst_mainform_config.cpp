@@ -57,7 +57,7 @@ private slots:
             // Until the window closes the file holds only the two template sections.
             TIniFile file(ini);
             QCOMPARE(file.ReadSections(), QStringList({"Options.memoHlava_Lines", "Options.memoPata_Lines"}));
-            QVERIFY(f->FFirstRun);
+            QVERIFY(f->FFirstRun());
             f->resize(1100, 760); // the user's drag of the window's edge
             QVERIFY(s.chooseMenuItem(QStringLiteral("mmStatusBar")));
             QVERIFY(!f->Command("mmStatusBar")->isChecked());
@@ -74,23 +74,23 @@ private slots:
         }
         TMainForm *g = s.start();
         QVERIFY(g);
-        QVERIFY(!g->FFirstRun);
+        QVERIFY(!g->FFirstRun());
         QCOMPARE(g->size(), QSize(1100, 760));
-        QCOMPARE(g->RecentMenu->Strings(), QStringList({doc}));
+        QCOMPARE(g->RecentMenu()->Strings(), QStringList({doc}));
         QVERIFY(!g->Command("mmStatusBar")->isChecked());
-        QVERIFY(g->StatusBar->isHidden());
+        QVERIFY(g->StatusBar()->isHidden());
         // The foot read back from the file ends with a line break.
-        QCOMPARE(g->FTemplateFoot, QStringLiteral("\r\n\r\n</body>\r\n</html>\r\n"));
+        QCOMPARE(g->FTemplateFoot(), QStringLiteral("\r\n\r\n</body>\r\n</html>\r\n"));
         // The recent entry opens the file.
-        const int tabs = g->PageControl1->PageCount();
+        const int tabs = g->PageControl1()->PageCount();
         QVERIFY(s.chooseRecentFile(doc));
-        QCOMPARE(g->PageControl1->PageCount(), tabs + 1);
+        QCOMPARE(g->PageControl1()->PageCount(), tabs + 1);
         QCOMPARE(TMainForm::EditorPath(g->ActiveEditor()), doc);
         // A recent entry whose file has gone is reported.
         QVERIFY(QFile::remove(doc));
         QVERIFY(s.chooseRecentFile(doc));
         QCOMPARE(boxes.texts.last(), QStringLiteral("Soubor %1 neexistuje.").arg(doc));
-        QCOMPARE(g->PageControl1->PageCount(), tabs + 1);
+        QCOMPARE(g->PageControl1()->PageCount(), tabs + 1);
         closeWindow(g);
     }
 
@@ -125,11 +125,11 @@ private slots:
         TMainForm *g = s.start();
         QVERIFY(g);
         QAction *a = nullptr;
-        for (QAction *item : g->ToolBar->AllItems())
+        for (QAction *item : g->ToolBar()->AllItems())
             if (item->objectName() == hidden)
                 a = item;
         QVERIFY(a);
-        QVERIFY(!g->ToolBar->IsOnBar(a));
+        QVERIFY(!g->ToolBar()->IsOnBar(a));
         QVERIFY(!s.toolButton(hidden));
         closeWindow(g);
     }
@@ -145,7 +145,7 @@ private slots:
         QAction *item = firstItemOnBar(f);
         QVERIFY(s.toolButton(item->objectName()));
         QVERIFY(takeOffTheBar(s, item, DoubleClickOnBar));
-        QVERIFY(!f->ToolBar->IsOnBar(item));
+        QVERIFY(!f->ToolBar()->IsOnBar(item));
         QVERIFY(!s.toolButton(item->objectName()));
         closeWindow(f);
     }
@@ -161,8 +161,8 @@ private slots:
         QAction *item = firstItemOnBar(f);
         QVERIFY(item);
         QVERIFY(takeOffTheBar(s, item, DoubleClickOnBar));
-        QVERIFY(!f->ToolBar->IsOnBar(item));
-        QTRY_COMPARE(f->PageControl1->PageCount(), 1);
+        QVERIFY(!f->ToolBar()->IsOnBar(item));
+        QTRY_COMPARE(f->PageControl1()->PageCount(), 1);
         closeWindow(f);
     }
 
@@ -171,8 +171,8 @@ private:
 
     static QAction *firstItemOnBar(TMainForm *f)
     {
-        for (QAction *a : f->ToolBar->AllItems())
-            if (f->ToolBar->IsOnBar(a))
+        for (QAction *a : f->ToolBar()->AllItems())
+            if (f->ToolBar()->IsOnBar(a))
                 return a;
         return nullptr;
     }
@@ -200,7 +200,7 @@ private:
                 return false;
         } else {
             // The bar's free end, right of its last button.
-            QToolBar *bar = s.window()->ToolBar;
+            QToolBar *bar = s.window()->ToolBar();
             QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
         }
         return seen;

@@ -38,7 +38,7 @@ private:
         e->SetSelStart(caret);
         return e;
     }
-    TSpellerDialog2 *dialog() const { return m_form->Speller ? m_form->Speller->Dialog() : nullptr; }
+    TSpellerDialog2 *dialog() const { return m_form->Speller() ? m_form->Speller()->Dialog() : nullptr; }
     bool dialogShown() const { return dialog() && dialog()->isVisible(); }
     void pickSuggestion(const QString &word)
     {
@@ -85,8 +85,8 @@ private slots:
             QVERIFY(!dialogShown());
         }
         // With no document, nothing happens.
-        while (m_form->PageControl1->PageCount() > 0)
-            delete m_form->PageControl1->Pages(0);
+        while (m_form->PageControl1()->PageCount() > 0)
+            delete m_form->PageControl1()->Pages(0);
         QVERIFY(!m_form->ActiveEditor());
         m_form->SpellButtonClick();
         QVERIFY(!dialogShown());
@@ -134,17 +134,17 @@ private slots:
         TRxRichEdit *first = newDocument(QStringLiteral("Dnes je prilis teplo."), 0);
         TTabSheet *firstTab = m_form->ActiveDocument();
         TRxRichEdit *second = newDocument(QStringLiteral("Zitra bude zima."), 0);
-        m_form->PageControl1->SetActivePage(firstTab);
+        m_form->PageControl1()->SetActivePage(firstTab);
         QCOMPARE(m_form->ActiveEditor(), first);
         m_form->SpellButtonClick();
         QVERIFY(dialogShown());
         delete firstTab; // the tab closes while the dialog waits
         QVERIFY(!dialogShown());
-        QVERIFY(!m_form->Speller->Checking());
+        QVERIFY(!m_form->Speller()->Checking());
         dialog()->CancelButtonClick();
         dialog()->ChangeButtonClick();
 
-        m_form->PageControl1->SetActivePage(m_form->PageControl1->Pages(m_form->PageControl1->PageCount() - 1));
+        m_form->PageControl1()->SetActivePage(m_form->PageControl1()->Pages(m_form->PageControl1()->PageCount() - 1));
         QCOMPARE(m_form->ActiveEditor(), second);
         QTest::keyClick(second, Qt::Key_F7);
         QVERIFY(dialogShown());

@@ -132,11 +132,11 @@ void TstNewPageWizard::okOpensThePage()
     TRxRichEdit *before = f->ActiveEditor();
     QVERIFY(before);
     const QString beforeText = before->Text();
-    const int tabs = f->PageControl1->PageCount();
+    const int tabs = f->PageControl1()->PageCount();
 
     QVERIFY(withWizard(press(Qt::ControlModifier), [](TfrmBODY *d) { QTest::mouseClick(d->btnOK, Qt::LeftButton); }));
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(f->PageControl1->PageCount(), tabs + 1);
+    QCOMPARE(f->PageControl1()->PageCount(), tabs + 1);
     TTabSheet *page = f->ActiveDocument();
     QCOMPARE(page->Caption(), caption);
     TRxRichEdit *e = f->ActiveEditor();
@@ -173,7 +173,7 @@ void TstNewPageWizard::closingOpensNothing()
     TMainForm *f = start();
     QVERIFY(f);
     TRxRichEdit *before = f->ActiveEditor();
-    const int tabs = f->PageControl1->PageCount();
+    const int tabs = f->PageControl1()->PageCount();
     QVERIFY(withWizard(press(Qt::ControlModifier | Qt::ShiftModifier), [&how](TfrmBODY *d) {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Titulek"));
         QCOMPARE(d->edtTITUL->text(), QStringLiteral("Titulek"));
@@ -185,7 +185,7 @@ void TstNewPageWizard::closingOpensNothing()
             d->close();
     }));
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(f->PageControl1->PageCount(), tabs);
+    QCOMPARE(f->PageControl1()->PageCount(), tabs);
     QCOMPARE(f->ActiveEditor(), before);
     QCOMPARE(f->Options().NewFromTemplate, true);
 }
@@ -217,11 +217,11 @@ void TstNewPageWizard::toolButtonColoursAndFonts()
     TMainForm *f = start();
     QVERIFY(f);
     // The button leads the "Základní" page.
-    auto *basic = f->PageHTML->findChild<TTabSheet *>(QStringLiteral("tabZakladni"));
+    auto *basic = f->PageHTML()->findChild<TTabSheet *>(QStringLiteral("tabZakladni"));
     QVERIFY(basic);
-    QTest::mouseClick(f->PageHTML->tabBar(), Qt::LeftButton, {},
-                      f->PageHTML->tabBar()->tabRect(basic->PageIndex()).center());
-    QCOMPARE(f->PageHTML->ActivePage(), basic);
+    QTest::mouseClick(f->PageHTML()->tabBar(), Qt::LeftButton, {},
+                      f->PageHTML()->tabBar()->tabRect(basic->PageIndex()).center());
+    QCOMPARE(f->PageHTML()->ActivePage(), basic);
     auto *bar = basic->findChild<QToolBar *>(QStringLiteral("tb_tabZakladni"));
     QVERIFY(bar);
     QAction *action = bar->actions().value(0);
@@ -312,7 +312,7 @@ void TstNewPageWizard::newButtonMakesAPlainDocument()
 {
     TMainForm *f = start();
     QVERIFY(f);
-    const int tabs = f->PageControl1->PageCount();
+    const int tabs = f->PageControl1()->PageCount();
     // A dialog, should the button show one, is answered (and noted) inside the click.
     bool dialog = false;
     OrvaneSession::answerNextDialog([&dialog](QWidget *w) {
@@ -322,11 +322,11 @@ void TstNewPageWizard::newButtonMakesAPlainDocument()
     QVERIFY(m_session->clickTool(QStringLiteral("NewButton")));
     // The new document is there once the click has been handled: no dialog came before it,
     // and none is left open.
-    QCOMPARE(f->PageControl1->PageCount(), tabs + 1);
+    QCOMPARE(f->PageControl1()->PageCount(), tabs + 1);
     QVERIFY(!dialog);
     QVERIFY(!QApplication::activeModalWidget());
     // A plain new document: the page template, not modified.
-    QCOMPARE(editorText(f->ActiveEditor()), f->FTemplateHead + "\r\n" + f->FTemplateFoot + "\r\n");
+    QCOMPARE(editorText(f->ActiveEditor()), f->FTemplateHead() + "\r\n" + f->FTemplateFoot() + "\r\n");
     QCOMPARE(f->ActiveDocument()->ImageIndex(), -1);
 }
 

@@ -175,8 +175,8 @@ QStringList tst_Preview::enabledOf(const char *const *names, int count) const
 void tst_Preview::viewerNotCreatedAtStart()
 {
     QVERIFY(start());
-    QVERIFY(m_form->Preview);
-    QVERIFY(!m_form->Preview->HTMLViewer1);
+    QVERIFY(m_form->Preview());
+    QVERIFY(!m_form->Preview()->HTMLViewer1);
     QVERIFY(!m_form->findChild<THTMLViewer *>());
     QCOMPARE(m_form->Command(QStringLiteral("internm1"))->shortcut(), QKeySequence(Qt::Key_F11));
 }
@@ -199,27 +199,27 @@ void tst_Preview::temporaryFileOption()
 
     pressF11();
     const QString temp = cwdFile(PreviewFileName);
-    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabNAHLED);
+    QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabNAHLED());
     QCOMPARE(TestEnv::readFile(temp), QByteArray("<html><body><h1>N\xE1hled</h1></body></html>\r\n"));
-    THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
+    THTMLViewer *viewer = m_form->Preview()->HTMLViewer1;
     QVERIFY(viewer);
     QVERIFY(shows(viewer, temp));
     QCOMPARE(runJs(viewer, QStringLiteral("document.body.innerText")).toString(), QStringLiteral("Náhled"));
     QCOMPARE(enabledOf(kDisabledInPreview, count), QStringList());
-    QVERIFY(!m_form->pnlZalozky->isEnabled());
+    QVERIFY(!m_form->pnlZalozky()->isEnabled());
     QVERIFY(m_form->Command(QStringLiteral("internm1"))->isChecked());
     QVERIFY(m_form->Command(QStringLiteral("interni"))->isChecked());
-    QVERIFY(m_form->StatusBar->SimplePanel());
+    QVERIFY(m_form->StatusBar()->SimplePanel());
     QCOMPARE(TestEnv::readFile(cwdFile(QStringLiteral("doc.htm"))), own);
     QVERIFY(editor->Modified());
 
     pressF11();
-    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
+    QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabHTML());
     QVERIFY(!QFileInfo::exists(temp));
     QCOMPARE(enabledOf(kDisabledInPreview, count), enabledBefore);
-    QVERIFY(m_form->pnlZalozky->isEnabled());
+    QVERIFY(m_form->pnlZalozky()->isEnabled());
     QVERIFY(!m_form->Command(QStringLiteral("internm1"))->isChecked());
-    QVERIFY(!m_form->StatusBar->SimplePanel());
+    QVERIFY(!m_form->StatusBar()->SimplePanel());
 
     // A file of the preview's name that appeared meanwhile is never opened nor deleted.
     const QString foreign = TestEnv::writeFile(cwdFile(PreviewFileName), "foreign");
@@ -228,10 +228,10 @@ void tst_Preview::temporaryFileOption()
     QVERIFY(second != foreign);
     QVERIFY(shows(viewer, second));
     // F11 on the FTP page returns to the editor page with the leaving steps.
-    m_form->pgMAIN->SetActivePage(m_form->tabFTP);
+    m_form->pgMAIN()->SetActivePage(m_form->tabFTP());
     QVERIFY(m_session->activateMainWindow());
     pressF11();
-    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
+    QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabHTML());
     QVERIFY(!m_form->Command(QStringLiteral("interni"))->isChecked());
     QVERIFY(m_form->Command(QStringLiteral("mmOpen"))->isEnabled());
     QCOMPARE(TestEnv::readFile(foreign), QByteArray("foreign"));
@@ -248,12 +248,12 @@ void tst_Preview::ownFileOption()
     pressF11();
     QCOMPARE(TestEnv::readFile(cwdFile(QStringLiteral("doc.htm"))), QByteArray("<p>new</p>\r\n"));
     QVERIFY(editor->Modified());
-    QCOMPARE(m_form->PageControl1->ActivePage()->ImageIndex(), 0);
-    QVERIFY(shows(m_form->Preview->HTMLViewer1, cwdFile(QStringLiteral("doc.htm"))));
+    QCOMPARE(m_form->PageControl1()->ActivePage()->ImageIndex(), 0);
+    QVERIFY(shows(m_form->Preview()->HTMLViewer1, cwdFile(QStringLiteral("doc.htm"))));
     QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{"doc.htm"});
     pressF11();
     // Leaving deletes nothing: the document's own file stays.
-    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
+    QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabHTML());
     QCOMPARE(TestEnv::readFile(cwdFile(QStringLiteral("doc.htm"))), QByteArray("<p>new</p>\r\n"));
 }
 
@@ -268,10 +268,10 @@ void tst_Preview::neverSavedDocument()
 {
     QFETCH(bool, saved);
     QVERIFY(start(saveBeforePreview(true)));
-    const int pages = m_form->PageControl1->PageCount();
+    const int pages = m_form->PageControl1()->PageCount();
     // The "Nový" tool button: an empty document, never saved.
     QVERIFY(m_session->clickTool(QStringLiteral("NewButton")));
-    QCOMPARE(m_form->PageControl1->PageCount(), pages + 1);
+    QCOMPARE(m_form->PageControl1()->PageCount(), pages + 1);
     TRxRichEdit *editor = m_form->ActiveEditor();
     typeText(*m_session, editor, QStringLiteral("<p>nový</p>"));
     const QString target = cwdFile(QStringLiteral("novy.htm"));
@@ -280,21 +280,21 @@ void tst_Preview::neverSavedDocument()
     else
         CancelNextFileDialog();
     pressF11();
-    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabNAHLED);
+    QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabNAHLED());
     if (saved) {
         QCOMPARE(m_form->ActiveDocument()->Hint(), target);
-        QVERIFY(shows(m_form->Preview->HTMLViewer1, target));
+        QVERIFY(shows(m_form->Preview()->HTMLViewer1, target));
         QVERIFY(!m_form->Command(QStringLiteral("mmOpen"))->isEnabled());
     } else {
         // Nothing loaded, nothing written, the commands stay enabled, no check mark.
-        QVERIFY(!m_form->Preview->HTMLViewer1);
+        QVERIFY(!m_form->Preview()->HTMLViewer1);
         QVERIFY(QDir::current().entryList(QDir::Files).isEmpty());
         QVERIFY(m_form->Command(QStringLiteral("mmOpen"))->isEnabled());
-        QVERIFY(m_form->pnlZalozky->isEnabled());
+        QVERIFY(m_form->pnlZalozky()->isEnabled());
         QVERIFY(!m_form->Command(QStringLiteral("internm1"))->isChecked());
         QVERIFY(m_session->activateMainWindow());
         pressF11();
-        QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
+        QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabHTML());
     }
 }
 
@@ -303,38 +303,38 @@ void tst_Preview::noDocument()
     QVERIFY(start());
     // The only document stays on "Zavřít" while unchanged: it is changed, closed, and not
     // saved ("Ne"); no document is left.
-    QCOMPARE(m_form->PageControl1->PageCount(), 1);
+    QCOMPARE(m_form->PageControl1()->PageCount(), 1);
     typeText(*m_session, m_form->ActiveEditor(), QStringLiteral("x"));
     {
         Boxes boxes;
         QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmClose")));
         QCOMPARE(boxes.texts.size(), 1);
     }
-    QCOMPARE(m_form->PageControl1->PageCount(), 0);
+    QCOMPARE(m_form->PageControl1()->PageCount(), 0);
     QVERIFY(m_session->activateMainWindow());
     pressF11();
-    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
-    QVERIFY(!m_form->Preview->HTMLViewer1);
+    QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabHTML());
+    QVERIFY(!m_form->Preview()->HTMLViewer1);
     QVERIFY(!m_form->Command(QStringLiteral("internm1"))->isChecked());
     // With help shown, F11 returns to the editor page and writes nothing.
     QVERIFY(m_session->chooseMenuItem(QStringLiteral("itmHTML")));
-    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabNAHLED);
-    THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
+    QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabNAHLED());
+    THTMLViewer *viewer = m_form->Preview()->HTMLViewer1;
     QVERIFY(viewer);
     QVERIFY(shows(viewer, m_session->appDir() + "HTMLHELP/tagy.htm"));
     QVERIFY(m_session->activateMainWindow());
     pressF11();
-    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
+    QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabHTML());
     QVERIFY(QDir::current().entryList(QDir::Files).isEmpty());
     // The history buttons and "otevřít zdroj" work on the viewer alone (the help page shown
     // again to reach them).
     QVERIFY(m_session->chooseMenuItem(QStringLiteral("itmHTML")));
-    TPreviewArea *p = m_form->Preview;
+    TPreviewArea *p = m_form->Preview();
     click(p->btnBACK);
     click(p->btnFORWARD);
     click(p->btnREFRESH);
     QVERIFY(choosePopupItem(p->PopupMenu2, p->otevtzdroj1));
-    QCOMPARE(m_form->PageControl1->PageCount(), 1);
+    QCOMPARE(m_form->PageControl1()->PageCount(), 1);
     QCOMPARE(m_form->ActiveDocument()->Hint(), viewer->CurrentFile());
 }
 
@@ -343,10 +343,10 @@ void tst_Preview::helpIndexAndLinks()
     QVERIFY(start(saveBeforePreview(false)));
     Boxes boxes;
     QVERIFY(m_session->chooseMenuItem(QStringLiteral("itmHTML")));
-    THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
+    THTMLViewer *viewer = m_form->Preview()->HTMLViewer1;
     QVERIFY(viewer);
     const QString index = m_session->appDir() + "HTMLHELP/tagy.htm";
-    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabNAHLED);
+    QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabNAHLED());
     QVERIFY(shows(viewer, index));
     // The help shows without the preview switch: commands stay, no check mark.
     QVERIFY(m_form->Command(QStringLiteral("mmOpen"))->isEnabled());
@@ -379,7 +379,7 @@ void tst_Preview::helpIndexAndLinks()
     runJs(viewer, QStringLiteral("(function () { var a = document.createElement('a'); a.href = 'html_b.htm';"
                                  " a.textContent = 'odkaz'; document.body.appendChild(a);"
                                  " a.dispatchEvent(new MouseEvent('mouseover', {bubbles: true})); })()"));
-    QTRY_COMPARE(m_form->StatusBar->SimpleText(), QStringLiteral("html_b.htm"));
+    QTRY_COMPARE(m_form->StatusBar()->SimpleText(), QStringLiteral("html_b.htm"));
 }
 
 void tst_Preview::historyButtons()
@@ -390,7 +390,7 @@ void tst_Preview::historyButtons()
     Boxes boxes;
     // The preview page, reached through the help; the address typed into its field.
     QVERIFY(m_session->chooseMenuItem(QStringLiteral("itmHTML")));
-    TPreviewArea *p = m_form->Preview;
+    TPreviewArea *p = m_form->Preview();
     THTMLViewer *viewer = p->HTMLViewer1;
     QVERIFY(shows(viewer, m_session->appDir() + "HTMLHELP/tagy.htm"));
     auto typeAddress = [p](const QString &text) {
@@ -435,23 +435,23 @@ void tst_Preview::openSource()
     typeText(*m_session, editor, QStringLiteral("<p>changed</p>"));
     pressF11();
     const QString temp = cwdFile(PreviewFileName);
-    QVERIFY(shows(m_form->Preview->HTMLViewer1, temp));
-    QVERIFY(choosePopupItem(m_form->Preview->PopupMenu2, m_form->Preview->otevtzdroj1));
-    QCOMPARE(m_form->pgMAIN->ActivePage(), m_form->tabHTML);
+    QVERIFY(shows(m_form->Preview()->HTMLViewer1, temp));
+    QVERIFY(choosePopupItem(m_form->Preview()->PopupMenu2, m_form->Preview()->otevtzdroj1));
+    QCOMPARE(m_form->pgMAIN()->ActivePage(), m_form->tabHTML());
     QCOMPARE(m_form->ActiveDocument()->Hint(), temp);
     QCOMPARE(m_form->ActiveEditor()->Text(), QStringLiteral("<p>changed</p>"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Orvane - ") + temp);
     // The temporary file is a document now: neither the next preview nor the end of the
     // run deletes it. The user goes back to the changed document's tab.
-    QTabBar *tabs = m_form->PageControl1->tabBar();
-    const int changed = m_form->PageControl1->PageCount() - 2;
+    QTabBar *tabs = m_form->PageControl1()->tabBar();
+    const int changed = m_form->PageControl1()->PageCount() - 2;
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(changed).center());
     QTRY_COMPARE(m_form->ActiveDocument()->Hint(), cwdFile(QStringLiteral("doc.htm")));
     QVERIFY(m_session->activateMainWindow());
     pressF11();
     const QString second = cwdFile(PreviewFileName);
     QVERIFY(second != temp);
-    QVERIFY(shows(m_form->Preview->HTMLViewer1, second));
+    QVERIFY(shows(m_form->Preview()->HTMLViewer1, second));
     QVERIFY(m_session->activateMainWindow());
     pressF11();
     QVERIFY(!QFileInfo::exists(second));
@@ -469,7 +469,7 @@ void tst_Preview::formSubmitShowsWindow()
                   "<input type=\"submit\" id=\"go\"></form></body></html>");
     QVERIFY(start(saveBeforePreview(false), {QStringLiteral("form.htm")}));
     pressF11();
-    THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
+    THTMLViewer *viewer = m_form->Preview()->HTMLViewer1;
     QVERIFY(viewer);
     QVERIFY(shows(viewer, cwdFile(PreviewFileName)));
 
@@ -519,7 +519,7 @@ void tst_Preview::externalBrowsers()
     Q_UNUSED(log);
     QVERIFY(start(ini + paths, {QStringLiteral("moje stránky/a#1.htm")}));
 
-    const QList<QAction *> items = m_form->Preview->BrowserItems();
+    const QList<QAction *> items = m_form->Preview()->BrowserItems();
     QCOMPARE(items.size(), 11);
     QCOMPARE(items[0]->text(), QStringLiteral("Prohlížeč 1"));
     QCOMPARE(items[0]->statusTip(), stub);
@@ -582,7 +582,7 @@ void tst_Preview::externalBrowserCopyBesideDocument()
                   "[Options.lstCesty_Items]\r\nCount=1\r\nItem0=" + stub.toLocal8Bit() + "\r\n",
                   {QStringLiteral("web/index.htm")}));
     typeText(*m_session, m_form->ActiveEditor(), QStringLiteral("<p>copy</p>"));
-    QVERIFY(m_session->chooseMenuItem(m_form->Preview->BrowserItems().first()));
+    QVERIFY(m_session->chooseMenuItem(m_form->Preview()->BrowserItems().first()));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stub + ".log"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(TestEnv::readFile(stub + ".log").count('\n') == 2, 10000);
     const QStringList lines = QString::fromUtf8(TestEnv::readFile(stub + ".log")).split(QLatin1Char('\n'));
@@ -615,7 +615,7 @@ void tst_Preview::screenshot()
         "<table border=\"1\"><tr><th>Značka</th><th>Význam</th></tr><tr><td>&lt;p&gt;</td><td>odstavec</td></tr></table>\n"
         "</body></html>\n"));
     pressF11();
-    THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
+    THTMLViewer *viewer = m_form->Preview()->HTMLViewer1;
     QVERIFY(shows(viewer, cwdFile(PreviewFileName)));
     QTRY_VERIFY_WITH_TIMEOUT(runJs(viewer, QStringLiteral("document.images[0].complete && document.images[0].naturalWidth")).toInt() == 60, 10000);
 

@@ -111,7 +111,7 @@ void tst_Rollover::start(const QString &text, const QByteArray &ini)
     QVERIFY(m_form);
     QTRY_VERIFY(m_form->ActiveEditor() && m_form->ActiveEditor()->Hint() == page && !m_form->ActiveEditor()->IsLoading());
     QCOMPARE(m_form->ActiveEditor()->Text(), text);
-    QTRY_COMPARE(QDir(m_form->FilePanel->Folder()).canonicalPath(), QDir(m_folder->path()).canonicalPath());
+    QTRY_COMPARE(QDir(m_form->FilePanel()->Folder()).canonicalPath(), QDir(m_folder->path()).canonicalPath());
 }
 
 void tst_Rollover::select(int pos, int length)
@@ -127,16 +127,16 @@ void tst_Rollover::select(int pos, int length)
 
 void tst_Rollover::clickDhtml(const char *button)
 {
-    QTabBar *tabs = m_form->PageHTML->tabBar();
+    QTabBar *tabs = m_form->PageHTML()->tabBar();
     int index = -1;
-    for (int i = 0; i < m_form->PageHTML->PageCount(); ++i)
-        if (m_form->PageHTML->Pages(i)->objectName() == QLatin1String("tabDHTML"))
+    for (int i = 0; i < m_form->PageHTML()->PageCount(); ++i)
+        if (m_form->PageHTML()->Pages(i)->objectName() == QLatin1String("tabDHTML"))
             index = i;
     QVERIFY(index >= 0);
-    QCOMPARE(m_form->PageHTML->Pages(index)->Caption(), QStringLiteral("DHTML"));
+    QCOMPARE(m_form->PageHTML()->Pages(index)->Caption(), QStringLiteral("DHTML"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    QCOMPARE(m_form->PageHTML->ActivePageIndex(), index);
-    auto *b = m_form->PageHTML->Pages(index)->findChild<QToolButton *>(QString::fromLatin1(button));
+    QCOMPARE(m_form->PageHTML()->ActivePageIndex(), index);
+    auto *b = m_form->PageHTML()->Pages(index)->findChild<QToolButton *>(QString::fromLatin1(button));
     QVERIFY(b);
     QVERIFY(b->isVisible());
     QTest::mouseClick(b, Qt::LeftButton);
@@ -148,10 +148,10 @@ void tst_Rollover::dialogNamesAndOk()
     TRxRichEdit *editor = m_form->ActiveEditor();
     m_s->key(Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(editor->SelStart(), 6);
-    auto *b13 = m_form->PageHTML->findChild<QToolButton *>(QStringLiteral("ToolButton13"));
+    auto *b13 = m_form->PageHTML()->findChild<QToolButton *>(QStringLiteral("ToolButton13"));
     QVERIFY(b13);
     QCOMPARE(b13->toolTip(), QStringLiteral("Dynamický obrázek"));
-    QCOMPARE(m_form->PageHTML->findChild<QToolButton *>(QStringLiteral("ToolButton10"))->toolTip(),
+    QCOMPARE(m_form->PageHTML()->findChild<QToolButton *>(QStringLiteral("ToolButton10"))->toolTip(),
              QStringLiteral("Script pro dynamický obrázek"));
 
     // The first dialog: "Image1"; O&K only once all four fields hold text; Storno inserts nothing.
@@ -336,7 +336,7 @@ void tst_Rollover::twoRolloversInThePreview()
     // The preview: the load event preloads both pictures without a script error.
     QVERIFY(m_s->activateMainWindow());
     QVERIFY(m_s->chooseMenuItem(QStringLiteral("internm1")));
-    THTMLViewer *viewer = m_form->Preview->HTMLViewer1;
+    THTMLViewer *viewer = m_form->Preview()->HTMLViewer1;
     QVERIFY(viewer);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->CurrentFile() == folderFile(QStringLiteral("stranka.htm"))
                                  && runJs(viewer, QStringLiteral("document.readyState")).toString() == QLatin1String("complete"),

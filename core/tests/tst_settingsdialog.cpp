@@ -346,10 +346,10 @@ private slots:
         // Three documents (the start one and two new ones), the second one active.
         for (int i = 0; i < 2; ++i)
             QVERIFY(session.clickTool(QStringLiteral("NewButton")));
-        QCOMPARE(f->PageControl1->PageCount(), 3);
-        QTabBar *tabs = f->PageControl1->tabBar();
+        QCOMPARE(f->PageControl1()->PageCount(), 3);
+        QTabBar *tabs = f->PageControl1()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        QCOMPARE(f->PageControl1->ActivePageIndex(), 1);
+        QCOMPARE(f->PageControl1()->ActivePageIndex(), 1);
         QFont font("DejaVu Sans Mono");
         font.setPixelSize(17);
         bool multi = false;
@@ -383,29 +383,29 @@ private slots:
             d->lstTextBarva->setCurrentRow(1);
             d->ColorGrid2->SetForegroundIndex(11); // yellow
             d->ColorGrid2Click();
-            multi = f->tblFiler->MultiLine();
+            multi = f->tblFiler()->MultiLine();
             click(d->btnOK);
         });
 
-        QCOMPARE(f->FTemplateHead, QString("<html>\r\n\r\n"));
-        QCOMPARE(f->FTemplateFoot, QString("</html>\r\n"));
+        QCOMPARE(f->FTemplateHead(), QString("<html>\r\n\r\n"));
+        QCOMPARE(f->FTemplateFoot(), QString("</html>\r\n"));
         QCOMPARE(f->Options().HexColors, true);
         QCOMPARE(f->Options().CloseParagraphs, false);
         QCOMPARE(f->Options().SaveBeforePreview, true);
         QCOMPARE(f->Options().AlignTagKind, 1);
         QCOMPARE(f->Options().IndentText, QString("  "));
         QCOMPARE(f->Options().LinkSlash, QString("\\"));
-        QCOMPARE(f->lblIndent->text(), QString("0"));
-        QCOMPARE(f->lblDateMask->text(), QString("^čas^"));
+        QCOMPARE(f->lblIndent()->text(), QString("0"));
+        QCOMPARE(f->lblDateMask()->text(), QString("^čas^"));
         QCOMPARE(f->Options().NewFromTemplate, false);
         QCOMPARE(f->Command("mmENDTRAY")->shortcut(), QKeySequence("Alt+Q"));
-        QCOMPARE(f->PageControl1->TabPosition(), TPageControl::tpTop);
-        QCOMPARE(f->tblFiler->MultiLine(), !multi);
-        QVERIFY(!f->editvzor2->WordWrap());
+        QCOMPARE(f->PageControl1()->TabPosition(), TPageControl::tpTop);
+        QCOMPARE(f->tblFiler()->MultiLine(), !multi);
+        QVERIFY(!f->editvzor2()->WordWrap());
         // All three documents in the new font and colour, the second still active.
-        QCOMPARE(f->PageControl1->ActivePageIndex(), 1);
+        QCOMPARE(f->PageControl1()->ActivePageIndex(), 1);
         for (int i = 0; i < 3; ++i) {
-            auto *e = qobject_cast<TRxRichEdit *>(f->PageControl1->Pages(i)->Control());
+            auto *e = qobject_cast<TRxRichEdit *>(f->PageControl1()->Pages(i)->Control());
             QVERIFY(e);
             QCOMPARE(e->font().family(), font.family());
             QCOMPARE(e->Color(), QColor(Qt::yellow));
@@ -415,7 +415,7 @@ private slots:
         QVERIFY(session.clickTool(QStringLiteral("NewButton")));
         QCOMPARE(f->ActiveEditor()->font().family(), font.family());
         QCOMPARE(f->ActiveEditor()->Color(), QColor(Qt::yellow));
-        QCOMPARE(f->editvzor2->property("TColor").toInt(), int(0x00FFFF));
+        QCOMPARE(f->editvzor2()->property("TColor").toInt(), int(0x00FFFF));
     }
 
     void hotKeyRule_data()
@@ -586,7 +586,7 @@ private slots:
             QCOMPARE(d->edtFiltr->text(), d->lstPripona->item(count - 2)->text());
             click(d->btnOK);
         });
-        QCOMPARE(f->FilePanel->FilterCombo1->Filter(),
+        QCOMPARE(f->FilePanel()->FilterCombo1->Filter(),
                  QString("HTM soubory (*.htm)|*.htm|ASP soubory (*.asp)|*.asp|Šablony pro SpeedPanel (*.spd)|*.spd|"
                          "TAG soubory (*.tag)|*.tag|Textové soubory (*.txt)|*.txt|Všechny soubory (*.*)|*.*"));
 
@@ -600,7 +600,7 @@ private slots:
             QCOMPARE(d->lstPripona->count(), 0);
             click(d->btnOK);
         });
-        QCOMPARE(f->FilePanel->FilterCombo1->Filter(), QString());
+        QCOMPARE(f->FilePanel()->FilterCombo1->Filter(), QString());
     }
 
     void browsers()
@@ -627,7 +627,7 @@ private slots:
             QCOMPARE(d->edtCesta->text(), QString("\"/opt/Lynx browser/run\""));
             click(d->btnOK);
         });
-        QList<QAction *> items = f->Preview->BrowserItems();
+        QList<QAction *> items = f->Preview()->BrowserItems();
         QCOMPARE(items.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(items[i]->text(), names[i]);
@@ -648,7 +648,7 @@ private slots:
             QCOMPARE(d->edtCesta->text(), QString("/opt/Chromium browser/run"));
             click(d->btnStorno);
         });
-        QCOMPARE(f->Preview->BrowserItems().size(), 3);
+        QCOMPARE(f->Preview()->BrowserItems().size(), 3);
         // Storno stored the lists all the same.
         TIniFile ini(session.appDir() + "orvane.ini");
         QCOMPARE(ini.ReadString("Options.lstBrowsers_Items", "Count", ""), QString("2"));

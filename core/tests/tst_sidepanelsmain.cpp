@@ -29,14 +29,14 @@ private slots:
         ScriptedBoxes boxes;
         TMainForm *form = session.start();
         QVERIFY(form);
-        auto *projects = qobject_cast<TProjectPanel *>(form->tabProjekty->Control());
+        auto *projects = qobject_cast<TProjectPanel *>(form->tabProjekty()->Control());
         QVERIFY(projects);
         QCOMPARE(projects->treeLISTPROJ->topLevelItemCount(), 1);
         QCOMPARE(projects->treeLISTPROJ->topLevelItem(0)->text(0), QString("web"));
 
         QStringList captions;
-        for (int i = 0; i < form->tblFiler->PageCount(); ++i)
-            captions << form->tblFiler->Pages(i)->Caption();
+        for (int i = 0; i < form->tblFiler()->PageCount(); ++i)
+            captions << form->tblFiler()->Pages(i)->Caption();
         QVERIFY2(captions.indexOf("HTML") >= 2 && captions.indexOf("CSS") > captions.indexOf("HTML"),
                  qPrintable(captions.join(',')));
         QCOMPARE(boxes.texts().size(), 1);

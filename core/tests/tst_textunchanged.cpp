@@ -54,8 +54,8 @@ void TstTextUnchanged::cleanup()
 {
     // A row that failed half-way leaves its document: it goes unasked.
     TMainForm *f = m_session->window();
-    for (int i = 0; i < 10 && f && f->PageControl1->PageCount() > 1; ++i) {
-        f->PageControl1->SetActivePageIndex(f->PageControl1->PageCount() - 1);
+    for (int i = 0; i < 10 && f && f->PageControl1()->PageCount() > 1; ++i) {
+        f->PageControl1()->SetActivePageIndex(f->PageControl1()->PageCount() - 1);
         f->ActiveEditor()->WaitLoaded();
         f->ActiveEditor()->SetModified(false);
         m_session->key(Qt::Key_F4, Qt::ControlModifier);
@@ -125,7 +125,7 @@ void TstTextUnchanged::bytesWrittenAreBytesRead()
         CancelNextFileDialog();
         QVERIFY(s.chooseMenuItem(QStringLiteral("mmSaveAll")));
         TZqFileDialog::SetShowHook(nullptr);
-        f->PageControl1->SetActivePageIndex(f->PageControl1->PageCount() - 1);
+        f->PageControl1()->SetActivePageIndex(f->PageControl1()->PageCount() - 1);
         break;
     case Command::Preview:
         // The preview writes the document into its own file (the default option).
@@ -164,7 +164,7 @@ void TstTextUnchanged::bytesWrittenAreBytesRead()
     // The document goes again; nothing is left to ask about.
     QVERIFY(!e->Modified());
     s.key(Qt::Key_F4, Qt::ControlModifier);
-    QCOMPARE(f->PageControl1->PageCount(), 1);
+    QCOMPARE(f->PageControl1()->PageCount(), 1);
 }
 
 ORVANE_TEST_MAIN(TstTextUnchanged)

@@ -59,7 +59,7 @@ void TstUserDesktop::windowMappedBeforeErrorBox()
     QTRY_COMPARE(boxes, 1);
     MsgBox::setAnswerer(nullptr);
     QVERIFY(mapped);
-    QCOMPARE(f->PageControl1->PageCount(), 0);
+    QCOMPARE(f->PageControl1()->PageCount(), 0);
 }
 
 // A double click on the tray icon brings the window back (the first click's menu does not

@@ -167,7 +167,7 @@ void TstUserMeets::fontDialogStartsOnShownFont()
     const QFontInfo editor(f->ActiveEditor()->font());
     QVERIFY2(fixedPitch(f->ActiveEditor()->font()), qPrintable(editor.family()));
     // The built-in family is one the font dialog lists.
-    QVERIFY2(QFontDatabase::families().contains(f->editvzor2->font().family()), qPrintable(f->editvzor2->font().family()));
+    QVERIFY2(QFontDatabase::families().contains(f->editvzor2()->font().family()), qPrintable(f->editvzor2()->font().family()));
 
     QString sampleFamily, dialogFamily;
     bool fontDialogShown = false;
@@ -301,7 +301,7 @@ void TstUserMeets::titleWithNoDocument()
     TMainForm *f = s.start();
     QVERIFY(f);
     QTRY_COMPARE(boxes.shown.size(), 1);
-    QCOMPARE(f->PageControl1->PageCount(), 0);
+    QCOMPARE(f->PageControl1()->PageCount(), 0);
     QCOMPARE(ShownWindowTitle(f), QStringLiteral("Orvane"));
 }
 
@@ -315,7 +315,7 @@ void TstUserMeets::openDialogTypedNamesOutsideFilter()
         TestEnv::writeFile(dir + "/" + name, name);
     TMainForm *f = s.start();
     QVERIFY(f);
-    const int before = f->PageControl1->PageCount();
+    const int before = f->PageControl1()->PageCount();
     bool typed = false;
     s.answerNextDialogWhere(isA<QFileDialog>, [&](QWidget *w) {
         auto *dialog = static_cast<QFileDialog *>(w);
@@ -336,8 +336,8 @@ void TstUserMeets::openDialogTypedNamesOutsideFilter()
     s.key(Qt::Key_O, Qt::ControlModifier);
     QVERIFY(typed);
     QStringList opened;
-    for (int i = before; i < f->PageControl1->PageCount(); ++i)
-        opened << f->PageControl1->Pages(i)->Caption();
+    for (int i = before; i < f->PageControl1()->PageCount(); ++i)
+        opened << f->PageControl1()->Pages(i)->Caption();
     QCOMPARE(opened, (QStringList{"a.htm", "b.htm", "c.txt"}));
 }
 
@@ -369,7 +369,7 @@ void TstUserMeets::filePanelDoubleClickOpensSelection()
     QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, itemCenter(list, "b.htm"));
     QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, itemCenter(list, "c.htm"));
     QCOMPARE(list->selectedItems().size(), 3);
-    const int before = f->PageControl1->PageCount();
+    const int before = f->PageControl1()->PageCount();
     const QPoint b = itemCenter(list, "b.htm");
     if (windowSystem) {
         QTest::mouseDClick(view->window()->windowHandle(), Qt::LeftButton, {}, view->mapTo(view->window(), b));
@@ -379,8 +379,8 @@ void TstUserMeets::filePanelDoubleClickOpensSelection()
     }
     OrvaneSession::settle();
     QStringList opened;
-    for (int i = before; i < f->PageControl1->PageCount(); ++i)
-        opened << f->PageControl1->Pages(i)->Caption();
+    for (int i = before; i < f->PageControl1()->PageCount(); ++i)
+        opened << f->PageControl1()->Pages(i)->Caption();
     QCOMPARE(opened, (QStringList{"a.htm", "b.htm", "c.htm"}));
 }
 
@@ -496,7 +496,7 @@ void TstUserMeets::replaceResultsShowFileNames()
     });
     QVERIFY(s.chooseMenuItem("mmREPLMULTI"));
     QVERIFY(closed);
-    auto *tree = f->tblFiler->findChild<QTreeWidget *>(QStringLiteral("lstNALEZENE"));
+    auto *tree = f->tblFiler()->findChild<QTreeWidget *>(QStringLiteral("lstNALEZENE"));
     QVERIFY(tree);
     QCOMPARE(tree->topLevelItemCount(), 2);
     QVERIFY2(tree->topLevelItem(0)->text(0).startsWith(QStringLiteral("jedna.htm")), qPrintable(tree->topLevelItem(0)->text(0)));
@@ -518,7 +518,7 @@ void TstUserMeets::projectLinkOfFirstInList()
                         + "\r\n[Soubory]\r\nSoubor1=index.htm\r\nSoubor2=logo.gif\r\n"));
     TMainForm *f = s.start();
     QVERIFY(f);
-    QTabBar *tabs = f->tblFiler->tabBar();
+    QTabBar *tabs = f->tblFiler()->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     auto *projects = f->findChild<QTreeWidget *>(QStringLiteral("treeLISTPROJ"));
     QTest::mouseClick(projects->viewport(), Qt::LeftButton, {}, itemCenter(projects, "web"));
@@ -591,7 +591,7 @@ void TstUserMeets::multiLineTabs()
         files << TestEnv::writeFile(s.env().root() + QStringLiteral("/stranka-%1.htm").arg(i, 2, 10, QLatin1Char('0')), "x");
     TMainForm *f = s.start(files);
     QVERIFY(f);
-    TPageControl *pages = documents ? f->PageControl1 : f->tblFiler;
+    TPageControl *pages = documents ? f->PageControl1() : f->tblFiler();
     QTabBar *bar = pages->tabBar();
     int oneRow = 0;
     for (int i = 0; i < bar->count(); ++i)
@@ -609,7 +609,7 @@ void TstUserMeets::multiLineTabs()
             });
             s.key(Qt::Key_F8);
         } else {
-            QTest::mouseClick(f->RxSpeedButton4, Qt::LeftButton);
+            QTest::mouseClick(f->RxSpeedButton4(), Qt::LeftButton);
             OrvaneSession::settle();
         }
     };

@@ -112,8 +112,8 @@ void TstUserStart::startDocument()
     TMainForm *f = s.start();
     QVERIFY(f);
     QVERIFY(f->isVisible());
-    QCOMPARE(f->PageControl1->PageCount(), 1);
-    QCOMPARE(f->PageControl1->ActivePage()->Caption(), tab);
+    QCOMPARE(f->PageControl1()->PageCount(), 1);
+    QCOMPARE(f->PageControl1()->ActivePage()->Caption(), tab);
     QVERIFY(QFileInfo::exists(s.appDir() + "orvane.ini"));
     // Start-up's splash has gone at the first idle moment.
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -187,7 +187,7 @@ void TstUserStart::toolsMenuFollowsDocuments()
         QVERIFY2(f->Command(name)->isEnabled(), name);
     s.closeMenus();
     closeLastDocument(s);
-    QCOMPARE(f->PageControl1->PageCount(), 0);
+    QCOMPARE(f->PageControl1()->PageCount(), 0);
     for (const char *name : {"KonverzeItem1", "Pravopis1", "Statistika1"})
         QVERIFY2(!s.chooseMenuItem(name), name);
 }
@@ -341,7 +341,7 @@ void TstUserStart::closeAllStopsAtFailedWrite()
     QCOMPARE(boxes.shown.size(), 2);
     QCOMPARE(boxes.shown.at(0).text, QStringLiteral(u"Soubor: b.htm, byl změněn. Uložit?"));
     QCOMPARE(boxes.shown.at(1).caption, QStringLiteral("Chyba"));
-    QCOMPARE(f->PageControl1->PageCount(), 2);
+    QCOMPARE(f->PageControl1()->PageCount(), 2);
     QCOMPARE(TestEnv::readFile(b), QByteArray("b"));
 }
 
@@ -406,7 +406,7 @@ void TstUserStart::projectAddsFilesThroughOpenDialog()
     TestEnv::writeFile(root + "/kontakt.htm", "k");
     TMainForm *f = s.start();
     QVERIFY(f);
-    QTabBar *tabs = f->tblFiler->tabBar();
+    QTabBar *tabs = f->tblFiler()->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     auto *create = f->findChild<QToolButton *>(QStringLiteral("rbtnPRIDAT"));
     QVERIFY(create);

@@ -82,8 +82,8 @@ void TstWalk::everyMenuAndDialog()
         everyLanguage << LanguageChecks::filterDescriptions(filter);
     const QStringList current = LanguageChecks::filterDescriptions(DefaultFileFilter());
     QStringList panelTypes;
-    for (int i = 0; i < w->FilePanel->FilterCombo1->count(); ++i)
-        panelTypes << w->FilePanel->FilterCombo1->itemText(i);
+    for (int i = 0; i < w->FilePanel()->FilterCombo1->count(); ++i)
+        panelTypes << w->FilePanel()->FilterCombo1->itemText(i);
     QStringList problems;
     for (const QString &t : LanguageChecks::foreignFilterEntries(panelTypes, everyLanguage, current))
         problems << QStringLiteral("file panel: file type of the other language: ") + t;

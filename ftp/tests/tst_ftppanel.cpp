@@ -554,10 +554,10 @@ void TestFtpPanel::mainWindowPage()
     QCoreApplication::processEvents();
     auto *page = form.findChild<TFtpPanel *>();
     QVERIFY(page);
-    QCOMPARE(page->parentWidget(), static_cast<QWidget *>(form.tabFTP));
-    QCOMPARE(form.FtpPanel, page);
-    QCOMPARE(form.Ftp1, page->Ftp1);
-    QCOMPARE(page->LocalFolder(), form.FilePanel->Folder());
+    QCOMPARE(page->parentWidget(), static_cast<QWidget *>(form.tabFTP()));
+    QCOMPARE(form.FtpPanel(), page);
+    QCOMPARE(form.Ftp1(), page->Ftp1);
+    QCOMPARE(page->LocalFolder(), form.FilePanel()->Folder());
 
     // "&Nástroje" -> "&FTP klient" shows the page.
     QAction *item = form.Command(QStringLiteral("FTPklient1"));
@@ -569,9 +569,9 @@ void TestFtpPanel::mainWindowPage()
             inTools = inTools || menu->title() == QStringLiteral("&Nástroje");
     }
     QVERIFY(inTools);
-    QVERIFY(form.pgMAIN->ActivePage() != form.tabFTP);
+    QVERIFY(form.pgMAIN()->ActivePage() != form.tabFTP());
     item->trigger();
-    QCOMPARE(form.pgMAIN->ActivePage(), form.tabFTP);
+    QCOMPARE(form.pgMAIN()->ActivePage(), form.tabFTP());
     QVERIFY(page->isVisible());
     QVERIFY(page->btnCONNECT->isEnabled());
     QVERIFY(!page->btnDISCONNECT->isEnabled());
