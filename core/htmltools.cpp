@@ -35,10 +35,7 @@ THtmlTools *InstallHtmlTools(TMainForm *form)
     c.iniFileName = [] { return TMainForm::INIFileName(); };
     c.openFile = [form](const QString &f) { form->OpenFile(f); };
     c.reloadFile = [form](const QString &f, bool ask) { form->ReloadFile(f, ask); };
-    c.addRecentFile = [form](const QString &f) {
-        if (form->RecentMenu())
-            form->RecentMenu()->Add(f);
-    };
+    c.addRecentFile = [form](const QString &f) { form->AddRecentFile(f); };
     auto *tools = new THtmlTools(c, form);
     tools->setObjectName(QStringLiteral("HtmlTools"));
 

@@ -412,8 +412,7 @@ void InstallProjectPanel(TMainForm *form)
         form->OpenFile(path);
         if (form->PageControl1()->PageCount() == before)
             return; // OpenFile has reported why
-        if (form->RecentMenu())
-            form->RecentMenu()->Add(path);
+        form->AddRecentFile(path);
         form->setWindowTitle(QStringLiteral("Orvane - ") + path);
     };
     // The documents are chosen in the window's own open dialog, started in the root folder.
