@@ -684,6 +684,10 @@ bool TRxRichEdit::OpenFromFile(const QString &fileName, QString *errorText)
     m_load = std::move(load);
     m_load->wasReadOnly = isReadOnly();
     setReadOnly(true);
+    // The document takes no text until it is whole, but the user may read it meanwhile: the
+    // keys move the caret over the lines that are there (a read-only editor would only
+    // scroll). The end of the load gives the editor back its own read-only state.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     // After every change the editor lays out the document's last lines to size the scroll
     // bar's last page, unless it centres on scrolling: with lines of a megabyte, that layout
     // at every slice would cost more than the load. Centring is kept on until the end.

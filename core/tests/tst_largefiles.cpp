@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 
 class TstLargeFiles : public QObject
 {
@@ -19,6 +20,7 @@ private slots:
     void windowAnswersWhileLoading_data();
     void windowAnswersWhileLoading();
     void savesOnlyWholeDocument();
+    void caretMovesWhileLoading();
     void closingDuringLoadLosesNothing_data();
     void closingDuringLoadLosesNothing();
 
@@ -109,6 +111,35 @@ void TstLargeFiles::savesOnlyWholeDocument()
     // Loaded, the document is the user's to edit.
     QTest::keyClicks(e, "x");
     QVERIFY(e->Modified());
+}
+
+// While the document loads, the user may already read it: the arrow keys move the caret over
+// the lines that are there (a read-only editor would only scroll them), and the caret stays
+// where the user left it as the rest of the document goes in.
+void TstLargeFiles::caretMovesWhileLoading()
+{
+    ScriptedBoxes boxes;
+    OrvaneSession s;
+    TRxRichEdit *e = openLarge(s);
+    QVERIFY(e);
+    QVERIFY(e->IsLoading());
+    QCOMPARE(e->textCursor().position(), 0);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Right);
+    QVERIFY(e->IsLoading());
+    QCOMPARE(e->textCursor().position(), 3);
+    // Down goes a shown line further; the view follows the caret, not the other way round.
+    const int top = e->verticalScrollBar()->value();
+    QTest::keyClick(e, Qt::Key_Down);
+    QVERIFY(e->IsLoading());
+    const int moved = e->textCursor().position();
+    QVERIFY2(moved > 3, qPrintable(QString::number(moved)));
+    QCOMPARE(e->verticalScrollBar()->value(), top);
+    QVERIFY(QTest::qWaitFor([e] { return !e->IsLoading(); }, 60000));
+    QCOMPARE(e->textCursor().position(), moved);
+    QVERIFY(!e->Modified());
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 void TstLargeFiles::closingDuringLoadLosesNothing_data()

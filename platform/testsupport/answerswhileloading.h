@@ -3,9 +3,9 @@
 // Whether a window answers the user while a large document loads into one of its editors.
 // The user presses Down again and again: each press is handed in as the window system hands
 // in a key (queued, taken when the event loop next turns, held back like any user input while
-// the program waits for something), and the next one follows once the text has scrolled by a
-// line (a loading document is read-only: Down scrolls it). A
-// load done in one block, or in slices so large that the window freezes between them, lets
+// the program waits for something), and the next one follows once the press has been
+// answered: the caret has moved down a line (a loading document takes no text, but its caret
+// moves) or the text has scrolled. A load done in one block, or in slices so large that the window freezes between them, lets
 // no press through until its end, or lets a large part of the document in between two.
 //
 // Needs the Gui private API (QWindowSystemInterface): link Qt6::GuiPrivate.
@@ -51,7 +51,7 @@ inline LoadAnswers PressDownWhileLoading(QWindow *window, TRxRichEdit *editor, i
         return out;
     QPointer<TRxRichEdit> e(editor);
     int percent = 0;
-    int before = -1; // where the view stood when the key was pressed
+    bool waiting = false; // a press was handed in and has not been answered yet
     QObject guard;
     bool progressed = false;
     QObject::connect(editor, &TRxRichEdit::LoadProgress, &guard, [&](int p) {
@@ -63,12 +63,14 @@ inline LoadAnswers PressDownWhileLoading(QWindow *window, TRxRichEdit *editor, i
     if (!QTest::qWaitForWindowActive(window) || !e || !e->IsLoading())
         return out;
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
-    QObject::connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, &guard, [&](int value) {
-        if (e && e->IsLoading() && before >= 0 && value != before) {
+    const auto answered = [&] {
+        if (e && e->IsLoading() && waiting) {
             out.atPercent.append(percent);
-            before = -1;
+            waiting = false;
         }
-    });
+    };
+    QObject::connect(editor, &QPlainTextEdit::cursorPositionChanged, &guard, answered);
+    QObject::connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, &guard, answered);
     // Wakes the waiting below now and then, should nothing else come.
     QTimer wake;
     wake.start(50);
@@ -78,13 +80,13 @@ inline LoadAnswers PressDownWhileLoading(QWindow *window, TRxRichEdit *editor, i
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const int first = percent;
     while (e && e->IsLoading() && !deadline.hasExpired()) {
-        const qsizetype answered = out.atPercent.size();
-        before = e->verticalScrollBar()->value();
+        const qsizetype answers = out.atPercent.size();
+        waiting = true;
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
             window, QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
             window, QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
-        while (e && e->IsLoading() && out.atPercent.size() == answered && !deadline.hasExpired())
+        while (e && e->IsLoading() && out.atPercent.size() == answers && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     out.ended = e && !e->IsLoading();
