@@ -98,20 +98,26 @@ void windowClick(QWidget *w, QPoint at, Qt::MouseButton button, bool twice = fal
         QTest::mouseClick(window, button, {}, pos);
 }
 
-// Settings (F8), page "Zkratky" clicked.
-void onTagPage(TMainForm *w, const std::function<void(Lumo::TfrmNASTAV *)> &script)
+// Settings (F8), the tab of page `page` clicked.
+void onSettingsPage(TMainForm *w, int page, const std::function<void(Lumo::TfrmNASTAV *)> &script)
 {
     withModal([w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F8); },
-              [&script](QWidget *modal) {
+              [&script, page](QWidget *modal) {
                   auto *d = qobject_cast<Lumo::TfrmNASTAV *>(modal);
                   QVERIFY(d);
                   d->activateWindow();
                   QTRY_COMPARE(QApplication::activeWindow(), d);
                   QTabBar *tabs = d->PageControl1->tabBar();
-                  click(tabs, tabs->tabRect(2).center());
-                  QCOMPARE(d->PageControl1->currentIndex(), 2);
+                  click(tabs, tabs->tabRect(page).center());
+                  QCOMPARE(d->PageControl1->currentIndex(), page);
                   script(d);
               });
+}
+
+// Settings (F8), page "Zkratky" clicked.
+void onTagPage(TMainForm *w, const std::function<void(Lumo::TfrmNASTAV *)> &script)
+{
+    onSettingsPage(w, 2, script);
 }
 } // namespace
 
@@ -527,25 +533,18 @@ void TestLumoUser::fontDialogStartsOnShownFont()
     QVERIFY2(QFontDatabase::families().contains(editorFont.family()), qPrintable(editorFont.family()));
 
     QString sampleFamily, dialogFamily;
-    withModal([w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F8); },
-              [&](QWidget *modal) {
-                  auto *d = qobject_cast<Lumo::TfrmNASTAV *>(modal);
-                  QVERIFY(d);
-                  d->activateWindow();
-                  QTRY_COMPARE(QApplication::activeWindow(), d);
-                  QTabBar *tabs = d->PageControl1->tabBar();
-                  click(tabs, tabs->tabRect(1).center());
-                  QCOMPARE(d->PageControl1->currentIndex(), 1);
-                  sampleFamily = QFontInfo(d->edit_vzor->font()).family();
-                  withModal([d] { QTest::mouseClick(d->Button1, Qt::LeftButton); },
-                            [&](QWidget *dialog) {
-                                auto *fonts = qobject_cast<QFontDialog *>(dialog);
-                                QVERIFY(fonts);
-                                dialogFamily = fonts->currentFont().family();
-                                QVERIFY(clickButton(dialog, QStringLiteral("OK")));
-                            });
-                  QVERIFY(clickButton(d, QStringLiteral("OK")));
-              });
+    // Page "Písmo/barvy".
+    onSettingsPage(w, 1, [&](Lumo::TfrmNASTAV *d) {
+        sampleFamily = QFontInfo(d->edit_vzor->font()).family();
+        withModal([d] { QTest::mouseClick(d->Button1, Qt::LeftButton); },
+                  [&](QWidget *dialog) {
+                      auto *fonts = qobject_cast<QFontDialog *>(dialog);
+                      QVERIFY(fonts);
+                      dialogFamily = fonts->currentFont().family();
+                      QVERIFY(clickButton(dialog, QStringLiteral("OK")));
+                  });
+        QVERIFY(clickButton(d, QStringLiteral("OK")));
+    });
     QCOMPARE(sampleFamily, shown);
     QCOMPARE(dialogFamily, shown);
     QCOMPARE(QFontInfo(w->ActiveEditor()->font()).family(), shown);
