@@ -164,10 +164,11 @@ void TstZqStartup::secondInstanceEnds()
             return -1;
         // The first instance answers the knock from this event loop. A child that has not
         // ended within a minute is taken as hung: it is killed and the row fails, rather than
-        // the loop waiting for ever (a child that failed to run never "finishes" either).
+        // the loop waiting for ever. The event loop may itself take the child's end (then
+        // waitForFinished() says false at once): a child no longer running has ended.
         QDeadlineTimer deadline(60000);
-        while (!p.waitForFinished(20)) {
-            if (p.state() == QProcess::NotRunning || deadline.hasExpired()) {
+        while (p.state() != QProcess::NotRunning && !p.waitForFinished(20)) {
+            if (deadline.hasExpired()) {
                 p.kill();
                 p.waitForFinished(1000);
                 return -2;
