@@ -277,7 +277,7 @@
     <name>TfrmCompr</name>
     <message>
         <source>Úprava HTML kódu</source>
-        <translation>HTML code clean-up</translation>
+        <translation>HTML Code Clean-up</translation>
     </message>
     <message>
         <source>Parametry</source>
@@ -410,7 +410,7 @@
     <name>TfrmSEZNAMTAGU</name>
     <message>
         <source>Seznam HTML značek</source>
-        <translation>List of HTML tags</translation>
+        <translation>List of HTML Tags</translation>
     </message>
     <message>
         <source>&amp;Vložit</source>

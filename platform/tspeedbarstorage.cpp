@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -113,6 +114,9 @@ TSpeedBarSetupDialog::TSpeedBarSetupDialog(TSpeedBar *bar, QWidget *parent) : QD
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Zaškrtnutá tlačítka se zobrazí na panelu nástrojů:"), this));
     auto *pages = new QTabWidget(this);
+    // Every section's tab in sight, in either language: the window is as wide as its tabs.
+    pages->tabBar()->setUsesScrollButtons(false);
+    pages->tabBar()->setElideMode(Qt::ElideNone);
     layout->addWidget(pages);
     for (const QString &section : bar->Sections()) {
         auto *list = new QListWidget(pages);

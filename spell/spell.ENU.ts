@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Zaměňovat</source>
-        <translation>Change all</translation>
+        <translation>Change All</translation>
     </message>
     <message>
         <source>&amp;Přeskočit</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Př&amp;eskakovat</source>
-        <translation>I&amp;gnore all</translation>
+        <translation>I&amp;gnore All</translation>
     </message>
     <message>
         <source>Storno</source>
