@@ -6,6 +6,7 @@
 #include "guarded.h"
 #include "iconcache.h"
 #include "tfrmservry.h"
+#include "tftpnamelist.h"
 #include "tstarftp.h"
 
 #include "appdir.h"
@@ -18,13 +19,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStringListModel>
 #include <QStyle>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,14 +52,35 @@ bool isUsableRemoteName(const QString &name)
            && name != QLatin1String("..");
 }
 
-// The first selected item in list order (the selection's own order is the order of clicks).
-const QTreeWidgetItem *firstSelected(const QTreeWidget *list)
+// The name of the first selected row in list order (the selection's own order is the order
+// of clicks); empty when none is selected.
+QString firstSelected(const QTreeView *list)
 {
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        if (list->topLevelItem(i)->isSelected())
-            return list->topLevelItem(i);
-    }
-    return nullptr;
+    QModelIndexList rows = list->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return {};
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    return rows.first().data().toString();
+}
+
+// The name of the current row when it is selected, else empty.
+QString currentSelected(const QTreeView *list)
+{
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid() || !list->selectionModel()->isSelected(current))
+        return {};
+    return current.data().toString();
+}
+
+// A view of one listing's names: rows of one height (so a long list is laid out without
+// asking every row its size) and no editing.
+void setUpNameView(QTreeView *view, TFtpNameList *names)
+{
+    view->setModel(names);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setUniformRowHeights(true);
+    view->setRootIsDecorated(false);
+    view->setItemsExpandable(false);
 }
 
 QWidget *panel(QWidget *parent, const char *name)
@@ -132,33 +157,42 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     splitterFTP->setObjectName(QStringLiteral("splitterFTP"));
     splitterFTP->setChildrenCollapsible(false);
 
+    // Folders show the folder image, and the open-folder image while selected.
+    QIcon folderIcon;
+    folderIcon.addPixmap(ImageList1[FolderImage].pixmap(16), QIcon::Normal, QIcon::Off);
+    folderIcon.addPixmap(ImageList1[OpenFolderImage].pixmap(16), QIcon::Selected, QIcon::Off);
+    FolderNames = new TFtpNameList(folderIcon, FolderImage, this);
+    FolderNames->setObjectName(QStringLiteral("FolderNames"));
+    FileNames = new TFtpNameList(ImageList1[FileImage], FileImage, this);
+    FileNames->setObjectName(QStringLiteral("FileNames"));
+    FileNames->Caption = tr("Název");
+
     pnlDIRFTP = panel(splitterFTP, "pnlDIRFTP");
     auto *dirs = new QVBoxLayout(pnlDIRFTP);
     dirs->setContentsMargins(0, 0, 0, 0);
-    ListBox1 = new QListWidget(pnlDIRFTP);
+    ListBox1 = new QListView(pnlDIRFTP);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->hide();
-    treeFTPDIR = new QTreeWidget(pnlDIRFTP);
+    ListBox1->setModel(new QStringListModel(ListBox1));
+    treeFTPDIR = new QTreeView(pnlDIRFTP);
     treeFTPDIR->setObjectName(QStringLiteral("treeFTPDIR"));
     treeFTPDIR->setHeaderHidden(true);
-    treeFTPDIR->setColumnCount(1);
-    treeFTPDIR->setRootIsDecorated(false);
-    treeFTPDIR->setItemsExpandable(false);
+    setUpNameView(treeFTPDIR, FolderNames);
     treeFTPDIR->setIndentation(19);
     dirs->addWidget(treeFTPDIR);
 
     pnlFILEFTP = panel(splitterFTP, "pnlFILEFTP");
     auto *files = new QVBoxLayout(pnlFILEFTP);
     files->setContentsMargins(0, 0, 0, 0);
-    ListBox2 = new QListWidget(pnlFILEFTP);
+    ListBox2 = new QListView(pnlFILEFTP);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->hide();
-    lstFTPFILE = new QTreeWidget(pnlFILEFTP);
+    ListBox2->setModel(new QStringListModel(ListBox2));
+    lstFTPFILE = new QTreeView(pnlFILEFTP);
     lstFTPFILE->setObjectName(QStringLiteral("lstFTPFILE"));
-    lstFTPFILE->setColumnCount(1);
-    lstFTPFILE->setHeaderLabels({tr("Název")});
+    setUpNameView(lstFTPFILE, FileNames);
+    lstFTPFILE->header()->setStretchLastSection(false);
     lstFTPFILE->header()->resizeSection(0, 150);
-    lstFTPFILE->setRootIsDecorated(false);
     lstFTPFILE->setSelectionMode(QAbstractItemView::ExtendedSelection);
     files->addWidget(lstFTPFILE);
 
@@ -199,7 +233,7 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     connect(btnDISCONNECT, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::btnDISCONNECTClick));
     connect(RxSpeedButton13, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton13Click));
     connect(RxSpeedButton9, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton9Click));
-    connect(treeFTPDIR, &QTreeWidget::itemDoubleClicked, this, Guarded(this, &TFtpPanel::treeFTPDIRDblClick));
+    connect(treeFTPDIR, &QTreeView::doubleClicked, this, Guarded(this, &TFtpPanel::treeFTPDIRDblClick));
     connect(RxSpeedButton10, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton10Click));
     connect(RxSpeedButton11, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton11Click));
     connect(RxSpeedButton8, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton8Click));
@@ -337,11 +371,11 @@ void TFtpPanel::treeFTPDIRDblClick()
 {
     if (!isIdle())
         return;
-    const QTreeWidgetItem *node = treeFTPDIR->currentItem();
-    if (!node || !node->isSelected())
+    const QString node = currentSelected(treeFTPDIR);
+    if (node.isEmpty())
         return;
     setHourglass();
-    Ftp1->ChangeDir(node->text(0));
+    Ftp1->ChangeDir(node);
 }
 
 void TFtpPanel::RxSpeedButton10Click()
@@ -390,10 +424,9 @@ void TFtpPanel::RxSpeedButton11Click()
 {
     if (!isIdle() || !LocalFolder)
         return;
-    const QTreeWidgetItem *first = firstSelected(lstFTPFILE);
-    if (!first)
+    const QString name = firstSelected(lstFTPFILE);
+    if (name.isEmpty())
         return;
-    const QString name = first->text(0);
     if (!isUsableRemoteName(name)) {
         MsgBox::error(tr("Název souboru ze serveru nelze použít: %1").arg(name), this);
         return;
@@ -408,10 +441,9 @@ void TFtpPanel::RxSpeedButton8Click()
 {
     if (!isIdle())
         return;
-    const QTreeWidgetItem *first = firstSelected(lstFTPFILE);
-    if (!first)
+    const QString name = firstSelected(lstFTPFILE);
+    if (name.isEmpty())
         return;
-    const QString name = first->text(0);
     if (MsgBox::confirmYesNo(tr("Opravdu chcete smazat ") + name + QStringLiteral(" ?"), this) != MsgBox::mrYes)
         return;
     setHourglass();
@@ -422,10 +454,9 @@ void TFtpPanel::RxSpeedButton6Click()
 {
     if (!isIdle())
         return;
-    const QTreeWidgetItem *node = treeFTPDIR->currentItem();
-    if (!node || !node->isSelected())
+    const QString name = currentSelected(treeFTPDIR);
+    if (name.isEmpty())
         return;
-    const QString name = node->text(0);
     if (MsgBox::confirmYesNo(tr("Are you sure you want to remove ") + name + QStringLiteral(" ?"), this)
         != MsgBox::mrYes)
         return;
@@ -501,31 +532,12 @@ void TFtpPanel::Ftp1ListingDone()
     QStringList dirs = Ftp1->DirList;
     if (!dirs.contains(QStringLiteral("..")))
         dirs.insert(0, QStringLiteral(".."));
-    ListBox1->clear();
-    ListBox1->addItems(dirs);
-    ListBox2->clear();
-    ListBox2->addItems(Ftp1->FileList);
+    static_cast<QStringListModel *>(ListBox1->model())->setStringList(dirs);
+    static_cast<QStringListModel *>(ListBox2->model())->setStringList(Ftp1->FileList);
     restoreCursor();
-
-    treeFTPDIR->clear();
-    for (const QString &dir : std::as_const(dirs)) {
-        auto *node = new QTreeWidgetItem(treeFTPDIR, {dir});
-        if (dir != QLatin1String(".")) {
-            QIcon icon;
-            icon.addPixmap(ImageList1[FolderImage].pixmap(16), QIcon::Normal, QIcon::Off);
-            icon.addPixmap(ImageList1[OpenFolderImage].pixmap(16), QIcon::Selected, QIcon::Off);
-            node->setIcon(0, icon);
-            node->setData(0, Qt::UserRole, FolderImage);
-        }
-    }
-    lstFTPFILE->clear();
-    for (const QString &file : std::as_const(Ftp1->FileList)) {
-        auto *item = new QTreeWidgetItem(lstFTPFILE, {file});
-        if (file != QLatin1String(".")) {
-            item->setIcon(0, ImageList1[FileImage]);
-            item->setData(0, Qt::UserRole, FileImage);
-        }
-    }
+    // The views take the names as they are: no row is made until it comes into sight.
+    FolderNames->SetNames(dirs);
+    FileNames->SetNames(Ftp1->FileList);
 }
 
 void TFtpPanel::Ftp1FileReceived()
@@ -567,8 +579,8 @@ void TFtpPanel::Ftp1FtpQuit()
         showStatus(line);
     }
     m_endAsked = false;
-    treeFTPDIR->clear();
-    lstFTPFILE->clear();
+    FolderNames->Clear();
+    FileNames->Clear();
     setConnectButtons(false);
     clearUploads();
     restoreCursor();

@@ -7,11 +7,12 @@
 #include <functional>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QSplitter;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
+class TFtpNameList;
 class FtpLocalFiles;
 class TStarFtp;
 struct TFtpConnectRequest;
@@ -59,11 +60,17 @@ public:
     // of the first and the last ([Global] pnlDIRFTP_Height, pnl_FTPlog_Height).
     QSplitter *splitterFTP = nullptr;
     QWidget *pnlDIRFTP = nullptr;
-    QListWidget *ListBox1 = nullptr;         // hidden: folder names of the last listing
-    QTreeWidget *treeFTPDIR = nullptr;
+    // Each view shows the names of the last listing from a list of names, without an item of
+    // its own per name: ListBox1 and treeFTPDIR the folders (with ".."), ListBox2 and
+    // lstFTPFILE the files. The hidden ListBox1 and ListBox2 keep the names when the
+    // connection ends; the two others (FolderNames, FileNames) are emptied then.
+    QListView *ListBox1 = nullptr;           // hidden: folder names of the last listing
+    QTreeView *treeFTPDIR = nullptr;
     QWidget *pnlFILEFTP = nullptr;
-    QListWidget *ListBox2 = nullptr;         // hidden: file names of the last listing
-    QTreeWidget *lstFTPFILE = nullptr;
+    QListView *ListBox2 = nullptr;           // hidden: file names of the last listing
+    QTreeView *lstFTPFILE = nullptr;
+    TFtpNameList *FolderNames = nullptr;
+    TFtpNameList *FileNames = nullptr;
     QWidget *pnl_FTPlog = nullptr;
     QPlainTextEdit *Log = nullptr;
 
