@@ -318,19 +318,19 @@
     </message>
     <message>
         <source>Zrušit &amp;odsazení bloku</source>
-        <translation>U&amp;nindent block</translation>
+        <translation>U&amp;nindent Block</translation>
     </message>
     <message>
         <source>Od&amp;sadit text/blok</source>
-        <translation>&amp;Indent text/block</translation>
+        <translation>&amp;Indent Text/Block</translation>
     </message>
     <message>
         <source>Odstranit řáde&amp;k</source>
-        <translation>&amp;Delete line</translation>
+        <translation>&amp;Delete Line</translation>
     </message>
     <message>
         <source>O&amp;pakovat řádek</source>
-        <translation>&amp;Repeat line</translation>
+        <translation>&amp;Repeat Line</translation>
     </message>
     <message>
         <source>Vl&amp;ožit datum a čas</source>

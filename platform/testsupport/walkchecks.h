@@ -210,14 +210,6 @@ inline QStringList &dataPanels()
     return panels;
 }
 
-// The menus whose items are the user's or the data's (recent files, user tags, languages),
-// by object name: their items are not checked for title case.
-inline QStringList &dataMenus()
-{
-    static QStringList menus;
-    return menus;
-}
-
 // The buttons that open a window without saying so with "...", as "<window name>/<button
 // name>": the walk clicks them as it clicks the "..." buttons.
 inline QStringList &windowButtons()
@@ -464,6 +456,24 @@ inline bool opensWindow(const QAction *a)
     return opensWindow(a->text());
 }
 
+// The items of a menu the user cannot open now (greyed) and of its submenus, not in title case
+// (checked in an English walk): the user reads them all the same.
+inline QStringList closedMenuNotTitleCase(QMenu *menu, const QString &where)
+{
+    QStringList found;
+    if (!czechLeft())
+        return found;
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        if (!LanguageChecks::titleCase(a->text()))
+            found << where + QStringLiteral(": menu item not in title case: ") + a->text();
+        if (a->menu())
+            found << closedMenuNotTitleCase(a->menu(), where + QStringLiteral(" / ") + a->text());
+    }
+    return found;
+}
+
 // A menu and its submenus as the user opens them: repeated access keys among the visible
 // items of each; the items that open a window are appended to `windowItems` (once each).
 inline QStringList menuProblems(QMenu *menu, const QString &where, QList<QAction *> *windowItems)
@@ -471,15 +481,16 @@ inline QStringList menuProblems(QMenu *menu, const QString &where, QList<QAction
     QStringList problems;
     emit menu->aboutToShow();
     problems << LanguageChecks::repeatedAccessKeys(where, menu->actions());
-    const bool fromData = dataMenus().contains(menu->objectName());
     for (QAction *a : menu->actions()) {
         if (a->isSeparator() || !a->isVisible())
             continue;
-        if (czechLeft() && !fromData && !LanguageChecks::titleCase(a->text()))
+        if (czechLeft() && !LanguageChecks::titleCase(a->text()))
             problems << where + QStringLiteral(": menu item not in title case: ") + a->text();
         if (a->menu()) {
             if (a->isEnabled())
                 problems << menuProblems(a->menu(), where + QStringLiteral(" / ") + a->text(), windowItems);
+            else
+                problems << closedMenuNotTitleCase(a->menu(), where + QStringLiteral(" / ") + a->text());
         } else if (windowItems && a->isEnabled() && opensWindow(a) && !windowItems->contains(a)) {
             windowItems->append(a);
         }
