@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 enum class Field {
@@ -36,6 +38,7 @@ enum class Field {
     UserTagStart,
     UserTagEnd,
     TagDialogMemo,
+    PageTemplate,
 };
 
 } // namespace
@@ -59,6 +62,8 @@ private:
     // typed, then `button` clicked and the dialog closed.
     void useFindDialog(bool replace, const QString &what, const QString &with, const QString &button);
     void extendedReplace(const QString &what, const QString &with);
+    // "Možnosti" opened, the page of that name clicked, `script` run, then "OK".
+    void onSettingsPage(const QString &page, const std::function<void(TfrmNastaveni *)> &script);
     void addAlias(const QString &name, const QString &text);
     // A new user tag with these texts; its menu item.
     QAction *addUserTag(const QString &start, const QString &end);
@@ -121,17 +126,29 @@ void TstTypedText::extendedReplace(const QString &what, const QString &with)
     QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmREPLMULTI")));
 }
 
-void TstTypedText::addAlias(const QString &name, const QString &text)
+void TstTypedText::onSettingsPage(const QString &page, const std::function<void(TfrmNastaveni *)> &script)
 {
-    bool added = false;
+    bool ran = false;
     m_session->answerNextDialog([&](QWidget *w) {
         auto *settings = qobject_cast<TfrmNastaveni *>(w);
         QVERIFY(settings);
-        const QList<QTreeWidgetItem *> items =
-            settings->TreeView1->findItems(QStringLiteral("Aliasy"), Qt::MatchExactly);
-        QCOMPARE(items.size(), 1);
         QTreeWidget *tree = settings->TreeView1;
+        const QList<QTreeWidgetItem *> items = tree->findItems(page, Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(items.size(), 1);
+        tree->scrollToItem(items.first());
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(items.first()).center());
+        script(settings);
+        ran = true;
+        OrvaneSession::clickButton(settings, QStringLiteral("OK"));
+    });
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("MoznostiItem1")));
+    QVERIFY(ran);
+}
+
+void TstTypedText::addAlias(const QString &name, const QString &text)
+{
+    bool added = false;
+    onSettingsPage(QStringLiteral("Aliasy"), [&](TfrmNastaveni *settings) {
         OrvaneSession::answerNextDialogWhere([](QWidget *d) { return qobject_cast<Tform2 *>(d) != nullptr; },
                                              [&](QWidget *d) {
                                                  auto *f = qobject_cast<Tform2 *>(d);
@@ -142,9 +159,7 @@ void TstTypedText::addAlias(const QString &name, const QString &text)
                                                  added = true;
                                              });
         QVERIFY(OrvaneSession::clickButton(settings, QStringLiteral("Přidat")));
-        OrvaneSession::clickButton(settings, QStringLiteral("OK"));
     });
-    QVERIFY(m_session->chooseMenuItem(QStringLiteral("MoznostiItem1")));
     QVERIFY(added);
 }
 
@@ -181,6 +196,7 @@ void TstTypedText::everyCharacterAsTyped_data()
         {"user tag, start text", int(Field::UserTagStart)},
         {"user tag, end text", int(Field::UserTagEnd)},
         {"tag dialog, memo", int(Field::TagDialogMemo)},
+        {"page template, head", int(Field::PageTemplate)},
     });
 }
 
@@ -267,6 +283,18 @@ void TstTypedText::everyCharacterAsTyped()
         m_session->key(Qt::Key_F4);
         QVERIFY(answered);
         QVERIFY2(e->Text().contains(u'"' + typed + u'"'), qPrintable(e->Text()));
+        break;
+    }
+    case Field::PageTemplate: {
+        onSettingsPage(QStringLiteral("Šablona"),
+                       [&](TfrmNastaveni *settings) { TypedText::replaceText(settings->memoHlava, typed); });
+        QVERIFY(documentWith(QString()));
+        QVERIFY(m_session->clickTool(QStringLiteral("NewButton")));
+        e = m_form->ActiveEditor();
+        QVERIFY2(e->Text().startsWith(typed + u'\n'), qPrintable(e->Text()));
+        e->SetModified(false);
+        m_session->key(Qt::Key_F4, Qt::ControlModifier);
+        e = m_form->ActiveEditor();
         break;
     }
     }
