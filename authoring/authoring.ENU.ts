@@ -15,6 +15,10 @@
         <source>Soubor %1 se nepodařilo uložit.</source>
         <translation>The file %1 could not be saved.</translation>
     </message>
+    <message>
+        <source>Soubor %1 se mezitím změnil: alias %2 v něm již není.</source>
+        <translation>The file %1 has changed meanwhile: it no longer holds the alias %2.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

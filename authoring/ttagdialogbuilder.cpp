@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -282,6 +283,12 @@ QWidget *TTagDialogBuilder::createControl(const TagDefinition::ControlLine &line
     }
     case Kind::Unknown:
         break;
+    }
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        // The value is what the box shows, in the letter case shown (a tag written in upper
+        // case gives "RADIO"). The toolkit matches an entered text to a list item without
+        // regard to case and would put the item's spelling in its place on Enter.
+        c->completer()->setCaseSensitivity(Qt::CaseSensitive);
     }
     if (w)
         w->setObjectName(line.name);

@@ -198,6 +198,10 @@
         <source>[Název]</source>
         <translation>[Name]</translation>
     </message>
+    <message>
+        <source>Klávesa %1 je obsazena příkazem %2</source>
+        <translation>The key %1 is taken by the command %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoText</name>
@@ -266,10 +270,6 @@
     <message>
         <source>Textové soubory (*.txt)|*.txt|Všechny soubory (*.*)|*.*</source>
         <translation>Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>I/O error: %1 - %2</source>
-        <translation>I/O error: %1 - %2</translation>
     </message>
     <message>
         <source>Initialization failed</source>
@@ -678,6 +678,10 @@
     <message>
         <source>Kone&amp;c</source>
         <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze vytvořit - %2</source>
+        <translation>Cannot create the file %1 - %2</translation>
     </message>
 </context>
 </TS>

@@ -55,8 +55,13 @@ void TMainForm::CheckStatus()
     UpdateKeyStatus();
 }
 
-void TMainForm::NewRichEditSelectionChange(TRxRichEdit *editor)
+void TMainForm::showCaretPosition(TRxRichEdit *editor)
 {
+    if (!editor) {
+        for (int panel = 0; panel < 3; ++panel)
+            StatusBar->SetPanelText(panel, QString());
+        return;
+    }
     const int start = editor->SelStart();
     const int line = editor->LineFromChar(start);
     const int column = start - editor->LineIndex(line);
@@ -64,6 +69,11 @@ void TMainForm::NewRichEditSelectionChange(TRxRichEdit *editor)
     StatusBar->SetPanelText(0, locale.toString(line + 1));
     StatusBar->SetPanelText(1, locale.toString(column + 1));
     StatusBar->SetPanelText(2, locale.toString(start));
+}
+
+void TMainForm::NewRichEditSelectionChange(TRxRichEdit *editor)
+{
+    showCaretPosition(editor);
     Action(QStringLiteral("savebutton"))->setEnabled(true);
 }
 

@@ -19,7 +19,7 @@ void OpenCommandLineFiles(TMainForm *form, const QStringList &arguments)
             QFile f(arg);
             // Created only when missing: an existing file is never truncated here.
             if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                throw Exception(QCoreApplication::translate("TMainForm", "I/O error: %1 - %2").arg(arg, f.errorString()));
+                throw Exception(QCoreApplication::translate("TMainForm", "Soubor %1 nelze vytvořit - %2").arg(arg, f.errorString()));
             f.close();
             info.refresh();
         }

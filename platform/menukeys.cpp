@@ -88,6 +88,21 @@ bool isUnownedAltKey(QObject *watched, const QKeyEvent *ke)
     return w && typesText(w);
 }
 
+} // namespace
+
+QString KeyOwnerName(QWidget *window, const QKeySequence &key, const QList<QAction *> &userItems)
+{
+    if (key.isEmpty())
+        return QString();
+    const QList<QAction *> actions = window->findChildren<QAction *>();
+    for (const QAction *a : actions)
+        if (!a->menu() && !userItems.contains(a) && a->shortcuts().contains(key))
+            return (a->text().isEmpty() ? a->objectName() : a->text()).remove(u'&');
+    return QString();
+}
+
+namespace {
+
 class AccessKeyArbiter : public QObject
 {
 public:

@@ -175,7 +175,7 @@ void TestLumoInstance::commandLineFilesOpenAfterUntitled()
     run.restart({impossible});
     QCOMPARE(run.exitCode(), 1);
     QCOMPARE(boxes.shown.size(), 1);
-    QVERIFY(boxes.texts().first().startsWith(QStringLiteral("I/O error: %1 - ").arg(impossible)));
+    QVERIFY(boxes.texts().first().startsWith(QStringLiteral("Soubor %1 nelze vytvořit - ").arg(impossible)));
     QVERIFY(!QFileInfo::exists(impossible));
 }
 
