@@ -8,6 +8,7 @@
 #include "scriptedboxes.h"
 #include "taliaspage.h"
 #include "teditorfind.h"
+#include "tfrmbody.h"
 #include "tfrmnastaveni.h"
 #include "tfrmzkratky.h"
 #include "tmainform.h"
@@ -39,6 +40,7 @@ enum class Field {
     UserTagEnd,
     TagDialogMemo,
     PageTemplate,
+    NewPageKeywords,
 };
 
 } // namespace
@@ -197,6 +199,7 @@ void TstTypedText::everyCharacterAsTyped_data()
         {"user tag, end text", int(Field::UserTagEnd)},
         {"tag dialog, memo", int(Field::TagDialogMemo)},
         {"page template, head", int(Field::PageTemplate)},
+        {"new-page wizard, keywords", int(Field::NewPageKeywords)},
     });
 }
 
@@ -292,6 +295,29 @@ void TstTypedText::everyCharacterAsTyped()
         QVERIFY(m_session->clickTool(QStringLiteral("NewButton")));
         e = m_form->ActiveEditor();
         QVERIFY2(e->Text().startsWith(typed + u'\n'), qPrintable(e->Text()));
+        e->SetModified(false);
+        m_session->key(Qt::Key_F4, Qt::ControlModifier);
+        e = m_form->ActiveEditor();
+        break;
+    }
+    case Field::NewPageKeywords: {
+        QVERIFY(documentWith(QString()));
+        bool answered = false;
+        m_session->answerNextDialog([&](QWidget *w) {
+            auto *d = qobject_cast<TfrmBODY *>(w);
+            if (d) {
+                // The keywords are on the wizard's second page.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+                TypedText::typeInto(d->memoKEYWORDS, typed);
+                answered = true;
+            }
+            OrvaneSession::clickButton(w, QStringLiteral("OK"));
+        });
+        m_session->key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(answered);
+        e = m_form->ActiveEditor();
+        // Each line of the keywords is written followed by its line break.
+        QVERIFY2(e->Text().contains(u'"' + typed + u'\n'), qPrintable(e->Text()));
         e->SetModified(false);
         m_session->key(Qt::Key_F4, Qt::ControlModifier);
         e = m_form->ActiveEditor();
