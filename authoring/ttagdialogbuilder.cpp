@@ -1,6 +1,7 @@
 #include "ttagdialogbuilder.h"
 
 #include "exception.h"
+#include "fieldtext.h"
 #include "guarded.h"
 #include "mainroutines.h"
 #include "msgbox.h"
@@ -30,7 +31,7 @@ QString controlText(const QWidget *w)
     if (auto *f = qobject_cast<const TFilenameEdit *>(w))
         return f->text();
     if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
-        return m->toPlainText();
+        return FieldText(m);
     return QString();
 }
 

@@ -6,10 +6,12 @@
 #include "lumomainform.h"
 #include "lumostartup.h"
 #include "msgbox.h"
+#include "programarguments.h"
 #include "proofingtools.h"
 #include "tapplication.h"
 #include "transl.h"
 
+#include <QDir>
 #include <QTimer>
 
 namespace Lumo {
@@ -25,6 +27,10 @@ TLumoProgram::~TLumoProgram()
 
 int TLumoProgram::Start(TApplication &app, const QStringList &arguments)
 {
+    // Named against the start folder before anything can move the current folder (the file
+    // panel does): a relative name means the file in the folder of the start that named it,
+    // in this instance and in a running one that gets it handed over.
+    const QStringList files = StartFolderPaths(arguments, QDir::currentPath());
     // The chosen interface language, before anything can show a text.
     InstallLanguage(QStringLiteral("orvlumo"));
     m_instance = std::make_unique<TLumoInstance>(QStringLiteral("orvlumo"));
@@ -34,7 +40,7 @@ int TLumoProgram::Start(TApplication &app, const QStringList &arguments)
         return 1;
     case TLumoInstance::Second:
         // Only the first file travels; the running instance opens it and comes to the front.
-        return m_instance->HandOver(HandOverName(arguments.value(0))) ? 0 : 1;
+        return m_instance->HandOver(files.value(0)) ? 0 : 1;
     case TLumoInstance::First:
         break;
     }
@@ -57,12 +63,21 @@ int TLumoProgram::Start(TApplication &app, const QStringList &arguments)
                      Guarded(window, &TMainForm::ActivateInstance));
     window->show();
     try {
-        OpenCommandLineFiles(window, arguments);
+        OpenCommandLineFiles(window, files);
     } catch (const Exception &e) {
         MsgBox::error(e.Message);
         return 1;
     }
     return -1;
+}
+
+int RunLumo(int argc, char **argv)
+{
+    ProgramArguments arguments(argc, argv);
+    TApplication app(arguments.ToolkitArgc(), arguments.ToolkitArgv());
+    TLumoProgram program;
+    const int code = program.Start(app, arguments.Files());
+    return code >= 0 ? code : app.exec();
 }
 
 } // namespace Lumo

@@ -6,7 +6,6 @@
 #include "tmrumanager.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,13 +31,6 @@ void OpenCommandLineFiles(TMainForm *form, const QStringList &arguments)
             MsgBox::error(e.Message, form);
         }
     }
-}
-
-QString HandOverName(const QString &argument)
-{
-    if (argument.isEmpty())
-        return argument;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(argument));
 }
 
 } // namespace Lumo

@@ -1,5 +1,6 @@
 #include "tfrmnastav.h"
 
+#include "fieldtext.h"
 #include "guarded.h"
 #include "lumomainform.h"
 #include "lumosettings.h"
@@ -501,7 +502,7 @@ void TfrmNASTAV::memoSTARTChange()
     const int n = selected();
     if (m_loading || n < 0)
         return;
-    setAt(StrSTART, n, memoSTART->toPlainText());
+    setAt(StrSTART, n, FieldText(memoSTART));
 }
 
 void TfrmNASTAV::memoENDChange()
@@ -509,7 +510,7 @@ void TfrmNASTAV::memoENDChange()
     const int n = selected();
     if (m_loading || n < 0)
         return;
-    setAt(StrEND, n, memoEND->toPlainText());
+    setAt(StrEND, n, FieldText(memoEND));
 }
 
 void TfrmNASTAV::RxSpeedButton1Click()

@@ -28,6 +28,9 @@ QString KeyOwnerName(QWidget *window, const QKeySequence &key, const QList<QActi
 // A menu item's shortcut is served before the menu bar's access keys: an Alt+letter that an
 // enabled item of `window` owns runs that item, and the menu with that access key does not
 // open. Access keys that no item owns (or whose item cannot run now) still open their menu.
+// An Alt combination that nothing owns does nothing, in every window of the program: it
+// types no character (letter, digit, punctuation, with Shift or not) into a document or a
+// field; hot-key fields still take it as their key.
 void ServeItemKeysBeforeAccessKeys(QWidget *window);
 
 // Backspace or Delete pressed without a modifier empties the hot-key field: no shortcut.
