@@ -84,6 +84,31 @@
     </message>
 </context>
 <context>
+    <name>StoredFile</name>
+    <message>
+        <source>Není to obyčejný soubor.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Soubor je příliš velký (%1 MB, nejvýše %2 MB).</source>
+        <translation>The file is too large (%1 MB, at most %2 MB).</translation>
+    </message>
+    <message>
+        <source>Soubor nelze přečíst: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2
+Program pokračuje bez něj a soubor ponechá, jak je.</source>
+        <translation>%1
+
+%2
+The program goes on without it and leaves the file as it is.</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>Neznámá chyba</source>
