@@ -11,9 +11,12 @@
 #include <QList>
 #include <QMutex>
 #include <QStringDecoder>
+#include <QtDebug>
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -390,13 +393,34 @@ HiveRead readHiveFile(const QString &path, QByteArray &bytes, FileStamp &stamp)
 // use: the process works on an empty hive in memory, and its file is never written.
 struct HiveState {
     Hive hive;
+    QString path; // the file it was read from (the store's folder may change: tests, ORVANE_REGISTRY)
     FileStamp stamp;
     bool known = false;
     bool refused = false;
+    bool dirty = false; // changed inside a batch, written when it ends
 };
 
 QMutex g_hiveMutex;
 HiveState g_hives[3];
+// Inside a batch the store's lock is held from its start to its end, and changes are written
+// once when it ends.
+int g_batchDepth = 0;
+std::unique_ptr<StoreLock> g_batchLock;
+
+// The store's lock for one change, unless a batch holds it already (a second lock of the same
+// process would wait for the first).
+class ChangeLock
+{
+public:
+    ChangeLock()
+    {
+        if (g_batchDepth == 0)
+            m_lock.emplace();
+    }
+
+private:
+    std::optional<StoreLock> m_lock;
+};
 
 HiveState &stateOf(HKEY root)
 {
@@ -408,7 +432,8 @@ HiveState &currentHive(HKEY root)
 {
     HiveState &s = stateOf(root);
     const QString path = hivePath(root);
-    if (s.known && stampOf(path) == s.stamp)
+    // Changes a batch holds are the newest state (its lock keeps other writers out).
+    if (s.known && path == s.path && (s.dirty || stampOf(path) == s.stamp))
         return s;
     QByteArray bytes;
     FileStamp stamp;
@@ -421,8 +446,10 @@ HiveState &currentHive(HKEY root)
         s.refused = false;
         s.hive.parse(bytes);
     }
+    s.path = path;
     s.stamp = stamp;
     s.known = true;
+    s.dirty = false;
     return s;
 }
 
@@ -432,6 +459,11 @@ void saveHive(HKEY root, HiveState &s)
 {
     if (s.refused)
         return;
+    if (g_batchDepth > 0) {
+        s.dirty = true;
+        return;
+    }
+    s.dirty = false;
     const QString path = hivePath(root);
     if (!writeFileSafely(path, s.hive.serialize())) {
         s.known = false;
@@ -475,7 +507,7 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
         return false;
     QMutexLocker locker(&g_hiveMutex);
     if (canCreate && !path.isEmpty() && currentHive(RootKey).hive.indexOf(path) < 0) {
-        StoreLock lock;
+        const ChangeLock lock;
         HiveState &s = currentHive(RootKey);
         if (s.hive.indexOf(path) < 0) {
             s.hive.create(path);
@@ -520,7 +552,7 @@ bool TRegistry::DeleteKey(const QString &key)
     if (path.isEmpty())
         return false;
     QMutexLocker locker(&g_hiveMutex);
-    StoreLock lock;
+    const ChangeLock lock;
     HiveState &s = currentHive(RootKey);
     const QString prefix = path + QLatin1Char('\\');
     const qsizetype removed = s.hive.keys.removeIf([&](const RegKey &k) {
@@ -579,7 +611,7 @@ bool TRegistry::DeleteValue(const QString &name)
 {
     requireWritable();
     QMutexLocker locker(&g_hiveMutex);
-    StoreLock lock;
+    const ChangeLock lock;
     HiveState &s = currentHive(RootKey);
     const int idx = s.hive.indexOf(m_current);
     if (idx < 0)
@@ -635,7 +667,7 @@ void TRegistry::writeValue(const QString &name, bool isInteger, const QString &t
 {
     requireWritable();
     QMutexLocker locker(&g_hiveMutex);
-    StoreLock lock;
+    const ChangeLock lock;
     HiveState &s = currentHive(RootKey);
     const int idx = m_current.isEmpty() ? -1 : s.hive.create(m_current);
     if (idx < 0)
@@ -683,4 +715,29 @@ QStringList TRegistry::StoreProblems()
                                                  "nezmění.")
                          .arg(QDir::toNativeSeparators(hivePath(root)));
     return texts;
+}
+
+TRegistryBatch::TRegistryBatch()
+{
+    QMutexLocker locker(&g_hiveMutex);
+    if (g_batchDepth++ == 0)
+        g_batchLock = std::make_unique<StoreLock>();
+}
+
+TRegistryBatch::~TRegistryBatch()
+{
+    QMutexLocker locker(&g_hiveMutex);
+    if (--g_batchDepth > 0)
+        return;
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_CLASSES_ROOT}) {
+        HiveState &s = stateOf(root);
+        if (!s.dirty)
+            continue;
+        try {
+            saveHive(root, s);
+        } catch (const Exception &e) {
+            qWarning().noquote() << e.Message; // a destructor has nobody to raise to
+        }
+    }
+    g_batchLock.reset();
 }

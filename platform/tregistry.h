@@ -72,3 +72,17 @@ private:
     bool m_open = false;
     bool m_readOnly = false;
 };
+
+// Writes the changes made through any TRegistry while it lives once, when it ends, and holds
+// the store's lock meanwhile (another process's change waits): for a run of writes that
+// belongs together, such as the settings a window stores as it closes, which would otherwise
+// write a large hive once for each value. A write that fails at the end is logged, not raised.
+// Scopes nest.
+class TRegistryBatch
+{
+public:
+    TRegistryBatch();
+    ~TRegistryBatch();
+    TRegistryBatch(const TRegistryBatch &) = delete;
+    TRegistryBatch &operator=(const TRegistryBatch &) = delete;
+};
