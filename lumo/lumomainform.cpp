@@ -918,6 +918,8 @@ void TMainForm::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    // The settings go to the registry in one write of the hive, not one for each value.
+    const TRegistryBatch batch;
     saveLinkedStorage();
     QMainWindow::closeEvent(e);
 }

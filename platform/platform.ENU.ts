@@ -127,6 +127,13 @@ The program goes on without it and leaves the file as it is.</translation>
     </message>
 </context>
 <context>
+    <name>TRegistry</name>
+    <message>
+        <source>Registr %1 nelze načíst: není to obyčejný soubor nebo je větší než 64 MB. Program pracuje bez nastavení v něm uložených a soubor nezmění.</source>
+        <translation>The registry file %1 cannot be read: it is not a regular file or it is larger than 64 MB. The program works without the settings stored in it and leaves the file unchanged.</translation>
+    </message>
+</context>
+<context>
     <name>TSpeedBarSetupDialog</name>
     <message>
         <source>Přizpůsobit panel nástrojů</source>
