@@ -1,9 +1,13 @@
 // Large documents in orvlumo as a user meets them: opened with Ctrl+O and the real open
 // dialog, they load in slices while the window answers; until the end of the load the
-// document takes no text, Save writes it only whole, and closing it loses nothing.
+// document takes no text, Save writes it only whole, and closing it loses nothing. Saving one
+// leaves the window answering too.
+// Function timeout: 240 s: a row loads and writes documents of 50 MB on a machine that may be busy
 #include "answerswhileloading.h"
 #include "largedocument.h"
+#include "loopturns.h"
 #include "lumostart.h"
+#include "savewhileanswering.h"
 #include "scriptedboxes.h"
 
 #include "core/tests/nextfiledialog.h"
@@ -23,6 +27,8 @@ private slots:
     void savesOnlyWholeDocument();
     void closingDuringLoadLosesNothing_data();
     void closingDuringLoadLosesNothing();
+    void savingLeavesWindowAnswering_data() { SaveWhileAnsweringRows(); }
+    void savingLeavesWindowAnswering();
 
 private:
     // Writes the large document beside the program and opens it with Ctrl+O. Returns the new
@@ -57,8 +63,8 @@ void TstLumoLargeFiles::windowAnswersWhileLoading_data()
     QTest::newRow("opened with Ctrl+O") << false;
 }
 
-// From the moment the window is there, the user's keys are answered throughout the load:
-// never a large part of the document goes in while a key waits.
+// From the moment the window is there, the user's keys are answered throughout the load, and
+// the event loop never stands still long: no slice of the load runs long.
 void TstLumoLargeFiles::windowAnswersWhileLoading()
 {
     QFETCH(bool, commandLine);
@@ -77,9 +83,11 @@ void TstLumoLargeFiles::windowAnswersWhileLoading()
     }
     QVERIFY(e);
     QVERIFY(e->IsLoading());
+    const LoopTurns turns;
     const LoadAnswers answers = PressDownWhileLoading(run.window()->windowHandle(), e);
     QVERIFY(answers.ended);
-    QVERIFY2(answers.longestUnanswered <= 10, qPrintable(answers.describe()));
+    QVERIFY2(turns.longestGapMs() < LongestLoopGapMs, qPrintable(turns.describe()));
+    QVERIFY2(!answers.atPercent.isEmpty(), qPrintable(answers.describe()));
     QVERIFY(TestEnv::readFile(m_file) == m_bytes);
     QVERIFY(boxes.shown.isEmpty());
 }
@@ -143,6 +151,29 @@ void TstLumoLargeFiles::closingDuringLoadLosesNothing()
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(TestEnv::readFile(m_file) == m_bytes);
     QCOMPARE(QDir(run.env.root()).entryList(QDir::Files), files);
+}
+
+void TstLumoLargeFiles::savingLeavesWindowAnswering()
+{
+    QFETCH(QString, item);
+    ScriptedBoxes boxes;
+    LumoStart run;
+    TMainForm *w = run.window();
+    QVERIFY(w);
+    SaveWhileAnsweringDriver orvlumo;
+    orvlumo.folder = run.env.root() + "/dokumenty";
+    orvlumo.open = [w](const QString &file) -> TRxRichEdit * {
+        ChooseInNextFileDialog(file);
+        QTest::keyClick(w->ActiveEditor(), Qt::Key_O, Qt::ControlModifier);
+        if (!QTest::qWaitForWindowActive(w) || w->ActiveSheet()->Caption() != QFileInfo(file).fileName())
+            return nullptr;
+        return w->ActiveEditor();
+    };
+    orvlumo.choose = [w](const QString &name) { return LumoUser::chooseMenuItem(w, name); };
+    SaveWhileAnswering(orvlumo, item);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 ORVANE_TEST_MAIN(TstLumoLargeFiles)
