@@ -31,6 +31,8 @@ private slots:
     void savingLeavesWindowAnswering();
 
 private:
+    // How the user drives this program's file commands.
+    static SaveWhileAnsweringDriver driver(OrvaneSession &s);
     // Starts the program, writes the large document beside it and opens it with Ctrl+O.
     // Returns the new document's editor, normally still loading.
     TRxRichEdit *openLarge(OrvaneSession &s);
@@ -185,13 +187,8 @@ void TstLargeFiles::closingDuringLoadLosesNothing()
     QCOMPARE(QDir(s.env().root()).entryList(QDir::Files), files);
 }
 
-void TstLargeFiles::savingLeavesWindowAnswering()
+SaveWhileAnsweringDriver TstLargeFiles::driver(OrvaneSession &s)
 {
-    QFETCH(QString, item);
-    ScriptedBoxes boxes;
-    OrvaneSession s;
-    s.writeIni();
-    QVERIFY(s.start());
     SaveWhileAnsweringDriver orvane;
     orvane.folder = s.env().root() + "/dokumenty";
     orvane.open = [&s](const QString &file) -> TRxRichEdit * {
@@ -203,7 +200,23 @@ void TstLargeFiles::savingLeavesWindowAnswering()
         return f->ActiveEditor();
     };
     orvane.choose = [&s](const QString &name) { return s.chooseMenuItem(name); };
-    SaveWhileAnswering(orvane, item);
+    orvane.closeDocument = [&s] { QTest::keyClick(s.focused(), Qt::Key_F4, Qt::ControlModifier); };
+    orvane.closeWindow = [&s] { s.window()->close(); };
+    orvane.documents = [&s] { return s.window()->PageControl1()->PageCount(); };
+    // The window deletes itself once it has closed.
+    orvane.shown = [&s] { return s.window() && s.window()->isVisible(); };
+    return orvane;
+}
+
+void TstLargeFiles::savingLeavesWindowAnswering()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, closing);
+    ScriptedBoxes boxes;
+    OrvaneSession s;
+    s.writeIni();
+    QVERIFY(s.start());
+    SaveWhileAnswering(driver(s), item, closing);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(boxes.shown.isEmpty());

@@ -31,6 +31,8 @@ private slots:
     void savingLeavesWindowAnswering();
 
 private:
+    // How the user drives this program's file commands.
+    static SaveWhileAnsweringDriver driver(LumoStart &run);
     // Writes the large document beside the program and opens it with Ctrl+O. Returns the new
     // document's editor, normally still loading.
     TRxRichEdit *openLarge(LumoStart &run);
@@ -153,13 +155,9 @@ void TstLumoLargeFiles::closingDuringLoadLosesNothing()
     QCOMPARE(QDir(run.env.root()).entryList(QDir::Files), files);
 }
 
-void TstLumoLargeFiles::savingLeavesWindowAnswering()
+SaveWhileAnsweringDriver TstLumoLargeFiles::driver(LumoStart &run)
 {
-    QFETCH(QString, item);
-    ScriptedBoxes boxes;
-    LumoStart run;
     TMainForm *w = run.window();
-    QVERIFY(w);
     SaveWhileAnsweringDriver orvlumo;
     orvlumo.folder = run.env.root() + "/dokumenty";
     orvlumo.open = [w](const QString &file) -> TRxRichEdit * {
@@ -170,7 +168,21 @@ void TstLumoLargeFiles::savingLeavesWindowAnswering()
         return w->ActiveEditor();
     };
     orvlumo.choose = [w](const QString &name) { return LumoUser::chooseMenuItem(w, name); };
-    SaveWhileAnswering(orvlumo, item);
+    orvlumo.closeDocument = [w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F4, Qt::ControlModifier); };
+    orvlumo.closeWindow = [w] { w->close(); };
+    orvlumo.documents = [w] { return w->PageControl1->PageCount(); };
+    orvlumo.shown = [w] { return w->isVisible(); };
+    return orvlumo;
+}
+
+void TstLumoLargeFiles::savingLeavesWindowAnswering()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, closing);
+    ScriptedBoxes boxes;
+    LumoStart run;
+    QVERIFY(run.window());
+    SaveWhileAnswering(driver(run), item, closing);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(boxes.shown.isEmpty());

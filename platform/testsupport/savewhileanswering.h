@@ -4,10 +4,6 @@
 // answering: the event loop turns many times while the file is written, never stands still
 // long, and the file is whole and identical afterwards. The same table serves both programs;
 // each test file hands in how its program opens a file and chooses a File menu item.
-//
-// The rows: "Uložit" and "Uložit jako" on a modified document of 50 MB; "Uložit vše" with
-// two such documents, the second still loading when the command is chosen (the other
-// documents of the window, untitled, are left: their Save As is cancelled).
 
 #include "largedocument.h"
 #include "loopturns.h"
@@ -16,9 +12,11 @@
 
 #include "core/tests/nextfiledialog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -29,17 +27,32 @@ struct SaveWhileAnsweringDriver {
     std::function<bool(const QString &item)> choose;
     // A folder for the files.
     QString folder;
+    // The user closes the active document (Ctrl+F4) or the window (its close box); how many
+    // documents the window holds, and whether it is still shown.
+    std::function<void()> closeDocument;
+    std::function<void()> closeWindow;
+    std::function<int()> documents;
+    std::function<bool()> shown;
 };
 
+// The rows: "Uložit" and "Uložit jako" on a modified document of 50 MB; "Uložit vše" with
+// two such documents, the second still loading when the command is chosen (the other
+// documents of the window, untitled, are left: their Save As is cancelled); and "Uložit" with
+// the user closing the document (Ctrl+F4) or the window (its close box) while the file is
+// being written. The close waits for the write: the file is whole, nothing is asked (the
+// document is saved by then), and then the document or the window goes.
 inline void SaveWhileAnsweringRows()
 {
     QTest::addColumn<QString>("item");
-    QTest::newRow("Uložit") << QStringLiteral("mmSave");
-    QTest::newRow("Uložit jako") << QStringLiteral("mmSaveAs");
-    QTest::newRow("Uložit vše, one document still loading") << QStringLiteral("mmSaveAll");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("Uložit") << QStringLiteral("mmSave") << QString();
+    QTest::newRow("Uložit jako") << QStringLiteral("mmSaveAs") << QString();
+    QTest::newRow("Uložit vše, one document still loading") << QStringLiteral("mmSaveAll") << QString();
+    QTest::newRow("Uložit, the document closed meanwhile") << QStringLiteral("mmSave") << QStringLiteral("document");
+    QTest::newRow("Uložit, the window closed meanwhile") << QStringLiteral("mmSave") << QStringLiteral("window");
 }
 
-inline void SaveWhileAnswering(const SaveWhileAnsweringDriver &program, const QString &item)
+inline void SaveWhileAnswering(const SaveWhileAnsweringDriver &program, const QString &item, const QString &closing)
 {
     QVERIFY(QDir().mkpath(program.folder));
     const QByteArray bytes = LargeDocument(50 * 1000 * 1000);
@@ -54,6 +67,7 @@ inline void SaveWhileAnswering(const SaveWhileAnsweringDriver &program, const QS
     QTest::keyClicks(e, "x");
     QVERIFY(e->Modified());
     const QByteArray edited = "x" + bytes;
+    const int documents = program.documents();
 
     QString second;
     QPointer<TRxRichEdit> loading;
@@ -68,9 +82,24 @@ inline void SaveWhileAnswering(const SaveWhileAnsweringDriver &program, const QS
     if (item == QLatin1String("mmSaveAs"))
         ChooseInNextFileDialog(target);
 
+    // The save shows the busy cursor while it runs: the user closes then.
+    bool closed = false;
+    QTimer during;
+    during.setInterval(5);
+    QObject::connect(&during, &QTimer::timeout, &during, [&] {
+        const QCursor *cursor = QApplication::overrideCursor();
+        if (closed || closing.isEmpty() || !cursor || cursor->shape() != Qt::BusyCursor)
+            return;
+        closed = true;
+        if (closing == QLatin1String("window"))
+            program.closeWindow();
+        else
+            program.closeDocument();
+    });
+    during.start();
+
     const LoopTurns turns;
     QVERIFY(program.choose(item));
-    QVERIFY(QTest::qWaitFor([&e] { return e && !e->Modified(); }, 120000));
     QVERIFY2(turns.turns() >= 10, qPrintable(turns.describe()));
     QVERIFY2(turns.longestGapMs() < LongestLoopGapMs, qPrintable(turns.describe()));
 
@@ -92,4 +121,15 @@ inline void SaveWhileAnswering(const SaveWhileAnsweringDriver &program, const QS
     expected.sort();
     QDir folder(program.folder);
     QCOMPARE(folder.entryList({QStringLiteral("*.txt*")}, QDir::Files, QDir::Name), expected);
+
+    if (closing.isEmpty()) {
+        QVERIFY(e && !e->Modified());
+    } else if (closing == QLatin1String("window")) {
+        QVERIFY2(closed, "the save let no event through");
+        QVERIFY(QTest::qWaitFor([&program] { return !program.shown(); }, 30000));
+    } else {
+        QVERIFY2(closed, "the save let no event through");
+        QVERIFY(QTest::qWaitFor([&program, documents] { return program.documents() == documents - 1; }, 30000));
+        QVERIFY(!e);
+    }
 }
