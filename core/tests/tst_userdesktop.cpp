@@ -111,6 +111,8 @@ QString numberedText(int lines, const QString &word, QStringList &out)
     for (int i = 0; i < lines; ++i)
         out << QStringLiteral("%1 %2: příliš žluťoučký kůň úpěl ďábelské ódy, řádek do schránky").arg(word).arg(i);
     return out.join(u'\n') + u'\n';
+}
+
 // Presses F4 in the document and answers the per-tag dialog with `key` on its focused field
 // once it is on the screen. Returns the titles of the windows that stayed open (or came
 // back) after that one key; they are closed then, so the command returns.
@@ -280,6 +282,8 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
     QCOMPARE(changedShown.first(), second.first());
     // Generous for a loaded machine: the goal is 0.1 s.
     QVERIFY2(deaf < 2000, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(deaf)));
+}
+
 void TstUserDesktop::tagDialogOnMissingFile_data()
 {
     QTest::addColumn<QString>("tag");
