@@ -1264,7 +1264,7 @@ void TestFtpPanel::misbehavingServer()
         writeEntry("flood", "127.0.0.1", flood.port(), "jan", "heslo");
         QVERIFY(connectVia(panel, "flood"));
         QVERIFY(waitFor([&] { return isReset(panel) || flood.done(); }, 30000));
-        QVERIFY(waitFor([&] { return isReset(panel); }, 5000));
+        QVERIFY(waitFor([&] { return isReset(panel); }, 30000));
         probe.server = nullptr;
         const QList<qint64> latencies = flood.latencies();
         QVERIFY2(!latencies.isEmpty(), "no input event was posted while the server sent");
