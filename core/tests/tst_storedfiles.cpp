@@ -73,6 +73,7 @@ class tst_StoredFiles : public QObject
 private slots:
     void refusedFileLeftAsItWas_data();
     void refusedFileLeftAsItWas();
+    void fiveStartsLeaveTheFileAsItWas_data();
     void fiveStartsLeaveTheFileAsItWas();
 };
 
@@ -121,12 +122,26 @@ void tst_StoredFiles::refusedFileLeftAsItWas()
     QCOMPARE(boxes.texts().filter(path).size(), 1);
 }
 
+void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // orvane.ini before the first start; empty: none
+    QTest::newRow("first run") << QByteArray();
+    // Numbers no control can take, and Booleans in another spelling, stay as they were stored.
+    QTest::newRow("damaged numbers")
+        << QByteArray("[Global]\r\npnl_FTPlog_Height=abc\r\npnlDIRFTP_Height=-1\r\npnlLevy_Width=99999999999999\r\n"
+                      "Panel3_Height=2147483648\r\nStatusBar_Visible=true\r\n[Options]\r\nHotKey1_HotKey=x\r\n");
+}
+
 // Five starts, each closed at once with "Konec": from the first close on, orvane.ini stays as
-// it was, byte for byte (the FTP panel's heights, the side panel's width, every list and key).
+// it was, byte for byte (the FTP panel's heights, the side panel's width, every list and key),
+// and a stored value nobody changed is still there as it was written.
 void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas()
 {
+    QFETCH(QByteArray, stored);
     OrvaneSession s;
     const QString ini = s.appDir() + QStringLiteral("orvane.ini");
+    if (!stored.isEmpty())
+        s.writeIni(stored);
     QByteArray first;
     for (int run = 0; run < 5; ++run) {
         TMainForm *w = s.start();
@@ -138,6 +153,9 @@ void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas()
         const QByteArray now = TestEnv::readFile(ini);
         if (run == 0) {
             first = now;
+            for (const QByteArray &line : stored.split('\n'))
+                if (line.contains('='))
+                    QVERIFY2(now.contains(line.trimmed() + "\r\n"), line.constData());
             continue;
         }
         QVERIFY2(now == first, qPrintable(QStringLiteral("close %1 changed orvane.ini:\n").arg(run + 1) + ChangedLines(first, now).join(u'\n')));
