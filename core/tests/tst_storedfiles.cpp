@@ -11,11 +11,14 @@
 #include "stallguard.h"
 #include "testenv.h"
 #include "tmainform.h"
+#include "tpagecontrol.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabBar>
+#include <QTreeWidget>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +56,7 @@ bool makeDamaged(const QString &path, const QString &kind)
 {
     QFile::remove(path);
     QDir(path).removeRecursively();
+    QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray name = QFile::encodeName(path);
     if (kind == QLatin1String("device"))
         return ::symlink("/dev/zero", name.constData()) == 0;
@@ -84,6 +88,8 @@ void tst_StoredFiles::refusedFileLeftAsItWas_data()
     for (const char *file : {"orvane.ini", "alias.dat", "special.dat", "99zkouska.spd"})
         for (const char *kind : {"device", "FIFO", "folder", "100 MB"})
             QTest::addRow("%s, %s", file, kind) << QString::fromLatin1(file) << QString::fromLatin1(kind);
+    // Projects are listed from the regular files of their folder, and read when one is chosen.
+    QTest::newRow("project, 100 MB") << "PROJEKT/velky.ovp" << "100 MB";
 }
 
 void tst_StoredFiles::refusedFileLeftAsItWas()
@@ -105,6 +111,17 @@ void tst_StoredFiles::refusedFileLeftAsItWas()
     }
     QVERIFY(w);
     QVERIFY(w->isVisible());
+    if (file.startsWith(QLatin1String("PROJEKT/"))) {
+        // "Projekty", and a click on the project.
+        QTabBar *tabs = w->tblFiler()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        auto *projects = w->findChild<QTreeWidget *>(QStringLiteral("treeLISTPROJ"));
+        QVERIFY(projects);
+        const QList<QTreeWidgetItem *> found = projects->findItems(QStringLiteral("velky"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        const StallGuard guard("choosing the project", 60);
+        QTest::mouseClick(projects->viewport(), Qt::LeftButton, {}, projects->visualItemRect(found.first()).center());
+    }
     // One box names the file and says, in Czech, that the program goes on without it.
     const QStringList said = boxes.texts().filter(path);
     QCOMPARE(said.size(), 1);
