@@ -10,6 +10,7 @@
 #include "changedlines.h"
 #include "stallguard.h"
 #include "testenv.h"
+#include "tinifile.h"
 #include "tmainform.h"
 #include "tpagecontrol.h"
 
@@ -142,11 +143,17 @@ void tst_StoredFiles::refusedFileLeftAsItWas()
 void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas_data()
 {
     QTest::addColumn<QByteArray>("stored"); // orvane.ini before the first start; empty: none
-    QTest::newRow("first run") << QByteArray();
+    QTest::addColumn<QByteArrayList>("kept"); // lines still there after the first close
+    QTest::newRow("first run") << QByteArray() << QByteArrayList();
     // Numbers no control can take, and Booleans in another spelling, stay as they were stored.
-    QTest::newRow("damaged numbers")
-        << QByteArray("[Global]\r\npnl_FTPlog_Height=abc\r\npnlDIRFTP_Height=-1\r\npnlLevy_Width=99999999999999\r\n"
-                      "Panel3_Height=2147483648\r\nStatusBar_Visible=true\r\n[Options]\r\nHotKey1_HotKey=x\r\n");
+    const QByteArrayList damaged = {"pnl_FTPlog_Height=abc", "pnlDIRFTP_Height=-1", "pnlLevy_Width=99999999999999",
+                                    "Panel3_Height=2147483648", "StatusBar_Visible=true"};
+    QTest::newRow("damaged numbers") << "[Global]\r\n" + damaged.join("\r\n") + "\r\n[Options]\r\nHotKey1_HotKey=x\r\n"
+                                     << damaged + QByteArrayList{"HotKey1_HotKey=x"};
+    // In a window wide enough for it, the side panel shown from the start has its stored width.
+    QTest::newRow("side panel width")
+        << QByteArray("[Global]\r\nNormPos=10,10,1210,810\r\npnlLevy_Visible=True\r\npnlLevy_Width=300\r\n")
+        << QByteArrayList{"pnlLevy_Width=300"};
 }
 
 // Five starts, each closed at once with "Konec": from the first close on, orvane.ini stays as
@@ -155,14 +162,21 @@ void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas_data()
 void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas()
 {
     QFETCH(QByteArray, stored);
+    QFETCH(QByteArrayList, kept);
     OrvaneSession s;
     const QString ini = s.appDir() + QStringLiteral("orvane.ini");
     if (!stored.isEmpty())
         s.writeIni(stored);
     QByteArray first;
     for (int run = 0; run < 5; ++run) {
+        int width = 0;
+        if (!TIniFile::parseInteger(TIniFile(ini).ReadString(QStringLiteral("Global"), QStringLiteral("pnlLevy_Width"), QString()), width))
+            width = 0;
         TMainForm *w = s.start();
         QVERIFY2(w, qPrintable(QStringLiteral("start %1").arg(run + 1)));
+        // The side panel, shown from the start, has the width it was stored with.
+        if (width > 0 && w->pnlLevy()->isVisible())
+            QTRY_COMPARE(w->pnlLevy()->width(), width);
         QPointer<TMainForm> window(w);
         QVERIFY(s.chooseMenuItem(QStringLiteral("mmExit")));
         QTRY_VERIFY(!window || !window->isVisible());
@@ -170,9 +184,8 @@ void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas()
         const QByteArray now = TestEnv::readFile(ini);
         if (run == 0) {
             first = now;
-            for (const QByteArray &line : stored.split('\n'))
-                if (line.contains('='))
-                    QVERIFY2(now.contains(line.trimmed() + "\r\n"), line.constData());
+            for (const QByteArray &line : kept)
+                QVERIFY2(now.contains(line + "\r\n"), line.constData());
             continue;
         }
         QVERIFY2(now == first, qPrintable(QStringLiteral("close %1 changed orvane.ini:\n").arg(run + 1) + ChangedLines(first, now).join(u'\n')));
