@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <sys/stat.h>
@@ -89,8 +90,10 @@ void tst_StoredFiles::refusedFileLeftAsItWas_data()
     for (const char *file : {"orvane.ini", "alias.dat", "special.dat", "99zkouska.spd"})
         for (const char *kind : {"device", "FIFO", "folder", "100 MB"})
             QTest::addRow("%s, %s", file, kind) << QString::fromLatin1(file) << QString::fromLatin1(kind);
-    // Projects are listed from the regular files of their folder, and read when one is chosen.
+    // Projects and FTP servers are listed from the regular files of their folders, a project
+    // read when it is chosen, the servers when their list opens.
     QTest::newRow("project, 100 MB") << "PROJEKT/velky.ovp" << "100 MB";
+    QTest::newRow("FTP server, 100 MB") << "FTP/velky.ftp" << "100 MB";
 }
 
 void tst_StoredFiles::refusedFileLeftAsItWas()
@@ -122,6 +125,17 @@ void tst_StoredFiles::refusedFileLeftAsItWas()
         QCOMPARE(found.size(), 1);
         const StallGuard guard("choosing the project", 60);
         QTest::mouseClick(projects->viewport(), Qt::LeftButton, {}, projects->visualItemRect(found.first()).center());
+    }
+    if (file.startsWith(QLatin1String("FTP/"))) {
+        // "FTP klient", and "Seznam FTP serverů", closed again with "Storno".
+        bool closed = false;
+        OrvaneSession::answerNextDialog([&](QWidget *dialog) { closed = OrvaneSession::clickButton(dialog, QStringLiteral("Storno")); });
+        QVERIFY(s.chooseMenuItem(QStringLiteral("FTPklient1")));
+        auto *connectButton = w->findChild<QToolButton *>(QStringLiteral("btnCONNECT"));
+        QVERIFY(connectButton);
+        const StallGuard guard("the list of FTP servers", 60);
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QTRY_VERIFY(closed);
     }
     // One box names the file and says, in Czech, that the program goes on without it.
     const QStringList said = boxes.texts().filter(path);
