@@ -89,15 +89,17 @@ void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt_data()
     // row's modal dialog would meet.
     const QStringList exits = {"Konec", "close box", "Storno", "OK", "SIGTERM"};
     for (const QString &exit : exits) {
+        if (exit == QLatin1String("SIGTERM")) {
+            // Found by fuzzing the user-tag reader; the start read the list a second time on its own.
+            QTest::newRow("user tags reproducer")
+                << QStringList{"authoring/tests/data/usertags-huge-count.ini"} << QByteArray() << "Konec";
+        }
         for (const QString &file : each)
             for (const QByteArray &count : counts)
                 QTest::addRow("%s, Count=%s, %s", qPrintable(file), count.constData(), qPrintable(exit))
                     << QStringList{file} << count << exit;
         QTest::addRow("all at once, Count=abc, %s", qPrintable(exit)) << each << QByteArray("abc") << exit;
     }
-    // Found by fuzzing the user-tag reader; the start read the list a second time on its own.
-    QTest::newRow("user tags reproducer") << QStringList{"authoring/tests/data/usertags-huge-count.ini"} << QByteArray()
-                                          << "SIGTERM";
 }
 
 void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt()
