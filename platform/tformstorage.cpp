@@ -571,7 +571,9 @@ struct ExtentState {
     bool laidOut = false;  // the pane has been laid out shown since the read
 };
 
-// Gives the pane its stored extent when its splitter is laid out with the pane shown.
+// Gives the pane its stored extent when its splitter is laid out with the pane shown; true
+// once the pane has it (a window still smaller than it will be may leave the other panes
+// too little room: the next layout tries again).
 bool applyExtent(QWidget *pane, QSplitter *splitter, int value)
 {
     if (!pane->isVisible() || !splitter->isVisible())
@@ -588,7 +590,7 @@ bool applyExtent(QWidget *pane, QSplitter *splitter, int value)
     sizes[other] += sizes[index] - value;
     sizes[index] = value;
     splitter->setSizes(sizes);
-    return true;
+    return splitter->sizes().value(index) == value;
 }
 
 // Watches a splitter's pane from the read on: whether the user moves the splitter, whether
