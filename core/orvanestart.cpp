@@ -1,9 +1,11 @@
 #include "orvanestart.h"
 
+#include "msgbox.h"
 #include "proofingtools.h"
 #include "tapplication.h"
 #include "tmainform.h"
 #include "transl.h"
+#include "tregistry.h"
 #include "zqsingleinstance.h"
 
 TMainForm *StartOrvane(TApplication &app, const QStringList &args)
@@ -21,6 +23,10 @@ TMainForm *StartOrvane(TApplication &app, const QStringList &args)
     form->setAttribute(Qt::WA_DeleteOnClose);
     new TZqSingleInstance(form); // lets this instance answer a second start
     form->show();
+    // A registry file kept out of use (a device, a huge file) is named once the window is up:
+    // the settings stored in it are missing from this run, and it is left as it is.
+    for (const QString &text : TRegistry::StoreProblems())
+        MsgBox::warning(text, form);
     // The print dialog, the list of all tags and the extended replace dialog are created by
     // their own units with the window; the command-line documents come after the show.
     form->OpenCommandLine(args);
