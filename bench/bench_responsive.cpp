@@ -19,7 +19,8 @@
 // Every operation is checked to have done its work (the file whole, the rows there, the
 // text shown, the dialog up); a run that did not counts as failed and says why.
 // Each operation runs `runs` times (at least 5), interleaved; printed: the median gap with
-// its spread, the goal, the median time the operation took, and the load average.
+// its spread, the goal, the median time the operation took, how much the resident memory grew
+// meanwhile, and the load average.
 //
 // Usage: bench_responsive [runs, default 5]   (bench/bench_responsive.sh builds and runs it)
 //        bench_responsive --own-clipboard <UTF-8 file>: puts the file's text on the
@@ -68,11 +69,24 @@ namespace {
 
 constexpr double GoalMs = 100;
 
-// The longest time between two ticks of a 10 ms timer of the event loop while it runs.
+// Resident memory of this process, MB.
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// The longest time between two ticks of a 10 ms timer of the event loop while it runs, and
+// how much the resident memory grew meanwhile.
 class LoopGap
 {
 public:
-    LoopGap()
+    LoopGap() : m_rssBefore(residentMb())
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
@@ -85,9 +99,11 @@ public:
         tick();
         m_timer.stop();
         m_seconds = m_clock.nsecsElapsed() / 1e9;
+        m_rssGrowth = residentMb() - m_rssBefore;
         return m_longest / 1e6;
     }
     double seconds() const { return m_seconds; }
+    double rssGrowthMb() const { return m_rssGrowth; }
 
 private:
     void tick()
@@ -101,6 +117,8 @@ private:
     qint64 m_last = 0;
     qint64 m_longest = 0;
     double m_seconds = 0;
+    double m_rssBefore = 0;
+    double m_rssGrowth = 0;
 };
 
 // Lets the event loop run until pred holds or ms pass.
@@ -120,6 +138,7 @@ struct Result {
     double seconds = 0;
     double load = 0;
     QString failure; // empty when the operation did its work
+    double rssGrowthMb = 0;
 };
 
 // Where the benchmark is, on stderr.
@@ -135,6 +154,7 @@ Result measured(LoopGap &gap, bool done, const QString &failure)
     Result r;
     r.gapMs = gap.stop();
     r.seconds = gap.seconds();
+    r.rssGrowthMb = gap.rssGrowthMb();
     r.load = Bench::loadAverage();
     if (!done)
         r.failure = failure;
@@ -484,10 +504,10 @@ int main(int argc, char *argv[])
             std::fflush(stdout);
         }
 
-        std::printf("\n%-34s %5s %10s %17s %7s %8s %8s %9s  %s\n", "operation (orvane)", "runs", "gap ms",
-                    "min..max", "spread", "goal ms", "took s", "load avg", "verdict");
+        std::printf("\n%-34s %5s %10s %17s %7s %8s %8s %8s %9s  %s\n", "operation (orvane)", "runs", "gap ms",
+                    "min..max", "spread", "goal ms", "took s", "RSS +MB", "load avg", "verdict");
         for (const auto &[op, rs] : results) {
-            std::vector<double> gaps, took, load;
+            std::vector<double> gaps, took, load, rss;
             QStringList failures;
             for (const Result &r : rs) {
                 if (!r.failure.isEmpty()) {
@@ -497,10 +517,12 @@ int main(int argc, char *argv[])
                 gaps.push_back(r.gapMs);
                 took.push_back(r.seconds);
                 load.push_back(r.load);
+                rss.push_back(r.rssGrowthMb);
             }
-            const Bench::Stats g = Bench::stats(gaps), t = Bench::stats(took), l = Bench::stats(load);
-            std::printf("%-34s %5d %10.0f %8.0f..%-8.0f %6.0f%% %8.0f %8.2f %9.2f  %s\n", qPrintable(op), g.runs,
-                        g.median, g.min, g.max, g.spread() * 100, GoalMs, t.median, l.median,
+            const Bench::Stats g = Bench::stats(gaps), t = Bench::stats(took), l = Bench::stats(load),
+                               m = Bench::stats(rss);
+            std::printf("%-34s %5d %10.0f %8.0f..%-8.0f %6.0f%% %8.0f %8.2f %8.0f %9.2f  %s\n", qPrintable(op), g.runs,
+                        g.median, g.min, g.max, g.spread() * 100, GoalMs, t.median, m.median, l.median,
                         failures.isEmpty() ? (g.median <= GoalMs ? "within the goal" : "OVER the goal")
                                            : qPrintable(QStringLiteral("%1 run(s) failed: %2")
                                                             .arg(failures.size())
