@@ -147,7 +147,10 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     bar->addWidget(btnCONNECT);
     bar->addWidget(RxSpeedButton13);
     bar->addWidget(btnDISCONNECT);
-    bar->addStretch(1);
+    lblStatus = new QLabel(pnlFTP);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bar->addWidget(lblStatus, 1);
 
     // Remote folders, remote files and the log, one above the other.
     splitterFTP = new QSplitter(Qt::Vertical, this);
@@ -321,6 +324,9 @@ void TFtpPanel::StartConnect(const TFtpConnectRequest &request)
     Ftp1->UserPassword = request.password;
     Ftp1->FtpPort = request.port;
     Ftp1->InitialDirectory = request.initialDirectory;
+    m_endAsked = false;
+    m_lastError.clear();
+    showStatus(QString());
     setHourglass();
     // The buttons change before Connect: a connect that fails at once reports its error from
     // inside the call, and that handler puts the buttons back.
@@ -330,13 +336,23 @@ void TFtpPanel::StartConnect(const TFtpConnectRequest &request)
 
 void TFtpPanel::btnDISCONNECTClick()
 {
+    m_endAsked = true;
+    m_lastError.clear();
+    showStatus(QString());
     setHourglass();
-    // While an operation runs the client would refuse QUIT as busy, and a server that has
-    // stopped answering would keep the panel busy for good: the connection is closed here.
-    if (Ftp1->isBusy())
-        Ftp1->CloseConnection();
-    else
+    if (!Ftp1->Connected && !Ftp1->holdsSocket()) {
+        // Nothing is left to end: the panel only comes back.
+        Ftp1FtpQuit();
+        return;
+    }
+    // One click ends the connection whatever its state: QUIT only where the server is logged
+    // in and waits for a command (the client closes a connection the server keeps after
+    // QUIT). While an operation runs the client would refuse QUIT as busy, and before the
+    // login is through (no greeting yet, say) the server may never answer: closed here.
+    if (Ftp1->Connected && !Ftp1->isBusy() && Ftp1->replyState() == TStarFtp::FtpState::Idle)
         Ftp1->Quit();
+    else
+        Ftp1->CloseConnection();
 }
 
 void TFtpPanel::RxSpeedButton13Click()
@@ -480,6 +496,9 @@ void TFtpPanel::Ftp1FtpInfo(QObject *, int info, const QString &addinfo)
         QString text = addinfo.left(qMax(0, addinfo.size() - 2));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         addLogLine(text);
+    } else if (info == ftpInfoReplyDropped) {
+        // Its text is of no use to the user and could fill the log.
+        addLogLine(tr("(odpověď serveru dlouhá %1 bajtů nebyla přijata ani zapsána)").arg(addinfo));
     } else if (info == ftpInfoProgress) {
         if (!m_byteCounterTimer->isActive())
             m_byteCounterTimer->start();
@@ -491,7 +510,10 @@ void TFtpPanel::Ftp1FtpInfo(QObject *, int info, const QString &addinfo)
 
 void TFtpPanel::Ftp1FtpError(QObject *, int error, const QString &)
 {
-    addLogLine(tr("Chyba: %1 (%2)").arg(FtpErrorText(error)).arg(error));
+    m_lastError = FtpErrorText(error);
+    const QString line = tr("Chyba: %1 (%2)").arg(m_lastError).arg(error);
+    addLogLine(line);
+    showStatus(line);
     // While connected, the completion or the end of the connection that follows restores the
     // panel; a connection that never came up sends nothing more.
     if (!Ftp1->Connected) {
@@ -541,8 +563,22 @@ void TFtpPanel::Ftp1FileStored()
         Ftp1->List();
 }
 
+void TFtpPanel::showStatus(const QString &text)
+{
+    lblStatus->setText(text);
+    lblStatus->setToolTip(text);
+}
+
 void TFtpPanel::Ftp1FtpQuit()
 {
+    if (!m_endAsked) {
+        // An end the user did not ask for is never silent.
+        const QString line = tr("Spojení ukončeno: %1")
+                                 .arg(m_lastError.isEmpty() ? FtpErrorText(ftpErrServerClosed) : m_lastError);
+        addLogLine(line);
+        showStatus(line);
+    }
+    m_endAsked = false;
     FolderNames->Clear();
     FileNames->Clear();
     setConnectButtons(false);

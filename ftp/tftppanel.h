@@ -54,6 +54,8 @@ public:
     QToolButton *btnCONNECT = nullptr;       // "Seznam FTP serverů"
     QToolButton *RxSpeedButton13 = nullptr;  // "Přerušit přenos"
     QToolButton *btnDISCONNECT = nullptr;    // "Odpojit"
+    // How the last connection ended when the user did not end it, or the last error.
+    QLabel *lblStatus = nullptr;
     // pnlDIRFTP | pnlFILEFTP | pnl_FTPlog; the main window's form storage keeps the heights
     // of the first and the last ([Global] pnlDIRFTP_Height, pnl_FTPlog_Height).
     QSplitter *splitterFTP = nullptr;
@@ -131,4 +133,9 @@ private:
     QStringList m_uploadQueue;
     QString m_uploadFolder;
     bool m_awaitingUpload = false;
+    // The user asked for the end of the connection ("Odpojit"); else its end is reported.
+    bool m_endAsked = false;
+    // The last error of this connection: the reason an end the user did not ask for gives.
+    QString m_lastError;
+    void showStatus(const QString &text);
 };

@@ -12,6 +12,9 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QSystemTrayIcon>
 
@@ -108,6 +111,44 @@ QString numberedText(int lines, const QString &word, QStringList &out)
     for (int i = 0; i < lines; ++i)
         out << QStringLiteral("%1 %2: příliš žluťoučký kůň úpěl ďábelské ódy, řádek do schránky").arg(word).arg(i);
     return out.join(u'\n') + u'\n';
+// Presses F4 in the document and answers the per-tag dialog with `key` on its focused field
+// once it is on the screen. Returns the titles of the windows that stayed open (or came
+// back) after that one key; they are closed then, so the command returns.
+QStringList answerTagDialogWith(OrvaneSession &s, Qt::Key key)
+{
+    auto left = std::make_shared<QStringList>();
+    OrvaneSession::answerNextDialog(
+        [key, left](QWidget *dialog) {
+            if (!dialog->inherits("TfrmTAGEDIT")) {
+                *left << QStringLiteral("before the dialog: ") + dialog->windowTitle();
+            } else {
+                QWidget *field = QApplication::focusWidget();
+                QTest::keyClick(field && field->window() == dialog ? field : dialog, key);
+            }
+            if (QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000))
+                return;
+            // A loop of boxes: from now on every box is answered at once, and each window
+            // still open is closed from the event loop it runs in.
+            MsgBox::setAnswerer([](const MsgBox::Request &) { return MsgBox::mrOk; });
+            auto *closer = new QTimer(qApp);
+            QObject::connect(closer, &QTimer::timeout, closer, [closer, left] {
+                QWidget *w = QApplication::activeModalWidget();
+                if (!w) {
+                    closer->deleteLater();
+                    return;
+                }
+                *left << w->windowTitle();
+                if (auto *d = qobject_cast<QDialog *>(w))
+                    d->reject();
+                else
+                    w->close();
+            });
+            closer->start(50);
+        },
+        30000, 60000);
+    s.key(Qt::Key_F4);
+    MsgBox::setAnswerer(nullptr);
+    return *left;
 }
 
 } // namespace
@@ -128,6 +169,8 @@ private slots:
     void windowMappedBeforeErrorBox();
     void trayIconDoubleClickRestores();
     void clipboardViewerShowsLargeText();
+    void tagDialogOnMissingFile_data();
+    void tagDialogOnMissingFile();
 };
 
 // On a first run without WHATSNEW.TXT the window is on the screen when its error box comes.
@@ -237,6 +280,62 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
     QCOMPARE(changedShown.first(), second.first());
     // Generous for a loaded machine: the goal is 0.1 s.
     QVERIFY2(deaf < 2000, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(deaf)));
+void TstUserDesktop::tagDialogOnMissingFile_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("key");
+    // Every definition with a file or picture field, its file missing. Written as "O&K"
+    // writes it, so that OK without a change gives the same text.
+    const QStringList tags = {
+        QStringLiteral("<img src=\"http://www.example.com/logo.gif\" width=\"120\" height=\"40\">"),
+        QStringLiteral("<img src=\"/nonexistent/folder/logo.jpg\" alt=\"logo\">"),
+        QStringLiteral("<body background=\"/nonexistent/back.gif\"></body>"),
+        QStringLiteral("<a href=\"/nonexistent/page.html\"></a>"),
+        QStringLiteral("<area href=\"/nonexistent/page.html\">"),
+        QStringLiteral("<embed src=\"/nonexistent/clip.mid\">"),
+        QStringLiteral("<form action=\"/nonexistent/send.php\"></form>"),
+        QStringLiteral("<frame src=\"/nonexistent/frame.html\">"),
+        QStringLiteral("<iframe src=\"/nonexistent/frame.html\"></iframe>"),
+        QStringLiteral("<link href=\"/nonexistent/style.css\">"),
+        QStringLiteral("<object data=\"/nonexistent/movie.swf\"></object>"),
+        QStringLiteral("<script src=\"/nonexistent/code.js\"></script>"),
+        // A picture that is there, shown larger than it is: its size stays the user's.
+        QStringLiteral("<img src=\"%PICTURE%\" width=\"50\" height=\"30\">"),
+    };
+    for (const QString &tag : tags) {
+        const QString file = tag.section(u'"', 1, 1);
+        const QString name = tag.section(u' ', 0, 0).mid(1) + u' ' + (file.startsWith(u'%') ? QStringLiteral("resized") : file);
+        QTest::addRow("%s, Esc", qPrintable(name)) << tag << int(Qt::Key_Escape);
+        QTest::addRow("%s, OK", qPrintable(name)) << tag << int(Qt::Key_Return);
+    }
+}
+
+// F4 on a tag whose file is missing opens its dialog and nothing else: one key ends it (no
+// error box comes back whenever the field gets the focus again), and neither Esc nor OK
+// without a change alters the tag.
+void TstUserDesktop::tagDialogOnMissingFile()
+{
+    ORVANE_REQUIRE_WM();
+    QFETCH(QString, tag);
+    QFETCH(int, key);
+    OrvaneSession s;
+    s.writeIni();
+    const QString picture = s.env().root() + QStringLiteral("/logo.jpg");
+    QImage image(38, 16, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(picture, "JPG"));
+    tag.replace(QStringLiteral("%PICTURE%"), picture);
+    const QString file = TestEnv::writeFile(s.env().root() + QStringLiteral("/page.html"), tag.toLatin1());
+    TMainForm *f = s.start({file});
+    QVERIFY(f);
+    QTRY_VERIFY(WmSession::current()->isManaged(f->winId()));
+    QCOMPARE(f->ActiveEditor()->Text(), tag);
+    s.key(Qt::Key_Home, Qt::ControlModifier);
+    s.key(Qt::Key_Right);
+    s.key(Qt::Key_Right);
+    const QStringList left = answerTagDialogWith(s, Qt::Key(key));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+    QCOMPARE(f->ActiveEditor()->Text(), tag);
 }
 
 ORVANE_WM_TEST_MAIN(TstUserDesktop)

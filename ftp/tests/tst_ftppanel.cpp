@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
@@ -230,7 +231,8 @@ public:
                     answer(c, line);
                 }
             });
-            c->write("220 fake ready\r\n");
+            if (greet)
+                c->write("220 fake ready\r\n");
         });
     }
 
@@ -244,6 +246,11 @@ public:
     // How RETR is served: the file's bytes, a "150" and then nothing (ABOR unanswered too),
     // or fewer bytes than the "150" announced.
     enum class Retr { Whole, SilentAfter150, Short } retr = Retr::Whole;
+    bool greet = true;          // false: the connection is accepted and nothing is ever said
+    bool keepAfterQuit = false; // "221" answers QUIT, and the connection stays open
+    bool hugePwd = false;       // PWD is answered by a line of more than 1 MiB
+    // LIST or RETR answered by "150", then the server hangs up.
+    enum class HangUp { Never, AtList, AtRetr } hangUp = HangUp::Never;
 
     int count(const QString &prefix) const
     {
@@ -256,6 +263,8 @@ public:
 private:
     void answer(QTcpSocket *c, const QString &line)
     {
+        if (!greet)
+            return;
         const QString verb = line.section(u' ', 0, 0).toUpper();
         if (verb == QLatin1String("USER"))
             c->write("331 password please\r\n");
@@ -263,6 +272,8 @@ private:
             c->write("230 logged in\r\n");
         else if (verb == QLatin1String("SYST"))
             c->write("215 UNIX Type: L8\r\n");
+        else if (verb == QLatin1String("PWD") && hugePwd)
+            c->write("257 \"/" + QByteArray(1100 * 1024, 'x') + "\"\r\n");
         else if (verb == QLatin1String("PWD"))
             c->write("257 \"/\" is current\r\n");
         else if (verb == QLatin1String("TYPE") || verb == QLatin1String("PORT"))
@@ -271,6 +282,11 @@ private:
             c->write("250 ok\r\n");
         else if (verb == QLatin1String("QUIT")) {
             c->write("221 bye\r\n");
+            if (!keepAfterQuit)
+                c->disconnectFromHost();
+        } else if ((verb == QLatin1String("LIST") && hangUp == HangUp::AtList)
+                   || (verb == QLatin1String("RETR") && hangUp == HangUp::AtRetr)) {
+            c->write("150 opening data connection\r\n");
             c->disconnectFromHost();
         } else if (verb == QLatin1String("LIST")) {
             sendData(c, listing);
@@ -1162,6 +1178,18 @@ void TestFtpPanel::misbehavingServer_data()
     QTest::newRow("short binary download with an announced size")
         << "short" << "Chyba: Přenos skončil dříve, než přišla všechna ohlášená data (32)";
     QTest::newRow("upload of a name outside windows-1250") << "upload-name" << "";
+    // Every end the user did not ask for is said; one "Odpojit" ends every connection.
+    QTest::newRow("150, then the server hangs up: listing") << "hangup-list" << "Spojení ukončeno: Server ukončil spojení";
+    QTest::newRow("150, then the server hangs up: download") << "hangup-retr" << "Spojení ukončeno: Server ukončil spojení";
+    QTest::newRow("no greeting within the time limit")
+        << "no-greeting" << "Spojení ukončeno: Server neposlal úvodní odpověď v časovém limitu";
+    QTest::newRow("no greeting: Odpojit") << "no-greeting-disconnect" << "";
+    QTest::newRow("221, and the connection stays open") << "quit-kept" << "";
+    QTest::newRow("reply line of more than 1 MiB")
+        << "huge-reply" << "Spojení ukončeno: Server poslal příliš dlouhý řádek";
+    QTest::newRow("listed name with a CR")
+        << "cr-name" << "Chyba: Název obsahuje konec řádku (CR nebo LF), takový název nelze serveru poslat (33)";
+    QTest::newRow("listing line that ends with its date") << "dateless" << "";
 }
 
 void TestFtpPanel::misbehavingServer()
@@ -1184,6 +1212,20 @@ void TestFtpPanel::misbehavingServer()
         fake.retr = FakeFtpServer::Retr::SilentAfter150;
     if (kind == QLatin1String("short"))
         fake.retr = FakeFtpServer::Retr::Short;
+    if (kind == QLatin1String("hangup-list"))
+        fake.hangUp = FakeFtpServer::HangUp::AtList;
+    if (kind == QLatin1String("hangup-retr"))
+        fake.hangUp = FakeFtpServer::HangUp::AtRetr;
+    if (kind.startsWith(QLatin1String("no-greeting")))
+        fake.greet = false;
+    if (kind == QLatin1String("quit-kept"))
+        fake.keepAfterQuit = true;
+    if (kind == QLatin1String("huge-reply"))
+        fake.hugePwd = true;
+    if (kind == QLatin1String("cr-name"))
+        fake.listing += "-rw-r--r--   1 u  g   4 Jan 01  2020 a\rb.bin\r\n";
+    if (kind == QLatin1String("dateless"))
+        fake.listing += "drwxr-xr-x   2 u  g   4096 Jan 01 12:00\r\n";
     writeEntry("fake", "127.0.0.1", fake.port(), "jan", "heslo");
 
     const QString local = env.root() + "/local";
@@ -1213,6 +1255,22 @@ void TestFtpPanel::misbehavingServer()
         QVERIFY2(worst < 200, qPrintable(QStringLiteral("input waited %1 ms (%2 events, %3 bytes sent)")
                                              .arg(worst).arg(latencies.size()).arg(flood.bytesSent())));
         panel.Log->removeEventFilter(&probe);
+    } else if (kind == QLatin1String("hangup-list") || kind == QLatin1String("huge-reply")
+               || kind == QLatin1String("no-greeting")) {
+        // The server ends the connection during the login's listing, or says nothing at all.
+        if (kind == QLatin1String("no-greeting"))
+            panel.Ftp1->GreetingTimeoutMs = 300;
+        QVERIFY(connectVia(panel, "fake"));
+        QVERIFY2(waitFor([&] { return isReset(panel); }, 20000), qPrintable(panel.Log->toPlainText().right(2000)));
+    } else if (kind == QLatin1String("no-greeting-disconnect")) {
+        QVERIFY(connectVia(panel, "fake"));
+        QVERIFY(waitFor([&] { return panel.Ftp1->Connected; }, 10000));
+        settle(200);
+        QVERIFY(panel.isBusy());
+        // One click, long before the greeting's time limit.
+        panel.btnDISCONNECT->click();
+        QVERIFY2(waitFor([&] { return isReset(panel); }, 5000), qPrintable(panel.Log->toPlainText().right(2000)));
+        QVERIFY2(!panel.Log->toPlainText().contains(QStringLiteral("Spojení ukončeno")), qPrintable(panel.Log->toPlainText()));
     } else {
         QVERIFY(connectVia(panel, "fake"));
         QVERIFY2(waitFor([&] { return panel.Ftp1->Connected && !panel.isBusy() && !panel.Ftp1->isBusy(); }, 60000),
@@ -1223,9 +1281,15 @@ void TestFtpPanel::misbehavingServer()
         QCOMPARE(rowCount(panel.lstFTPFILE), TStarFtp::ListingLineLimit);
         QCOMPARE(rowAt(panel.lstFTPFILE, 0)->text(0), QStringLiteral("file0.htm"));
     }
+    if (kind == QLatin1String("dateless")) {
+        QCOMPARE(texts(panel.treeFTPDIR), QStringList{".."});
+        QCOMPARE(texts(panel.lstFTPFILE), QStringList{"f.bin"});
+    }
     if (kind.startsWith(QLatin1String("silent")) || kind == QLatin1String("short")
-        || kind == QLatin1String("long-name")) {
-        const QString name = kind == QLatin1String("long-name") ? longName : QStringLiteral("f.bin");
+        || kind == QLatin1String("long-name") || kind == QLatin1String("hangup-retr") || kind == QLatin1String("cr-name")) {
+        const QString name = kind == QLatin1String("long-name") ? longName
+                             : kind == QLatin1String("cr-name") ? QStringLiteral("a\rb.bin")
+                                                                : QStringLiteral("f.bin");
         Row item = itemNamed(panel.lstFTPFILE, name);
         QVERIFY(item);
         item->setSelected(true);
@@ -1240,6 +1304,12 @@ void TestFtpPanel::misbehavingServer()
             QCOMPARE(fake.count("RETR"), 0);
         } else if (kind == QLatin1String("short")) {
             QVERIFY(waitFor([&] { return !panel.isBusy(); }, 10000));
+        } else if (kind == QLatin1String("hangup-retr")) {
+            QVERIFY2(waitFor([&] { return isReset(panel); }, 10000), qPrintable(panel.Log->toPlainText().right(2000)));
+        } else if (kind == QLatin1String("cr-name")) {
+            QVERIFY(waitFor([&] { return !panel.isBusy(); }, 10000));
+            QVERIFY(panel.Ftp1->Connected);
+            QCOMPARE(fake.count("RETR"), 0);
         } else {
             QVERIFY(waitFor([&] { return fake.count("RETR") == 1; }, 10000));
             settle(300);
@@ -1273,10 +1343,23 @@ void TestFtpPanel::misbehavingServer()
 
     if (!logged.isEmpty())
         QVERIFY2(logLines(panel).contains(logged), qPrintable(panel.Log->toPlainText().right(3000)));
+    // The panel's status says how the connection ended.
+    if (logged.startsWith(QLatin1String("Spojení ukončeno")))
+        QCOMPARE(panel.lblStatus->text(), logged);
+    if (kind == QLatin1String("flood") || kind == QLatin1String("huge-reply")) {
+        // The rejected reply is a note of its size in the log, not its text.
+        QVERIFY2(panel.Log->toPlainText().size() < 10000, qPrintable(QString::number(panel.Log->toPlainText().size())));
+        QVERIFY2(panel.Log->toPlainText().contains(QRegularExpression(QStringLiteral(
+                     "\\(odpověď serveru dlouhá \\d+ bajtů nebyla přijata ani zapsána\\)"))),
+                 qPrintable(panel.Log->toPlainText()));
+    }
     QCOMPARE(folderContents(local), before);
 
-    // The panel lists and disconnects afterwards.
+    // The panel lists and disconnects afterwards, with one "Odpojit".
     fake.retr = FakeFtpServer::Retr::Whole;
+    fake.hangUp = FakeFtpServer::HangUp::Never;
+    fake.greet = true;
+    fake.hugePwd = false;
     fake.listing = "-rw-r--r--   1 u  g   4 Jan 01  2020 fresh.htm\r\n";
     if (!panel.Ftp1->Connected) {
         QVERIFY(connectVia(panel, "fake"));
@@ -1289,8 +1372,11 @@ void TestFtpPanel::misbehavingServer()
              qPrintable(panel.Log->toPlainText().right(3000)));
     const int quits = fake.count("QUIT");
     panel.btnDISCONNECT->click();
-    QVERIFY(waitFor([&] { return isReset(panel); }, 10000));
+    QVERIFY2(waitFor([&] { return isReset(panel); }, TStarFtp::QuitCloseMs + 7000),
+             qPrintable(panel.Log->toPlainText().right(2000)));
     QCOMPARE(fake.count("QUIT"), quits + 1);
+    // The user ended it: nothing more is said.
+    QVERIFY(!panel.Log->toPlainText().endsWith(QStringLiteral("Spojení ukončeno: Server ukončil spojení")));
     QCOMPARE(folderContents(local), before);
 }
 
