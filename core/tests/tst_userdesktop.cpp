@@ -111,6 +111,8 @@ QString numberedText(int lines, const QString &word, QStringList &out)
     for (int i = 0; i < lines; ++i)
         out << QStringLiteral("%1 %2: příliš žluťoučký kůň úpěl ďábelské ódy, řádek do schránky").arg(word).arg(i);
     return out.join(u'\n') + u'\n';
+}
+
 // Presses F4 in the document and answers the per-tag dialog with `key` on its focused field
 // once it is on the screen. Returns the titles of the windows that stayed open (or came
 // back) after that one key; they are closed then, so the command returns.
@@ -259,7 +261,8 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
             QTest::keyClick(viewer->TextView, Qt::Key_End, Qt::ControlModifier);
             lastShown = viewer->TextView->visibleRows();
             copiedAgain = copyInAnotherProgram(secondOwner, s.env().root() + "/again.txt", second.join(u'\n'));
-            QTest::qWaitFor([&] { return viewer->TextView->rowCount() == second.size(); }, 10000);
+            copiedAgain = copiedAgain
+                          && QTest::qWaitFor([&] { return viewer->TextView->rowCount() == second.size(); }, 10000);
             changedShown = viewer->TextView->visibleRows();
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -280,6 +283,8 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
     QCOMPARE(changedShown.first(), second.first());
     // Generous for a loaded machine: the goal is 0.1 s.
     QVERIFY2(deaf < 2000, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(deaf)));
+}
+
 void TstUserDesktop::tagDialogOnMissingFile_data()
 {
     QTest::addColumn<QString>("tag");
