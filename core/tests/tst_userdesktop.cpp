@@ -261,7 +261,8 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
             QTest::keyClick(viewer->TextView, Qt::Key_End, Qt::ControlModifier);
             lastShown = viewer->TextView->visibleRows();
             copiedAgain = copyInAnotherProgram(secondOwner, s.env().root() + "/again.txt", second.join(u'\n'));
-            QTest::qWaitFor([&] { return viewer->TextView->rowCount() == second.size(); }, 10000);
+            copiedAgain = copiedAgain
+                          && QTest::qWaitFor([&] { return viewer->TextView->rowCount() == second.size(); }, 10000);
             changedShown = viewer->TextView->visibleRows();
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
