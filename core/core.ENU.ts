@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramPrinter</name>
+    <message>
+        <source>Soubor %1 již existuje. Chcete jej přepsat?</source>
+        <translation>The file %1 already exists. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Tisk byl uložen do souboru %1.</source>
+        <translation>The print was saved to the file %1.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>Projekt %1 již existuje.</source>
