@@ -82,6 +82,7 @@ private slots:
     void trayIconDoubleClickRestores();
     void tagDialogOnMissingFile_data();
     void tagDialogOnMissingFile();
+    void helpFromSettingsAboveTheDialog();
 };
 
 // On a first run without WHATSNEW.TXT the window is on the screen when its error box comes.
@@ -196,6 +197,50 @@ void TstUserDesktop::tagDialogOnMissingFile()
     const QStringList left = answerTagDialogWith(s, Qt::Key(key));
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
     QCOMPARE(f->ActiveEditor()->Text(), tag);
+}
+
+// F1 in the settings dialog (modal) shows the help above the dialog, where it can be used:
+// it becomes the active window, and the window manager stacks it over the dialog.
+void TstUserDesktop::helpFromSettingsAboveTheDialog()
+{
+    ORVANE_REQUIRE_WM();
+    WmSession *wm = WmSession::current();
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    QTRY_VERIFY(wm->isManaged(f->winId()));
+    QList<quint64> stacking;
+    quint64 dialogWindow = 0, helpWindow = 0;
+    bool helpActive = false;
+    s.answerNextDialog([&](QWidget *settings) {
+        dialogWindow = settings->winId();
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == settings ? focus : settings, Qt::Key_F1);
+        QWidget *help = nullptr;
+        QTest::qWaitFor([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible())
+                    help = w;
+            return help && wm->isManaged(help->winId());
+        }, 10000);
+        if (help) {
+            helpWindow = help->winId();
+            helpActive = QTest::qWaitFor([help] { return QApplication::activeWindow() == help; }, 10000);
+            QTest::qWaitFor([&] {
+                stacking = wm->stackingOrder();
+                return stacking.indexOf(helpWindow) > stacking.indexOf(dialogWindow);
+            }, 5000);
+            help->close();
+        }
+        OrvaneSession::escape(settings);
+    });
+    s.key(Qt::Key_F8);
+    QVERIFY2(helpWindow, "F1 showed no help window");
+    QVERIFY(helpActive);
+    QVERIFY(stacking.contains(dialogWindow));
+    QVERIFY2(stacking.indexOf(helpWindow) > stacking.indexOf(dialogWindow), "the help window is behind the dialog");
+    QVERIFY(stacking.indexOf(helpWindow) > stacking.indexOf(f->winId()));
 }
 
 ORVANE_WM_TEST_MAIN(TstUserDesktop)
