@@ -4,6 +4,7 @@
 #include "apptestmain.h"
 #include "orvanesession.h"
 #include "scriptedboxes.h"
+#include "tinifile.h"
 #include "wmsession.h"
 
 #include <QImage>
@@ -83,6 +84,8 @@ private slots:
     void tagDialogOnMissingFile_data();
     void tagDialogOnMissingFile();
     void helpFromSettingsAboveTheDialog();
+    void windowStaysOnTheScreen_data();
+    void windowStaysOnTheScreen();
 };
 
 // On a first run without WHATSNEW.TXT the window is on the screen when its error box comes.
@@ -241,6 +244,56 @@ void TstUserDesktop::helpFromSettingsAboveTheDialog()
     QVERIFY(stacking.contains(dialogWindow));
     QVERIFY2(stacking.indexOf(helpWindow) > stacking.indexOf(dialogWindow), "the help window is behind the dialog");
     QVERIFY(stacking.indexOf(helpWindow) > stacking.indexOf(f->winId()));
+}
+
+void TstUserDesktop::windowStaysOnTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("longName");
+    QTest::newRow("file name of 254 bytes") << QByteArray("[Options]\r\n") << true;
+    QTest::newRow("stored rectangle larger than the screen")
+        << QByteArray("[Global]\r\nShowCmd=1\r\nNormPos=-40,-30,3100,2200\r\n") << false;
+}
+
+// The window lies on the screen: a document with a very long name does not
+// widen it beyond the screen (its tab shows the name shortened, the whole name in its tip),
+// and a stored rectangle larger than the screen is fitted to it. What the window stores when
+// it closes is no larger than the screen either.
+void TstUserDesktop::windowStaysOnTheScreen()
+{
+    ORVANE_REQUIRE_WM();
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, longName);
+    WmSession *wm = WmSession::current();
+    OrvaneSession s;
+    s.writeIni(ini);
+    QStringList args;
+    const QString name = QString(250, u'a') + QStringLiteral(".htm");
+    if (longName)
+        args << TestEnv::writeFile(s.env().root() + u'/' + name, "<p>dlouhy nazev</p>\r\n");
+    TMainForm *f = s.start(args);
+    QVERIFY(f);
+    QTRY_VERIFY(wm->isManaged(f->winId()));
+    const QRect screen(QPoint(0, 0), wm->screenSize());
+    QVERIFY2(f->minimumSizeHint().width() <= screen.width(), qPrintable(QString::number(f->minimumSizeHint().width())));
+    QTRY_VERIFY2(screen.contains(wm->clientGeometry(f->winId())),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(wm->clientGeometry(f->winId()).x())
+                                .arg(wm->clientGeometry(f->winId()).y())
+                                .arg(wm->clientGeometry(f->winId()).width())
+                                .arg(wm->clientGeometry(f->winId()).height())));
+    if (longName) {
+        QCOMPARE(f->PageControl1()->ActivePage()->Caption(), name);
+        const int tab = f->PageControl1()->ActivePageIndex();
+        QVERIFY(f->PageControl1()->tabText(tab).size() < name.size());
+        QCOMPARE(f->PageControl1()->tabToolTip(tab), args.first());
+    }
+    QVERIFY(s.chooseMenuItem("mmExit"));
+    QTRY_VERIFY(!f->isVisible());
+    const QStringList stored = TIniFile(s.appDir() + "orvane.ini").ReadString("Global", "NormPos", QString()).split(u',');
+    QCOMPARE(stored.size(), 4);
+    QVERIFY2(stored[2].toInt() - stored[0].toInt() <= screen.width(), qPrintable(stored.join(u',')));
+    QVERIFY2(stored[3].toInt() - stored[1].toInt() <= screen.height(), qPrintable(stored.join(u',')));
 }
 
 ORVANE_WM_TEST_MAIN(TstUserDesktop)
