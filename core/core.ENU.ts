@@ -1247,6 +1247,18 @@ Do you want to create it?</translation>
         <source>Soubor: %1 existuje. Přepsat?</source>
         <translation>The file %1 already exists. Overwrite it?</translation>
     </message>
+    <message>
+        <source>%1 bajt</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bajty</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 bajtů</source>
+        <translation>%1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>TagTools</name>
