@@ -261,9 +261,11 @@ QRect TFormPlacement::OnScreen(const QRect &rect)
     const QRect area = best->availableGeometry();
     if (area.contains(rect))
         return rect;
-    // Moved, the least it takes, until it lies on the screen whole; a window larger than the
-    // screen keeps its size and starts at the screen's top left corner.
+    // Made no larger than the screen (a rectangle stored from a window that something had
+    // widened would open it off the screen), then moved, the least it takes, until it lies
+    // on the screen whole.
     QRect r = rect;
+    r.setSize(r.size().boundedTo(area.size()));
     r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
     r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
     return r;
