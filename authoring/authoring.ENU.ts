@@ -8,10 +8,6 @@
         <translation>The file %1 cannot be opened.</translation>
     </message>
     <message>
-        <source>Soubor %1 nelze přečíst.</source>
-        <translation>The file %1 cannot be read.</translation>
-    </message>
-    <message>
         <source>Soubor %1 se nepodařilo uložit.</source>
         <translation>The file %1 could not be saved.</translation>
     </message>
@@ -281,7 +277,7 @@
     <name>TfrmCompr</name>
     <message>
         <source>Úprava HTML kódu</source>
-        <translation>HTML code clean-up</translation>
+        <translation>HTML Code Clean-up</translation>
     </message>
     <message>
         <source>Parametry</source>
@@ -414,7 +410,7 @@
     <name>TfrmSEZNAMTAGU</name>
     <message>
         <source>Seznam HTML značek</source>
-        <translation>List of HTML tags</translation>
+        <translation>List of HTML Tags</translation>
     </message>
     <message>
         <source>&amp;Vložit</source>

@@ -1,6 +1,7 @@
 #include "taliaspage.h"
 
 #include "aliasfile.h"
+#include "fieldtext.h"
 #include "guarded.h"
 #include "msgbox.h"
 #include "textconversions.h"
@@ -56,7 +57,7 @@ namespace {
 // The memo's lines as the file gets them.
 QStringList memoLines(const QPlainTextEdit *memo)
 {
-    return TextConversions::SplitLines(memo->toPlainText());
+    return TextConversions::SplitLines(FieldText(memo));
 }
 
 } // namespace

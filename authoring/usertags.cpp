@@ -1,6 +1,7 @@
 #include "usertags.h"
 
 #include "shortcuts.h"
+#include "storedlist.h"
 #include "tinifile.h"
 
 #include <QFileInfo>
@@ -130,7 +131,11 @@ List readMenuEntries(const QString &iniFileName)
     if (!QFileInfo::exists(iniFileName))
         return list;
     TIniFile ini(iniFileName);
-    const int count = qMin(ini.ReadInteger(QLatin1String(NamesSection), QStringLiteral("Count"), 0), storedEntries(ini));
+    const QString names = QLatin1String(NamesSection);
+    const QString countKey = QStringLiteral("Count");
+    const int count = int(qMin(StoredListCount(ini.ValueExists(names, countKey) ? ini.ReadString(names, countKey, QString())
+                                                                                : QString()),
+                               qint64(storedEntries(ini))));
     for (int i = 0; i < count; ++i) {
         list.names << ini.ReadStringRaw(QLatin1String(NamesSection), itemKey(i), QString());
         list.hotKeys << ini.ReadString(QLatin1String(HotKeysSection), itemKey(i), QString());

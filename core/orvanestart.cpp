@@ -1,17 +1,23 @@
 #include "orvanestart.h"
 
+#include "programarguments.h"
 #include "proofingtools.h"
 #include "tapplication.h"
 #include "tmainform.h"
 #include "transl.h"
 #include "zqsingleinstance.h"
 
-TMainForm *StartOrvane(TApplication &app, const QStringList &args)
+#include <QDir>
+
+TMainForm *StartOrvane(TApplication &app, const QStringList &arguments)
 {
     // A second instance ends here, before any window of its own exists; its command-line
     // files are not opened anywhere.
     if (!ZqSingleInstance::StartHook())
         return nullptr;
+    // Named against the start folder now: opening a document moves the current folder to
+    // the file panel's, which would otherwise take the next relative name.
+    const QStringList args = StartFolderPaths(arguments, QDir::currentPath());
     // The chosen interface language, before the first window shows a text.
     InstallLanguage(QStringLiteral("orvane"));
     app.SetTitle(QStringLiteral("Orvane"));
@@ -25,4 +31,13 @@ TMainForm *StartOrvane(TApplication &app, const QStringList &args)
     // their own units with the window; the command-line documents come after the show.
     form->OpenCommandLine(args);
     return form;
+}
+
+int RunOrvane(int argc, char **argv)
+{
+    ProgramArguments arguments(argc, argv);
+    TApplication app(arguments.ToolkitArgc(), arguments.ToolkitArgv());
+    if (!StartOrvane(app, arguments.Files()))
+        return 0;
+    return app.exec();
 }

@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace Lumo {
 
 namespace {
@@ -99,6 +101,12 @@ TMainForm::TMainForm(QWidget *parent)
     connect(Splitter1, &QSplitter::splitterMoved, this, Guarded(this, &TMainForm::Splitter1Moved));
     setCentralWidget(Splitter1);
     pnlLEVY->hide();
+    // The keyboard reaches the tab row (and its menu key) from the file panel, and the
+    // document from the tab row; the document keeps Tab for itself.
+    QWidget::setTabOrder(DriveComboBox1, DirectoryListBox1);
+    QWidget::setTabOrder(DirectoryListBox1, FileListBox1);
+    QWidget::setTabOrder(FileListBox1, PageControl1->tabBar());
+    connect(PageControl1, &QTabWidget::currentChanged, this, Guarded([this] { showCaretPosition(ActiveEditor()); }));
 
     StatusBar = new TStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -108,6 +116,7 @@ TMainForm::TMainForm(QWidget *parent)
     setStatusBar(StatusBar);
     StatusBar->hide();
 
+    m_fileCommands = new FileCommands(this);
     MRUMan = new TMRUManager(this);
     MRUMan->setObjectName(QStringLiteral("MRUMan"));
     buildMenus();
@@ -381,6 +390,9 @@ void TMainForm::buildFilePanel()
     }));
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, Guarded(this, &TMainForm::FileListBox1DblClick));
     FileListBox1->installEventFilter(this);
+    // The open folder stays in sight whenever the list gets its size (the first show
+    // included, when the panel is laid out only after its entries were made).
+    DirectoryListBox1->viewport()->installEventFilter(this);
 }
 
 void TMainForm::SetPanelDirectory(const QString &dir)
@@ -407,6 +419,8 @@ void TMainForm::refreshFilePanel()
         item->setToolTip(entries.at(i));
     }
     DirectoryListBox1->setCurrentRow(current);
+    if (QListWidgetItem *item = DirectoryListBox1->currentItem())
+        DirectoryListBox1->scrollToItem(item, QAbstractItemView::EnsureVisible);
     FileListBox1->clear();
     for (const QString &f : d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
         new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), f, FileListBox1);
@@ -467,6 +481,13 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *e)
             return true;
         }
     }
+    if (watched == DirectoryListBox1->viewport() && e->type() == QEvent::Resize) {
+        if (QListWidgetItem *item = DirectoryListBox1->currentItem())
+            QTimer::singleShot(0, DirectoryListBox1, Guarded([list = DirectoryListBox1, item] {
+                if (list->currentItem() == item)
+                    list->scrollToItem(item, QAbstractItemView::EnsureVisible);
+            }));
+    }
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
         UpdateKeyStatus();
     return QMainWindow::eventFilter(watched, e);
@@ -484,6 +505,7 @@ void TMainForm::FormCreate()
     m_idleTimer->setInterval(250);
     connect(m_idleTimer, &QTimer::timeout, this, Guarded(this, &TMainForm::UpdateKeyStatus));
     m_idleTimer->start();
+    UpdateKeyStatus();
     qApp->installEventFilter(this);
     SetPanelDirectory(LumoSettings::ReadStartDir());
     // The language menu of the editor core is not part of this program yet: the item stays
@@ -595,6 +617,7 @@ void TMainForm::mmNewClick()
     bindEditorEvents(editor);
     editor->setFocus();
     editor->SetModified(false);
+    showCaretPosition(editor);
     UpdateMenus();
 }
 
@@ -642,10 +665,21 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
         connect(editor, &TRxRichEdit::LoadProgress, this, Guarded([this, shown](int percent) {
             StatusBar->SetPanelText(6, T("Načítání %1: %2 %").arg(shown).arg(percent));
         }));
-        connect(editor, &TRxRichEdit::Loaded, this, Guarded([this] { StatusBar->SetPanelText(6, QString()); }));
+        // A tab closed while its file loads takes the progress off the status bar: no Loaded
+        // comes for it.
+        auto loading = std::make_shared<bool>(true);
+        connect(editor, &TRxRichEdit::Loaded, this, Guarded([this, loading] {
+            *loading = false;
+            StatusBar->SetPanelText(6, QString());
+        }));
+        connect(editor, &QObject::destroyed, StatusBar, Guarded([bar = StatusBar, loading] {
+            if (*loading)
+                bar->SetPanelText(6, QString());
+        }));
         // A file that could not be read to its end is not opened: its tab goes.
         QPointer<TTabSheet> page(sheet);
-        connect(editor, &TRxRichEdit::LoadFailed, this, Guarded([this, page, fileName](const QString &reason) {
+        connect(editor, &TRxRichEdit::LoadFailed, this, Guarded([this, page, fileName, loading](const QString &reason) {
+            *loading = false;
             StatusBar->SetPanelText(6, QString());
             delete page.data();
             UpdateMenus();
@@ -653,6 +687,7 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
         }));
     }
     editor->setFocus();
+    showCaretPosition(editor);
     UpdateMenus();
     QApplication::restoreOverrideCursor();
     ActivateInstance();
@@ -707,73 +742,97 @@ void TMainForm::mmFileClick()
     Action(QStringLiteral("mmSave"))->setEnabled(editor && editor->Modified());
 }
 
-bool TMainForm::SaveActiveEditor(const QString &fileName)
+DocumentSave::Result TMainForm::SaveActiveEditor(TRxRichEdit *editor, const QString &fileName)
 {
-    TRxRichEdit *editor = ActiveEditor();
-    if (!editor->CanEncode()
-        && MsgBox::confirmYesNo(T("Text obsahuje znaky, které kódování windows-1250 nezná; uloží se jako \"?\". Uložit?"),
-                                this)
-            != MsgBox::mrYes)
-        return false;
-    QString error;
-    if (!editor->SaveToFile(fileName, &error))
-        throw Exception(SaveFailedText(fileName, error));
-    return true;
+    const auto confirm = [this](qsizetype) {
+        return MsgBox::confirmYesNo(
+                   T("Text obsahuje znaky, které kódování windows-1250 nezná; uloží se jako \"?\". Uložit?"), this)
+            == MsgBox::mrYes;
+    };
+    const DocumentSave::Result result = DocumentSave::Save(editor, fileName, confirm);
+    if (result.outcome == DocumentSave::Outcome::Failed)
+        throw Exception(SaveFailedText(fileName, result.error));
+    return result;
+}
+
+// The document written as it stood when its save began: the marks of a modified document go
+// only when it was not edited meanwhile. The tab and the editor are the saved ones, whichever
+// the user looks at by now.
+void TMainForm::documentSaved(TTabSheet *sheet, TRxRichEdit *editor, bool unchanged, const QString &title)
+{
+    if (unchanged) {
+        editor->SetModified(false);
+        sheet->SetImageIndex(-1);
+    }
+    setWindowTitle(T("Orvane Lumo - ") + title);
+    if (ActiveSheet() == sheet)
+        Action(QStringLiteral("savebutton"))->setEnabled(editor->Modified());
 }
 
 bool TMainForm::saveActive()
 {
-    TTabSheet *sheet = ActiveSheet();
-    TRxRichEdit *editor = EditorOf(sheet);
+    const FileCommands::Running running(*m_fileCommands);
+    const QPointer<TTabSheet> sheet = ActiveSheet();
+    const QPointer<TRxRichEdit> editor = EditorOf(sheet);
     if (!editor)
         return false;
-    if (!QFileInfo(sheet->Hint()).isFile()) {
-        mmSaveAsClick();
-        return !editor->Modified();
-    }
-    if (!SaveActiveEditor(sheet->Hint()))
+    if (!QFileInfo(sheet->Hint()).isFile())
+        return saveActiveAs();
+    const DocumentSave::Result result = SaveActiveEditor(editor, sheet->Hint());
+    if (result.outcome != DocumentSave::Outcome::Saved || !sheet || !editor)
         return false;
-    editor->SetModified(false);
     sheet->SetCaption(QFileInfo(sheet->Hint()).fileName());
-    sheet->SetImageIndex(-1);
-    setWindowTitle(T("Orvane Lumo - ") + sheet->Hint());
-    Action(QStringLiteral("savebutton"))->setEnabled(false);
-    return true;
+    documentSaved(sheet, editor, result.unchanged, sheet->Hint());
+    return !editor->Modified();
 }
 
 void TMainForm::mmSaveClick()
 {
-    saveActive();
+    if (!m_fileCommands->Defer([this] { mmSaveClick(); }))
+        saveActive();
 }
 
 void TMainForm::mmSaveAsClick()
 {
-    TTabSheet *sheet = ActiveSheet();
-    TRxRichEdit *editor = EditorOf(sheet);
+    if (!m_fileCommands->Defer([this] { mmSaveAsClick(); }))
+        saveActiveAs();
+}
+
+bool TMainForm::saveActiveAs()
+{
+    const FileCommands::Running running(*m_fileCommands);
+    const QPointer<TTabSheet> sheet = ActiveSheet();
+    const QPointer<TRxRichEdit> editor = EditorOf(sheet);
     if (!editor)
-        return;
+        return false;
     QString name = LumoFileDialog::SaveFile(this, LumoText::SaveAsProposal(editor->Hint()));
     if (name.isEmpty())
-        return;
+        return false;
     name = LumoText::CompleteSaveName(name);
     if (QFileInfo::exists(name)
         && MsgBox::confirmYesNoCancel(T("Soubor: ") + name + T(" existuje. Přepsat?"), this) != MsgBox::mrYes)
-        return;
-    if (!SaveActiveEditor(name))
-        return;
+        return false;
+    if (!sheet || !editor)
+        return false;
+    const DocumentSave::Result result = SaveActiveEditor(editor, name);
+    if (result.outcome != DocumentSave::Outcome::Saved || !sheet || !editor)
+        return false;
     sheet->SetCaption(QFileInfo(name).fileName());
     editor->SetHint(QFileInfo(name).absoluteFilePath());
     sheet->SetHint(name);
-    editor->SetModified(false);
-    sheet->SetImageIndex(-1);
     MRUMan->Add(QFileInfo(name).absoluteFilePath());
-    setWindowTitle(T("Orvane Lumo - ") + name);
-    Action(QStringLiteral("savebutton"))->setEnabled(false);
+    documentSaved(sheet, editor, result.unchanged, name);
+    return !editor->Modified();
 }
 
 void TMainForm::mmSaveAllClick()
 {
+    if (m_fileCommands->Defer([this] { mmSaveAllClick(); }))
+        return;
+    const FileCommands::Running running(*m_fileCommands);
     for (int i = PageControl1->PageCount() - 1; i >= 0; --i) {
+        if (i >= PageControl1->PageCount())
+            continue;
         PageControl1->SetActivePageIndex(i);
         saveActive();
     }
@@ -781,7 +840,8 @@ void TMainForm::mmSaveAllClick()
 
 void TMainForm::closeActivePage(bool ask)
 {
-    TTabSheet *sheet = ActiveSheet();
+    const FileCommands::Running running(*m_fileCommands);
+    const QPointer<TTabSheet> sheet = ActiveSheet();
     TRxRichEdit *editor = EditorOf(sheet);
     if (!sheet)
         return;
@@ -790,7 +850,7 @@ void TMainForm::closeActivePage(bool ask)
         case MsgBox::mrYes:
             // A save that did not happen (Save As cancelled, writing failed) keeps the tab,
             // so its text is not lost.
-            if (!saveActive())
+            if (!saveActive() || !sheet)
                 return;
             break;
         case MsgBox::mrNo:
@@ -800,7 +860,7 @@ void TMainForm::closeActivePage(bool ask)
         }
     }
     const int index = sheet->PageIndex();
-    delete sheet;
+    delete sheet.data();
     if (PageControl1->PageCount() > 0) {
         PageControl1->SetActivePageIndex(qMin(index, PageControl1->PageCount() - 1));
         PageControl1->SelectNextPage(false);
@@ -810,11 +870,23 @@ void TMainForm::closeActivePage(bool ask)
 
 void TMainForm::pmaClosePageClick()
 {
+    // Held back while a save runs: the document closed is the one shown when the user asked.
+    const QPointer<TTabSheet> sheet = ActiveSheet();
+    if (m_fileCommands->Defer([this, sheet] {
+            if (!sheet)
+                return;
+            PageControl1->SetActivePage(sheet);
+            pmaClosePageClick();
+        }))
+        return;
     closeActivePage(true);
 }
 
 void TMainForm::mmCloseAllClick()
 {
+    if (m_fileCommands->Defer([this] { mmCloseAllClick(); }))
+        return;
+    const FileCommands::Running running(*m_fileCommands);
     for (int i = PageControl1->PageCount() - 1; i >= 0; --i) {
         if (i >= PageControl1->PageCount())
             continue;
@@ -849,6 +921,7 @@ void TMainForm::mmExitClick()
 
 void TMainForm::FormCloseQuery(bool &CanClose)
 {
+    const FileCommands::Running running(*m_fileCommands);
     CanClose = true;
     for (int i = 0; i < PageControl1->PageCount(); ++i) {
         TTabSheet *sheet = PageControl1->Pages(i);
@@ -878,12 +951,20 @@ void TMainForm::FormCloseQuery(bool &CanClose)
 
 void TMainForm::closeEvent(QCloseEvent *e)
 {
+    // Closed while a file is being written: the window closes after it (and asks then about
+    // what is still modified), so no write is cut off.
+    if (m_fileCommands->Defer([this] { close(); })) {
+        e->ignore();
+        return;
+    }
     bool canClose = true;
     FormCloseQuery(canClose);
     if (!canClose) {
         e->ignore();
         return;
     }
+    // The settings go to the registry in one write of the hive, not one for each value.
+    const TRegistryBatch batch;
     saveLinkedStorage();
     QMainWindow::closeEvent(e);
 }

@@ -1,5 +1,7 @@
 #include "storedlist.h"
 
+#include "sysutils.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -50,4 +52,17 @@ QStringList ReadStoredList(const QStringList &keyNames, const QString &itemPrefi
         ++next;
     }
     return items;
+}
+
+qint64 StoredListCount(const QString &countText)
+{
+    int n = 0;
+    if (countText.isNull() || !TryStrToInt(countText, n) || n < 0)
+        return kAllStored;
+    return n;
+}
+
+bool StoredListPresent(qint64 count, const QStringList &items)
+{
+    return count == kAllStored ? !items.isEmpty() : count > 0;
 }

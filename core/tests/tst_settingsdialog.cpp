@@ -106,7 +106,7 @@ QByteArray storedAfterOptions()
                    "edtFIREWALL_Text=\r\n"
                    "edtPORT_Text=21\r\n"
                    "edtANONYM_Text=Anonymous\r\n"
-                   "edtEMAIL_Text=uzivatel@example.com\r\n"
+                   "edtEMAIL_Text=anonymous@example.com\r\n"
                    "Memo1_Color=-16777211\r\n"
                    "Memo1_FontCharset=238\r\n"
                    "Memo1_FontColor=-16777208\r\n"

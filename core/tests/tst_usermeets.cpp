@@ -11,6 +11,7 @@
 #include "tinifile.h"
 #include "tfrmnahradall.h"
 #include "tzqdialogs.h"
+#include "uichecks.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -169,15 +170,17 @@ void TstUserMeets::fontDialogStartsOnShownFont()
     // The built-in family is one the font dialog lists.
     QVERIFY2(QFontDatabase::families().contains(f->editvzor2()->font().family()), qPrintable(f->editvzor2()->font().family()));
 
-    QString sampleFamily, dialogFamily;
+    QString sampleFamily, dialogFamily, sampleStyle, dialogStyle;
     bool fontDialogShown = false;
     s.answerNextDialog([&](QWidget *settings) {
         showSettingsPage(settings, 4);
         auto *memo = settings->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
         sampleFamily = QFontInfo(memo->font()).family();
+        sampleStyle = QFontInfo(memo->font()).styleName();
         OrvaneSession::answerNextDialogWhere(isA<QFontDialog>, [&](QWidget *dialog) {
             fontDialogShown = true;
             dialogFamily = static_cast<QFontDialog *>(dialog)->currentFont().family();
+            dialogStyle = UiChecks::fontDialogStyle(dialog);
             OrvaneSession::clickButton(dialog, QStringLiteral("OK"));
         });
         QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("btnPismo")), Qt::LeftButton);
@@ -186,9 +189,14 @@ void TstUserMeets::fontDialogStartsOnShownFont()
     s.key(Qt::Key_F8);
     QVERIFY(fontDialogShown);
     QCOMPARE(dialogFamily, sampleFamily);
+    // The dialog starts on the style shown, and its OK without a change keeps the font.
+    QCOMPARE(dialogStyle, sampleStyle);
     QVERIFY(fixedPitch(f->ActiveEditor()->font()));
     QCOMPARE(QFontInfo(f->ActiveEditor()->font()).family(), editor.family());
+    QCOMPARE(QFontInfo(f->ActiveEditor()->font()).styleName(), editor.styleName());
+    QCOMPARE(QFontInfo(f->ActiveEditor()->font()).pixelSize(), editor.pixelSize());
     QCOMPARE(iniValue(s, "Options", "Memo1_FontName"), editor.family());
+    QCOMPARE(iniValue(s, "Options", "Memo1_FontStyle"), QStringLiteral("[]"));
 }
 
 // A browser path typed key by key in quotes is stored without them.
