@@ -17,10 +17,18 @@ namespace AliasFile {
 // The alias file in a program folder (ending in "/"), whatever the letter case of its name.
 QString FileName(const QString &appDir);
 
+// Empty, or the Czech message that says the file is present but not read (not a regular file,
+// or larger than the bound of data files): it then reads as empty and is never written.
+QString RefusalText(const QString &fileName);
+
 // The section names in file order; a missing file gives none.
 QStringList SectionNames(const QString &fileName);
 // The lines of a section (empty when there is no such section).
 QStringList SectionLines(const QString &fileName, const QString &section);
+// The lines of the section at `index` in file order, when its name there is `section`; else
+// those of the first section named `section`. For lists that show one entry per section, where
+// two sections may share a name.
+QStringList SectionLinesAt(const QString &fileName, int index, const QString &section);
 // The lines of a section, each followed by CR LF.
 QString SectionText(const QString &fileName, const QString &section);
 
@@ -39,9 +47,20 @@ QString SectionName(const QString &alias, const QString &description);
 // be read or written; the file is then unchanged.
 bool AppendAlias(const QString &fileName, const QString &alias, const QString &description,
                  const QStringList &lines, QString *errorText = nullptr);
-// Rewrites the file without the section whose header line is exactly "[" + section + "]"
-// (with regard to case): that line and every line after it up to the next line beginning with
-// "[" go. False with the reason when the file cannot be read or written; it is then unchanged.
-bool DeleteSection(const QString &fileName, const QString &section, QString *errorText = nullptr);
+// An alias is changed or deleted by its position: `index` counts the sections in file order
+// (as SectionNames lists them, index-parallel with every list built from it), so one of two
+// aliases with one name and description is told from the other. `section` is the name the
+// caller lists at that index; when the file no longer holds it there (changed meanwhile), the
+// file is left alone and the call fails. The whole file is written in one safe write; a
+// failed write leaves it unchanged. False with the reason.
+
+// Replaces the header and the text lines of the alias at `index` with a new header and
+// `lines`. Every other byte of the file stays: the other aliases, the empty line before the
+// alias and the empty or comment lines after its last text line, and each line's own line end.
+bool ReplaceSection(const QString &fileName, int index, const QString &section, const QString &alias,
+                    const QString &description, const QStringList &lines, QString *errorText = nullptr);
+// Removes the alias at `index`: its header and every line after it up to the next header
+// (its text and the empty line that separates it from the next alias).
+bool DeleteSection(const QString &fileName, int index, const QString &section, QString *errorText = nullptr);
 
 } // namespace AliasFile

@@ -8,12 +8,12 @@
         <translation>The file %1 cannot be opened.</translation>
     </message>
     <message>
-        <source>Soubor %1 nelze přečíst.</source>
-        <translation>The file %1 cannot be read.</translation>
-    </message>
-    <message>
         <source>Soubor %1 se nepodařilo uložit.</source>
         <translation>The file %1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 se mezitím změnil: alias %2 v něm již není.</source>
+        <translation>The file %1 has changed meanwhile: it no longer holds the alias %2.</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@
     <name>TfrmCompr</name>
     <message>
         <source>Úprava HTML kódu</source>
-        <translation>HTML code clean-up</translation>
+        <translation>HTML Code Clean-up</translation>
     </message>
     <message>
         <source>Parametry</source>
@@ -410,7 +410,7 @@
     <name>TfrmSEZNAMTAGU</name>
     <message>
         <source>Seznam HTML značek</source>
-        <translation>List of HTML tags</translation>
+        <translation>List of HTML Tags</translation>
     </message>
     <message>
         <source>&amp;Vložit</source>

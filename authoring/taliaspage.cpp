@@ -1,6 +1,7 @@
 #include "taliaspage.h"
 
 #include "aliasfile.h"
+#include "fieldtext.h"
 #include "guarded.h"
 #include "msgbox.h"
 #include "textconversions.h"
@@ -56,7 +57,7 @@ namespace {
 // The memo's lines as the file gets them.
 QStringList memoLines(const QPlainTextEdit *memo)
 {
-    return TextConversions::SplitLines(memo->toPlainText());
+    return TextConversions::SplitLines(FieldText(memo));
 }
 
 } // namespace
@@ -100,26 +101,21 @@ void Teform2::FormCreate()
     Edit1->setText(nameEnd >= 0 ? section.left(nameEnd) : QString());
     const qsizetype bar = section.indexOf(QLatin1String("| "));
     Edit2->setText(bar >= 0 ? section.mid(bar + 2) : QString());
-    Memo1->setPlainText(AliasFile::SectionLines(m_page->aliasFile(), section).join(u'\n'));
+    Memo1->setPlainText(AliasFile::SectionLinesAt(m_page->aliasFile(), m_index, section).join(u'\n'));
 }
 
 void Teform2::Button1Click()
 {
     const QString file = m_page->aliasFile();
     QString error;
-    // The edited alias replaces the one it was opened on: its old section goes first, or the
-    // old text, coming first in the file, would stay the one Ctrl+J inserts.
-    if (m_index >= 0 && !AliasFile::DeleteSection(file, m_page->StrAlias.value(m_index), &error)) {
+    // The edited alias takes the place of the one it was opened on, in one write: another
+    // alias with the same name and description stays as it is.
+    const bool written = m_index >= 0 ? AliasFile::ReplaceSection(file, m_index, m_page->StrAlias.value(m_index),
+                                                                  Edit1->text(), Edit2->text(), memoLines(Memo1), &error)
+                                      : AliasFile::AppendAlias(file, Edit1->text(), Edit2->text(), memoLines(Memo1), &error);
+    if (!written) {
+        // The file and the lists are as they were; the dialog stays open with the user's text.
         MsgBox::error(error, this);
-        return;
-    }
-    if (!AliasFile::AppendAlias(file, Edit1->text(), Edit2->text(), memoLines(Memo1), &error)) {
-        MsgBox::error(error, this);
-        if (m_index >= 0) { // the old alias is gone from the file now
-            delete m_page->lv_1->takeTopLevelItem(m_index);
-            m_page->StrAlias.removeAt(m_index);
-            m_index = -1;
-        }
         return;
     }
     m_page->addEntry(Edit1->text(), Edit2->text(), m_index);
@@ -192,7 +188,7 @@ void TAliasPage::showAliasText(int index)
     Memo5->clear();
     if (index < 0 || index >= StrAlias.size())
         return;
-    Memo5->setPlainText(AliasFile::SectionLines(m_aliasFile(), StrAlias.at(index)).join(u'\n'));
+    Memo5->setPlainText(AliasFile::SectionLinesAt(m_aliasFile(), index, StrAlias.at(index)).join(u'\n'));
 }
 
 void TAliasPage::lv_1Click()
@@ -204,12 +200,16 @@ void TAliasPage::lv_1Click()
 
 void TAliasPage::addEntry(const QString &alias, const QString &description, int replace)
 {
+    const QString section = AliasFile::SectionName(alias, description);
     if (replace >= 0 && replace < StrAlias.size()) {
-        delete lv_1->takeTopLevelItem(replace);
-        StrAlias.removeAt(replace);
+        QTreeWidgetItem *item = lv_1->topLevelItem(replace);
+        item->setText(0, alias);
+        item->setText(1, description);
+        StrAlias[replace] = section;
+        return;
     }
     new QTreeWidgetItem(lv_1, {alias, description});
-    StrAlias << AliasFile::SectionName(alias, description);
+    StrAlias << section;
 }
 
 void TAliasPage::Button4Click()
@@ -245,7 +245,7 @@ void TAliasPage::Button5Click()
     const QString section = StrAlias.value(index);
     QString error;
     // The file first: when it cannot be rewritten the alias stays, in the file and the lists.
-    if (!AliasFile::DeleteSection(m_aliasFile(), section, &error)) {
+    if (!AliasFile::DeleteSection(m_aliasFile(), index, section, &error)) {
         MsgBox::error(error, this);
         return;
     }

@@ -69,8 +69,8 @@ public:
     void Button5Click();
 
     QString aliasFile() const { return m_aliasFile(); }
-    // The entry and section name that the dialogs add; `replace` >= 0 removes that entry
-    // first (an edited alias moves to the end, where the file now holds it).
+    // The entry and section name that the dialogs add; `replace` >= 0 changes that entry in
+    // place instead (an edited alias keeps its place, as in the file).
     void addEntry(const QString &alias, const QString &description, int replace = -1);
     void showAliasText(int index);
 

@@ -1,5 +1,6 @@
 #include "tfrmbody.h"
 
+#include "fieldtext.h"
 #include "guarded.h"
 #include "picturefile.h"
 #include "tcolorgrid.h"
@@ -29,7 +30,7 @@ namespace {
 // rather than starting an empty one, and an empty memo has no line.
 QStringList memoLines(const QPlainTextEdit *memo)
 {
-    QString text = memo->toPlainText();
+    QString text = FieldText(memo);
     if (text.isEmpty())
         return {};
     if (text.endsWith(u'\n'))

@@ -1,6 +1,7 @@
 #include "tfrmseznamtagu.h"
 
 #include "exception.h"
+#include "fieldtext.h"
 #include "guarded.h"
 #include "mainroutines.h"
 #include "msgbox.h"
@@ -240,7 +241,7 @@ void TfrmUPRAVIT::btnINSERTClick()
     if (row < 0)
         return;
     const QString name = Edit1->text();
-    const QString syntax = Memo1->toPlainText();
+    const QString syntax = FieldText(Memo1);
     // A "~" or a line break would cut the one-line entry and hide every later entry.
     if (!TagList::isStorable(name, syntax)) {
         MsgBox::error(tr("Název ani syntaxe nesmí obsahovat znak ~ ani konec řádku."), this);

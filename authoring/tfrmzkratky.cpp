@@ -1,5 +1,6 @@
 #include "tfrmzkratky.h"
 
+#include "fieldtext.h"
 #include "guarded.h"
 #include "menukeys.h"
 #include "shortcuts.h"
@@ -232,13 +233,13 @@ void TfrmZKRATKY::showKeyOwner()
 void TfrmZKRATKY::memoSTARTChange()
 {
     if (m_current >= 0)
-        m_list.starts[m_current] = memoSTART->toPlainText();
+        m_list.starts[m_current] = FieldText(memoSTART);
 }
 
 void TfrmZKRATKY::memoENDChange()
 {
     if (m_current >= 0)
-        m_list.ends[m_current] = memoEND->toPlainText();
+        m_list.ends[m_current] = FieldText(memoEND);
 }
 
 void TfrmZKRATKY::RxSpeedButton1Click()

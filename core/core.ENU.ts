@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramPrinter</name>
+    <message>
+        <source>Soubor %1 již existuje. Chcete jej přepsat?</source>
+        <translation>The file %1 already exists. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Tisk byl uložen do souboru %1.</source>
+        <translation>The print was saved to the file %1.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>Projekt %1 již existuje.</source>
@@ -145,7 +156,7 @@
     </message>
     <message>
         <source>Zaměnit &amp;vše</source>
-        <translation>Replace &amp;all</translation>
+        <translation>Replace &amp;All</translation>
     </message>
     <message>
         <source>Storno</source>
@@ -153,7 +164,7 @@
     </message>
     <message>
         <source>Na&amp;jít další</source>
-        <translation>Find &amp;next</translation>
+        <translation>Find &amp;Next</translation>
     </message>
     <message>
         <source>Za&amp;měnit</source>
@@ -218,11 +229,11 @@
     </message>
     <message>
         <source>Uložit označ&amp;ené...</source>
-        <translation>Save selec&amp;tion...</translation>
+        <translation>Save Selec&amp;tion...</translation>
     </message>
     <message>
         <source>U&amp;ložit vše</source>
-        <translation>Save a&amp;ll</translation>
+        <translation>Save A&amp;ll</translation>
     </message>
     <message>
         <source>&amp;Zavřít</source>
@@ -234,11 +245,11 @@
     </message>
     <message>
         <source>Nastavení t&amp;iskárny...</source>
-        <translation>P&amp;rinter setup...</translation>
+        <translation>P&amp;rinter Setup...</translation>
     </message>
     <message>
         <source>Zobrazit v HTML prohlížeči</source>
-        <translation>View in HTML browser</translation>
+        <translation>View in HTML Browser</translation>
     </message>
     <message>
         <source>interním</source>
@@ -246,7 +257,7 @@
     </message>
     <message>
         <source>Čekací režim - tray ikona</source>
-        <translation>Minimize to tray</translation>
+        <translation>Minimize to Tray</translation>
     </message>
     <message>
         <source>&amp;Konec</source>
@@ -286,7 +297,7 @@
     </message>
     <message>
         <source>Hle&amp;dat další</source>
-        <translation>Find &amp;next</translation>
+        <translation>Find &amp;Next</translation>
     </message>
     <message>
         <source>Zaměn&amp;it...</source>
@@ -294,55 +305,55 @@
     </message>
     <message>
         <source>Rozšířená záměna</source>
-        <translation>Extended replace</translation>
+        <translation>Extended Replace</translation>
     </message>
     <message>
         <source>Př&amp;ejít na...</source>
-        <translation>&amp;Go to...</translation>
+        <translation>&amp;Go To...</translation>
     </message>
     <message>
         <source>Práce s &amp;bloky</source>
-        <translation>&amp;Block operations</translation>
+        <translation>&amp;Block Operations</translation>
     </message>
     <message>
         <source>&amp;Velká písmena</source>
-        <translation>&amp;Upper case</translation>
+        <translation>&amp;Upper Case</translation>
     </message>
     <message>
         <source>&amp;Malá písmena</source>
-        <translation>&amp;Lower case</translation>
+        <translation>&amp;Lower Case</translation>
     </message>
     <message>
         <source>&amp;Inverze</source>
-        <translation>In&amp;vert case</translation>
+        <translation>In&amp;vert Case</translation>
     </message>
     <message>
         <source>Zrušit &amp;odsazení bloku</source>
-        <translation>U&amp;nindent block</translation>
+        <translation>U&amp;nindent Block</translation>
     </message>
     <message>
         <source>Od&amp;sadit text/blok</source>
-        <translation>&amp;Indent text/block</translation>
+        <translation>&amp;Indent Text/Block</translation>
     </message>
     <message>
         <source>Odstranit řáde&amp;k</source>
-        <translation>&amp;Delete line</translation>
+        <translation>&amp;Delete Line</translation>
     </message>
     <message>
         <source>O&amp;pakovat řádek</source>
-        <translation>&amp;Repeat line</translation>
+        <translation>&amp;Repeat Line</translation>
     </message>
     <message>
         <source>Vl&amp;ožit datum a čas</source>
-        <translation>Insert &amp;date and time</translation>
+        <translation>Insert &amp;Date and Time</translation>
     </message>
     <message>
         <source>Vybr&amp;at vše</source>
-        <translation>Select &amp;all</translation>
+        <translation>Select &amp;All</translation>
     </message>
     <message>
         <source>Zalo&amp;mit řádky</source>
-        <translation>&amp;Wrap lines</translation>
+        <translation>&amp;Wrap Lines</translation>
     </message>
     <message>
         <source>Zvýraznit HTML značky</source>
@@ -358,7 +369,7 @@
     </message>
     <message>
         <source>&amp;Stavový řádek</source>
-        <translation>&amp;Status bar</translation>
+        <translation>&amp;Status Bar</translation>
     </message>
     <message>
         <source>SpeedP&amp;anel</source>
@@ -366,15 +377,15 @@
     </message>
     <message>
         <source>&amp;HTML panel</source>
-        <translation>&amp;HTML panel</translation>
+        <translation>&amp;HTML Panel</translation>
     </message>
     <message>
         <source>Sp&amp;eciální znaky</source>
-        <translation>Sp&amp;ecial characters</translation>
+        <translation>Sp&amp;ecial Characters</translation>
     </message>
     <message>
         <source>&amp;Celá obrazovka</source>
-        <translation>&amp;Full screen</translation>
+        <translation>&amp;Full Screen</translation>
     </message>
     <message>
         <source>&amp;HTML</source>
@@ -386,15 +397,15 @@
     </message>
     <message>
         <source>Nová &amp;stránka</source>
-        <translation>New &amp;page</translation>
+        <translation>New &amp;Page</translation>
     </message>
     <message>
         <source>Nová &amp;tabulka</source>
-        <translation>New &amp;table</translation>
+        <translation>New &amp;Table</translation>
     </message>
     <message>
         <source>Nový s&amp;eznam</source>
-        <translation>New &amp;list</translation>
+        <translation>New &amp;List</translation>
     </message>
     <message>
         <source>Rollover</source>
@@ -402,7 +413,7 @@
     </message>
     <message>
         <source>O&amp;dstranit HTML značky</source>
-        <translation>&amp;Remove HTML tags</translation>
+        <translation>&amp;Remove HTML Tags</translation>
     </message>
     <message>
         <source>Převést na &amp;HTML</source>
@@ -410,11 +421,11 @@
     </message>
     <message>
         <source>Převést te&amp;xt na tabulku</source>
-        <translation>Convert te&amp;xt to table</translation>
+        <translation>Convert Te&amp;xt to Table</translation>
     </message>
     <message>
         <source>Úprava HTML kódu</source>
-        <translation>HTML code clean-up</translation>
+        <translation>HTML Code Clean-up</translation>
     </message>
     <message>
         <source>&amp;Nástroje</source>
@@ -422,7 +433,7 @@
     </message>
     <message>
         <source>&amp;Konverze...</source>
-        <translation>Character set &amp;conversion...</translation>
+        <translation>Character Set &amp;Conversion...</translation>
     </message>
     <message>
         <source>&amp;Pravopis...</source>
@@ -430,11 +441,11 @@
     </message>
     <message>
         <source>&amp;FTP klient</source>
-        <translation>&amp;FTP client</translation>
+        <translation>&amp;FTP Client</translation>
     </message>
     <message>
         <source>Obsah &amp;schránky</source>
-        <translation>Clip&amp;board contents</translation>
+        <translation>Clip&amp;board Contents</translation>
     </message>
     <message>
         <source>St&amp;atistika</source>
@@ -450,7 +461,7 @@
     </message>
     <message>
         <source>Upravit panel &amp;nástrojů...</source>
-        <translation>Customize &amp;toolbar...</translation>
+        <translation>Customize &amp;Toolbar...</translation>
     </message>
     <message>
         <source>Z&amp;kratky</source>
@@ -466,27 +477,27 @@
     </message>
     <message>
         <source>Další záložka SpeedPanelu</source>
-        <translation>Next SpeedPanel tab</translation>
+        <translation>Next SpeedPanel Tab</translation>
     </message>
     <message>
         <source>Předchozí záložka SpeedPanelu</source>
-        <translation>Previous SpeedPanel tab</translation>
+        <translation>Previous SpeedPanel Tab</translation>
     </message>
     <message>
         <source>Další souborová záložka</source>
-        <translation>Next document tab</translation>
+        <translation>Next Document Tab</translation>
     </message>
     <message>
         <source>Předchozí souborová záložka</source>
-        <translation>Previous document tab</translation>
+        <translation>Previous Document Tab</translation>
     </message>
     <message>
         <source>Další záložka HTML</source>
-        <translation>Next HTML tab</translation>
+        <translation>Next HTML Tab</translation>
     </message>
     <message>
         <source>Předchozí záložka HTML</source>
-        <translation>Previous HTML tab</translation>
+        <translation>Previous HTML Tab</translation>
     </message>
     <message>
         <source>Nápo&amp;věda</source>
@@ -498,15 +509,15 @@
     </message>
     <message>
         <source>&amp;HTML nápověda</source>
-        <translation>&amp;HTML help</translation>
+        <translation>&amp;HTML Help</translation>
     </message>
     <message>
         <source>&amp;Popis programu</source>
-        <translation>Program &amp;description</translation>
+        <translation>Program &amp;Description</translation>
     </message>
     <message>
         <source>Co je &amp;nového</source>
-        <translation>What&apos;s &amp;new</translation>
+        <translation>What&apos;s &amp;New</translation>
     </message>
     <message>
         <source>Orvane na &amp;Webu</source>
@@ -514,7 +525,7 @@
     </message>
     <message>
         <source>&amp;Všeobecné informace</source>
-        <translation>&amp;General information</translation>
+        <translation>&amp;General Information</translation>
     </message>
     <message>
         <source>&amp;Uživatelé</source>
@@ -550,11 +561,11 @@
     </message>
     <message>
         <source>Uložit vše</source>
-        <translation>Save all</translation>
+        <translation>Save All</translation>
     </message>
     <message>
         <source>Zavřít vše</source>
-        <translation>Close all</translation>
+        <translation>Close All</translation>
     </message>
     <message>
         <source>Vyjmout</source>
@@ -614,7 +625,7 @@
     </message>
     <message>
         <source>Nastavení tiskárny</source>
-        <translation>Printer setup</translation>
+        <translation>Printer Setup</translation>
     </message>
     <message>
         <source>ExitButton</source>
@@ -634,7 +645,7 @@
     </message>
     <message>
         <source>Hledat další</source>
-        <translation>Find next</translation>
+        <translation>Find Next</translation>
     </message>
     <message>
         <source>Zaměnit</source>
@@ -646,19 +657,19 @@
     </message>
     <message>
         <source>Vložit datum a čas</source>
-        <translation>Insert date and time</translation>
+        <translation>Insert Date and Time</translation>
     </message>
     <message>
         <source>Velká písmena</source>
-        <translation>Upper case</translation>
+        <translation>Upper Case</translation>
     </message>
     <message>
         <source>Malá písmena</source>
-        <translation>Lower case</translation>
+        <translation>Lower Case</translation>
     </message>
     <message>
         <source>Inverze</source>
-        <translation>Invert case</translation>
+        <translation>Invert Case</translation>
     </message>
     <message>
         <source>Zrušit odsazení</source>
@@ -666,15 +677,15 @@
     </message>
     <message>
         <source>Vybrat vše</source>
-        <translation>Select all</translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <source>Zalomit řádky</source>
-        <translation>Wrap lines</translation>
+        <translation>Wrap Lines</translation>
     </message>
     <message>
         <source>Rozšířené hledání</source>
-        <translation>Extended search</translation>
+        <translation>Extended Search</translation>
     </message>
     <message>
         <source>Panel nástrojů</source>
@@ -682,7 +693,7 @@
     </message>
     <message>
         <source>Stavový řádek</source>
-        <translation>Status bar</translation>
+        <translation>Status Bar</translation>
     </message>
     <message>
         <source>SpeedPanel</source>
@@ -690,19 +701,19 @@
     </message>
     <message>
         <source>Celá obrazovka</source>
-        <translation>Full screen</translation>
+        <translation>Full Screen</translation>
     </message>
     <message>
         <source>Speciální znaky</source>
-        <translation>Special characters</translation>
+        <translation>Special Characters</translation>
     </message>
     <message>
         <source>Seznam HTML značek</source>
-        <translation>List of HTML tags</translation>
+        <translation>List of HTML Tags</translation>
     </message>
     <message>
         <source>Odstranit HTML značky</source>
-        <translation>Remove HTML tags</translation>
+        <translation>Remove HTML Tags</translation>
     </message>
     <message>
         <source>Převést na HTML</source>
@@ -710,11 +721,11 @@
     </message>
     <message>
         <source>Převést text na tabulku</source>
-        <translation>Convert text to table</translation>
+        <translation>Convert Text to Table</translation>
     </message>
     <message>
         <source>Konverze</source>
-        <translation>Character set conversion</translation>
+        <translation>Character Set Conversion</translation>
     </message>
     <message>
         <source>Pravopis</source>
@@ -730,11 +741,11 @@
     </message>
     <message>
         <source>Popis programu</source>
-        <translation>Program description</translation>
+        <translation>Program Description</translation>
     </message>
     <message>
         <source>Co je nového</source>
-        <translation>What&apos;s new</translation>
+        <translation>What&apos;s New</translation>
     </message>
     <message>
         <source>O programu</source>
@@ -798,7 +809,7 @@
     </message>
     <message>
         <source>Víceřádkový režim</source>
-        <translation>Multi-line mode</translation>
+        <translation>Multi-line Mode</translation>
     </message>
     <message>
         <source>Soubory</source>
@@ -1066,7 +1077,7 @@
     </message>
     <message>
         <source>Zavřít &amp;vše</source>
-        <translation>Clos&amp;e all</translation>
+        <translation>Clos&amp;e All</translation>
     </message>
     <message>
         <source>Úpravy</source>
@@ -1109,7 +1120,7 @@
     </message>
     <message>
         <source>otevřít zdroj</source>
-        <translation>View source</translation>
+        <translation>View Source</translation>
     </message>
     <message>
         <source>HTML soubory (*.htm, *.html)</source>
@@ -1128,7 +1139,7 @@
     </message>
     <message>
         <source>Smazat projekt</source>
-        <translation>Delete project</translation>
+        <translation>Delete Project</translation>
     </message>
     <message>
         <source>Zapnout/vypnout seznam projektů</source>
@@ -1140,19 +1151,19 @@
     </message>
     <message>
         <source>Nový projekt...</source>
-        <translation>New project...</translation>
+        <translation>New Project...</translation>
     </message>
     <message>
         <source>Přejmenovat projekt</source>
-        <translation>Rename project</translation>
+        <translation>Rename Project</translation>
     </message>
     <message>
         <source>Otevřít všechny dokumenty v projektu</source>
-        <translation>Open all documents of the project</translation>
+        <translation>Open All Documents of the Project</translation>
     </message>
     <message>
         <source>Přidat soubory do projektu...</source>
-        <translation>Add files to the project...</translation>
+        <translation>Add Files to the Project...</translation>
     </message>
     <message>
         <source>Otevřít</source>
@@ -1160,11 +1171,11 @@
     </message>
     <message>
         <source>Vložit jako odkaz</source>
-        <translation>Insert as a link</translation>
+        <translation>Insert as a Link</translation>
     </message>
     <message>
         <source>Přidat soubory</source>
-        <translation>Add files</translation>
+        <translation>Add Files</translation>
     </message>
     <message>
         <source>Projekt %1 již existuje.</source>
@@ -1236,12 +1247,24 @@ Do you want to create it?</translation>
         <source>Soubor: %1 existuje. Přepsat?</source>
         <translation>The file %1 already exists. Overwrite it?</translation>
     </message>
+    <message>
+        <source>%1 bajt</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bajty</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 bajtů</source>
+        <translation>%1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>TagTools</name>
     <message>
         <source>Tučný text</source>
-        <translation>Bold text</translation>
+        <translation>Bold Text</translation>
     </message>
     <message>
         <source>Kurzíva</source>
@@ -1249,7 +1272,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Podtržený text</source>
-        <translation>Underlined text</translation>
+        <translation>Underlined Text</translation>
     </message>
     <message>
         <source>Odstavec</source>
@@ -1257,11 +1280,11 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Zalomení řádku</source>
-        <translation>Line break</translation>
+        <translation>Line Break</translation>
     </message>
     <message>
         <source>Nedělitelná mezera</source>
-        <translation>Non-breaking space</translation>
+        <translation>Non-breaking Space</translation>
     </message>
     <message>
         <source>Odkaz</source>
@@ -1273,7 +1296,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Vodorovná čára</source>
-        <translation>Horizontal rule</translation>
+        <translation>Horizontal Rule</translation>
     </message>
     <message>
         <source>Centrovat</source>
@@ -1297,7 +1320,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Neformátovaný text</source>
-        <translation>Preformatted text</translation>
+        <translation>Preformatted Text</translation>
     </message>
     <message>
         <source>Subscript</source>
@@ -1309,11 +1332,11 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Velký text</source>
-        <translation>Big text</translation>
+        <translation>Big Text</translation>
     </message>
     <message>
         <source>Malý text</source>
-        <translation>Small text</translation>
+        <translation>Small Text</translation>
     </message>
     <message>
         <source>Header 1</source>
@@ -1345,15 +1368,15 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Řádek tabulky</source>
-        <translation>Table row</translation>
+        <translation>Table Row</translation>
     </message>
     <message>
         <source>Buňka tabulky</source>
-        <translation>Table cell</translation>
+        <translation>Table Cell</translation>
     </message>
     <message>
         <source>Nadpis tabulky</source>
-        <translation>Table heading</translation>
+        <translation>Table Heading</translation>
     </message>
     <message>
         <source>Formulář</source>
@@ -1361,59 +1384,59 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Tlačítko SUBMIT</source>
-        <translation>SUBMIT button</translation>
+        <translation>SUBMIT Button</translation>
     </message>
     <message>
         <source>Tlačítko RESET</source>
-        <translation>RESET button</translation>
+        <translation>RESET Button</translation>
     </message>
     <message>
         <source>Vstupní pole pro text</source>
-        <translation>Text input field</translation>
+        <translation>Text Input Field</translation>
     </message>
     <message>
         <source>Vstupni pole pro heslo</source>
-        <translation>Password input field</translation>
+        <translation>Password Input Field</translation>
     </message>
     <message>
         <source>Vstupní pole pro heslo</source>
-        <translation>Password input field</translation>
+        <translation>Password Input Field</translation>
     </message>
     <message>
         <source>Textová oblast</source>
-        <translation>Text area</translation>
+        <translation>Text Area</translation>
     </message>
     <message>
         <source>Volba z několika možností</source>
-        <translation>Selection list</translation>
+        <translation>Selection List</translation>
     </message>
     <message>
         <source>Zaškrtávací políčko</source>
-        <translation>Check box</translation>
+        <translation>Check Box</translation>
     </message>
     <message>
         <source>Nečíslovaný seznam</source>
-        <translation>Bulleted list</translation>
+        <translation>Bulleted List</translation>
     </message>
     <message>
         <source>Číslovaný seznam</source>
-        <translation>Numbered list</translation>
+        <translation>Numbered List</translation>
     </message>
     <message>
         <source>Položka seznamu</source>
-        <translation>List item</translation>
+        <translation>List Item</translation>
     </message>
     <message>
         <source>Seznam definic</source>
-        <translation>Definition list</translation>
+        <translation>Definition List</translation>
     </message>
     <message>
         <source>Název definice</source>
-        <translation>Definition term</translation>
+        <translation>Definition Term</translation>
     </message>
     <message>
         <source>Text definice</source>
-        <translation>Definition text</translation>
+        <translation>Definition Text</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -1433,7 +1456,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Bez rámů</source>
-        <translation>No frames</translation>
+        <translation>No Frames</translation>
     </message>
     <message>
         <source>&lt;%  %&gt;</source>
@@ -1485,11 +1508,11 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;Seznam HTML značek</source>
-        <translation>List of HTML ta&amp;gs</translation>
+        <translation>List of HTML Ta&amp;gs</translation>
     </message>
     <message>
         <source>Upravit HTML značku...</source>
-        <translation>Edit HTML tag...</translation>
+        <translation>Edit HTML Tag...</translation>
     </message>
 </context>
 <context>
@@ -1554,7 +1577,7 @@ Do you want to create it?</translation>
     <name>TfrmKonverze</name>
     <message>
         <source>Konverze</source>
-        <translation>Character set conversion</translation>
+        <translation>Character Set Conversion</translation>
     </message>
     <message>
         <source>Windows 1250</source>
@@ -1652,7 +1675,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Z&amp;aměnit vše</source>
-        <translation>Replace a&amp;ll</translation>
+        <translation>Replace A&amp;ll</translation>
     </message>
     <message>
         <source>Storno</source>
@@ -1871,7 +1894,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>Přidat do složky &amp;ODESLAT</source>
-        <translation>Add to the &amp;Send To folder</translation>
+        <translation>Add to the &amp;Send To Folder</translation>
     </message>
     <message>
         <source>Přidat na &amp;PLOCHU</source>
@@ -1931,7 +1954,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;Standardní barvy a písmo</source>
-        <translation>&amp;Default colors and font</translation>
+        <translation>&amp;Default Colors and Font</translation>
     </message>
     <message>
         <source>Písmo a barva</source>
@@ -2008,6 +2031,10 @@ Do you want to create it?</translation>
     <message>
         <source>Barva HTML značek</source>
         <translation>HTML tag color</translation>
+    </message>
+    <message>
+        <source>SOUBOR.HTM</source>
+        <translation>FILE.HTM</translation>
     </message>
 </context>
 <context>
@@ -2110,7 +2137,7 @@ Do you want to create it?</translation>
     </message>
     <message>
         <source>&amp;Nastavení...</source>
-        <translation>P&amp;rinter setup...</translation>
+        <translation>P&amp;rinter Setup...</translation>
     </message>
     <message>
         <source>Next page</source>

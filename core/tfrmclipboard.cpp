@@ -1,6 +1,7 @@
 #include "tfrmclipboard.h"
 
 #include "guarded.h"
+#include "textlinesview.h"
 #include "tformstorage.h"
 #include "tmainform.h"
 #include "trxrichedit.h"
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -29,21 +31,25 @@ TfrmClipBoard::TfrmClipBoard(TMainForm *mainForm, QWidget *parent) : QDialog(par
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    ClipboardViewer1 = new QScrollArea(this);
+    ClipboardViewer1 = new QStackedWidget(this);
     ClipboardViewer1->setObjectName(QStringLiteral("ClipboardViewer1"));
-    View = new QLabel(ClipboardViewer1);
-    View->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    View->setTextFormat(Qt::PlainText);
-    View->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ClipboardViewer1->setWidget(View);
-    ClipboardViewer1->setWidgetResizable(true);
+    TextView = new TextLinesView(ClipboardViewer1);
+    TextView->setObjectName(QStringLiteral("TextView"));
+    ClipboardViewer1->addWidget(TextView);
+    PictureArea = new QScrollArea(ClipboardViewer1);
+    Picture = new QLabel(PictureArea);
+    Picture->setObjectName(QStringLiteral("Picture"));
+    Picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PictureArea->setWidget(Picture);
+    PictureArea->setWidgetResizable(true);
+    ClipboardViewer1->addWidget(PictureArea);
     layout->addWidget(ClipboardViewer1, 1);
     StatusBar1 = new QStatusBar(this);
     layout->addWidget(StatusBar1);
 
     // The view writes in the editors' font.
     if (mainForm && mainForm->editvzor2())
-        View->setFont(mainForm->editvzor2()->font());
+        TextView->setFont(mainForm->editvzor2()->font());
 
     FormPlacement1 = new TFormPlacement(this);
     FormPlacement1->FormClassName = QStringLiteral("TfrmClipBoard");
@@ -61,11 +67,14 @@ void TfrmClipBoard::Refresh()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (data && data->hasImage()) {
-        View->setPixmap(QPixmap::fromImage(qvariant_cast<QImage>(data->imageData())));
+        Picture->setPixmap(QPixmap::fromImage(qvariant_cast<QImage>(data->imageData())));
+        TextView->setText(QString());
+        ClipboardViewer1->setCurrentWidget(PictureArea);
         return;
     }
-    View->setPixmap(QPixmap());
-    View->setText(data && data->hasText() ? data->text() : QString());
+    Picture->setPixmap(QPixmap());
+    TextView->setText(data && data->hasText() ? data->text() : QString());
+    ClipboardViewer1->setCurrentWidget(TextView);
 }
 
 void Prohleschrnky1Click(TMainForm *form)

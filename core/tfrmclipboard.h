@@ -4,20 +4,26 @@
 
 class QLabel;
 class QScrollArea;
+class QStackedWidget;
 class QStatusBar;
 class TFormPlacement;
 class TMainForm;
+class TextLinesView;
 
 // Shows what the clipboard holds (text as text, a picture as a picture) and follows every
 // change while open. Its placement is kept in the registry under the program's key, "Options".
+// Text of any size shows at once: its view lays out only the rows in sight.
 class TfrmClipBoard : public QDialog
 {
     Q_OBJECT
 public:
     explicit TfrmClipBoard(TMainForm *mainForm, QWidget *parent = nullptr);
 
-    QScrollArea *ClipboardViewer1 = nullptr;
-    QLabel *View = nullptr; // the contents inside the view
+    // The view: the text, or a picture in a scroll area.
+    QStackedWidget *ClipboardViewer1 = nullptr;
+    TextLinesView *TextView = nullptr;
+    QScrollArea *PictureArea = nullptr;
+    QLabel *Picture = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     TFormPlacement *FormPlacement1 = nullptr;
 

@@ -1,6 +1,7 @@
 #include "tfrmnahradall.h"
 
 #include "edittext.h"
+#include "fieldtext.h"
 #include "guarded.h"
 #include "tformstorage.h"
 
@@ -128,12 +129,12 @@ bool TfrmNahradAll::eventFilter(QObject *watched, QEvent *e)
 
 QString TfrmNahradAll::SearchText() const
 {
-    return EditText::MemoTextCrLf(edtHLEDANY->toPlainText());
+    return EditText::MemoTextCrLf(FieldText(edtHLEDANY));
 }
 
 QString TfrmNahradAll::ReplacementText() const
 {
-    return EditText::MemoTextCrLf(edtNAHRAZENY->toPlainText());
+    return EditText::MemoTextCrLf(FieldText(edtNAHRAZENY));
 }
 
 bool TfrmNahradAll::CaseSensitive() const

@@ -1,6 +1,7 @@
 #include "tfrmnastaveni.h"
 
 #include "tfrmnastaveni_pages.h"
+#include "fieldtext.h"
 #include "guarded.h"
 #include "mainroutines.h"
 #include "settingslogic.h"
@@ -233,7 +234,7 @@ void TfrmNastaveni::bindStorage()
             });
     };
     auto lines = [s](const QString &key, QPlainTextEdit *memo) {
-        s->addStrings(key, [memo] { return TextConversions::SplitLines(memo->toPlainText()); },
+        s->addStrings(key, [memo] { return TextConversions::SplitLines(FieldText(memo)); },
                       [memo](const QStringList &l) { memo->setPlainText(MemoTextOf(l)); });
     };
     auto items = [s](const QString &key, QListWidget *list) {
@@ -478,8 +479,8 @@ OrvaneOptions TfrmNastaveni::ShownOptions() const
 void TfrmNastaveni::ApplySettings()
 {
     TSettingsInput in;
-    in.headLines = TextConversions::SplitLines(memoHlava->toPlainText());
-    in.footLines = TextConversions::SplitLines(memoPata->toPlainText());
+    in.headLines = TextConversions::SplitLines(FieldText(memoHlava));
+    in.footLines = TextConversions::SplitLines(FieldText(memoPata));
     in.options = ShownOptions();
     in.indentChoice = rgBLOKYButtons->checkedId();
     in.indentBlanks = Edit2->text();

@@ -16,9 +16,10 @@ void TfrmNastaveni::buildEditor()
     rdDole = named(new QRadioButton(tr("d&ole")), "rdDole");
     rdDole->setChecked(true);
     zalUKAZKA = named(new TPageControl, "zalUKAZKA");
-    for (const char *t : {"A1.HTM", "BETA.HTM", "SOUBOR.HTM"}) {
+    // Sample names; the word among them is the interface language's.
+    for (const QString &t : {QStringLiteral("A1.HTM"), QStringLiteral("BETA.HTM"), tr("SOUBOR.HTM")}) {
         auto *s = new TTabSheet;
-        s->SetCaption(QLatin1String(t));
+        s->SetCaption(t);
         zalUKAZKA->AddPage(s);
     }
     zalUKAZKA->SetTabPosition(TPageControl::tpBottom);

@@ -22,7 +22,8 @@ void TfrmNastaveni::buildFtp()
     f1->addRow(buddyLabel(tr("&Adresa:"), edtFIREWALL), edtFIREWALL);
     f1->addRow(buddyLabel(tr("&Port:"), edtPORT), edtPORT);
     edtANONYM = named(new QLineEdit(QStringLiteral("Anonymous")), "edtANONYM");
-    edtEMAIL = named(new QLineEdit(QStringLiteral("uzivatel@example.com")), "edtEMAIL");
+    // The same placeholder address as the server list's, in either language.
+    edtEMAIL = named(new QLineEdit(QStringLiteral("anonymous@example.com")), "edtEMAIL");
     auto *f2 = new QFormLayout;
     f2->addRow(buddyLabel(tr("&Konto:"), edtANONYM), edtANONYM);
     f2->addRow(buddyLabel(tr("&E-mail:"), edtEMAIL), edtEMAIL);

@@ -734,13 +734,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *e)
         if (w && w->window() == this && e->spontaneous())
             FormKeyDown();
         m_idleTimer.start();
-        // An Alt+letter that a menu or an item owns is served as a shortcut before any
-        // control sees it; one that reaches a control here is owned by nobody and does
-        // nothing, rather than typing its letter.
-        const auto *key = static_cast<QKeyEvent *>(e);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-        if (w && w->window() == this && mods == Qt::AltModifier && !key->text().isEmpty() && key->text().front().isLetter())
-            return true;
+        // An Alt key that nothing owns types nothing (ServeItemKeysBeforeAccessKeys).
         break;
     }
     case QEvent::KeyRelease:

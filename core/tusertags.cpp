@@ -75,11 +75,7 @@ void TUserTags::mmUSPORADATClick()
     TfrmZKRATKY dialog(TMainForm::INIFileName(), m_form);
     dialog.OnRebuild = [this](const UserTags::List &entries) { rebuild(entries); };
     dialog.KeyOwner = [this](const QKeySequence &key) {
-        const QList<QAction *> userItems = menu() ? menu()->actions().mid(2) : QList<QAction *>();
-        for (const QAction *a : m_form->findChildren<QAction *>())
-            if (!a->menu() && !userItems.contains(a) && a->shortcuts().contains(key))
-                return (a->text().isEmpty() ? a->objectName() : a->text()).remove(u'&');
-        return QString();
+        return KeyOwnerName(m_form, key, menu() ? menu()->actions().mid(2) : QList<QAction *>());
     };
     dialog.exec();
 }

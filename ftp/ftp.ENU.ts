@@ -119,6 +119,18 @@
         <source>Přenos skončil dříve, než přišla všechna ohlášená data</source>
         <translation>The transfer ended before all the announced data arrived</translation>
     </message>
+    <message>
+        <source>Název obsahuje konec řádku (CR nebo LF), takový název nelze serveru poslat</source>
+        <translation>The name contains a line break (CR or LF); such a name cannot be sent to the server</translation>
+    </message>
+    <message>
+        <source>Server ukončil spojení</source>
+        <translation>The server closed the connection</translation>
+    </message>
+    <message>
+        <source>Server neposlal úvodní odpověď v časovém limitu</source>
+        <translation>The server sent no greeting within the time limit</translation>
+    </message>
 </context>
 <context>
     <name>FtpPassword</name>
@@ -194,6 +206,14 @@
 %1</source>
         <translation>These files cannot be sent because their names contain characters the server does not accept (names are sent in the windows-1250 encoding):
 %1</translation>
+    </message>
+    <message>
+        <source>(odpověď serveru dlouhá %1 bajtů nebyla přijata ani zapsána)</source>
+        <translation>(a server reply of %1 bytes was refused and not logged)</translation>
+    </message>
+    <message>
+        <source>Spojení ukončeno: %1</source>
+        <translation>Connection ended: %1</translation>
     </message>
 </context>
 <context>

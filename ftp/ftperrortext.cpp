@@ -40,6 +40,9 @@ const ErrorText Texts[] = {
     {30, QT_TRANSLATE_NOOP("FtpErrorText", "Server na přerušení přenosu neodpověděl")},
     {31, QT_TRANSLATE_NOOP("FtpErrorText", "Výpis složky je příliš dlouhý, zobrazena je jen jeho část")},
     {32, QT_TRANSLATE_NOOP("FtpErrorText", "Přenos skončil dříve, než přišla všechna ohlášená data")},
+    {33, QT_TRANSLATE_NOOP("FtpErrorText", "Název obsahuje konec řádku (CR nebo LF), takový název nelze serveru poslat")},
+    {34, QT_TRANSLATE_NOOP("FtpErrorText", "Server ukončil spojení")},
+    {35, QT_TRANSLATE_NOOP("FtpErrorText", "Server neposlal úvodní odpověď v časovém limitu")},
 };
 
 } // namespace

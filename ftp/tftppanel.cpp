@@ -6,6 +6,7 @@
 #include "guarded.h"
 #include "iconcache.h"
 #include "tfrmservry.h"
+#include "tftpnamelist.h"
 #include "tstarftp.h"
 
 #include "appdir.h"
@@ -18,13 +19,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStringListModel>
 #include <QStyle>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,14 +52,35 @@ bool isUsableRemoteName(const QString &name)
            && name != QLatin1String("..");
 }
 
-// The first selected item in list order (the selection's own order is the order of clicks).
-const QTreeWidgetItem *firstSelected(const QTreeWidget *list)
+// The name of the first selected row in list order (the selection's own order is the order
+// of clicks); empty when none is selected.
+QString firstSelected(const QTreeView *list)
 {
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        if (list->topLevelItem(i)->isSelected())
-            return list->topLevelItem(i);
-    }
-    return nullptr;
+    QModelIndexList rows = list->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return {};
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    return rows.first().data().toString();
+}
+
+// The name of the current row when it is selected, else empty.
+QString currentSelected(const QTreeView *list)
+{
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid() || !list->selectionModel()->isSelected(current))
+        return {};
+    return current.data().toString();
+}
+
+// A view of one listing's names: rows of one height (so a long list is laid out without
+// asking every row its size) and no editing.
+void setUpNameView(QTreeView *view, TFtpNameList *names)
+{
+    view->setModel(names);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setUniformRowHeights(true);
+    view->setRootIsDecorated(false);
+    view->setItemsExpandable(false);
 }
 
 QWidget *panel(QWidget *parent, const char *name)
@@ -122,40 +147,52 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     bar->addWidget(btnCONNECT);
     bar->addWidget(RxSpeedButton13);
     bar->addWidget(btnDISCONNECT);
-    bar->addStretch(1);
+    lblStatus = new QLabel(pnlFTP);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bar->addWidget(lblStatus, 1);
 
     // Remote folders, remote files and the log, one above the other.
     splitterFTP = new QSplitter(Qt::Vertical, this);
     splitterFTP->setObjectName(QStringLiteral("splitterFTP"));
     splitterFTP->setChildrenCollapsible(false);
 
+    // Folders show the folder image, and the open-folder image while selected.
+    QIcon folderIcon;
+    folderIcon.addPixmap(ImageList1[FolderImage].pixmap(16), QIcon::Normal, QIcon::Off);
+    folderIcon.addPixmap(ImageList1[OpenFolderImage].pixmap(16), QIcon::Selected, QIcon::Off);
+    FolderNames = new TFtpNameList(folderIcon, FolderImage, this);
+    FolderNames->setObjectName(QStringLiteral("FolderNames"));
+    FileNames = new TFtpNameList(ImageList1[FileImage], FileImage, this);
+    FileNames->setObjectName(QStringLiteral("FileNames"));
+    FileNames->Caption = tr("Název");
+
     pnlDIRFTP = panel(splitterFTP, "pnlDIRFTP");
     auto *dirs = new QVBoxLayout(pnlDIRFTP);
     dirs->setContentsMargins(0, 0, 0, 0);
-    ListBox1 = new QListWidget(pnlDIRFTP);
+    ListBox1 = new QListView(pnlDIRFTP);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->hide();
-    treeFTPDIR = new QTreeWidget(pnlDIRFTP);
+    ListBox1->setModel(new QStringListModel(ListBox1));
+    treeFTPDIR = new QTreeView(pnlDIRFTP);
     treeFTPDIR->setObjectName(QStringLiteral("treeFTPDIR"));
     treeFTPDIR->setHeaderHidden(true);
-    treeFTPDIR->setColumnCount(1);
-    treeFTPDIR->setRootIsDecorated(false);
-    treeFTPDIR->setItemsExpandable(false);
+    setUpNameView(treeFTPDIR, FolderNames);
     treeFTPDIR->setIndentation(19);
     dirs->addWidget(treeFTPDIR);
 
     pnlFILEFTP = panel(splitterFTP, "pnlFILEFTP");
     auto *files = new QVBoxLayout(pnlFILEFTP);
     files->setContentsMargins(0, 0, 0, 0);
-    ListBox2 = new QListWidget(pnlFILEFTP);
+    ListBox2 = new QListView(pnlFILEFTP);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->hide();
-    lstFTPFILE = new QTreeWidget(pnlFILEFTP);
+    ListBox2->setModel(new QStringListModel(ListBox2));
+    lstFTPFILE = new QTreeView(pnlFILEFTP);
     lstFTPFILE->setObjectName(QStringLiteral("lstFTPFILE"));
-    lstFTPFILE->setColumnCount(1);
-    lstFTPFILE->setHeaderLabels({tr("Název")});
+    setUpNameView(lstFTPFILE, FileNames);
+    lstFTPFILE->header()->setStretchLastSection(false);
     lstFTPFILE->header()->resizeSection(0, 150);
-    lstFTPFILE->setRootIsDecorated(false);
     lstFTPFILE->setSelectionMode(QAbstractItemView::ExtendedSelection);
     files->addWidget(lstFTPFILE);
 
@@ -196,7 +233,7 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     connect(btnDISCONNECT, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::btnDISCONNECTClick));
     connect(RxSpeedButton13, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton13Click));
     connect(RxSpeedButton9, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton9Click));
-    connect(treeFTPDIR, &QTreeWidget::itemDoubleClicked, this, Guarded(this, &TFtpPanel::treeFTPDIRDblClick));
+    connect(treeFTPDIR, &QTreeView::doubleClicked, this, Guarded(this, &TFtpPanel::treeFTPDIRDblClick));
     connect(RxSpeedButton10, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton10Click));
     connect(RxSpeedButton11, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton11Click));
     connect(RxSpeedButton8, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton8Click));
@@ -287,6 +324,9 @@ void TFtpPanel::StartConnect(const TFtpConnectRequest &request)
     Ftp1->UserPassword = request.password;
     Ftp1->FtpPort = request.port;
     Ftp1->InitialDirectory = request.initialDirectory;
+    m_endAsked = false;
+    m_lastError.clear();
+    showStatus(QString());
     setHourglass();
     // The buttons change before Connect: a connect that fails at once reports its error from
     // inside the call, and that handler puts the buttons back.
@@ -296,13 +336,23 @@ void TFtpPanel::StartConnect(const TFtpConnectRequest &request)
 
 void TFtpPanel::btnDISCONNECTClick()
 {
+    m_endAsked = true;
+    m_lastError.clear();
+    showStatus(QString());
     setHourglass();
-    // While an operation runs the client would refuse QUIT as busy, and a server that has
-    // stopped answering would keep the panel busy for good: the connection is closed here.
-    if (Ftp1->isBusy())
-        Ftp1->CloseConnection();
-    else
+    if (!Ftp1->Connected && !Ftp1->holdsSocket()) {
+        // Nothing is left to end: the panel only comes back.
+        Ftp1FtpQuit();
+        return;
+    }
+    // One click ends the connection whatever its state: QUIT only where the server is logged
+    // in and waits for a command (the client closes a connection the server keeps after
+    // QUIT). While an operation runs the client would refuse QUIT as busy, and before the
+    // login is through (no greeting yet, say) the server may never answer: closed here.
+    if (Ftp1->Connected && !Ftp1->isBusy() && Ftp1->replyState() == TStarFtp::FtpState::Idle)
         Ftp1->Quit();
+    else
+        Ftp1->CloseConnection();
 }
 
 void TFtpPanel::RxSpeedButton13Click()
@@ -321,11 +371,11 @@ void TFtpPanel::treeFTPDIRDblClick()
 {
     if (!isIdle())
         return;
-    const QTreeWidgetItem *node = treeFTPDIR->currentItem();
-    if (!node || !node->isSelected())
+    const QString node = currentSelected(treeFTPDIR);
+    if (node.isEmpty())
         return;
     setHourglass();
-    Ftp1->ChangeDir(node->text(0));
+    Ftp1->ChangeDir(node);
 }
 
 void TFtpPanel::RxSpeedButton10Click()
@@ -374,10 +424,9 @@ void TFtpPanel::RxSpeedButton11Click()
 {
     if (!isIdle() || !LocalFolder)
         return;
-    const QTreeWidgetItem *first = firstSelected(lstFTPFILE);
-    if (!first)
+    const QString name = firstSelected(lstFTPFILE);
+    if (name.isEmpty())
         return;
-    const QString name = first->text(0);
     if (!isUsableRemoteName(name)) {
         MsgBox::error(tr("Název souboru ze serveru nelze použít: %1").arg(name), this);
         return;
@@ -392,10 +441,9 @@ void TFtpPanel::RxSpeedButton8Click()
 {
     if (!isIdle())
         return;
-    const QTreeWidgetItem *first = firstSelected(lstFTPFILE);
-    if (!first)
+    const QString name = firstSelected(lstFTPFILE);
+    if (name.isEmpty())
         return;
-    const QString name = first->text(0);
     if (MsgBox::confirmYesNo(tr("Opravdu chcete smazat ") + name + QStringLiteral(" ?"), this) != MsgBox::mrYes)
         return;
     setHourglass();
@@ -406,10 +454,9 @@ void TFtpPanel::RxSpeedButton6Click()
 {
     if (!isIdle())
         return;
-    const QTreeWidgetItem *node = treeFTPDIR->currentItem();
-    if (!node || !node->isSelected())
+    const QString name = currentSelected(treeFTPDIR);
+    if (name.isEmpty())
         return;
-    const QString name = node->text(0);
     if (MsgBox::confirmYesNo(tr("Are you sure you want to remove ") + name + QStringLiteral(" ?"), this)
         != MsgBox::mrYes)
         return;
@@ -449,6 +496,9 @@ void TFtpPanel::Ftp1FtpInfo(QObject *, int info, const QString &addinfo)
         QString text = addinfo.left(qMax(0, addinfo.size() - 2));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         addLogLine(text);
+    } else if (info == ftpInfoReplyDropped) {
+        // Its text is of no use to the user and could fill the log.
+        addLogLine(tr("(odpověď serveru dlouhá %1 bajtů nebyla přijata ani zapsána)").arg(addinfo));
     } else if (info == ftpInfoProgress) {
         if (!m_byteCounterTimer->isActive())
             m_byteCounterTimer->start();
@@ -460,7 +510,10 @@ void TFtpPanel::Ftp1FtpInfo(QObject *, int info, const QString &addinfo)
 
 void TFtpPanel::Ftp1FtpError(QObject *, int error, const QString &)
 {
-    addLogLine(tr("Chyba: %1 (%2)").arg(FtpErrorText(error)).arg(error));
+    m_lastError = FtpErrorText(error);
+    const QString line = tr("Chyba: %1 (%2)").arg(m_lastError).arg(error);
+    addLogLine(line);
+    showStatus(line);
     // While connected, the completion or the end of the connection that follows restores the
     // panel; a connection that never came up sends nothing more.
     if (!Ftp1->Connected) {
@@ -479,31 +532,12 @@ void TFtpPanel::Ftp1ListingDone()
     QStringList dirs = Ftp1->DirList;
     if (!dirs.contains(QStringLiteral("..")))
         dirs.insert(0, QStringLiteral(".."));
-    ListBox1->clear();
-    ListBox1->addItems(dirs);
-    ListBox2->clear();
-    ListBox2->addItems(Ftp1->FileList);
+    static_cast<QStringListModel *>(ListBox1->model())->setStringList(dirs);
+    static_cast<QStringListModel *>(ListBox2->model())->setStringList(Ftp1->FileList);
     restoreCursor();
-
-    treeFTPDIR->clear();
-    for (const QString &dir : std::as_const(dirs)) {
-        auto *node = new QTreeWidgetItem(treeFTPDIR, {dir});
-        if (dir != QLatin1String(".")) {
-            QIcon icon;
-            icon.addPixmap(ImageList1[FolderImage].pixmap(16), QIcon::Normal, QIcon::Off);
-            icon.addPixmap(ImageList1[OpenFolderImage].pixmap(16), QIcon::Selected, QIcon::Off);
-            node->setIcon(0, icon);
-            node->setData(0, Qt::UserRole, FolderImage);
-        }
-    }
-    lstFTPFILE->clear();
-    for (const QString &file : std::as_const(Ftp1->FileList)) {
-        auto *item = new QTreeWidgetItem(lstFTPFILE, {file});
-        if (file != QLatin1String(".")) {
-            item->setIcon(0, ImageList1[FileImage]);
-            item->setData(0, Qt::UserRole, FileImage);
-        }
-    }
+    // The views take the names as they are: no row is made until it comes into sight.
+    FolderNames->SetNames(dirs);
+    FileNames->SetNames(Ftp1->FileList);
 }
 
 void TFtpPanel::Ftp1FileReceived()
@@ -529,10 +563,24 @@ void TFtpPanel::Ftp1FileStored()
         Ftp1->List();
 }
 
+void TFtpPanel::showStatus(const QString &text)
+{
+    lblStatus->setText(text);
+    lblStatus->setToolTip(text);
+}
+
 void TFtpPanel::Ftp1FtpQuit()
 {
-    treeFTPDIR->clear();
-    lstFTPFILE->clear();
+    if (!m_endAsked) {
+        // An end the user did not ask for is never silent.
+        const QString line = tr("Spojení ukončeno: %1")
+                                 .arg(m_lastError.isEmpty() ? FtpErrorText(ftpErrServerClosed) : m_lastError);
+        addLogLine(line);
+        showStatus(line);
+    }
+    m_endAsked = false;
+    FolderNames->Clear();
+    FileNames->Clear();
     setConnectButtons(false);
     clearUploads();
     restoreCursor();

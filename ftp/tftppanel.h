@@ -7,11 +7,12 @@
 #include <functional>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QSplitter;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
+class TFtpNameList;
 class FtpLocalFiles;
 class TStarFtp;
 struct TFtpConnectRequest;
@@ -53,15 +54,23 @@ public:
     QToolButton *btnCONNECT = nullptr;       // "Seznam FTP serverů"
     QToolButton *RxSpeedButton13 = nullptr;  // "Přerušit přenos"
     QToolButton *btnDISCONNECT = nullptr;    // "Odpojit"
+    // How the last connection ended when the user did not end it, or the last error.
+    QLabel *lblStatus = nullptr;
     // pnlDIRFTP | pnlFILEFTP | pnl_FTPlog; the main window's form storage keeps the heights
     // of the first and the last ([Global] pnlDIRFTP_Height, pnl_FTPlog_Height).
     QSplitter *splitterFTP = nullptr;
     QWidget *pnlDIRFTP = nullptr;
-    QListWidget *ListBox1 = nullptr;         // hidden: folder names of the last listing
-    QTreeWidget *treeFTPDIR = nullptr;
+    // Each view shows the names of the last listing from a list of names, without an item of
+    // its own per name: ListBox1 and treeFTPDIR the folders (with ".."), ListBox2 and
+    // lstFTPFILE the files. The hidden ListBox1 and ListBox2 keep the names when the
+    // connection ends; the two others (FolderNames, FileNames) are emptied then.
+    QListView *ListBox1 = nullptr;           // hidden: folder names of the last listing
+    QTreeView *treeFTPDIR = nullptr;
     QWidget *pnlFILEFTP = nullptr;
-    QListWidget *ListBox2 = nullptr;         // hidden: file names of the last listing
-    QTreeWidget *lstFTPFILE = nullptr;
+    QListView *ListBox2 = nullptr;           // hidden: file names of the last listing
+    QTreeView *lstFTPFILE = nullptr;
+    TFtpNameList *FolderNames = nullptr;
+    TFtpNameList *FileNames = nullptr;
     QWidget *pnl_FTPlog = nullptr;
     QPlainTextEdit *Log = nullptr;
 
@@ -124,4 +133,9 @@ private:
     QStringList m_uploadQueue;
     QString m_uploadFolder;
     bool m_awaitingUpload = false;
+    // The user asked for the end of the connection ("Odpojit"); else its end is reported.
+    bool m_endAsked = false;
+    // The last error of this connection: the reason an end the user did not ask for gives.
+    QString m_lastError;
+    void showStatus(const QString &text);
 };

@@ -20,6 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Fuzz::require(after.contains(name));
     if (!sections.contains(name, Qt::CaseInsensitive))
         Fuzz::require(AliasFile::SectionLines(path, name) == (QStringList{QStringLiteral("řádek jedna"), QStringLiteral("dvě")}));
-    Fuzz::require(AliasFile::DeleteSection(path, name, &error));
+    // Edited in place and deleted by its position (the last section), the others untouched.
+    const int last = int(after.size()) - 1;
+    Fuzz::require(after.value(last) == name);
+    Fuzz::require(AliasFile::ReplaceSection(path, last, name, QStringLiteral("fuzzalias"), QStringLiteral("jiný"),
+                                            {QStringLiteral("tři")}, &error));
+    const QString edited = AliasFile::SectionName(QStringLiteral("fuzzalias"), QStringLiteral("jiný"));
+    Fuzz::require(AliasFile::SectionNames(path) == sections + QStringList{edited});
+    Fuzz::require(AliasFile::DeleteSection(path, last, edited, &error));
+    Fuzz::require(AliasFile::SectionNames(path) == sections);
     return 0;
 }

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Přidat do složky &amp;ODESLAT</source>
-        <translation>Add to the &amp;Send To folder</translation>
+        <translation>Add to the &amp;Send To Folder</translation>
     </message>
     <message>
         <source>Přidat na &amp;PLOCHU</source>
@@ -198,6 +198,10 @@
         <source>[Název]</source>
         <translation>[Name]</translation>
     </message>
+    <message>
+        <source>Klávesa %1 je obsazena příkazem %2</source>
+        <translation>The key %1 is taken by the command %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoText</name>
@@ -246,7 +250,7 @@
     </message>
     <message>
         <source>Zaměnit &amp;vše</source>
-        <translation>Replace &amp;all</translation>
+        <translation>Replace &amp;All</translation>
     </message>
     <message>
         <source>Storno</source>
@@ -258,7 +262,7 @@
     </message>
     <message>
         <source>Na&amp;jít další</source>
-        <translation>Find &amp;next</translation>
+        <translation>Find &amp;Next</translation>
     </message>
 </context>
 <context>
@@ -266,10 +270,6 @@
     <message>
         <source>Textové soubory (*.txt)|*.txt|Všechny soubory (*.*)|*.*</source>
         <translation>Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>I/O error: %1 - %2</source>
-        <translation>I/O error: %1 - %2</translation>
     </message>
     <message>
         <source>Initialization failed</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Zavřít vš&amp;e</source>
-        <translation>Clos&amp;e all</translation>
+        <translation>Clos&amp;e All</translation>
     </message>
     <message>
         <source>&amp;Tisk...</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Nastavení tis&amp;kárny...</source>
-        <translation>P&amp;rinter setup...</translation>
+        <translation>P&amp;rinter Setup...</translation>
     </message>
     <message>
         <source>Úpr&amp;avy</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>&amp;Hledat další</source>
-        <translation>Find &amp;next</translation>
+        <translation>Find &amp;Next</translation>
     </message>
     <message>
         <source>Zaměn&amp;it...</source>
@@ -357,35 +357,35 @@
     </message>
     <message>
         <source>Přejít na...</source>
-        <translation>Go to...</translation>
+        <translation>Go To...</translation>
     </message>
     <message>
         <source>Vložit &amp;datum a čas</source>
-        <translation>Insert &amp;date and time</translation>
+        <translation>Insert &amp;Date and Time</translation>
     </message>
     <message>
         <source>Velikos&amp;t</source>
-        <translation>Letter ca&amp;se</translation>
+        <translation>Letter Ca&amp;se</translation>
     </message>
     <message>
         <source>&amp;Velká písmena</source>
-        <translation>&amp;Upper case</translation>
+        <translation>&amp;Upper Case</translation>
     </message>
     <message>
         <source>&amp;Malá písmena</source>
-        <translation>&amp;Lower case</translation>
+        <translation>&amp;Lower Case</translation>
     </message>
     <message>
         <source>&amp;Inverze</source>
-        <translation>In&amp;vert case</translation>
+        <translation>In&amp;vert Case</translation>
     </message>
     <message>
         <source>Vybr&amp;at vše</source>
-        <translation>Select &amp;all</translation>
+        <translation>Select &amp;All</translation>
     </message>
     <message>
         <source>Zalo&amp;mit řádky</source>
-        <translation>&amp;Wrap lines</translation>
+        <translation>&amp;Wrap Lines</translation>
     </message>
     <message>
         <source>&amp;Zobrazit</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>&amp;Stavový řádek</source>
-        <translation>&amp;Status bar</translation>
+        <translation>&amp;Status Bar</translation>
     </message>
     <message>
         <source>SpeedP&amp;anel</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>&amp;Konverze...</source>
-        <translation>Character set &amp;conversion...</translation>
+        <translation>Character Set &amp;Conversion...</translation>
     </message>
     <message>
         <source>&amp;Pravopis...</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>N&amp;astavit panel nástrojů...</source>
-        <translation>Customize tool&amp;bar...</translation>
+        <translation>Customize Tool&amp;bar...</translation>
     </message>
     <message>
         <source>&amp;Nastavení...</source>
@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>Záložky dole</source>
-        <translation>Tabs at the bottom</translation>
+        <translation>Tabs at the Bottom</translation>
     </message>
     <message>
         <source>Viceřádkový režim</source>
-        <translation>Multi-line mode</translation>
+        <translation>Multi-line Mode</translation>
     </message>
     <message>
         <source>Najít...</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Záložky nahoře</source>
-        <translation>Tabs at the top</translation>
+        <translation>Tabs at the Top</translation>
     </message>
     <message>
         <source>Nový</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Uložit vše</source>
-        <translation>Save all</translation>
+        <translation>Save All</translation>
     </message>
     <message>
         <source>Zavřít</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Zavřít vše</source>
-        <translation>Close all</translation>
+        <translation>Close All</translation>
     </message>
     <message>
         <source>Tisk</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Nastavení tiskárny</source>
-        <translation>Printer setup</translation>
+        <translation>Printer Setup</translation>
     </message>
     <message>
         <source>Konec</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>Hledat další</source>
-        <translation>Find next</translation>
+        <translation>Find Next</translation>
     </message>
     <message>
         <source>Zaměnit</source>
@@ -613,27 +613,27 @@
     </message>
     <message>
         <source>Vložit datum a čas</source>
-        <translation>Insert date and time</translation>
+        <translation>Insert Date and Time</translation>
     </message>
     <message>
         <source>Velká písmena</source>
-        <translation>Upper case</translation>
+        <translation>Upper Case</translation>
     </message>
     <message>
         <source>Malá písmena</source>
-        <translation>Lower case</translation>
+        <translation>Lower Case</translation>
     </message>
     <message>
         <source>Inverze</source>
-        <translation>Invert case</translation>
+        <translation>Invert Case</translation>
     </message>
     <message>
         <source>Vybrat vše</source>
-        <translation>Select all</translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <source>Zalomit řádky</source>
-        <translation>Wrap lines</translation>
+        <translation>Wrap Lines</translation>
     </message>
     <message>
         <source>Panel nástrojů</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>Stavový řádek</source>
-        <translation>Status bar</translation>
+        <translation>Status Bar</translation>
     </message>
     <message>
         <source>SpeedPanel</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>Konverze</source>
-        <translation>Character set conversion</translation>
+        <translation>Character Set Conversion</translation>
     </message>
     <message>
         <source>Nástroje</source>
@@ -673,11 +673,15 @@
     </message>
     <message>
         <source>Ulož&amp;it vše</source>
-        <translation>Save a&amp;ll</translation>
+        <translation>Save A&amp;ll</translation>
     </message>
     <message>
         <source>Kone&amp;c</source>
         <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze vytvořit - %2</source>
+        <translation>Cannot create the file %1 - %2</translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace Lumo {
 
 namespace {
@@ -99,6 +101,12 @@ TMainForm::TMainForm(QWidget *parent)
     connect(Splitter1, &QSplitter::splitterMoved, this, Guarded(this, &TMainForm::Splitter1Moved));
     setCentralWidget(Splitter1);
     pnlLEVY->hide();
+    // The keyboard reaches the tab row (and its menu key) from the file panel, and the
+    // document from the tab row; the document keeps Tab for itself.
+    QWidget::setTabOrder(DriveComboBox1, DirectoryListBox1);
+    QWidget::setTabOrder(DirectoryListBox1, FileListBox1);
+    QWidget::setTabOrder(FileListBox1, PageControl1->tabBar());
+    connect(PageControl1, &QTabWidget::currentChanged, this, Guarded([this] { showCaretPosition(ActiveEditor()); }));
 
     StatusBar = new TStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -382,6 +390,9 @@ void TMainForm::buildFilePanel()
     }));
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, Guarded(this, &TMainForm::FileListBox1DblClick));
     FileListBox1->installEventFilter(this);
+    // The open folder stays in sight whenever the list gets its size (the first show
+    // included, when the panel is laid out only after its entries were made).
+    DirectoryListBox1->viewport()->installEventFilter(this);
 }
 
 void TMainForm::SetPanelDirectory(const QString &dir)
@@ -408,6 +419,8 @@ void TMainForm::refreshFilePanel()
         item->setToolTip(entries.at(i));
     }
     DirectoryListBox1->setCurrentRow(current);
+    if (QListWidgetItem *item = DirectoryListBox1->currentItem())
+        DirectoryListBox1->scrollToItem(item, QAbstractItemView::EnsureVisible);
     FileListBox1->clear();
     for (const QString &f : d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
         new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), f, FileListBox1);
@@ -468,6 +481,13 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *e)
             return true;
         }
     }
+    if (watched == DirectoryListBox1->viewport() && e->type() == QEvent::Resize) {
+        if (QListWidgetItem *item = DirectoryListBox1->currentItem())
+            QTimer::singleShot(0, DirectoryListBox1, Guarded([list = DirectoryListBox1, item] {
+                if (list->currentItem() == item)
+                    list->scrollToItem(item, QAbstractItemView::EnsureVisible);
+            }));
+    }
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
         UpdateKeyStatus();
     return QMainWindow::eventFilter(watched, e);
@@ -485,6 +505,7 @@ void TMainForm::FormCreate()
     m_idleTimer->setInterval(250);
     connect(m_idleTimer, &QTimer::timeout, this, Guarded(this, &TMainForm::UpdateKeyStatus));
     m_idleTimer->start();
+    UpdateKeyStatus();
     qApp->installEventFilter(this);
     SetPanelDirectory(LumoSettings::ReadStartDir());
     // The language menu of the editor core is not part of this program yet: the item stays
@@ -596,6 +617,7 @@ void TMainForm::mmNewClick()
     bindEditorEvents(editor);
     editor->setFocus();
     editor->SetModified(false);
+    showCaretPosition(editor);
     UpdateMenus();
 }
 
@@ -643,10 +665,21 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
         connect(editor, &TRxRichEdit::LoadProgress, this, Guarded([this, shown](int percent) {
             StatusBar->SetPanelText(6, T("Načítání %1: %2 %").arg(shown).arg(percent));
         }));
-        connect(editor, &TRxRichEdit::Loaded, this, Guarded([this] { StatusBar->SetPanelText(6, QString()); }));
+        // A tab closed while its file loads takes the progress off the status bar: no Loaded
+        // comes for it.
+        auto loading = std::make_shared<bool>(true);
+        connect(editor, &TRxRichEdit::Loaded, this, Guarded([this, loading] {
+            *loading = false;
+            StatusBar->SetPanelText(6, QString());
+        }));
+        connect(editor, &QObject::destroyed, StatusBar, Guarded([bar = StatusBar, loading] {
+            if (*loading)
+                bar->SetPanelText(6, QString());
+        }));
         // A file that could not be read to its end is not opened: its tab goes.
         QPointer<TTabSheet> page(sheet);
-        connect(editor, &TRxRichEdit::LoadFailed, this, Guarded([this, page, fileName](const QString &reason) {
+        connect(editor, &TRxRichEdit::LoadFailed, this, Guarded([this, page, fileName, loading](const QString &reason) {
+            *loading = false;
             StatusBar->SetPanelText(6, QString());
             delete page.data();
             UpdateMenus();
@@ -654,6 +687,7 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
         }));
     }
     editor->setFocus();
+    showCaretPosition(editor);
     UpdateMenus();
     QApplication::restoreOverrideCursor();
     ActivateInstance();
@@ -870,8 +904,11 @@ void TMainForm::mmPrintClick()
     QPrintDialog dialog(&ProgramPrinter(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintTextLines(ProgramPrinter(), editor->Lines(), editor->font()))
+    // Into the PDF stand-in the printer dialog names the file each time, and asks before it
+    // overwrites one that exists.
+    if (!PrintTextLines(ProgramPrinter(), editor->Lines(), editor->font(), EditorTabColumns(*editor)))
         throw Exception(T("I/O error 103"));
+    ReportPrintFile(ProgramPrinter(), this);
 }
 
 void TMainForm::mmPrinterSetupClick()
@@ -929,6 +966,8 @@ void TMainForm::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    // The settings go to the registry in one write of the hive, not one for each value.
+    const TRegistryBatch batch;
     saveLinkedStorage();
     QMainWindow::closeEvent(e);
 }

@@ -102,6 +102,9 @@ public:
     void ShowAppHint(const QString &hint);
     void CheckStatus();
     void NewRichEditSelectionChange(TRxRichEdit *editor);
+    // Line, column and position of the editor's caret in the first three panels; blank
+    // panels without a document.
+    void showCaretPosition(TRxRichEdit *editor);
     void NewRichEditChange(TRxRichEdit *editor);
 
     // Settings, user tags, About box

@@ -22,6 +22,8 @@ public:
 
     // Runs the start-up. -1: the window is up and the event loop is to run; otherwise the
     // process's exit code (a second start that handed over, or a failed start).
+    // `arguments` are the command-line file names; relative ones name files in the folder
+    // that is current when this is called (the folder the program was started in).
     int Start(TApplication &app, const QStringList &arguments);
 
     TMainForm *Window() const { return m_window.get(); }
@@ -30,5 +32,10 @@ private:
     std::unique_ptr<TLumoInstance> m_instance;
     std::unique_ptr<TMainForm> m_window;
 };
+
+// main() of orvlumo: the program takes its own arguments before the application object sees
+// the command line (ProgramArguments), starts as above and runs the message loop. Returns
+// the process's exit code.
+int RunLumo(int argc, char **argv);
 
 } // namespace Lumo

@@ -6,7 +6,6 @@
 #include "tmrumanager.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,7 +19,7 @@ void OpenCommandLineFiles(TMainForm *form, const QStringList &arguments)
             QFile f(arg);
             // Created only when missing: an existing file is never truncated here.
             if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                throw Exception(QCoreApplication::translate("TMainForm", "I/O error: %1 - %2").arg(arg, f.errorString()));
+                throw Exception(QCoreApplication::translate("TMainForm", "Soubor %1 nelze vytvořit - %2").arg(arg, f.errorString()));
             f.close();
             info.refresh();
         }
@@ -32,13 +31,6 @@ void OpenCommandLineFiles(TMainForm *form, const QStringList &arguments)
             MsgBox::error(e.Message, form);
         }
     }
-}
-
-QString HandOverName(const QString &argument)
-{
-    if (argument.isEmpty())
-        return argument;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(argument));
 }
 
 } // namespace Lumo

@@ -1,5 +1,6 @@
 #include "tfrmnastav.h"
 
+#include "fieldtext.h"
 #include "guarded.h"
 #include "lumomainform.h"
 #include "lumosettings.h"
@@ -16,7 +17,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeySequenceEdit>
@@ -149,6 +149,9 @@ void TfrmNASTAV::buildTagsPage()
     HotKey2 = new QKeySequenceEdit(QKeySequence(QStringLiteral("Alt+A")), keys);
     HotKey2->setObjectName(QStringLiteral("HotKey2"));
     ClearHotKeyWithBackspace(HotKey2);
+    lblKeyTaken = new QLabel(keys);
+    lblKeyTaken->setObjectName(QStringLiteral("lblKeyTaken"));
+    lblKeyTaken->setWordWrap(true);
     memoSTART = new QPlainTextEdit(keys);
     memoSTART->setObjectName(QStringLiteral("memoSTART"));
     memoEND = new QPlainTextEdit(keys);
@@ -175,16 +178,17 @@ void TfrmNASTAV::buildTagsPage()
         l->setBuddy(buddy);
         return l;
     };
-    kg->addWidget(lstZNACKY, 0, 0, 8, 1);
-    kg->addLayout(buttons, 0, 1, 8, 1);
+    kg->addWidget(lstZNACKY, 0, 0, 9, 1);
+    kg->addLayout(buttons, 0, 1, 9, 1);
     kg->addWidget(label(tr("Název:"), Edit1), 0, 2);
     kg->addWidget(Edit1, 1, 2);
     kg->addWidget(label(tr("Hotkey:"), HotKey2), 2, 2);
     kg->addWidget(HotKey2, 3, 2);
-    kg->addWidget(label(tr("Před vybraný text:"), memoSTART), 4, 2);
-    kg->addWidget(memoSTART, 5, 2);
-    kg->addWidget(label(tr("Za vybraný text:"), memoEND), 6, 2);
-    kg->addWidget(memoEND, 7, 2);
+    kg->addWidget(lblKeyTaken, 4, 2);
+    kg->addWidget(label(tr("Před vybraný text:"), memoSTART), 5, 2);
+    kg->addWidget(memoSTART, 6, 2);
+    kg->addWidget(label(tr("Za vybraný text:"), memoEND), 7, 2);
+    kg->addWidget(memoEND, 8, 2);
     kg->setColumnStretch(0, 2);
     kg->setColumnStretch(2, 3);
     tl->addWidget(keys);
@@ -300,11 +304,10 @@ void TfrmNASTAV::cmbColorChange()
 
 void TfrmNASTAV::Button1Click()
 {
-    // The dialog starts on the font the sample really shows: a stored family that the system
-    // lacks would make it fall back to its own default, which its OK would then store.
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, ResolvedFont(edit_vzor->font()), this);
-    if (ok)
+    // The dialog starts on the font the sample really shows; OK without a change keeps the
+    // sample's font as it is.
+    QFont font = edit_vzor->font();
+    if (ChooseFont(font, this))
         edit_vzor->setFont(font);
 }
 
@@ -429,6 +432,7 @@ void TfrmNASTAV::loadSelected()
     memoSTART->setPlainText(StrSTART.value(n));
     memoEND->setPlainText(StrEND.value(n));
     m_loading = false;
+    showKeyOwner();
 }
 
 bool TfrmNASTAV::eventFilter(QObject *watched, QEvent *e)
@@ -471,6 +475,24 @@ void TfrmNASTAV::HotKey2Exit()
     if (m_loading || n < 0)
         return;
     setAt(StrHOTKEYS, n, key.toString(QKeySequence::PortableText));
+    showKeyOwner();
+}
+
+void TfrmNASTAV::showKeyOwner()
+{
+    // A key is served by one command only: a command of the window keeps its key, and of two
+    // user tags the first does; the user's tag then has no key, which must not come as a
+    // surprise.
+    const int n = selected();
+    const QKeySequence key = n >= 0 ? QKeySequence::fromString(StrHOTKEYS.value(n), QKeySequence::PortableText)
+                                    : QKeySequence();
+    QString owner = KeyOwnerName(m_main, key, m_main->mmUZIV->actions());
+    for (int i = 0; owner.isEmpty() && !key.isEmpty() && i < n; ++i)
+        if (QKeySequence::fromString(StrHOTKEYS.value(i), QKeySequence::PortableText) == key)
+            owner = lstZNACKY->item(i)->text().remove(u'&');
+    lblKeyTaken->setText(owner.isEmpty() ? QString()
+                                         : tr("Klávesa %1 je obsazena příkazem %2")
+                                               .arg(key.toString(QKeySequence::PortableText), owner));
 }
 
 void TfrmNASTAV::memoSTARTChange()
@@ -478,7 +500,7 @@ void TfrmNASTAV::memoSTARTChange()
     const int n = selected();
     if (m_loading || n < 0)
         return;
-    setAt(StrSTART, n, memoSTART->toPlainText());
+    setAt(StrSTART, n, FieldText(memoSTART));
 }
 
 void TfrmNASTAV::memoENDChange()
@@ -486,7 +508,7 @@ void TfrmNASTAV::memoENDChange()
     const int n = selected();
     if (m_loading || n < 0)
         return;
-    setAt(StrEND, n, memoEND->toPlainText());
+    setAt(StrEND, n, FieldText(memoEND));
 }
 
 void TfrmNASTAV::RxSpeedButton1Click()
@@ -518,6 +540,7 @@ void TfrmNASTAV::RxSpeedButton2Click()
     memoSTART->clear();
     memoEND->clear();
     m_loading = false;
+    lblKeyTaken->clear();
 }
 
 void TfrmNASTAV::btnOKClick()

@@ -7,6 +7,7 @@ class QComboBox;
 class QDialogButtonBox;
 class QKeySequenceEdit;
 class QLineEdit;
+class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,6 +35,7 @@ public:
     void lstZNACKYClick();
     void Edit1Change();
     void HotKey2Exit();
+    void showKeyOwner();
     void memoSTARTChange();
     void memoENDChange();
     void RxSpeedButton1Click();
@@ -56,6 +58,8 @@ public:
     QToolButton *RxSpeedButton1 = nullptr, *RxSpeedButton2 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QKeySequenceEdit *HotKey2 = nullptr;
+    // Names the command that keeps the chosen key (the user tag then gets none).
+    QLabel *lblKeyTaken = nullptr;
     QPlainTextEdit *memoSTART = nullptr, *memoEND = nullptr;
     QPushButton *btnOK = nullptr, *btnSTORNO = nullptr;
     QStringList StrHOTKEYS, StrSTART, StrEND;

@@ -1,13 +1,17 @@
 #include "menukeys.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWindow>
 
 namespace {
@@ -50,6 +54,55 @@ QAction *itemOwning(QWidget *window, const QKeySequence &key)
     return found;
 }
 
+// A control whose keys type text into it: an editable text box, memo, spin box or combo box.
+// A hot-key field (a key-sequence edit, or a read-only box that takes keys as keys) and the
+// other controls (menus pick their items by letter with Alt held) do not count.
+bool typesText(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QKeySequenceEdit *>(p))
+            return false;
+    if (auto *line = qobject_cast<const QLineEdit *>(w))
+        return !line->isReadOnly();
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(w))
+        return !memo->isReadOnly();
+    if (auto *rich = qobject_cast<const QTextEdit *>(w))
+        return !rich->isReadOnly();
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
+        return !spin->isReadOnly();
+    if (auto *combo = qobject_cast<const QComboBox *>(w))
+        return combo->isEditable();
+    return false;
+}
+
+// An Alt combination (Shift or not) that reaches a text control as a key press: every
+// shortcut, menu item and access key is served before a control sees its key, so nothing
+// owns this one. Whatever the key, it must not type its character into a field or a document
+// (where it would replace the selection); keys without text (arrows, function keys) go on.
+bool isUnownedAltKey(QObject *watched, const QKeyEvent *ke)
+{
+    const Qt::KeyboardModifiers mods = ke->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::AltModifier || ke->text().isEmpty())
+        return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    return w && typesText(w);
+}
+
+} // namespace
+
+QString KeyOwnerName(QWidget *window, const QKeySequence &key, const QList<QAction *> &userItems)
+{
+    if (key.isEmpty())
+        return QString();
+    const QList<QAction *> actions = window->findChildren<QAction *>();
+    for (const QAction *a : actions)
+        if (!a->menu() && !userItems.contains(a) && a->shortcuts().contains(key))
+            return (a->text().isEmpty() ? a->objectName() : a->text()).remove(u'&');
+    return QString();
+}
+
+namespace {
+
 class AccessKeyArbiter : public QObject
 {
 public:
@@ -58,15 +111,16 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyPress && m_swallow != 0) {
-            // The press that follows the served key: it must not reach the focused control.
+        if (e->type() == QEvent::KeyPress) {
             auto *ke = static_cast<QKeyEvent *>(e);
-            if (ke->key() == m_swallow) {
+            if (m_swallow != 0) {
+                // The press that follows the served key: it must not reach the focused control.
+                const bool served = ke->key() == m_swallow;
                 m_swallow = 0;
-                return true;
+                if (served)
+                    return true;
             }
-            m_swallow = 0;
-            return false;
+            return isUnownedAltKey(watched, ke);
         }
         if (e->type() != QEvent::ShortcutOverride || !inWindow(watched))
             return false;

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -25,10 +26,34 @@ void onSignal(int)
     [[maybe_unused]] const auto n = ::write(g_signalFds[0], &byte, 1);
 }
 
+// The application's style with room around a push button's caption: the style itself sizes a
+// button to its text plus a few pixels, so a caption such as "Zaměnit vše" reaches the button's
+// border. A button is at least as wide as its caption with a clear margin at each side, in
+// either language; everything else is the style's own.
+class ButtonCaptionStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    // Between a caption and the button's frame, at each side.
+    static constexpr int CaptionMargin = 8;
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
+                           const QWidget *widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_PushButton) {
+            const int frame = pixelMetric(PM_DefaultFrameWidth, option, widget);
+            size.setWidth(qMax(size.width(), contents.width() + 2 * (frame + CaptionMargin)));
+        }
+        return size;
+    }
+};
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    setStyle(new ButtonCaptionStyle(style()->name()));
     // A write beyond the user's file-size limit must fail like any other write (EFBIG, "File
     // too large") and be reported; by default the signal would end the program and every
     // unsaved document with it.

@@ -412,22 +412,53 @@ int TRxRichEdit::FindText(const QString &text, int start, int length, int option
     const int total = TextLength();
     start = qBound(0, start, total);
     const int end = length < 0 ? total : qBound(start, start + length, total);
-    QTextDocument::FindFlags flags;
-    if (options & stMatchCase)
-        flags |= QTextDocument::FindCaseSensitively;
-    if (options & stWholeWord)
-        flags |= QTextDocument::FindWholeWords;
-    QTextCursor found;
+    const int size = int(text.size());
+    const Qt::CaseSensitivity cs = (options & stMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    // Searched line by line in the lines' own characters: the toolkit's search reads a
+    // no-break space as a blank, so it neither found one that was searched for nor told one
+    // from a blank. A match lies within one line, as the toolkit's did.
+    const auto wholeWord = [&options, size](const QString &line, int at) {
+        if (!(options & stWholeWord))
+            return true;
+        return (at == 0 || !line.at(at - 1).isLetterOrNumber())
+            && (at + size == line.size() || !line.at(at + size).isLetterOrNumber());
+    };
     if (options & stBackward) {
-        QTextCursor from(document());
-        from.setPosition(end);
-        found = document()->find(text, from, flags | QTextDocument::FindBackward);
-    } else {
-        found = document()->find(text, start, flags);
-    }
-    if (found.isNull() || found.selectionStart() < start || found.selectionEnd() > end)
+        QTextBlock b = document()->findBlock(end);
+        if (!b.isValid())
+            b = document()->lastBlock();
+        for (; b.isValid(); b = b.previous()) {
+            const QString line = b.text();
+            const int base = b.position();
+            // The last start whose match still ends at `end`.
+            for (int from = qMin(int(line.size()), end - base) - size; from >= 0;) {
+                const int at = int(line.lastIndexOf(text, from, cs));
+                if (at < 0 || base + at < start)
+                    break;
+                if (wholeWord(line, at))
+                    return base + at;
+                from = at - 1;
+            }
+            if (base <= start)
+                break;
+        }
         return -1;
-    return found.selectionStart();
+    }
+    for (QTextBlock b = document()->findBlock(start); b.isValid() && b.position() <= end; b = b.next()) {
+        const QString line = b.text();
+        const int base = b.position();
+        for (int from = qMax(0, start - base);;) {
+            const int at = int(line.indexOf(text, from, cs));
+            if (at < 0)
+                break;
+            if (base + at + size > end)
+                return -1;
+            if (wholeWord(line, at))
+                return base + at;
+            from = at + 1;
+        }
+    }
+    return -1;
 }
 
 bool TRxRichEdit::FindNext(const QString &text, int options)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,7 +62,8 @@ void TSpeedBarStorage::LoadFrom(TIniFile &ini, const QString &section)
     QList<Placed> placed;
     const QList<QAction *> all = m_bar->AllItems();
     const QStringList buttons =
-        ReadStoredList(ini.ReadSection(section), QStringLiteral("Button"), 1, ini.ReadInteger(section, QStringLiteral("Count"), 0),
+        ReadStoredList(ini.ReadSection(section), QStringLiteral("Button"), 1,
+                       StoredListCount(ini.ReadString(section, QStringLiteral("Count"), QString())),
                        [&](const QString &key) { return ini.ReadString(section, key, QString()); });
     for (const QString &button : buttons) {
         const QStringList parts = button.split(QLatin1Char(','));
@@ -113,6 +115,9 @@ TSpeedBarSetupDialog::TSpeedBarSetupDialog(TSpeedBar *bar, QWidget *parent) : QD
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Zaškrtnutá tlačítka se zobrazí na panelu nástrojů:"), this));
     auto *pages = new QTabWidget(this);
+    // Every section's tab in sight, in either language: the window is as wide as its tabs.
+    pages->tabBar()->setUsesScrollButtons(false);
+    pages->tabBar()->setElideMode(Qt::ElideNone);
     layout->addWidget(pages);
     for (const QString &section : bar->Sections()) {
         auto *list = new QListWidget(pages);

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Zaměňovat</source>
-        <translation>Change all</translation>
+        <translation>Change All</translation>
     </message>
     <message>
         <source>&amp;Přeskočit</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Př&amp;eskakovat</source>
-        <translation>I&amp;gnore all</translation>
+        <translation>I&amp;gnore All</translation>
     </message>
     <message>
         <source>Storno</source>
@@ -90,6 +90,10 @@
     <message>
         <source>Error unloading Spell DLL %1</source>
         <translation>Error unloading the spelling library %1</translation>
+    </message>
+    <message>
+        <source>Vlastní slovník %1 nelze načíst: není to obyčejný soubor, je větší než 16 MB nebo jej nelze číst. Kontrola pravopisu pokračuje bez něj, přidaná slova platí jen do konce práce a soubor zůstane beze změny.</source>
+        <translation>The custom dictionary %1 cannot be read: it is not a regular file, it is larger than 16 MB or it cannot be read. Spell checking goes on without it, added words last only until the program ends and the file stays unchanged.</translation>
     </message>
 </context>
 <context>

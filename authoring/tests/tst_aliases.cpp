@@ -137,12 +137,12 @@ void TstAliases::appendAndDelete()
     QVERIFY(TestEnv::readFile(h.file).endsWith("\r\n\r\n[pozd | pozdrav]\r\nS pozdravem\r\n"));
 
     // Deleting the second of three: its header, its lines and the empty line after it.
-    QVERIFY(AliasFile::DeleteSection(h.file, QStringLiteral(u"two | druhý")));
+    QVERIFY(AliasFile::DeleteSection(h.file, 1, QStringLiteral(u"two | druhý")));
     QCOMPARE(TestEnv::readFile(h.file), QByteArray("; comment\r\n\r\n[br | zalomen\xed]\r\n<br>\r\n\r\n[Three | t\xf8" "et\xed]\r\nthird\r\n"
                                                    "\r\n[pozd | pozdrav]\r\nS pozdravem\r\n"));
     // A file that cannot be rewritten stays as it was.
     const QString blocker = TestEnv::writeFile(h.env.appDir() + QStringLiteral("f"), "x");
-    QVERIFY(!AliasFile::DeleteSection(blocker + QStringLiteral("/alias.dat"), QStringLiteral("br | zalomení"), &error));
+    QVERIFY(!AliasFile::DeleteSection(blocker + QStringLiteral("/alias.dat"), 0, QStringLiteral("br | zalomení"), &error));
 }
 
 void TstAliases::shippedFile()
@@ -275,7 +275,7 @@ void TstAliases::pageAddAndEdit()
     QCOMPARE(page.StrAlias.last(), QStringLiteral(u"hr | čára"));
     QCOMPARE(AliasFile::SectionText(h.file, QStringLiteral(u"hr | čára")), QStringLiteral("<hr>\r\n"));
 
-    // Editing the first alias replaces it: Ctrl+J then inserts the new text.
+    // Editing the first alias replaces it in its place: Ctrl+J then inserts the new text.
     page.lv_1->setCurrentItem(page.lv_1->topLevelItem(0));
     onModal([](QDialog *d) {
         auto *f = qobject_cast<Teform2 *>(d);
@@ -289,7 +289,7 @@ void TstAliases::pageAddAndEdit()
     page.btnEDIT->click();
     QCOMPARE(page.StrAlias, AliasFile::SectionNames(h.file));
     QCOMPARE(page.lv_1->topLevelItemCount(), 4);
-    QCOMPARE(page.lv_1->topLevelItem(3)->text(0), QStringLiteral("br"));
+    QCOMPARE(page.lv_1->topLevelItem(0)->text(0), QStringLiteral("br"));
     h.aliases->LoadAliases();
     h.typeAndPress(QStringLiteral("br"));
     QCOMPARE(h.editor->Text(), QStringLiteral("<br clear=\"all\">\n"));

@@ -1,5 +1,6 @@
 // The tag commands inside the real main window: buttons, menu items, colour panels, F4.
 #include "apptestmain.h"
+#include "codepage.h"
 #include "core/tests/orvanesession.h"
 #include "msgbox.h"
 #include "tcolorgrid.h"
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
+#include <QSet>
 #include <QFile>
 #include <QFontDatabase>
 #include <QMenu>
@@ -28,13 +31,23 @@ class TstTagTools : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { MsgBox::setAnswerer([](const MsgBox::Request &) { return MsgBox::mrOk; }); }
-    void cleanupTestCase() { MsgBox::setAnswerer(nullptr); }
+    void cleanupTestCase()
+    {
+        m_upper.reset();
+        MsgBox::setAnswerer(nullptr);
+    }
     void commandsInTheWindow();
     void definitionButtonsWrap_data();
     void definitionButtonsWrap();
     void tagDialogTakesTypedText_data();
     void tagDialogTakesTypedText();
     void fontListsHoldFamilyNames();
+    void comboValuesAsShown_data();
+    void comboValuesAsShown();
+
+private:
+    // One program for the rows of comboValuesAsShown, upper-case tags on.
+    std::unique_ptr<OrvaneSession> m_upper;
 };
 
 namespace {
@@ -255,6 +268,88 @@ void TstTagTools::fontListsHoldFamilyNames()
             QVERIFY2(!item.contains(u'['), qPrintable(item));
         QCOMPARE(items.count(QStringLiteral("DejaVu Sans")), 1);
     }
+}
+
+// With upper-case tags on, every combo box of every per-tag dialog: a tag in the document
+// whose attribute holds a value in upper case (as the tag commands write it then, "RADIO"),
+// F4, the box shows it, Enter in the box: the tag is written with the value as shown, not
+// with the list item of another letter case.
+void TstTagTools::comboValuesAsShown_data()
+{
+    QTest::addColumn<QString>("tag");       // the tag in the document
+    QTest::addColumn<QString>("box");       // the control's name
+    QTest::addColumn<QString>("attribute"); // as written, with the value shown
+    const QDir html(TestEnv::buildAppDir() + QStringLiteral("HTML"));
+    const QStringList families = QFontDatabase::families();
+    for (const QString &name : html.entryList({QStringLiteral("*.TAG")}, QDir::Files)) {
+        QFile file(html.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = CodePage::decode(file.readAll());
+        const QString syntax = QRegularExpression(QStringLiteral("^Syntaxe=(.*)$"), QRegularExpression::MultilineOption)
+                                   .match(text)
+                                   .captured(1)
+                                   .trimmed();
+        const QString tagName = syntax.mid(1, syntax.indexOf(u' ') - 1);
+        const QRegularExpression line(QStringLiteral("^Objekt\\d+=(COMBOBOX|FONTCOMBO)\\|(\\w+)\\|([^|]*)\\|"),
+                                      QRegularExpression::MultilineOption);
+        for (auto m = line.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch combo = m.next();
+            const QString box = combo.captured(2);
+            QStringList items = combo.captured(3).split(u';');
+            if (combo.captured(1) == QLatin1String("FONTCOMBO"))
+                items = families;
+            QString attr = QRegularExpression(QStringLiteral("(\\S+)=\"%1\"").arg(box)).match(syntax).captured(1);
+            QVERIFY2(!attr.isEmpty(), qPrintable(name + u' ' + box));
+            attr.replace(u'_', u'-');
+            // Every item, in upper case; a font list by its first family.
+            if (combo.captured(1) == QLatin1String("FONTCOMBO"))
+                items = items.mid(0, 1);
+            QSet<QString> seen; // "a" and "A" give one row
+            for (const QString &item : std::as_const(items)) {
+                if (item.isEmpty() || seen.contains(item.toUpper()))
+                    continue;
+                seen.insert(item.toUpper());
+                const QString attribute = QStringLiteral("%1=\"%2\"").arg(attr, item.toUpper());
+                QTest::addRow("%s %s %s", qPrintable(name), qPrintable(box), qPrintable(item.toUpper()))
+                    << QStringLiteral("<%1 %2>").arg(tagName, attribute) << box << attribute;
+            }
+        }
+    }
+}
+
+void TstTagTools::comboValuesAsShown()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, box);
+    QFETCH(QString, attribute);
+    if (!m_upper) {
+        m_upper = std::make_unique<OrvaneSession>();
+        m_upper->writeIni("[Options]\r\nchkUPPER_Checked=True\r\n");
+        QVERIFY(m_upper->start());
+    }
+    TMainForm *f = m_upper->window();
+    QVERIFY(f && f->ActiveEditor());
+    TRxRichEdit *editor = f->ActiveEditor();
+    editor->SetText(tag);
+    editor->SetSelStart(1);
+    QString shown;
+    bool closed = false;
+    m_upper->answerNextDialog([&](QWidget *w) {
+        auto *combo = w->findChild<QComboBox *>(box);
+        if (combo) {
+            shown = combo->currentText();
+            QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+            QTest::keyClick(combo->lineEdit(), Qt::Key_End);
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        }
+        closed = !w->isVisible();
+        if (!closed)
+            OrvaneSession::escape(w);
+    });
+    m_upper->key(Qt::Key_F4);
+    QVERIFY(closed);
+    QCOMPARE(shown, attribute.section(u'"', 1, 1));
+    QVERIFY2(editor->Text().contains(attribute), qPrintable(editor->Text()));
 }
 
 ORVANE_TEST_MAIN(TstTagTools)

@@ -2,6 +2,7 @@
 #include "mainroutines.h"
 #include "testenv.h"
 #include "tfrmabout.h"
+#include "textlinesview.h"
 #include "tfrmclipboard.h"
 #include "tformstorage.h"
 
@@ -10,6 +11,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QTest>
 
 class TstAboutBox : public QObject
@@ -19,6 +22,8 @@ private slots:
     void textsAndLinks();
     void creditsAndEsc();
     void clipboardViewerFollowsTheClipboard();
+    void clipboardViewerRows_data();
+    void clipboardViewerRows();
 };
 
 void TstAboutBox::textsAndLinks()
@@ -69,13 +74,43 @@ void TstAboutBox::clipboardViewerFollowsTheClipboard()
     QVERIFY(viewer.FormPlacement1->UseRegistry);
     QVERIFY(viewer.FormPlacement1->RegistryKey.startsWith("Software\\"));
     QVERIFY(viewer.FormPlacement1->RegistryKey.endsWith("\\Options"));
-    QCOMPARE(viewer.View->text(), QString("první"));
+    QCOMPARE(viewer.TextView->text(), QString("první"));
     QApplication::clipboard()->setText("druhý");
-    QTRY_COMPARE(viewer.View->text(), QString("druhý"));
+    QTRY_COMPARE(viewer.TextView->text(), QString("druhý"));
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::red);
     QApplication::clipboard()->setImage(image);
-    QTRY_COMPARE(viewer.View->pixmap().size(), QSize(8, 6));
+    QTRY_COMPARE(viewer.Picture->pixmap().size(), QSize(8, 6));
+    QCOMPARE(viewer.ClipboardViewer1->currentWidget(), viewer.PictureArea);
+}
+
+// The rows the viewer shows for a text: one per line, without its line break; a line too long
+// for one row goes on as many as it needs, none of its characters lost.
+void TstAboutBox::clipboardViewerRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("rows");
+    const qsizetype max = TextLinesView::MaxRowChars;
+    QTest::newRow("empty") << QString() << QStringList{""};
+    QTest::newRow("lf, final break") << "a\nb\n" << QStringList{"a", "b"};
+    QTest::newRow("crlf, no final break") << "a\r\n\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("tab and blanks kept") << "\tx  y" << QStringList{"\tx  y"};
+    QTest::newRow("line of exactly one row") << QString(max, u'x') + "\nz" << QStringList{QString(max, u'x'), "z"};
+    QTest::newRow("long line over rows")
+        << QString(2 * max + 5, u'y') + "\r\nz"
+        << QStringList{QString(max, u'y'), QString(max, u'y'), QString(5, u'y'), "z"};
+}
+
+void TstAboutBox::clipboardViewerRows()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, rows);
+    TextLinesView view;
+    view.setText(text);
+    QStringList shown;
+    for (qsizetype r = 0; r < view.rowCount(); ++r)
+        shown << view.rowText(r);
+    QCOMPARE(shown, rows);
 }
 
 QTEST_MAIN(TstAboutBox)

@@ -160,7 +160,7 @@ void TstLanguage::previewSpeaksEnglish()
     TPreviewArea *preview = s.window()->Preview();
     QVERIFY(preview && preview->btnBACK && preview->otevtzdroj1);
     QCOMPARE(preview->btnBACK->text(), QStringLiteral("Back"));
-    QCOMPARE(preview->otevtzdroj1->text(), QStringLiteral("View source"));
+    QCOMPARE(preview->otevtzdroj1->text(), QStringLiteral("View Source"));
 }
 
 void TstLanguage::unknownErrorInTheLanguage_data()

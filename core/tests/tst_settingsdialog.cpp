@@ -1,10 +1,13 @@
 // The settings dialog "Možnosti" over a real main window: storing on every close, what OK
 // applies, navigation, and the mask, browser and association pages.
+#include "aliasfile.h"
 #include "apptestmain.h"
 #include "exception.h"
+#include "filesizelimit.h"
 #include "mainroutines.h"
 #include "msgbox.h"
 #include "orvanesession.h"
+#include "taliaspage.h"
 #include "tcolorgrid.h"
 #include "testenv.h"
 #include "tfilenameedit.h"
@@ -21,6 +24,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -101,7 +106,7 @@ QByteArray storedAfterOptions()
                    "edtFIREWALL_Text=\r\n"
                    "edtPORT_Text=21\r\n"
                    "edtANONYM_Text=Anonymous\r\n"
-                   "edtEMAIL_Text=uzivatel@example.com\r\n"
+                   "edtEMAIL_Text=anonymous@example.com\r\n"
                    "Memo1_Color=-16777211\r\n"
                    "Memo1_FontCharset=238\r\n"
                    "Memo1_FontColor=-16777208\r\n"
@@ -218,6 +223,54 @@ QStringList texts(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+// Answers the next alias dialog ("Alias", opened from the page "Aliasy") as the user does:
+// checks the text it shows, types the fields given (each replacing what the field holds; a
+// null string leaves the field) and clicks "OK". A `sizeLimit` runs the click under that
+// file-size limit: the write must fail, the dialog stay open, and "Storno" closes it.
+void answerAliasDialog(const QString &shownText, const QString &alias, const QString &description,
+                       const QString &text, rlim_t sizeLimit = 0)
+{
+    OrvaneSession::answerNextDialogWhere([](QWidget *w) { return w->windowTitle() == "Alias"; }, [=](QWidget *dialog) {
+        auto *memo = dialog->findChild<QPlainTextEdit *>("Memo1");
+        QVERIFY(memo);
+        QCOMPARE(memo->toPlainText(), shownText);
+        const std::pair<QWidget *, QString> fields[] = {{dialog->findChild<QLineEdit *>("Edit1"), alias},
+                                                        {dialog->findChild<QLineEdit *>("Edit2"), description},
+                                                        {memo, text}};
+        for (const auto &[field, typed] : fields) {
+            if (typed.isNull())
+                continue;
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            const QStringList lines = typed.split(u'\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(field, Qt::Key_Return);
+                QTest::keyClicks(field, lines[i]);
+            }
+        }
+        if (!sizeLimit) {
+            QVERIFY(OrvaneSession::clickButton(dialog, "OK"));
+            return;
+        }
+        {
+            const FileSizeLimit limit(sizeLimit);
+            QVERIFY(OrvaneSession::clickButton(dialog, "OK"));
+        }
+        QVERIFY(dialog->isVisible());
+        QVERIFY(OrvaneSession::clickButton(dialog, "Storno"));
+    });
+}
+
+// Clicks row `row` of the alias list, scrolled into view, as the user chooses an alias.
+void chooseAlias(TAliasPage *page, int row)
+{
+    page->lv_1->scrollToItem(page->lv_1->topLevelItem(row));
+    QTest::mouseClick(page->lv_1->viewport(), Qt::LeftButton, {},
+                      page->lv_1->visualItemRect(page->lv_1->topLevelItem(row)).center());
+    QCOMPARE(page->lv_1->currentItem(), page->lv_1->topLevelItem(row));
 }
 
 } // namespace
@@ -692,6 +745,73 @@ private slots:
                          .contains("text/html"));
             click(d->btnStorno);
         });
+    }
+
+    // Two aliases with one name and description (the shipped "a | odkaz" and the user's own):
+    // "Upravit" on each in turn changes that one, in its place; alias.dat differs from before
+    // only in the edited alias, empty lines included. An edit whose write fails leaves the
+    // file as it was and tells the user.
+    void aliasEditChangesOnlyTheChosenAlias()
+    {
+        QuietBoxes boxes;
+        OrvaneSession session;
+        session.writeIni();
+        QVERIFY(session.start());
+        const QString file = session.appDir() + "alias.dat";
+        const QByteArray shipped = TestEnv::readFile(file);
+        const QByteArray shippedA = "\r\n[a | odkaz]\r\n<a href=\"\"></a>\r\n\r\n";
+        QCOMPARE(shipped.count(shippedA), 1);
+        withSettings(session, [&](TfrmNastaveni *d) {
+            showPage(d, "Aliasy");
+            auto *page = d->findChild<TAliasPage *>();
+            QVERIFY(page);
+            const int shippedRow = page->StrAlias.indexOf("a | odkaz");
+            QVERIFY(shippedRow >= 0);
+
+            answerAliasDialog("", "a", "odkaz", "MOJE A");
+            click(page->Button4);
+            const int ownRow = page->lv_1->topLevelItemCount() - 1;
+            QCOMPARE(page->lv_1->topLevelItem(ownRow)->text(0), "a");
+            QByteArray expected = shipped + "\r\n[a | odkaz]\r\nMOJE A\r\n";
+            QCOMPARE(TestEnv::readFile(file), expected);
+
+            // The shipped one: the user's own keeps its text.
+            chooseAlias(page, shippedRow);
+            answerAliasDialog("<a href=\"\"></a>", QString(), QString(), "<a href=\"#\">\n</a>");
+            click(page->btnEDIT);
+            expected.replace(shippedA, "\r\n[a | odkaz]\r\n<a href=\"#\">\r\n</a>\r\n\r\n");
+            QCOMPARE(TestEnv::readFile(file), expected);
+
+            // The user's own, the last one, twice: no empty line is added by an edit.
+            const QByteArray head = expected.left(expected.lastIndexOf("[a | odkaz]\r\nMOJE A\r\n"));
+            QString shown = "MOJE A";
+            for (const QString &text : {"MOJE B", "MOJE C"}) {
+                chooseAlias(page, ownRow);
+                QCOMPARE(page->Memo5->toPlainText(), shown);
+                answerAliasDialog(shown, QString(), "moje", text);
+                click(page->btnEDIT);
+                expected = head + "[a | moje]\r\n" + text.toLatin1() + "\r\n";
+                QCOMPARE(TestEnv::readFile(file), expected);
+                shown = text;
+            }
+            QCOMPARE(page->lv_1->topLevelItem(ownRow)->text(1), "moje");
+            chooseAlias(page, shippedRow);
+            QCOMPARE(page->Memo5->toPlainText(), "<a href=\"#\">\n</a>");
+            QVERIFY(boxes.texts.isEmpty());
+
+            // A write that fails: the file as it was, the user told, the list unchanged. The
+            // limit lets a file without the alias be written, not one with the longer text.
+            answerAliasDialog("<a href=\"#\">\n</a>", "b", QString(), QString(44, u'z'), rlim_t(expected.size()));
+            click(page->btnEDIT);
+            QCOMPARE(TestEnv::readFile(file), expected);
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts.first().contains("alias.dat"), qPrintable(boxes.texts.first()));
+            QCOMPARE(page->lv_1->topLevelItem(shippedRow)->text(0), "a");
+            QCOMPARE(page->StrAlias.at(shippedRow), "a | odkaz");
+            click(d->btnOK);
+        });
+        QCOMPARE(AliasFile::SectionNames(file).count("a | odkaz"), 1);
+        QCOMPARE(AliasFile::SectionNames(file).count("a | moje"), 1);
     }
 
     void shortcuts()

@@ -123,9 +123,11 @@ void TstWalk::everyMenuAndDialog()
     QCOMPARE(windowItems.size(), withDots + 8);
     QVERIFY(w->ActiveEditor());
     QCOMPARE(w->ActiveEditor()->Hint(), page);
-    if (english)
+    if (english) {
         for (const QString &text : LanguageChecks::czechTexts(w))
             problems << QStringLiteral("main window: Czech under English: ") + text;
+        problems << toolBarNotTitleCase(w);
+    }
     for (QAction *item : windowItems) {
         OrvaneSession::closeMenus();
         const QString what = QString(item->text()).remove(QLatin1Char('&'));

@@ -38,6 +38,7 @@ bool FtpLineReader::next(QByteArray &line)
             m_scan = m_start;
             if (line.size() > m_maxLine) {
                 m_overflow = true;
+                m_overflowSize = line.size();
                 m_buffer.clear();
                 m_start = m_scan = 0;
                 return false;
@@ -49,6 +50,7 @@ bool FtpLineReader::next(QByteArray &line)
     m_scan = size;
     if (size - m_start > m_maxLine + 1) {
         m_overflow = true;
+        m_overflowSize = size - m_start;
         m_buffer.clear();
         m_start = m_scan = 0;
     }
@@ -60,5 +62,6 @@ void FtpLineReader::clear()
     m_buffer.clear();
     m_start = m_scan = 0;
     m_overflow = false;
+    m_overflowSize = 0;
     m_searched = m_moved = 0;
 }

@@ -25,6 +25,8 @@ public:
     bool next(QByteArray &line);
     // The text after the last CR LF passed the limit without a line end.
     bool overflowed() const { return m_overflow; }
+    // Bytes of the line that overflowed, as far as they came (0 before an overflow).
+    qsizetype overflowSize() const { return m_overflowSize; }
     // Bytes after the last complete line taken (the partial line).
     qsizetype pending() const { return m_buffer.size() - m_start; }
     void clear();
@@ -40,6 +42,7 @@ private:
     qsizetype m_start = 0; // first byte not yet taken
     qsizetype m_scan = 0;  // first byte not yet searched for a line end
     bool m_overflow = false;
+    qsizetype m_overflowSize = 0;
     qint64 m_searched = 0;
     qint64 m_moved = 0;
 };

@@ -68,7 +68,8 @@ bool isTimeOrYear(QStringView field)
 // and a time or a year. The date stands after the size whatever comes before it (a group
 // column or none, a "[" rights field, an owner with blanks), and a name may hold blanks:
 // so the date, not a field count and not the last blank, marks where the name begins.
-// -1 when no such date is found (a listing in another language or layout).
+// The end of the line when nothing follows the date; -1 when no such date is found (a
+// listing in another language or layout).
 qsizetype unixNameStart(const QString &line)
 {
     QList<QStringView> fields;
@@ -86,8 +87,11 @@ qsizetype unixNameStart(const QString &line)
             ends.append(i);
         }
     }
-    for (qsizetype f = 3; f + 3 < fields.size(); ++f) {
+    for (qsizetype f = 3; f + 2 < fields.size(); ++f) {
         if (isMonthAbbreviation(fields.at(f)) && isDayNumber(fields.at(f + 1)) && isTimeOrYear(fields.at(f + 2))) {
+            // A line that ends with its date names nothing (it is not the time's entry).
+            if (f + 3 == fields.size())
+                return size;
             qsizetype start = ends.at(f + 2);
             while (start < size && line.at(start) == Blank)
                 ++start;

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <utility>
 #include <unistd.h>
 
 // Debug level is off unless enabled ("orvane.ftp.state.debug=true"): the FTP tests enable it,
@@ -97,6 +98,17 @@ TStarFtp::TStarFtp(QObject *owner)
     m_abortTimer->setSingleShot(true);
     m_abortTimer->setInterval(AbortTimeoutMs);
     connect(m_abortTimer, &QTimer::timeout, this, Guarded(this, &TStarFtp::abortUnanswered));
+    m_greetingTimer = new QTimer(this);
+    m_greetingTimer->setSingleShot(true);
+    connect(m_greetingTimer, &QTimer::timeout, this, Guarded([this] {
+        // Connected, and the server never said a word: nothing will come.
+        if (m_state == FtpState::AwaitGreeting && holdsSocket())
+            Fail(ftpErrNoGreeting);
+    }));
+    m_quitTimer = new QTimer(this);
+    m_quitTimer->setSingleShot(true);
+    m_quitTimer->setInterval(QuitCloseMs);
+    connect(m_quitTimer, &QTimer::timeout, this, Guarded(this, &TStarFtp::CloseConnection));
     OnSocketMessage = [this](TStarSocket *, int msg, qintptr, qintptr) { FtpMessage(msg); };
 }
 
@@ -163,6 +175,8 @@ void TStarFtp::Fail(int code)
 void TStarFtp::dropConnection()
 {
     m_abortTimer->stop();
+    m_greetingTimer->stop();
+    m_quitTimer->stop();
     closeDataSockets();
     TStarSocket::Disconnect();
     closeLocalFile();
@@ -194,6 +208,8 @@ void TStarFtp::abortUnanswered()
 void TStarFtp::Shutdown()
 {
     m_closing = true;
+    m_greetingTimer->stop();
+    m_quitTimer->stop();
     closeDataSockets();
     TStarSocket::Disconnect();
     PostMessage(WM_FTP_END);
@@ -266,6 +282,8 @@ void TStarFtp::Connect()
     m_closing = false;
     m_abort = false;
     m_abortTimer->stop();
+    m_quitSent = false;
+    m_heldReply.clear();
     m_multiLineBytes = 0;
     if (hasLineBreak(UserName) || hasLineBreak(UserPassword) || hasLineBreak(UserAccount)
         || hasLineBreak(InitialDirectory)) {
@@ -335,11 +353,20 @@ void TStarFtp::ControlConnected()
     m_replyReader.clear();
     m_owedReply = false;
     m_replyGuard = false;
+    if (GreetingTimeoutMs > 0)
+        m_greetingTimer->start(GreetingTimeoutMs);
 }
 
 void TStarFtp::ControlClosed()
 {
+    m_greetingTimer->stop();
+    m_quitTimer->stop();
     info(ftpInfoDisconnected, QStringLiteral("Disconnected"));
+    // The server ended a connection nobody asked it to end: whatever ran is cut off.
+    if (!m_quitSent)
+        SetError(ftpErrServerClosed);
+    // A transfer's data connection ends with it (a download keeps nothing).
+    closeDataSockets();
     PostDone();
     PostMessage(WM_FTP_END);
     Connected = false;
@@ -361,6 +388,11 @@ void TStarFtp::SendCommand(const QString &command)
     if (m_closing)
         return;
     const QString line = command + QStringLiteral("\r\n");
+    if (command == QLatin1String("QUIT")) {
+        // The server answers and closes; one that keeps the connection is not waited for.
+        m_quitSent = true;
+        m_quitTimer->start();
+    }
     if (command.startsWith(QLatin1String("PASS ")))
         info(ftpInfoCommand, QStringLiteral("PASS ********\r\n"));
     else if (command.startsWith(QLatin1String("ACCT ")))
@@ -473,9 +505,11 @@ void TStarFtp::ControlRead()
         const QByteArray text = ReadText(this, BlockSize);
         if (CheckWinsockError())
             return;
-        info(ftpInfoReply, decodeFtpWire(text));
-        if (text.isEmpty())
+        // Each reply is reported as it is handled (ProcessReply); the empty report ends a read.
+        if (text.isEmpty()) {
+            info(ftpInfoReply, QString());
             return;
+        }
         handled += text.size();
         m_replyReader.append(text);
         QByteArray bytes;
@@ -489,7 +523,7 @@ void TStarFtp::ControlRead()
         }
         if (m_replyReader.overflowed()) {
             // No reply line is that long: the peer is no FTP server we can follow.
-            Fail(ftpErrLineTooLong);
+            rejectReply(m_replyReader.overflowSize());
             return;
         }
     }
@@ -497,26 +531,30 @@ void TStarFtp::ControlRead()
 
 void TStarFtp::ProcessReply(const QString &line)
 {
-    if (line.isEmpty())
-        return;
+    const QString crlf = QStringLiteral("\r\n");
     if (m_multiLine) {
         m_multiLineBytes += line.size() + 2;
         if (m_multiLineBytes > MultiLineReplyLimit) {
             // No reply is that long: the peer is no FTP server we can follow.
-            Fail(ftpErrLineTooLong);
+            rejectReply(m_multiLineBytes);
             return;
         }
-    }
-    if (m_multiLine && line.left(4) != m_replyCode + u' ')
-        return;
-    if (line.size() >= 4 && line.at(3) == u'-') {
-        if (!m_multiLine)
-            m_multiLineBytes = line.size() + 2;
+        m_heldReply += line + crlf;
+        if (line.left(4) != m_replyCode + u' ')
+            return;
+        m_multiLine = false;
+        info(ftpInfoReply, std::exchange(m_heldReply, QString()));
+    } else if (line.size() >= 4 && line.at(3) == u'-') {
+        m_multiLineBytes = line.size() + 2;
         m_multiLine = true;
         m_replyCode = line.left(3);
+        m_heldReply = line + crlf;
         return;
+    } else {
+        info(ftpInfoReply, line + crlf);
+        if (line.isEmpty())
+            return;
     }
-    m_multiLine = false;
     if (m_owedReply) {
         // The rest of a transfer this client has already ended: its preliminary replies and
         // its final reply are dropped.
@@ -525,6 +563,14 @@ void TStarFtp::ProcessReply(const QString &line)
         return;
     }
     dispatchReply(line);
+}
+
+void TStarFtp::rejectReply(qsizetype size)
+{
+    m_heldReply.clear();
+    m_multiLine = false;
+    info(ftpInfoReplyDropped, QString::number(size));
+    Fail(ftpErrLineTooLong);
 }
 
 bool TStarFtp::askIfEmpty(TFtpInfoNeeded need, QString &value)
@@ -544,6 +590,7 @@ void TStarFtp::dispatchReply(const QString &line)
     const bool positive = cls == u'2';
     switch (m_state) {
     case FtpState::AwaitGreeting:
+        m_greetingTimer->stop();
         if (positive) {
             if (askIfEmpty(ftpNeedUser, UserName))
                 Command(QStringLiteral("USER ") + UserName, FtpState::AwaitUser);
@@ -731,7 +778,7 @@ void TStarFtp::ChangeDir(const QString &dir)
     if (!operationGuards(2, true))
         return;
     if (hasLineBreak(dir)) {
-        SetError(ftpErrNoRemoteFile);
+        SetError(ftpErrNameHasLineBreak);
         PostDone();
         return;
     }
@@ -745,7 +792,7 @@ void TStarFtp::RemoveDir(const QString &dir)
     if (!operationGuards(4, true))
         return;
     if (hasLineBreak(dir)) {
-        SetError(ftpErrNoRemoteFile);
+        SetError(ftpErrNameHasLineBreak);
         PostDone();
         return;
     }
@@ -758,7 +805,7 @@ void TStarFtp::DeleteFile(const QString &name)
     if (!operationGuards(5, true))
         return;
     if (hasLineBreak(name)) {
-        SetError(ftpErrNoRemoteFile);
+        SetError(ftpErrNameHasLineBreak);
         PostDone();
         return;
     }
@@ -821,7 +868,7 @@ bool TStarFtp::localNameFits(const QString &path)
 bool TStarFtp::openTransferFiles(bool download)
 {
     if (RemoteFile.isEmpty() || hasLineBreak(RemoteFile)) {
-        SetError(ftpErrNoRemoteFile);
+        SetError(RemoteFile.isEmpty() ? ftpErrNoRemoteFile : ftpErrNameHasLineBreak);
         PostDone();
         return false;
     }

@@ -31,6 +31,8 @@ enum FtpInfo : int {
     ftpInfoTransferSize = 12,
     ftpInfoCommandFailed = 13,
     ftpInfoListLine = 14,
+    // A reply too long to follow was dropped unlogged; the text is its size in bytes.
+    ftpInfoReplyDropped = 15,
 };
 
 enum FtpError : int {
@@ -63,6 +65,9 @@ enum FtpError : int {
     ftpErrAbortUnanswered = 30,
     ftpErrListingTooLong = 31,
     ftpErrTransferShort = 32,
+    ftpErrNameHasLineBreak = 33,
+    ftpErrServerClosed = 34,
+    ftpErrNoGreeting = 35,
 };
 
 // The server system named by a SYST reply (the whole reply line, code included).
@@ -141,6 +146,12 @@ public:
     // failed one (error 30): data sockets closed, the old file of a download kept, the
     // operation completed.
     static constexpr int AbortTimeoutMs = 10000;
+    // The server's greeting is awaited this long after the connection is made; then the
+    // connection ends with error 35. Settable so that tests need not wait the full time.
+    int GreetingTimeoutMs = 30000;
+    // A connection the server keeps open after its answer to QUIT is closed by the client
+    // after this time.
+    static constexpr int QuitCloseMs = 3000;
     // A listing ends after this many lines with error 31; the lines read so far are kept.
     static constexpr int ListingLineLimit = 500000;
     // A multi-line reply longer than this in all (as a single line's limit) ends the
@@ -240,6 +251,8 @@ private:
     void ControlClosed();
     void TimeoutExpired();
     void ProcessReply(const QString &line);
+    // A reply too long to follow: logged as a note of its size only, then error 29.
+    void rejectReply(qsizetype size);
     void dispatchReply(const QString &line);
     bool askIfEmpty(TFtpInfoNeeded need, QString &value);
     bool operationGuards(int kind, bool setKindFirst);
@@ -272,6 +285,13 @@ private:
     QString m_replyCode;
     qsizetype m_multiLineBytes = 0; // of the multi-line reply being read
     QTimer *m_abortTimer = nullptr;
+    QTimer *m_greetingTimer = nullptr;
+    QTimer *m_quitTimer = nullptr;
+    // QUIT was sent on this connection: its close is expected, not a failure.
+    bool m_quitSent = false;
+    // The lines of the multi-line reply being read: reported once it is complete, so that a
+    // reply rejected for its size never reaches the log.
+    QString m_heldReply;
     FtpLineReader m_replyReader;
     // A transfer that the client ended itself (a data connection refused, a listing line
     // too long) before the server's final reply: that reply is still owed and answers no

@@ -174,8 +174,8 @@ void TestFtpControl::transcript_data()
         << QStringList{"S:22", "W:300", "S:0 Hello\r\n", "R", "S:331 Password\r\n230 Welcome\r\n", "R", "R",
                        "S:215 UNIX\r\n"}
         << loginCommands()
-        << QStringList{"0:127.0.0.1", "4:22", "4:", "4:0 Hello|", "5:USER bob|", "4:",
-                       "4:331 Password|230 Welcome|", "5:PASS ********|", "5:SYST|", "4:", "4:215 UNIX|"}
+        << QStringList{"0:127.0.0.1", "4:", "4:220 Hello|", "5:USER bob|", "4:", "4:331 Password|",
+                       "5:PASS ********|", "4:230 Welcome|", "5:SYST|", "4:", "4:215 UNIX|"}
                + loggedIn();
     QTest::newRow("quit answered 221")
         << "" << "" << true << loginScript() + QStringList{"R", "S:221 Goodbye\r\n", "C"}
@@ -388,11 +388,11 @@ void TestFtpControl::lineBreaksRefused_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("cwd") << "cwd" << QStringList{"E24", "ready", "dirchanged"};
-    QTest::newRow("rmd") << "rmd" << QStringList{"E24", "ready", "dirdeleted"};
-    QTest::newRow("dele") << "dele" << QStringList{"E24", "ready", "deleted"};
-    QTest::newRow("retr") << "retr" << QStringList{"E24", "ready", "received"};
-    QTest::newRow("stor") << "stor" << QStringList{"E24", "ready", "stored"};
+    QTest::newRow("cwd") << "cwd" << QStringList{"E33", "ready", "dirchanged"};
+    QTest::newRow("rmd") << "rmd" << QStringList{"E33", "ready", "dirdeleted"};
+    QTest::newRow("dele") << "dele" << QStringList{"E33", "ready", "deleted"};
+    QTest::newRow("retr") << "retr" << QStringList{"E33", "ready", "received"};
+    QTest::newRow("stor") << "stor" << QStringList{"E33", "ready", "stored"};
 }
 
 void TestFtpControl::lineBreaksRefused()
@@ -572,12 +572,20 @@ void TestFtpControl::endlessReplyLine()
     QVERIFY(!rec.has(QStringLiteral("dirchanged")));
     QVERIFY(!ftp.Connected);
     QVERIFY(!ftp.isBusy());
-    // Only what the limit allows was taken: the reports of the chunks read add up to little
-    // more than the limit.
+    // Only what the limit allows was taken, and none of it is reported as a reply: the log
+    // gets a note of its size instead.
     qsizetype reported = 0;
     for (const QString &e : rec.events)
         reported += e.startsWith(QLatin1String("4:")) ? e.size() - 2 : 0;
-    QVERIFY2(reported <= FtpLineReader::DefaultMaxLine + 4096, qPrintable(QString::number(reported)));
+    QVERIFY2(reported < 100, qPrintable(QString::number(reported)));
+    QStringList dropped;
+    for (const QString &e : rec.events)
+        if (e.startsWith(QLatin1String("15:")))
+            dropped << e;
+    QCOMPARE(dropped.size(), 1);
+    const qsizetype size = dropped.constFirst().mid(3).toLongLong();
+    QVERIFY2(size > FtpLineReader::DefaultMaxLine && size <= FtpLineReader::DefaultMaxLine + 4096,
+             qPrintable(dropped.constFirst()));
 }
 
 QTEST_GUILESS_MAIN(TestFtpControl)

@@ -227,7 +227,8 @@ void TestFtpListing::extractUnixName_data()
     QTest::newRow("date not in English: last word") << "-rw-r--r-- 1 web users 10 b\u0159e 3 14:10 my page.htm"
                                                     << "page.htm";
     QTest::newRow("day out of range: last word") << "-rw-r--r-- 1 a b 1 Jan 32 2000 my x" << "x";
-    QTest::newRow("no name after the date") << "-rw-r--r-- 1 a b 1 Jan 1 2000" << "2000";
+    QTest::newRow("no name after the date") << "-rw-r--r-- 1 a b 1 Jan 1 2000" << "";
+    QTest::newRow("no name after the time") << "drwxr-xr-x 2 a b 4096 Jan 01 12:00" << "";
 }
 
 void TestFtpListing::extractUnixName()

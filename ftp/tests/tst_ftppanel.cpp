@@ -9,6 +9,7 @@
 #include "tstarftp.h"
 
 #include "filesizelimit.h"
+#include "loopbacklistener.h"
 #include "msgbox.h"
 #include "testsupport/testenv.h"
 #include "tfilepanel.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
@@ -63,21 +65,50 @@ void settle(int ms)
     waitFor([] { return false; }, ms);
 }
 
-QStringList texts(const QTreeWidget *tree)
+int rowCount(const QAbstractItemView *view)
+{
+    return view->model() ? view->model()->rowCount() : 0;
+}
+
+QStringList texts(const QAbstractItemView *view)
 {
     QStringList out;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        out << tree->topLevelItem(i)->text(0);
+    for (int i = 0; i < rowCount(view); ++i)
+        out << view->model()->index(i, 0).data().toString();
     return out;
 }
 
-QTreeWidgetItem *itemNamed(QTreeWidget *tree, const QString &name)
-{
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        if (tree->topLevelItem(i)->text(0) == name)
-            return tree->topLevelItem(i);
+// One row of a view of the panel, reached as the user sees it: its text, image and selection
+// (false when there is no such row).
+struct Row {
+    QAbstractItemView *view = nullptr;
+    QModelIndex index;
+    explicit operator bool() const { return index.isValid(); }
+    Row *operator->() { return this; }
+    QString text(int = 0) const { return index.data().toString(); }
+    QIcon icon(int = 0) const { return index.data(Qt::DecorationRole).value<QIcon>(); }
+    QVariant data(int, int role) const { return index.data(role); }
+    void setSelected(bool on)
+    {
+        view->selectionModel()->select(index, (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
+                                                  | QItemSelectionModel::Rows);
     }
-    return nullptr;
+    // Current and selected, as a click makes it.
+    void makeCurrent() { view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect); }
+};
+
+Row rowAt(QAbstractItemView *view, int i)
+{
+    return {view, view->model()->index(i, 0)};
+}
+
+Row itemNamed(QAbstractItemView *view, const QString &name)
+{
+    for (int i = 0; i < rowCount(view); ++i) {
+        if (rowAt(view, i).text() == name)
+            return rowAt(view, i);
+    }
+    return {view, {}};
 }
 
 QStringList logLines(const TFtpPanel &panel)
@@ -94,8 +125,8 @@ bool cursorIsDefault()
 bool isReset(const TFtpPanel &panel)
 {
     return !panel.Ftp1->Connected && !panel.isBusy() && cursorIsDefault() && panel.btnCONNECT->isEnabled()
-           && !panel.btnDISCONNECT->isEnabled() && panel.treeFTPDIR->topLevelItemCount() == 0
-           && panel.lstFTPFILE->topLevelItemCount() == 0;
+           && !panel.btnDISCONNECT->isEnabled() && rowCount(panel.treeFTPDIR) == 0
+           && rowCount(panel.lstFTPFILE) == 0;
 }
 
 // Writes a server entry as the dialog would save it.
@@ -143,7 +174,7 @@ bool connectVia(TFtpPanel &panel, const QString &entry)
 
 bool connectedAndListed(const TFtpPanel &panel)
 {
-    return waitFor([&] { return panel.Ftp1->Connected && !panel.isBusy() && panel.treeFTPDIR->topLevelItemCount() > 0; });
+    return waitFor([&] { return panel.Ftp1->Connected && !panel.isBusy() && rowCount(panel.treeFTPDIR) > 0; });
 }
 
 // The local file panel on a folder (made when missing) and the FTP panel bound to it.
@@ -200,7 +231,8 @@ public:
                     answer(c, line);
                 }
             });
-            c->write("220 fake ready\r\n");
+            if (greet)
+                c->write("220 fake ready\r\n");
         });
     }
 
@@ -214,6 +246,11 @@ public:
     // How RETR is served: the file's bytes, a "150" and then nothing (ABOR unanswered too),
     // or fewer bytes than the "150" announced.
     enum class Retr { Whole, SilentAfter150, Short } retr = Retr::Whole;
+    bool greet = true;          // false: the connection is accepted and nothing is ever said
+    bool keepAfterQuit = false; // "221" answers QUIT, and the connection stays open
+    bool hugePwd = false;       // PWD is answered by a line of more than 1 MiB
+    // LIST or RETR answered by "150", then the server hangs up.
+    enum class HangUp { Never, AtList, AtRetr } hangUp = HangUp::Never;
 
     int count(const QString &prefix) const
     {
@@ -226,6 +263,8 @@ public:
 private:
     void answer(QTcpSocket *c, const QString &line)
     {
+        if (!greet)
+            return;
         const QString verb = line.section(u' ', 0, 0).toUpper();
         if (verb == QLatin1String("USER"))
             c->write("331 password please\r\n");
@@ -233,6 +272,8 @@ private:
             c->write("230 logged in\r\n");
         else if (verb == QLatin1String("SYST"))
             c->write("215 UNIX Type: L8\r\n");
+        else if (verb == QLatin1String("PWD") && hugePwd)
+            c->write("257 \"/" + QByteArray(1100 * 1024, 'x') + "\"\r\n");
         else if (verb == QLatin1String("PWD"))
             c->write("257 \"/\" is current\r\n");
         else if (verb == QLatin1String("TYPE") || verb == QLatin1String("PORT"))
@@ -241,6 +282,11 @@ private:
             c->write("250 ok\r\n");
         else if (verb == QLatin1String("QUIT")) {
             c->write("221 bye\r\n");
+            if (!keepAfterQuit)
+                c->disconnectFromHost();
+        } else if ((verb == QLatin1String("LIST") && hangUp == HangUp::AtList)
+                   || (verb == QLatin1String("RETR") && hangUp == HangUp::AtRetr)) {
+            c->write("150 opening data connection\r\n");
             c->disconnectFromHost();
         } else if (verb == QLatin1String("LIST")) {
             sendData(c, listing);
@@ -326,28 +372,13 @@ class FloodServer
 public:
     FloodServer(QWidget *probe, bool multiLine, int ms) : m_probe(probe), m_multiLine(multiLine), m_ms(ms)
     {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), len);
-        ::listen(m_listen, 1);
-        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len);
-        m_port = ntohs(a.sin_port);
         // A key event takes the primary keyboard, made on first use: made here, on the
         // GUI thread, not in the server's thread.
         QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
         m_clock.start();
-        m_thread = std::thread([this] { run(); });
+        m_listener.start([this] { run(); });
     }
-    ~FloodServer()
-    {
-        m_stop = true;
-        m_thread.join();
-        ::close(m_listen);
-    }
-    quint16 port() const { return m_port; }
+    quint16 port() const { return m_listener.port(); }
     bool done() const { return m_done; }
     qint64 bytesSent() const { return m_sent; }
     // Called on the GUI thread when the probe's event arrives.
@@ -370,19 +401,19 @@ public:
 private:
     void run()
     {
-        pollfd p{m_listen, POLLIN, 0};
+        pollfd p{m_listener.fd(), POLLIN, 0};
         if (::poll(&p, 1, 20000) <= 0) {
             m_done = true;
             return;
         }
-        const int fd = ::accept(m_listen, nullptr, nullptr);
+        const int fd = ::accept(m_listener.fd(), nullptr, nullptr);
         QByteArray lines = m_multiLine ? "220-Welcome\r\n" : "220 Welcome\r\n";
         for (int i = 0; lines.size() < 64 * 1024; ++i)
             lines += (m_multiLine ? "220-line " : "220 line ") + QByteArray::number(i) + " of replies that do not end\r\n";
         qsizetype pos = 0;
         qint64 lastProbe = -1000;
         int seq = 0;
-        while (!m_stop && m_clock.elapsed() < m_ms) {
+        while (!m_listener.stopping() && m_clock.elapsed() < m_ms) {
             if (m_clock.elapsed() - lastProbe >= 20) {
                 lastProbe = m_clock.elapsed();
                 {
@@ -410,7 +441,7 @@ private:
         {
             // Probes not answered once the client has hung up were posted after the end.
             QMutexLocker lock(&m_mutex);
-            if (!m_stop && m_clock.elapsed() < m_ms)
+            if (!m_listener.stopping() && m_clock.elapsed() < m_ms)
                 m_posted.clear();
         }
         ::close(fd);
@@ -420,16 +451,13 @@ private:
     QWidget *m_probe;
     bool m_multiLine;
     int m_ms;
-    int m_listen = -1;
-    quint16 m_port = 0;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
     std::atomic<bool> m_done{false};
     std::atomic<qint64> m_sent{0};
     QElapsedTimer m_clock;
     QMutex m_mutex;
     QHash<int, qint64> m_posted;
     QList<qint64> m_latencies;
+    LoopbackListener m_listener; // last: its thread ends before the members above go
 };
 
 // Hands the flood server's probe key presses to it (and keeps them from the widget).
@@ -493,6 +521,7 @@ private slots:
     void noServerRestoresPanel();
     void connectionLostDuringUploads();
     void refusedDataConnectionEndsDownload();
+    void largeListingLeavesTheWindowAnswering();
     void misbehavingServer_data();
     void misbehavingServer();
 };
@@ -598,17 +627,17 @@ void TestFtpPanel::connectBrowseDisconnect()
     QCOMPARE(dirs.first(), QStringLiteral(".."));
     QVERIFY2(dirs.contains("web"), qPrintable(dirs.join(u',')));
     QCOMPARE(texts(panel.lstFTPFILE), QStringList{"index.htm"});
-    QCOMPARE(panel.ListBox1->item(0)->text(), QStringLiteral(".."));
+    QCOMPARE(rowAt(panel.ListBox1, 0).text(), QStringLiteral(".."));
     QVERIFY(!panel.ListBox1->isVisible() && !panel.ListBox2->isVisible());
     QVERIFY(!itemNamed(panel.treeFTPDIR, "web")->icon(0).isNull());
     QCOMPARE(itemNamed(panel.treeFTPDIR, "web")->data(0, Qt::UserRole).toInt(), 0);
-    QVERIFY(!panel.lstFTPFILE->topLevelItem(0)->icon(0).isNull());
-    QCOMPARE(panel.lstFTPFILE->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 6);
+    QVERIFY(!rowAt(panel.lstFTPFILE, 0)->icon(0).isNull());
+    QCOMPARE(rowAt(panel.lstFTPFILE, 0)->data(0, Qt::UserRole).toInt(), 6);
 
     // Enter a folder.
-    QTreeWidgetItem *web = itemNamed(panel.treeFTPDIR, "web");
-    panel.treeFTPDIR->setCurrentItem(web);
-    emit panel.treeFTPDIR->itemDoubleClicked(web, 0);
+    Row web = itemNamed(panel.treeFTPDIR, "web");
+    web.makeCurrent();
+    emit panel.treeFTPDIR->doubleClicked(web.index);
     QVERIFY(waitFor([&] { return !panel.isBusy() && texts(panel.lstFTPFILE) == QStringList{"inside.htm"}; }));
     QVERIFY(logLines(panel).contains("CWD web"));
     QCOMPARE(texts(panel.treeFTPDIR).first(), QStringLiteral(".."));
@@ -617,7 +646,7 @@ void TestFtpPanel::connectBrowseDisconnect()
     panel.btnDISCONNECT->click();
     QVERIFY(waitFor([&] { return isReset(panel); }));
     QVERIFY(logLines(panel).contains("QUIT"));
-    QVERIFY(panel.ListBox2->count() > 0);
+    QVERIFY(rowCount(panel.ListBox2) > 0);
 
     // The password is masked and never shown.
     QVERIFY2(logLines(panel).contains("PASS ********"), qPrintable(panel.Log->toPlainText()));
@@ -651,7 +680,7 @@ void TestFtpPanel::uploadSelectedFiles()
     panel.Log->clear();
     panel.RxSpeedButton10->click();
     QVERIFY(panel.isBusy());
-    QVERIFY(waitFor([&] { return !panel.isBusy() && panel.lstFTPFILE->topLevelItemCount() == 3; }));
+    QVERIFY(waitFor([&] { return !panel.isBusy() && rowCount(panel.lstFTPFILE) == 3; }));
     QVERIFY(cursorIsDefault());
 
     QCOMPARE(texts(panel.lstFTPFILE), (QStringList{"a.htm", "b.htm", "c.htm"}));
@@ -693,8 +722,8 @@ void TestFtpPanel::downloadFirstSelected()
     QVERIFY(!panel.isBusy());
 
     // Several selected: the first one in the list comes down, over the old file.
-    for (int i = 0; i < panel.lstFTPFILE->topLevelItemCount(); ++i)
-        panel.lstFTPFILE->topLevelItem(i)->setSelected(true);
+    for (int i = 0; i < rowCount(panel.lstFTPFILE); ++i)
+        rowAt(panel.lstFTPFILE, i)->setSelected(true);
     panel.RxSpeedButton11->click();
     QVERIFY(panel.isBusy());
     QVERIFY(waitFor([&] { return !panel.isBusy(); }));
@@ -724,7 +753,7 @@ void TestFtpPanel::downloadCutByFileSizeLimit()
     panel.BindLocalPanel(&files);
     QVERIFY(connectVia(panel, "proftpd"));
     QVERIFY(connectedAndListed(panel));
-    QTreeWidgetItem *item = itemNamed(panel.lstFTPFILE, "big.bin");
+    Row item = itemNamed(panel.lstFTPFILE, "big.bin");
     QVERIFY(item);
     item->setSelected(true);
     {
@@ -788,7 +817,7 @@ void TestFtpPanel::removeFolder()
     QVERIFY(connectVia(panel, "proftpd"));
     QVERIFY(connectedAndListed(panel));
 
-    panel.treeFTPDIR->setCurrentItem(itemNamed(panel.treeFTPDIR, "gone"));
+    itemNamed(panel.treeFTPDIR, "gone").makeCurrent();
     panel.RxSpeedButton6->click();
     QCOMPARE(boxes.texts, QStringList{"Are you sure you want to remove gone ?"});
     QVERIFY(waitFor([&] { return !panel.isBusy() && !itemNamed(panel.treeFTPDIR, "gone"); }));
@@ -845,7 +874,7 @@ void TestFtpPanel::commandsWaitWhileBusy()
     QVERIFY(panel.isBusy());
     panel.RxSpeedButton8->click();
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY(waitFor([&] { return !panel.isBusy() && panel.lstFTPFILE->topLevelItemCount() == 0; }));
+    QVERIFY(waitFor([&] { return !panel.isBusy() && rowCount(panel.lstFTPFILE) == 0; }));
 
     // The commands that are not there yet say so.
     panel.RxSpeedButton5->click();
@@ -873,33 +902,33 @@ void TestFtpPanel::namesWithBlanks()
     QVERIFY2(itemNamed(panel.treeFTPDIR, "my docs"), qPrintable(texts(panel.treeFTPDIR).join(u',')));
 
     // Downloaded.
-    panel.lstFTPFILE->topLevelItem(0)->setSelected(true);
+    rowAt(panel.lstFTPFILE, 0)->setSelected(true);
     panel.RxSpeedButton11->click();
     QVERIFY(waitFor([&] { return !panel.isBusy(); }));
     QCOMPARE(TestEnv::readFile(local + "/file with  blanks.txt"), QByteArray("blanks inside"));
 
     // Entered, and the file in it deleted.
-    QTreeWidgetItem *docs = itemNamed(panel.treeFTPDIR, "my docs");
-    panel.treeFTPDIR->setCurrentItem(docs);
-    emit panel.treeFTPDIR->itemDoubleClicked(docs, 0);
+    Row docs = itemNamed(panel.treeFTPDIR, "my docs");
+    docs.makeCurrent();
+    emit panel.treeFTPDIR->doubleClicked(docs.index);
     QVERIFY(waitFor([&] { return !panel.isBusy() && texts(panel.lstFTPFILE) == QStringList{"inner page.htm"}; }));
-    panel.lstFTPFILE->topLevelItem(0)->setSelected(true);
+    rowAt(panel.lstFTPFILE, 0)->setSelected(true);
     panel.RxSpeedButton8->click();
-    QVERIFY(waitFor([&] { return !panel.isBusy() && panel.lstFTPFILE->topLevelItemCount() == 0; }));
+    QVERIFY(waitFor([&] { return !panel.isBusy() && rowCount(panel.lstFTPFILE) == 0; }));
     QVERIFY(!QFileInfo::exists(m_server.filePath("my docs/inner page.htm")));
 
     // Back up, the folder removed and the file deleted.
-    QTreeWidgetItem *up = itemNamed(panel.treeFTPDIR, "..");
-    panel.treeFTPDIR->setCurrentItem(up);
-    emit panel.treeFTPDIR->itemDoubleClicked(up, 0);
+    Row up = itemNamed(panel.treeFTPDIR, "..");
+    up.makeCurrent();
+    emit panel.treeFTPDIR->doubleClicked(up.index);
     QVERIFY(waitFor([&] { return !panel.isBusy() && itemNamed(panel.treeFTPDIR, "my docs"); }));
-    panel.treeFTPDIR->setCurrentItem(itemNamed(panel.treeFTPDIR, "my docs"));
+    itemNamed(panel.treeFTPDIR, "my docs").makeCurrent();
     panel.RxSpeedButton6->click();
     QVERIFY(waitFor([&] { return !panel.isBusy() && !itemNamed(panel.treeFTPDIR, "my docs"); }));
     QVERIFY(!QFileInfo::exists(m_server.filePath("my docs")));
     itemNamed(panel.lstFTPFILE, "file with  blanks.txt")->setSelected(true);
     panel.RxSpeedButton8->click();
-    QVERIFY(waitFor([&] { return !panel.isBusy() && panel.lstFTPFILE->topLevelItemCount() == 0; }));
+    QVERIFY(waitFor([&] { return !panel.isBusy() && rowCount(panel.lstFTPFILE) == 0; }));
     QVERIFY(!QFileInfo::exists(m_server.filePath("file with  blanks.txt")));
     QVERIFY2(!panel.Log->toPlainText().contains("\n550"), qPrintable(panel.Log->toPlainText()));
 }
@@ -943,7 +972,7 @@ void TestFtpPanel::unusableNamesAreNotDownloaded()
     QVERIFY(connectedAndListed(panel));
     QCOMPARE(texts(panel.lstFTPFILE), QStringList{name});
 
-    panel.lstFTPFILE->topLevelItem(0)->setSelected(true);
+    rowAt(panel.lstFTPFILE, 0)->setSelected(true);
     panel.RxSpeedButton11->click();
     QCOMPARE(boxes.texts, QStringList{"Název souboru ze serveru nelze použít: " + name});
     settle(200);
@@ -1032,7 +1061,7 @@ void TestFtpPanel::refusedDataConnectionEndsDownload()
     QVERIFY(connectedAndListed(panel));
 
     fake.dataFrom = QStringLiteral("127.0.0.2");
-    panel.lstFTPFILE->topLevelItem(0)->setSelected(true);
+    rowAt(panel.lstFTPFILE, 0)->setSelected(true);
     panel.RxSpeedButton11->click();
     QVERIFY(panel.isBusy());
     QVERIFY2(waitFor([&] { return !panel.isBusy(); }, 10000), qPrintable(panel.Log->toPlainText()));
@@ -1049,6 +1078,86 @@ void TestFtpPanel::refusedDataConnectionEndsDownload()
     QVERIFY(waitFor([&] { return isReset(panel); }));
     QCOMPARE(fake.count("QUIT"), 1);
     QVERIFY2(!panel.Log->toPlainText().contains("(13)"), qPrintable(panel.Log->toPlainText()));
+}
+
+// A folder of half a million files ("Obnovit" with the panel on screen): the window takes
+// input all the while the listing arrives and is shown, and every name is there in order,
+// the last one reachable at the end of the list.
+void TestFtpPanel::largeListingLeavesTheWindowAnswering()
+{
+    TestEnv env;
+    FakeFtpServer fake;
+    fake.listing = "drwxr-xr-x   2 u  g   4 Jan 01  2020 sub\r\n";
+    writeEntry("fake", "127.0.0.1", fake.port(), "jan", "heslo");
+    TFtpPanel panel;
+    panel.resize(600, 500);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(connectVia(panel, "fake"));
+    QVERIFY(connectedAndListed(panel));
+
+    constexpr int Files = TStarFtp::ListingLineLimit - 1;
+    QStringList names;
+    names.reserve(Files);
+    fake.listing = "drwxr-xr-x   2 u  g   4 Jan 01  2020 sub\r\n";
+    for (int i = 0; i < Files; ++i) {
+        names << QStringLiteral("soubor%1.htm").arg(i, 6, 10, QLatin1Char('0'));
+        fake.listing += "-rw-r--r--   1 u  g   4 Jan 01  2020 " + names.constLast().toLatin1() + "\r\n";
+    }
+
+    // A 10 ms timer of the window's event loop: the longest time between two of its ticks is
+    // the longest time the window could not answer.
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    int ticks = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, &panel, [&] {
+        longestGap = qMax(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+        ++ticks;
+    });
+    // Painted after the listing was shown: its rows were laid out for the screen.
+    int paintsAfter = -1;
+    struct PaintCount : QObject {
+        int *count;
+        explicit PaintCount(int *c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && *count >= 0)
+                ++*count;
+            return false;
+        }
+    } paints(&paintsAfter);
+    panel.lstFTPFILE->viewport()->installEventFilter(&paints);
+    QObject::connect(panel.Ftp1, &TStarFtp::OnListingDone, &panel, [&] { paintsAfter = 0; });
+
+    clock.start();
+    probe.start(10);
+    QVERIFY(panel.isIdle());
+    QTest::mouseClick(panel.RxSpeedButton9, Qt::LeftButton);
+    QVERIFY2(waitFor([&] { return paintsAfter > 0 && !panel.Ftp1->isBusy(); }, 120000),
+             qPrintable(panel.Log->toPlainText().right(2000)));
+    probe.stop();
+    // Three times the goal of 0.1 s, for a loaded machine; rows made in one pass leave the
+    // window deaf for twice that and more.
+    QVERIFY2(longestGap < 300, qPrintable(QStringLiteral("the window did not answer for %1 ms (%2 ticks in %3 ms)")
+                                               .arg(longestGap).arg(ticks).arg(clock.elapsed())));
+
+    QCOMPARE(rowCount(panel.lstFTPFILE), Files);
+    QVERIFY(texts(panel.lstFTPFILE) == names);
+    QCOMPARE(texts(panel.treeFTPDIR), (QStringList{"..", "sub"}));
+    // A click on the first name, then Ctrl+End: the last name comes into sight.
+    QTest::mouseClick(panel.lstFTPFILE->viewport(), Qt::LeftButton, {},
+                      panel.lstFTPFILE->visualRect(panel.lstFTPFILE->model()->index(0, 0)).center());
+    QCOMPARE(panel.lstFTPFILE->currentIndex().data().toString(), names.constFirst());
+    QTest::keyClick(panel.lstFTPFILE, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(panel.lstFTPFILE->currentIndex().data().toString(), names.constLast());
+    const auto bottomRow = [&] {
+        return panel.lstFTPFILE->indexAt(QPoint(4, panel.lstFTPFILE->viewport()->height() - 4)).data().toString();
+    };
+    QTRY_COMPARE(bottomRow(), names.constLast());
 }
 
 // What no real server does, through the panel's buttons: whatever the server sends or leaves
@@ -1069,6 +1178,18 @@ void TestFtpPanel::misbehavingServer_data()
     QTest::newRow("short binary download with an announced size")
         << "short" << "Chyba: Přenos skončil dříve, než přišla všechna ohlášená data (32)";
     QTest::newRow("upload of a name outside windows-1250") << "upload-name" << "";
+    // Every end the user did not ask for is said; one "Odpojit" ends every connection.
+    QTest::newRow("150, then the server hangs up: listing") << "hangup-list" << "Spojení ukončeno: Server ukončil spojení";
+    QTest::newRow("150, then the server hangs up: download") << "hangup-retr" << "Spojení ukončeno: Server ukončil spojení";
+    QTest::newRow("no greeting within the time limit")
+        << "no-greeting" << "Spojení ukončeno: Server neposlal úvodní odpověď v časovém limitu";
+    QTest::newRow("no greeting: Odpojit") << "no-greeting-disconnect" << "";
+    QTest::newRow("221, and the connection stays open") << "quit-kept" << "";
+    QTest::newRow("reply line of more than 1 MiB")
+        << "huge-reply" << "Spojení ukončeno: Server poslal příliš dlouhý řádek";
+    QTest::newRow("listed name with a CR")
+        << "cr-name" << "Chyba: Název obsahuje konec řádku (CR nebo LF), takový název nelze serveru poslat (33)";
+    QTest::newRow("listing line that ends with its date") << "dateless" << "";
 }
 
 void TestFtpPanel::misbehavingServer()
@@ -1091,6 +1212,20 @@ void TestFtpPanel::misbehavingServer()
         fake.retr = FakeFtpServer::Retr::SilentAfter150;
     if (kind == QLatin1String("short"))
         fake.retr = FakeFtpServer::Retr::Short;
+    if (kind == QLatin1String("hangup-list"))
+        fake.hangUp = FakeFtpServer::HangUp::AtList;
+    if (kind == QLatin1String("hangup-retr"))
+        fake.hangUp = FakeFtpServer::HangUp::AtRetr;
+    if (kind.startsWith(QLatin1String("no-greeting")))
+        fake.greet = false;
+    if (kind == QLatin1String("quit-kept"))
+        fake.keepAfterQuit = true;
+    if (kind == QLatin1String("huge-reply"))
+        fake.hugePwd = true;
+    if (kind == QLatin1String("cr-name"))
+        fake.listing += "-rw-r--r--   1 u  g   4 Jan 01  2020 a\rb.bin\r\n";
+    if (kind == QLatin1String("dateless"))
+        fake.listing += "drwxr-xr-x   2 u  g   4096 Jan 01 12:00\r\n";
     writeEntry("fake", "127.0.0.1", fake.port(), "jan", "heslo");
 
     const QString local = env.root() + "/local";
@@ -1112,7 +1247,7 @@ void TestFtpPanel::misbehavingServer()
         writeEntry("flood", "127.0.0.1", flood.port(), "jan", "heslo");
         QVERIFY(connectVia(panel, "flood"));
         QVERIFY(waitFor([&] { return isReset(panel) || flood.done(); }, 30000));
-        QVERIFY(waitFor([&] { return isReset(panel); }, 5000));
+        QVERIFY(waitFor([&] { return isReset(panel); }, 30000));
         probe.server = nullptr;
         const QList<qint64> latencies = flood.latencies();
         QVERIFY2(!latencies.isEmpty(), "no input event was posted while the server sent");
@@ -1120,6 +1255,22 @@ void TestFtpPanel::misbehavingServer()
         QVERIFY2(worst < 200, qPrintable(QStringLiteral("input waited %1 ms (%2 events, %3 bytes sent)")
                                              .arg(worst).arg(latencies.size()).arg(flood.bytesSent())));
         panel.Log->removeEventFilter(&probe);
+    } else if (kind == QLatin1String("hangup-list") || kind == QLatin1String("huge-reply")
+               || kind == QLatin1String("no-greeting")) {
+        // The server ends the connection during the login's listing, or says nothing at all.
+        if (kind == QLatin1String("no-greeting"))
+            panel.Ftp1->GreetingTimeoutMs = 300;
+        QVERIFY(connectVia(panel, "fake"));
+        QVERIFY2(waitFor([&] { return isReset(panel); }, 20000), qPrintable(panel.Log->toPlainText().right(2000)));
+    } else if (kind == QLatin1String("no-greeting-disconnect")) {
+        QVERIFY(connectVia(panel, "fake"));
+        QVERIFY(waitFor([&] { return panel.Ftp1->Connected; }, 10000));
+        settle(200);
+        QVERIFY(panel.isBusy());
+        // One click, long before the greeting's time limit.
+        panel.btnDISCONNECT->click();
+        QVERIFY2(waitFor([&] { return isReset(panel); }, 5000), qPrintable(panel.Log->toPlainText().right(2000)));
+        QVERIFY2(!panel.Log->toPlainText().contains(QStringLiteral("Spojení ukončeno")), qPrintable(panel.Log->toPlainText()));
     } else {
         QVERIFY(connectVia(panel, "fake"));
         QVERIFY2(waitFor([&] { return panel.Ftp1->Connected && !panel.isBusy() && !panel.Ftp1->isBusy(); }, 60000),
@@ -1127,13 +1278,19 @@ void TestFtpPanel::misbehavingServer()
     }
 
     if (kind == QLatin1String("long-listing")) {
-        QCOMPARE(panel.lstFTPFILE->topLevelItemCount(), TStarFtp::ListingLineLimit);
-        QCOMPARE(panel.lstFTPFILE->topLevelItem(0)->text(0), QStringLiteral("file0.htm"));
+        QCOMPARE(rowCount(panel.lstFTPFILE), TStarFtp::ListingLineLimit);
+        QCOMPARE(rowAt(panel.lstFTPFILE, 0)->text(0), QStringLiteral("file0.htm"));
+    }
+    if (kind == QLatin1String("dateless")) {
+        QCOMPARE(texts(panel.treeFTPDIR), QStringList{".."});
+        QCOMPARE(texts(panel.lstFTPFILE), QStringList{"f.bin"});
     }
     if (kind.startsWith(QLatin1String("silent")) || kind == QLatin1String("short")
-        || kind == QLatin1String("long-name")) {
-        const QString name = kind == QLatin1String("long-name") ? longName : QStringLiteral("f.bin");
-        QTreeWidgetItem *item = itemNamed(panel.lstFTPFILE, name);
+        || kind == QLatin1String("long-name") || kind == QLatin1String("hangup-retr") || kind == QLatin1String("cr-name")) {
+        const QString name = kind == QLatin1String("long-name") ? longName
+                             : kind == QLatin1String("cr-name") ? QStringLiteral("a\rb.bin")
+                                                                : QStringLiteral("f.bin");
+        Row item = itemNamed(panel.lstFTPFILE, name);
         QVERIFY(item);
         item->setSelected(true);
         const int ports = fake.count("PORT");
@@ -1147,6 +1304,12 @@ void TestFtpPanel::misbehavingServer()
             QCOMPARE(fake.count("RETR"), 0);
         } else if (kind == QLatin1String("short")) {
             QVERIFY(waitFor([&] { return !panel.isBusy(); }, 10000));
+        } else if (kind == QLatin1String("hangup-retr")) {
+            QVERIFY2(waitFor([&] { return isReset(panel); }, 10000), qPrintable(panel.Log->toPlainText().right(2000)));
+        } else if (kind == QLatin1String("cr-name")) {
+            QVERIFY(waitFor([&] { return !panel.isBusy(); }, 10000));
+            QVERIFY(panel.Ftp1->Connected);
+            QCOMPARE(fake.count("RETR"), 0);
         } else {
             QVERIFY(waitFor([&] { return fake.count("RETR") == 1; }, 10000));
             settle(300);
@@ -1165,7 +1328,7 @@ void TestFtpPanel::misbehavingServer()
         }
     }
     if (kind == QLatin1String("upload-name")) {
-        QTreeWidgetItem *item = itemNamed(panels.files.lstSoubory, wide);
+        Row item = itemNamed(panels.files.lstSoubory, wide);
         QVERIFY(item);
         item->setSelected(true);
         panel.RxSpeedButton10->click();
@@ -1180,10 +1343,23 @@ void TestFtpPanel::misbehavingServer()
 
     if (!logged.isEmpty())
         QVERIFY2(logLines(panel).contains(logged), qPrintable(panel.Log->toPlainText().right(3000)));
+    // The panel's status says how the connection ended.
+    if (logged.startsWith(QLatin1String("Spojení ukončeno")))
+        QCOMPARE(panel.lblStatus->text(), logged);
+    if (kind == QLatin1String("flood") || kind == QLatin1String("huge-reply")) {
+        // The rejected reply is a note of its size in the log, not its text.
+        QVERIFY2(panel.Log->toPlainText().size() < 10000, qPrintable(QString::number(panel.Log->toPlainText().size())));
+        QVERIFY2(panel.Log->toPlainText().contains(QRegularExpression(QStringLiteral(
+                     "\\(odpověď serveru dlouhá \\d+ bajtů nebyla přijata ani zapsána\\)"))),
+                 qPrintable(panel.Log->toPlainText()));
+    }
     QCOMPARE(folderContents(local), before);
 
-    // The panel lists and disconnects afterwards.
+    // The panel lists and disconnects afterwards, with one "Odpojit".
     fake.retr = FakeFtpServer::Retr::Whole;
+    fake.hangUp = FakeFtpServer::HangUp::Never;
+    fake.greet = true;
+    fake.hugePwd = false;
     fake.listing = "-rw-r--r--   1 u  g   4 Jan 01  2020 fresh.htm\r\n";
     if (!panel.Ftp1->Connected) {
         QVERIFY(connectVia(panel, "fake"));
@@ -1196,8 +1372,11 @@ void TestFtpPanel::misbehavingServer()
              qPrintable(panel.Log->toPlainText().right(3000)));
     const int quits = fake.count("QUIT");
     panel.btnDISCONNECT->click();
-    QVERIFY(waitFor([&] { return isReset(panel); }, 10000));
+    QVERIFY2(waitFor([&] { return isReset(panel); }, TStarFtp::QuitCloseMs + 7000),
+             qPrintable(panel.Log->toPlainText().right(2000)));
     QCOMPARE(fake.count("QUIT"), quits + 1);
+    // The user ended it: nothing more is said.
+    QVERIFY(!panel.Log->toPlainText().endsWith(QStringLiteral("Spojení ukončeno: Server ukončil spojení")));
     QCOMPARE(folderContents(local), before);
 }
 

@@ -1,8 +1,12 @@
 // Single instance: this test process is the running editor, started as main() starts it,
-// and starts the real orvlumo program as the second start, and the other way round.
+// and starts the real orvlumo program as the second start, and the other way round. And the
+// command line of a first start, from the program's own main routine (this test runs itself
+// as the program).
 #include "lumoinstance.h"
+#include "lumoprogram.h"
 #include "lumostart.h"
 #include "lumotestsupport.h"
+#include "programrun.h"
 #include "tmrumanager.h"
 
 #include <QProcess>
@@ -14,12 +18,15 @@ class TestLumoInstance : public QObject
 {
     Q_OBJECT
 private slots:
+    void secondStartHandsOverFirstFileOnly_data();
     void secondStartHandsOverFirstFileOnly();
     void secondStartWithoutArgumentsOnlyActivates();
     void handedOverMissingFileIsReported();
     void runningProgramIsFoundByAnotherStart();
     void staleSocketDoesNotBlockStart();
     void commandLineFilesOpenAfterUntitled();
+    void everyArgumentOpens_data();
+    void everyArgumentOpens();
 };
 
 namespace {
@@ -60,20 +67,31 @@ QStringList captions(TMainForm &f)
 }
 } // namespace
 
+void TestLumoInstance::secondStartHandsOverFirstFileOnly_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("relative names") << QStringList{QStringLiteral("prvni.txt"), QStringLiteral("druhy.txt")};
+    QTest::newRow("a toolkit option as the name") << QStringList{QStringLiteral("-reverse"), QStringLiteral("druhy.txt")};
+    QTest::newRow("toolkit option and value as names") << QStringList{QStringLiteral("-style"), QStringLiteral("x")};
+}
+
 void TestLumoInstance::secondStartHandsOverFirstFileOnly()
 {
+    QFETCH(QStringList, arguments);
     LumoStart running;
     TMainForm *window = running.window();
     QVERIFY(window);
     const QString work = running.env.root() + QStringLiteral("/work");
-    TestEnv::writeFile(work + QStringLiteral("/prvni.txt"), "prvn\xed");
-    TestEnv::writeFile(work + QStringLiteral("/druhy.txt"), "druhý");
+    for (const QString &name : arguments)
+        TestEnv::writeFile(work + u'/' + name, name.toUtf8() + "\xed");
     // Out of the user's way while the second start runs: the hand-over brings it back.
     window->showMinimized();
-    // A relative name means the file in the folder of the start that named it.
-    QCOMPARE(runSecond({QStringLiteral("prvni.txt"), QStringLiteral("druhy.txt")}, work), 0);
-    QCOMPARE(captions(*window), (QStringList{QStringLiteral("bezejmenný1"), QStringLiteral("prvni.txt")}));
-    QCOMPARE(window->ActiveEditor()->Text(), QStringLiteral("první"));
+    // A relative name means the file in the folder of the start that named it; a name that
+    // reads like a toolkit option is a file name all the same.
+    QCOMPARE(runSecond(arguments, work), 0);
+    QCOMPARE(captions(*window), (QStringList{QStringLiteral("bezejmenný1"), arguments.first()}));
+    QCOMPARE(window->ActiveEditor()->Text(), arguments.first() + QStringLiteral("í"));
+    QCOMPARE(window->PageControl1->ActivePage()->Hint(), work + u'/' + arguments.first());
     QTRY_VERIFY(!window->isMinimized());
     QTRY_VERIFY(window->isActiveWindow());
 }
@@ -157,9 +175,28 @@ void TestLumoInstance::commandLineFilesOpenAfterUntitled()
     run.restart({impossible});
     QCOMPARE(run.exitCode(), 1);
     QCOMPARE(boxes.shown.size(), 1);
-    QVERIFY(boxes.texts().first().startsWith(QStringLiteral("I/O error: %1 - ").arg(impossible)));
+    QVERIFY(boxes.texts().first().startsWith(QStringLiteral("Soubor %1 nelze vytvořit - ").arg(impossible)));
     QVERIFY(!QFileInfo::exists(impossible));
 }
 
-ORVANE_TEST_MAIN(TestLumoInstance)
+void TestLumoInstance::everyArgumentOpens_data()
+{
+    ProgramRun::addArgumentRows(QStringLiteral(".txt"));
+}
+
+// A first start in a folder with files of those names: each opens in its own tab after the
+// untitled document, in order, and the window is laid out left to right.
+void TestLumoInstance::everyArgumentOpens()
+{
+    QFETCH(QStringList, arguments);
+    TestEnv env(TestEnv::Contents::BuiltProgram);
+    const QString start = env.root() + QStringLiteral("/start");
+    const QStringList expected = QStringList{QStringLiteral("bezejmenný1")} + ProgramRun::writeArgumentFiles(arguments, start);
+    const ProgramRun::Shown shown = ProgramRun::start(arguments, start);
+    QVERIFY2(shown.ran, qPrintable(shown.output));
+    QCOMPARE(shown.documents, expected);
+    QCOMPARE(shown.layout, Qt::LeftToRight);
+}
+
+ORVANE_PROGRAM_TEST_MAIN(TestLumoInstance, Lumo::RunLumo)
 #include "tst_lumoinstance.moc"

@@ -5,6 +5,7 @@
 #include "lumotestsupport.h"
 #include "tzqdialogs.h"
 #include "tfrmabout.h"
+#include "largedocument.h"
 #include "tfrmnastav.h"
 #include "tmrumanager.h"
 #include "trxrichedit.h"
@@ -53,6 +54,8 @@ private slots:
     void tabRowMenu();
     void filePanelShowsItsFolder();
     void fontDialogStartsOnShownFont();
+    void everyDayDetails_data();
+    void everyDayDetails();
 };
 
 namespace {
@@ -168,7 +171,7 @@ void TestLumoUser::settingsDialogSizeAndPlacement()
 {
     LumoStart run;
     TMainForm *w = run.window();
-    const QRect mainGeometry(40, 30, 900, 650);
+    const QRect mainGeometry(40, 30, 700, 650); // on the offscreen screen of 800 x 800
     w->setGeometry(mainGeometry);
     QSize dialogSize;
     withModal([w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F8); },
@@ -532,7 +535,8 @@ void TestLumoUser::fontDialogStartsOnShownFont()
     QVERIFY2(fixedPitch(editorFont), qPrintable(shown));
     QVERIFY2(QFontDatabase::families().contains(editorFont.family()), qPrintable(editorFont.family()));
 
-    QString sampleFamily, dialogFamily;
+    const QString shownStyle = QFontInfo(editorFont).styleName();
+    QString sampleFamily, dialogFamily, dialogStyle;
     // Page "Písmo/barvy".
     onSettingsPage(w, 1, [&](Lumo::TfrmNASTAV *d) {
         sampleFamily = QFontInfo(d->edit_vzor->font()).family();
@@ -541,17 +545,160 @@ void TestLumoUser::fontDialogStartsOnShownFont()
                       auto *fonts = qobject_cast<QFontDialog *>(dialog);
                       QVERIFY(fonts);
                       dialogFamily = fonts->currentFont().family();
+                      dialogStyle = UiChecks::fontDialogStyle(dialog);
                       QVERIFY(clickButton(dialog, QStringLiteral("OK")));
                   });
         QVERIFY(clickButton(d, QStringLiteral("OK")));
     });
     QCOMPARE(sampleFamily, shown);
     QCOMPARE(dialogFamily, shown);
+    // It starts on the style shown, and its OK without a change keeps the font as it was.
+    QCOMPARE(dialogStyle, shownStyle);
     QCOMPARE(QFontInfo(w->ActiveEditor()->font()).family(), shown);
+    QCOMPARE(QFontInfo(w->ActiveEditor()->font()).styleName(), shownStyle);
+    QCOMPARE(QFontInfo(w->ActiveEditor()->font()).pixelSize(), QFontInfo(editorFont).pixelSize());
     QVERIFY(fixedPitch(w->ActiveEditor()->font()));
     // What OK stored comes back in the next run.
     run.restart();
     QCOMPARE(QFontInfo(run.window()->ActiveEditor()->font()).family(), shown);
+    QCOMPARE(QFontInfo(run.window()->ActiveEditor()->font()).styleName(), shownStyle);
+    TRegistry reg(HKEY_CURRENT_USER);
+    QVERIFY(reg.OpenKey(LumoSettings::OptionsKey(), false));
+    QCOMPARE(reg.ReadString(QStringLiteral("editvzor2_FontStyle")), QStringLiteral("[]"));
+}
+
+// What a user meets at every start and with every document, through the start routine and
+// the keys: the file panel's folder in sight, the tab row reached by the keyboard, a taken
+// key named, the status bar right from the first moment, the start-up messages in Czech.
+void TestLumoUser::everyDayDetails_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("open folder in sight after F9") << QStringLiteral("folder");
+    QTest::newRow("Tab from the file list to the tab row, its menu key") << QStringLiteral("tabrow");
+    QTest::newRow("user-tag key a menu command owns") << QStringLiteral("takenkey");
+    QTest::newRow("status of a new document: 1, 1, 0") << QStringLiteral("newstatus");
+    QTest::newRow("tab closed while its file loads") << QStringLiteral("loadclosed");
+    QTest::newRow("argument in a missing folder") << QStringLiteral("missingfolder");
+}
+
+void TestLumoUser::everyDayDetails()
+{
+    QFETCH(QString, detail);
+    ScriptedBoxes boxes;
+    QTemporaryDir files;
+    QStringList arguments;
+    if (detail == QLatin1String("loadclosed"))
+        arguments << TestEnv::writeFile(files.path() + QStringLiteral("/velky.txt"), LargeDocument());
+    if (detail == QLatin1String("missingfolder"))
+        arguments << files.path() + QStringLiteral("/chybi/novy.txt");
+    LumoStart run(detail == QLatin1String("loadclosed") ? QStringList() : arguments);
+
+    if (detail == QLatin1String("missingfolder")) {
+        // The start-up ends with the reason, in the interface's language.
+        QCOMPARE(run.exitCode(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
+        const QString text = boxes.texts().constFirst();
+        QVERIFY2(text.startsWith(QStringLiteral("Soubor %1 nelze vytvořit - ").arg(arguments.constFirst())), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("error"), Qt::CaseInsensitive), qPrintable(text));
+        QVERIFY(!QFileInfo::exists(arguments.constFirst()));
+        return;
+    }
+    TMainForm *w = run.window();
+    QVERIFY(w);
+
+    if (detail == QLatin1String("folder")) {
+        // A folder deep enough that its entry lies far below the list's first rows.
+        QString deep = QDir(files.path()).canonicalPath();
+        for (int i = 0; i < 30; ++i)
+            deep += QStringLiteral("/slozka%1").arg(i);
+        QVERIFY(QDir().mkpath(deep));
+        LumoSettings::WriteStartDir(deep);
+        run.restart();
+        w = run.window();
+        QTest::keyClick(w->ActiveEditor(), Qt::Key_F9);
+        QListWidget *dirs = w->DirectoryListBox1;
+        QVERIFY(dirs->isVisible());
+        QCOMPARE(dirs->currentItem()->text().trimmed(), QStringLiteral("slozka29"));
+        QVERIFY(dirs->currentRow() > 30);
+        auto inSight = [dirs] {
+            const QRect r = dirs->visualItemRect(dirs->currentItem());
+            return r.top() >= 0 && r.bottom() < dirs->viewport()->height();
+        };
+        QTRY_VERIFY2(inSight(),
+                     qPrintable(QStringLiteral("row %1 at %2, list %3 high")
+                                    .arg(dirs->currentRow())
+                                    .arg(dirs->visualItemRect(dirs->currentItem()).top())
+                                    .arg(dirs->viewport()->height())));
+    } else if (detail == QLatin1String("tabrow")) {
+        QTest::keyClick(w->ActiveEditor(), Qt::Key_F9);
+        QVERIFY(w->FileListBox1->isVisible());
+        click(w->FileListBox1->viewport(), QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), w->FileListBox1);
+        key(w, Qt::Key_Tab);
+        QTabBar *bar = w->PageControl1->tabBar();
+        QCOMPARE(QApplication::focusWidget(), bar);
+        // The menu key, and the menu request the desktop sends with it to the focused widget.
+        key(w, Qt::Key_Menu);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, bar->rect().center(), bar->mapToGlobal(bar->rect().center()));
+        QApplication::sendEvent(QApplication::focusWidget(), &request);
+        QTRY_VERIFY(w->pmMAINPAGE->isVisible());
+        QCOMPARE(w->Action(QStringLiteral("mmZALOZKY"))->text(), QStringLiteral("Záložky dole"));
+        closeMenus();
+        // On into the document.
+        key(w, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->ActiveEditor());
+    } else if (detail == QLatin1String("takenkey")) {
+        seedThreeTags();
+        run.restart();
+        w = run.window();
+        onTagPage(w, [](Lumo::TfrmNASTAV *d) {
+            QListWidget *list = d->lstZNACKY;
+            click(list->viewport(), list->visualItemRect(list->item(0)).center());
+            click(d->HotKey2);
+            QTest::keyClick(d->HotKey2, Qt::Key_F, Qt::ControlModifier);
+            click(d->Edit1);
+            QStringList said;
+            for (QLabel *l : d->findChildren<QLabel *>())
+                if (l->isVisible() && l->text().contains(QStringLiteral("Ctrl+F")))
+                    said << l->text();
+            QCOMPARE(said, QStringList{QStringLiteral("Klávesa Ctrl+F je obsazena příkazem Najít...")});
+            click(d->btnOK);
+        });
+        // Ctrl+F stays with "Najít...".
+        QCOMPARE(w->mmUZIV->actions().value(0)->shortcut(), QKeySequence());
+    } else if (detail == QLatin1String("newstatus")) {
+        // The status bar shown in an earlier run: it is there from the start.
+        QVERIFY(chooseMenuItem(w, QStringLiteral("mmStatusBar")));
+        run.restart();
+        w = run.window();
+        QVERIFY(w->StatusBar->isVisible());
+        auto shown = [w] {
+            return QStringList{w->StatusBar->PanelText(0), w->StatusBar->PanelText(1), w->StatusBar->PanelText(2)};
+        };
+        QCOMPARE(shown(), (QStringList{"1", "1", "0"}));
+        QCOMPARE(w->StatusBar->PanelText(3), QStringLiteral("INS"));
+        QTest::keyClicks(w->ActiveEditor(), QStringLiteral("ab"));
+        QCOMPARE(shown(), (QStringList{"1", "3", "2"}));
+        QTest::keyClick(w->ActiveEditor(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(w->PageControl1->PageCount(), 2);
+        QCOMPARE(shown(), (QStringList{"1", "1", "0"}));
+        // Back on the first document: its caret.
+        QTest::keyClick(w->ActiveEditor(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(shown(), (QStringList{"1", "3", "2"}));
+        w->ActiveEditor()->SetModified(false);
+    } else if (detail == QLatin1String("loadclosed")) {
+        QVERIFY(chooseMenuItem(w, QStringLiteral("mmStatusBar")));
+        run.restart(arguments);
+        w = run.window();
+        QVERIFY(w->StatusBar->isVisible());
+        QCOMPARE(w->ActiveSheet()->Caption(), QStringLiteral("velky.txt"));
+        QVERIFY(w->ActiveEditor()->IsLoading());
+        QTRY_VERIFY(w->StatusBar->PanelText(6).startsWith(QStringLiteral("Načítání velky.txt: ")));
+        QTest::keyClick(w->ActiveEditor(), Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(w->PageControl1->PageCount(), 1);
+        QCOMPARE(w->StatusBar->PanelText(6), QString());
+        QVERIFY(boxes.shown.isEmpty());
+    }
 }
 
 ORVANE_TEST_MAIN(TestLumoUser)

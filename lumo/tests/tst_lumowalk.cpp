@@ -79,9 +79,11 @@ void TestLumoWalk::everyMenuAndDialog()
             continue;
         problems << windowsOpenedBy([item] { item->trigger(); }, QString(item->text()).remove(QLatin1Char('&')));
     }
-    if (english)
+    if (english) {
         for (const QString &text : LanguageChecks::czechTexts(w))
             problems << QStringLiteral("main window: Czech under English: ") + text;
+        problems << toolBarNotTitleCase(w);
+    }
     czechLeft() = false;
     screenshotPrefix().clear();
     problems.removeDuplicates();

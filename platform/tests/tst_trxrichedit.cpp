@@ -442,6 +442,10 @@ void TstTRxRichEdit::findAndNotFound()
     QCOMPARE(e.FindText(QStringLiteral("table"), 0, -1, TRxRichEdit::stMatchCase), 6);
     QCOMPARE(e.FindText(QStringLiteral("table"), 7, 5, 0), -1);
     QCOMPARE(e.FindText(QStringLiteral("tab"), 0, -1, TRxRichEdit::stWholeWord), -1);
+    // Back from the range's end: the last match that ends within it.
+    QCOMPARE(e.FindText(QStringLiteral("table"), 0, 11, TRxRichEdit::stBackward), 6);
+    QCOMPARE(e.FindText(QStringLiteral("table"), 0, 10, TRxRichEdit::stBackward), 0);
+    QCOMPARE(e.FindText(QStringLiteral("table"), 1, -1, TRxRichEdit::stBackward | TRxRichEdit::stWholeWord), 12);
     QSignalSpy notFound(&e, &TRxRichEdit::TextNotFound);
     e.SetSelStart(0);
     QVERIFY(e.FindNext(QStringLiteral("table"), TRxRichEdit::stMatchCase));
@@ -452,6 +456,14 @@ void TstTRxRichEdit::findAndNotFound()
     QCOMPARE(notFound.count(), 1);
     QCOMPARE(notFound.at(0).at(0).toString(), QStringLiteral("table"));
     QCOMPARE(e.SelStart(), 12);
+    // A no-break space is a character of its own: it finds only itself, and a blank does not
+    // find it, in either direction.
+    e.SetText(QStringLiteral(u"a b a\u00A0b"));
+    for (const int back : {0, int(TRxRichEdit::stBackward)}) {
+        QCOMPARE(e.FindText(QStringLiteral(u"a\u00A0b"), 0, -1, back), 4);
+        QCOMPARE(e.FindText(QStringLiteral("a b"), 0, -1, back), 0);
+        QCOMPARE(e.FindText(QStringLiteral("a b"), 1, -1, back), -1);
+    }
 }
 
 void TstTRxRichEdit::urlClick()

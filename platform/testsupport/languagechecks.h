@@ -128,6 +128,33 @@ inline QStringList repeatedAccessKeys(const QString &title, const QList<QAction 
     return repeated;
 }
 
+// Whether a caption is written in title case, as desktop English programs write menu items
+// and buttons ("Save As...", "Add to the Send To Folder"): every word begins with a capital
+// letter, short joining words inside the caption excepted. Words that do not begin with a
+// letter ("(#9)", "<P", "1") are taken as written.
+inline bool titleCase(const QString &caption)
+{
+    static const QStringList joining = {QStringLiteral("a"),   QStringLiteral("an"),   QStringLiteral("the"),
+                                        QStringLiteral("and"), QStringLiteral("or"),   QStringLiteral("nor"),
+                                        QStringLiteral("but"), QStringLiteral("of"),   QStringLiteral("to"),
+                                        QStringLiteral("in"),  QStringLiteral("on"),   QStringLiteral("at"),
+                                        QStringLiteral("by"),  QStringLiteral("for"),  QStringLiteral("as"),
+                                        QStringLiteral("from"), QStringLiteral("with"), QStringLiteral("into"),
+                                        QStringLiteral("per"), QStringLiteral("via")};
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &word = words.at(i);
+        if (!word.at(0).isLetter() || word.at(0).isUpper())
+            continue;
+        if (i > 0 && joining.contains(word))
+            continue;
+        return false;
+    }
+    return true;
+}
+
 // Texts of the window, its controls and its commands that hold a Czech letter. A placeholder
 // that the program replaces ("^čas^" in the date mask) is a word the user types, not text.
 // The controls inside `fromData` (panels built from the shipped data files, which stay Czech)

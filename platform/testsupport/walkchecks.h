@@ -5,11 +5,13 @@
 // window that shows is looked at page by page (the "..." buttons of a dialog opening the
 // windows they show in turn), then closed, and it must close. It reports access keys used
 // twice in one menu or on one dialog page, texts that their controls cut (labels, check boxes,
-// buttons, group titles, list and combo box entries at the window's default size) and, with
-// czechLeft() set (an English walk), program texts that hold a Czech letter.
+// buttons, group titles, list and combo box entries at the window's default size), page tabs
+// the tab row cannot show at once and, with czechLeft() set (an English walk), program texts
+// that hold a Czech letter and menu items and push buttons not in title case.
 // Header-only; any widget test may include it.
 
 #include "languagechecks.h"
+#include "tspeedbar.h"
 #include "tzqdialogs.h"
 #include "uichecks.h"
 
@@ -38,6 +40,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWindow>
@@ -86,8 +89,9 @@ inline QStringList repeatedKeysOnPage(QWidget *root, const QString &where)
     return repeated;
 }
 
-// The width a button needs to show its caption whole. A push button's style may ask for more
-// (a usual minimum width); a narrower one that still shows its text whole cuts nothing.
+// The width a button needs to show its caption whole, and a push button's caption clear of its
+// frame (a caption that touches the border reads as cut). A push button's style may ask for
+// more (a usual minimum width); a narrower one that still shows its text so cuts nothing.
 inline int captionWidth(const QAbstractButton *b)
 {
     if (qobject_cast<const QCheckBox *>(b) || qobject_cast<const QRadioButton *>(b))
@@ -97,9 +101,10 @@ inline int captionWidth(const QAbstractButton *b)
     int need = b->fontMetrics().horizontalAdvance(text);
     if (!b->icon().isNull())
         need += b->iconSize().width() + 4;
+    // At least this much room between a push button's caption and its frame at each side.
+    constexpr int captionMargin = 6;
     if (qobject_cast<const QPushButton *>(b))
-        need += b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
-              + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        need += 2 * (b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + captionMargin);
     return need;
 }
 
@@ -119,7 +124,18 @@ inline QStringList cutTexts(QWidget *root, const QString &where)
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!shown(w, root))
             continue;
-        if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            // Every page's tab in sight: none behind the row's scroll arrows or past its end.
+            QRect room = tabs->rect();
+            for (const QToolButton *arrow : tabs->findChildren<QToolButton *>())
+                if (arrow->isVisibleTo(tabs))
+                    room.setRight(qMin(room.right(), arrow->geometry().left() - 1));
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i) && !room.contains(tabs->tabRect(i)))
+                    cut << where + QStringLiteral(": page tab \"%1\" out of sight (tab row %2 px wide)")
+                                       .arg(tabs->tabText(i))
+                                       .arg(tabs->width());
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
             QString title = g->title();
             title.remove(QLatin1Char('&'));
             // The frame's title sits inside its borders, with a margin at each side.
@@ -216,6 +232,32 @@ inline void showPagesOf(QWidget *w)
     QCoreApplication::processEvents();
 }
 
+// Menu items and push buttons not in title case (checked in an English walk).
+inline QStringList notTitleCase(QWidget *root, const QString &where)
+{
+    QStringList found;
+    if (!czechLeft())
+        return found;
+    for (const QPushButton *b : root->findChildren<QPushButton *>())
+        if (shown(b, root) && !b->text().isEmpty() && !LanguageChecks::titleCase(b->text()))
+            found << where + QStringLiteral(": button not in title case: ") + b->text();
+    return found;
+}
+
+// The tool bars' buttons, on the bar or offered by its customization, not in title case
+// (checked in an English walk).
+inline QStringList toolBarNotTitleCase(QWidget *window)
+{
+    QStringList found;
+    if (!czechLeft())
+        return found;
+    for (TSpeedBar *bar : window->findChildren<TSpeedBar *>())
+        for (QAction *a : bar->AllItems())
+            if (!LanguageChecks::titleCase(a->text()))
+                found << QStringLiteral("tool bar: button not in title case: ") + a->text();
+    return found;
+}
+
 // Every page of a window: each tab of each tab widget in turn, as a click on the tab shows it;
 // a tab widget without its tab row shows its pages as the tree beside it chooses them (each
 // item clicked), or else one after another. `onPage`, when given, runs on each page shown
@@ -224,7 +266,7 @@ inline QStringList windowProblems(QWidget *window, const QString &name,
                                   const std::function<QStringList(const QString &)> &onPage = {})
 {
     const QString where = name.isEmpty() ? window->windowTitle() : name;
-    QStringList problems = repeatedKeysOnPage(window, where) + cutTexts(window, where);
+    QStringList problems = repeatedKeysOnPage(window, where) + cutTexts(window, where) + notTitleCase(window, where);
     QList<QWidget *> fromData;
     for (const QString &panel : dataPanels())
         if (panel.section(QLatin1Char('/'), 0, 0) == window->objectName())
@@ -238,7 +280,7 @@ inline QStringList windowProblems(QWidget *window, const QString &name,
     if (onPage)
         problems << onPage(where);
     auto lookAtPage = [&](const QString &page) {
-        problems << repeatedKeysOnPage(window, page) + cutTexts(window, page);
+        problems << repeatedKeysOnPage(window, page) + cutTexts(window, page) + notTitleCase(window, page);
         pageScreenshot(window, shot++);
         if (onPage)
             problems << onPage(page);
@@ -414,6 +456,24 @@ inline bool opensWindow(const QAction *a)
     return opensWindow(a->text());
 }
 
+// The items of a menu the user cannot open now (greyed) and of its submenus, not in title case
+// (checked in an English walk): the user reads them all the same.
+inline QStringList closedMenuNotTitleCase(QMenu *menu, const QString &where)
+{
+    QStringList found;
+    if (!czechLeft())
+        return found;
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        if (!LanguageChecks::titleCase(a->text()))
+            found << where + QStringLiteral(": menu item not in title case: ") + a->text();
+        if (a->menu())
+            found << closedMenuNotTitleCase(a->menu(), where + QStringLiteral(" / ") + a->text());
+    }
+    return found;
+}
+
 // A menu and its submenus as the user opens them: repeated access keys among the visible
 // items of each; the items that open a window are appended to `windowItems` (once each).
 inline QStringList menuProblems(QMenu *menu, const QString &where, QList<QAction *> *windowItems)
@@ -424,9 +484,13 @@ inline QStringList menuProblems(QMenu *menu, const QString &where, QList<QAction
     for (QAction *a : menu->actions()) {
         if (a->isSeparator() || !a->isVisible())
             continue;
+        if (czechLeft() && !LanguageChecks::titleCase(a->text()))
+            problems << where + QStringLiteral(": menu item not in title case: ") + a->text();
         if (a->menu()) {
             if (a->isEnabled())
                 problems << menuProblems(a->menu(), where + QStringLiteral(" / ") + a->text(), windowItems);
+            else
+                problems << closedMenuNotTitleCase(a->menu(), where + QStringLiteral(" / ") + a->text());
         } else if (windowItems && a->isEnabled() && opensWindow(a) && !windowItems->contains(a)) {
             windowItems->append(a);
         }
