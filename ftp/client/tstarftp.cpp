@@ -250,20 +250,19 @@ void TStarFtp::FtpMessage(int msg)
             closeDataSockets();
             m_abort = false;
         }
-        if (m_pending >= 1 && m_pending <= 9) {
-            const int kind = m_pending;
-            m_pending = 0;
-            switch (kind) {
-            case 1: emit OnLoggedIn(this); break;
-            case 2: emit OnDirectoryChanged(this); break;
-            case 3: emit OnDirectoryCreated(this); break;
-            case 4: emit OnDirectoryDeleted(this); break;
-            case 5: emit OnFileDeleted(this); break;
-            case 6: emit OnFileReceived(this); break;
-            case 7: emit OnFileStored(this); break;
-            case 8: emit OnListingDone(this); break;
-            case 9: emit OnFileRenamed(this); break;
-            }
+        const PendingCompletion kind = m_pending;
+        m_pending = PendingCompletion::None;
+        switch (kind) {
+        case PendingCompletion::None: break;
+        case PendingCompletion::LoggedIn: emit OnLoggedIn(this); break;
+        case PendingCompletion::DirectoryChanged: emit OnDirectoryChanged(this); break;
+        case PendingCompletion::DirectoryCreated: emit OnDirectoryCreated(this); break;
+        case PendingCompletion::DirectoryDeleted: emit OnDirectoryDeleted(this); break;
+        case PendingCompletion::FileDeleted: emit OnFileDeleted(this); break;
+        case PendingCompletion::FileReceived: emit OnFileReceived(this); break;
+        case PendingCompletion::FileStored: emit OnFileStored(this); break;
+        case PendingCompletion::ListingDone: emit OnListingDone(this); break;
+        case PendingCompletion::FileRenamed: emit OnFileRenamed(this); break;
         }
     }
 }
@@ -615,7 +614,7 @@ void TStarFtp::dispatchReply(const QString &line)
         }
         break;
     case FtpState::AwaitSyst:
-        m_pending = 1;
+        m_pending = PendingCompletion::LoggedIn;
         ServerType = ServerTypeFromSyst(line);
         if (!InitialDirectory.isEmpty()) {
             Command(QStringLiteral("CWD ") + InitialDirectory, FtpState::AwaitLoginCwd);
@@ -756,9 +755,9 @@ void TStarFtp::transferReply(const QString &line, FtpState state)
 // ---------------------------------------------------------------------------------------
 // Operations
 
-bool TStarFtp::operationGuards(int kind, bool setKindFirst)
+bool TStarFtp::operationGuards(PendingCompletion kind, bool setKindFirst)
 {
-    if (setKindFirst && kind)
+    if (setKindFirst && kind != PendingCompletion::None)
         m_pending = kind;
     if (!Connected) {
         info(ftpInfoDisconnected, QString());
@@ -775,7 +774,7 @@ bool TStarFtp::operationGuards(int kind, bool setKindFirst)
 void TStarFtp::ChangeDir(const QString &dir)
 {
     m_success = true;
-    if (!operationGuards(2, true))
+    if (!operationGuards(PendingCompletion::DirectoryChanged, true))
         return;
     if (hasLineBreak(dir)) {
         SetError(ftpErrNameHasLineBreak);
@@ -789,7 +788,7 @@ void TStarFtp::ChangeDir(const QString &dir)
 void TStarFtp::RemoveDir(const QString &dir)
 {
     m_success = true;
-    if (!operationGuards(4, true))
+    if (!operationGuards(PendingCompletion::DirectoryDeleted, true))
         return;
     if (hasLineBreak(dir)) {
         SetError(ftpErrNameHasLineBreak);
@@ -802,7 +801,7 @@ void TStarFtp::RemoveDir(const QString &dir)
 void TStarFtp::DeleteFile(const QString &name)
 {
     m_success = true;
-    if (!operationGuards(5, true))
+    if (!operationGuards(PendingCompletion::FileDeleted, true))
         return;
     if (hasLineBreak(name)) {
         SetError(ftpErrNameHasLineBreak);
@@ -814,14 +813,14 @@ void TStarFtp::DeleteFile(const QString &name)
 
 void TStarFtp::List()
 {
-    if (!operationGuards(8, true))
+    if (!operationGuards(PendingCompletion::ListingDone, true))
         return;
     Command(QStringLiteral("PWD"), FtpState::AwaitListPwd);
 }
 
 void TStarFtp::Quit()
 {
-    if (!operationGuards(0, false))
+    if (!operationGuards(PendingCompletion::None, false))
         return;
     Command(QStringLiteral("QUIT"), FtpState::AwaitQuit);
 }
@@ -829,9 +828,9 @@ void TStarFtp::Quit()
 void TStarFtp::Download()
 {
     m_success = true;
-    if (!operationGuards(6, false))
+    if (!operationGuards(PendingCompletion::FileReceived, false))
         return;
-    m_pending = 6;
+    m_pending = PendingCompletion::FileReceived;
     m_announcedSize = -1;
     if (!openTransferFiles(true))
         return;
@@ -841,13 +840,13 @@ void TStarFtp::Download()
 void TStarFtp::Upload()
 {
     m_success = true;
-    m_pending = 7;
+    m_pending = PendingCompletion::FileStored;
     if (!Connected) {
         info(ftpInfoDisconnected, QString());
         PostDone();
         return;
     }
-    if (!operationGuards(7, true))
+    if (!operationGuards(PendingCompletion::FileStored, true))
         return;
     if (!openTransferFiles(false))
         return;

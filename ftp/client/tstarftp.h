@@ -255,7 +255,25 @@ private:
     void rejectReply(qsizetype size);
     void dispatchReply(const QString &line);
     bool askIfEmpty(TFtpInfoNeeded need, QString &value);
-    bool operationGuards(int kind, bool setKindFirst);
+    // The completion event that the running operation ends with, posted by PostDone and sent
+    // by FtpMessage. None: the completion message sends no completion event.
+    // DirectoryCreated and FileRenamed have their events but no operation that asks for them.
+    enum class PendingCompletion {
+        None,
+        LoggedIn,          // Connect, set at the reply to SYST
+        DirectoryChanged,  // ChangeDir
+        DirectoryCreated,
+        DirectoryDeleted,  // RemoveDir
+        FileDeleted,       // DeleteFile
+        FileReceived,      // Download
+        FileStored,        // Upload
+        ListingDone,       // List
+        FileRenamed,
+    };
+    // The guards shared by the operations: refused when not connected or busy, else the busy
+    // mark is set. With setKindFirst the call's completion becomes pending before the guards,
+    // so a call refused as busy changes which event the running operation ends with.
+    bool operationGuards(PendingCompletion kind, bool setKindFirst);
 
     // Data channel.
     QString MakePortCommand();
@@ -279,7 +297,7 @@ private:
 
     bool m_success = true;
     bool m_busy = false;
-    int m_pending = 0;
+    PendingCompletion m_pending = PendingCompletion::None;
     FtpState m_state = FtpState::Idle;
     bool m_multiLine = false;
     QString m_replyCode;
