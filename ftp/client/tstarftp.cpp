@@ -96,7 +96,6 @@ TStarFtp::TStarFtp(QObject *owner)
     MaxReadEventsInARow = 1;
     m_abortTimer = new QTimer(this);
     m_abortTimer->setSingleShot(true);
-    m_abortTimer->setInterval(AbortTimeoutMs);
     connect(m_abortTimer, &QTimer::timeout, this, Guarded(this, &TStarFtp::abortUnanswered));
     m_greetingTimer = new QTimer(this);
     m_greetingTimer->setSingleShot(true);
@@ -107,7 +106,6 @@ TStarFtp::TStarFtp(QObject *owner)
     }));
     m_quitTimer = new QTimer(this);
     m_quitTimer->setSingleShot(true);
-    m_quitTimer->setInterval(QuitCloseMs);
     connect(m_quitTimer, &QTimer::timeout, this, Guarded(this, &TStarFtp::CloseConnection));
     OnSocketMessage = [this](TStarSocket *, int msg, qintptr, qintptr) { FtpMessage(msg); };
 }
@@ -390,7 +388,7 @@ void TStarFtp::SendCommand(const QString &command)
     if (command == QLatin1String("QUIT")) {
         // The server answers and closes; one that keeps the connection is not waited for.
         m_quitSent = true;
-        m_quitTimer->start();
+        m_quitTimer->start(QuitCloseMs);
     }
     if (command.startsWith(QLatin1String("PASS ")))
         info(ftpInfoCommand, QStringLiteral("PASS ********\r\n"));
@@ -469,7 +467,7 @@ void TStarFtp::Abort()
     // A running operation that the server leaves unanswered ends after a while (the abort
     // mark then still stands; the completion clears it and stops the timer).
     if (m_busy)
-        m_abortTimer->start();
+        m_abortTimer->start(AbortTimeoutMs);
     SendCommand(QStringLiteral("ABOR"));
     if (m_closing || !holdsSocket())
         return;

@@ -144,14 +144,14 @@ public:
 
     // An abort that the server has not answered within this time ends the transfer as a
     // failed one (error 30): data sockets closed, the old file of a download kept, the
-    // operation completed.
-    static constexpr int AbortTimeoutMs = 10000;
+    // operation completed. Settable so that tests need not wait the full time.
+    int AbortTimeoutMs = 10000;
     // The server's greeting is awaited this long after the connection is made; then the
     // connection ends with error 35. Settable so that tests need not wait the full time.
     int GreetingTimeoutMs = 30000;
     // A connection the server keeps open after its answer to QUIT is closed by the client
-    // after this time.
-    static constexpr int QuitCloseMs = 3000;
+    // after this time. Settable so that tests need not wait the full time.
+    int QuitCloseMs = 3000;
     // A listing ends after this many lines with error 31; the lines read so far are kept.
     static constexpr int ListingLineLimit = 500000;
     // A multi-line reply longer than this in all (as a single line's limit) ends the

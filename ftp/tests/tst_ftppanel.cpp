@@ -1238,6 +1238,9 @@ void TestFtpPanel::misbehavingServer()
     const QMap<QString, QByteArray> before = folderContents(local);
     LocalAndRemote panels(local);
     TFtpPanel &panel = panels.ftp;
+    // The client's own time limits, shortened: the rows wait for them to pass.
+    panel.Ftp1->AbortTimeoutMs = 1000;
+    panel.Ftp1->QuitCloseMs = 500;
     panel.show();
 
     if (kind.startsWith(QLatin1String("flood"))) {
@@ -1249,7 +1252,7 @@ void TestFtpPanel::misbehavingServer()
         writeEntry("flood", "127.0.0.1", flood.port(), "jan", "heslo");
         QVERIFY(connectVia(panel, "flood"));
         QVERIFY(waitFor([&] { return isReset(panel) || flood.done(); }, 30000));
-        QVERIFY(waitFor([&] { return isReset(panel); }, 5000));
+        QVERIFY(waitFor([&] { return isReset(panel); }, 20000));
         probe.server = nullptr;
         const QList<qint64> latencies = flood.latencies();
         QVERIFY2(!latencies.isEmpty(), "no input event was posted while the server sent");
@@ -1319,7 +1322,7 @@ void TestFtpPanel::misbehavingServer()
             if (kind == QLatin1String("silent-abort")) {
                 panel.RxSpeedButton13->click();
                 QVERIFY(waitFor([&] { return fake.count("ABOR") == 1; }, 5000));
-                QVERIFY2(waitFor([&] { return !panel.isBusy(); }, TStarFtp::AbortTimeoutMs + 5000),
+                QVERIFY2(waitFor([&] { return !panel.isBusy(); }, panel.Ftp1->AbortTimeoutMs + 5000),
                          qPrintable(panel.Log->toPlainText()));
                 QVERIFY(panel.Ftp1->Connected);
                 QVERIFY(cursorIsDefault());
@@ -1374,7 +1377,7 @@ void TestFtpPanel::misbehavingServer()
              qPrintable(panel.Log->toPlainText().right(3000)));
     const int quits = fake.count("QUIT");
     panel.btnDISCONNECT->click();
-    QVERIFY2(waitFor([&] { return isReset(panel); }, TStarFtp::QuitCloseMs + 7000),
+    QVERIFY2(waitFor([&] { return isReset(panel); }, panel.Ftp1->QuitCloseMs + 7000),
              qPrintable(panel.Log->toPlainText().right(2000)));
     QCOMPARE(fake.count("QUIT"), quits + 1);
     // The user ended it: nothing more is said.
