@@ -3,6 +3,7 @@
 #include "appdir.h"
 #include "codepage.h"
 #include "safewrite.h"
+#include "storedfile.h"
 #include "textconversions.h"
 
 #include <QCoreApplication>
@@ -13,18 +14,21 @@ namespace AliasFile {
 
 namespace {
 
+constexpr qint64 kBound = StoredFile::kDataBound;
+
+// A file that is not read (missing, not a regular file, too large) is never written either.
 bool readText(const QString &fileName, QString &text, QString *errorText)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const StoredFile::Result read = StoredFile::Read(fileName, kBound, bytes);
+    if (read.state == StoredFile::State::Missing) {
         if (errorText)
             *errorText = QCoreApplication::translate("AliasFile", "Soubor %1 nelze otevřít.").arg(fileName);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    if (!read.read()) {
         if (errorText)
-            *errorText = QCoreApplication::translate("AliasFile", "Soubor %1 nelze přečíst.").arg(fileName);
+            *errorText = StoredFile::RefusalText(fileName, read);
         return false;
     }
     text = CodePage::decode(bytes);
@@ -167,6 +171,11 @@ QList<QPair<QString, QStringList>> readSections(const QString &fileName)
 QString FileName(const QString &appDir)
 {
     return AppDir::findNoCase(appDir, QStringLiteral("alias.dat"));
+}
+
+QString RefusalText(const QString &fileName)
+{
+    return StoredFile::RefusalText(fileName, StoredFile::Check(fileName, kBound));
 }
 
 QStringList SectionNames(const QString &fileName)

@@ -17,6 +17,10 @@ namespace AliasFile {
 // The alias file in a program folder (ending in "/"), whatever the letter case of its name.
 QString FileName(const QString &appDir);
 
+// Empty, or the Czech message that says the file is present but not read (not a regular file,
+// or larger than the bound of data files): it then reads as empty and is never written.
+QString RefusalText(const QString &fileName);
+
 // The section names in file order; a missing file gives none.
 QStringList SectionNames(const QString &fileName);
 // The lines of a section (empty when there is no such section).

@@ -8,10 +8,6 @@
         <translation>The file %1 cannot be opened.</translation>
     </message>
     <message>
-        <source>Soubor %1 nelze přečíst.</source>
-        <translation>The file %1 cannot be read.</translation>
-    </message>
-    <message>
         <source>Soubor %1 se nepodařilo uložit.</source>
         <translation>The file %1 could not be saved.</translation>
     </message>

@@ -1,9 +1,8 @@
 #include "specialchars.h"
 
 #include "codepage.h"
+#include "storedfile.h"
 #include "textconversions.h"
-
-#include <QFile>
 
 namespace SpecialChars {
 
@@ -22,12 +21,13 @@ QList<Entry> Parse(const QByteArray &bytes)
     return entries;
 }
 
-QList<Entry> Load(const QString &fileName)
+QList<Entry> Load(const QString &fileName, QString *refusal)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return Parse(file.readAll());
+    QByteArray bytes;
+    const StoredFile::Result read = StoredFile::Read(fileName, StoredFile::kSmallBound, bytes);
+    if (refusal)
+        *refusal = StoredFile::RefusalText(fileName, read);
+    return read.read() ? Parse(bytes) : QList<Entry>();
 }
 
 } // namespace SpecialChars

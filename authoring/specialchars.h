@@ -15,8 +15,10 @@ struct Entry {
 };
 
 QList<Entry> Parse(const QByteArray &bytes);
-// The entries of a file; a missing or unreadable file gives none.
-QList<Entry> Load(const QString &fileName);
+// The entries of a file; a missing or unreadable file gives none, and so does one that is not
+// a regular file or is larger than the bound of small data files: `refusal` then gets the
+// Czech message that says so (empty otherwise).
+QList<Entry> Load(const QString &fileName, QString *refusal = nullptr);
 
 // Where the n-th entry (from 0) stands in the two-row grid, and back.
 inline int Column(int n) { return n / 2; }

@@ -23,7 +23,9 @@ QString pageCaption(const QString &fileName)
 
 QStringList templateFiles(const QString &folder)
 {
-    QStringList files = QDir(folder).entryList({QStringLiteral("*.spd")}, QDir::Files, QDir::NoSort);
+    // Every entry of the name, not only regular files: one that cannot be read is reported.
+    QStringList files = QDir(folder).entryList({QStringLiteral("*.spd")},
+                                               QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
     std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });

@@ -98,7 +98,7 @@ bool isValidIdent(const QString &name)
 Definition load(const QString &fileName)
 {
     Definition d;
-    TIniFile ini(fileName);
+    TIniFile ini(fileName, StoredFile::kSmallBound);
     const QString global = QStringLiteral("Global");
     d.height = ini.ReadInteger(global, QStringLiteral("Height"), 200);
     d.width = ini.ReadInteger(global, QStringLiteral("Width"), 260);

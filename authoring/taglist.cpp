@@ -37,7 +37,7 @@ Entry splitValue(const QString &value)
 LoadResult load(const QString &fileName)
 {
     LoadResult result;
-    TIniFile ini(fileName);
+    TIniFile ini(fileName, StoredFile::kDataBound);
     for (int n = 1;; ++n) {
         const QString value = ini.ReadString(QStringLiteral("Seznam"), QStringLiteral("Tag") + QString::number(n), QString());
         if (value.isEmpty())
@@ -82,7 +82,7 @@ QString entryValue(const Entry &entry)
 
 void writeEntry(const QString &fileName, int number, const Entry &entry)
 {
-    TIniFile ini(fileName);
+    TIniFile ini(fileName, StoredFile::kDataBound);
     ini.WriteString(QStringLiteral("Seznam"), QStringLiteral("tag") + QString::number(number), entryValue(entry));
 }
 

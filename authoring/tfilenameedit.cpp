@@ -4,7 +4,6 @@
 #include "picturefile.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -31,7 +30,6 @@ TFilenameEdit::TFilenameEdit(bool pictures, QWidget *parent) : QWidget(parent), 
     lay->addWidget(m_edit, 1);
     lay->addWidget(m_button);
     setFocusProxy(m_edit);
-    m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::textChanged, this, Guarded([this] { emit Change(); }));
     connect(m_edit, &QLineEdit::textEdited, this, Guarded([this] { m_typed = true; }));
     connect(m_edit, &QLineEdit::editingFinished, this, Guarded(this, &TFilenameEdit::commit));
@@ -72,13 +70,6 @@ void TFilenameEdit::browse()
     }
     if (!chosen.isEmpty())
         setText(chosen);
-}
-
-bool TFilenameEdit::eventFilter(QObject *watched, QEvent *e)
-{
-    if (watched == m_edit && e->type() == QEvent::FocusIn)
-        emit Enter();
-    return QWidget::eventFilter(watched, e);
 }
 
 QString openPictureDialog(QWidget *parent, const QString &title, const QString &filter, const QString &folder)

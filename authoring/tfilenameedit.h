@@ -7,10 +7,11 @@
 
 #include <functional>
 
-// A file-name edit with a browse button. The text changes and the focus arriving are reported
-// (Change, Enter), and so is a finished name (Finished), which a dialog may turn into a
-// relative link: a name typed by hand is finished only when the field is left or Return
-// pressed, since a link made of half a path ("/" alone, "/ho") is no link to anything.
+// A file-name edit with a browse button. The text changes are reported (Change), and so is a
+// finished name (Finished), which a dialog may turn into a relative link: a name typed by hand
+// is finished only when the field is left or Return pressed, since a link made of half a path
+// ("/" alone, "/ho") is no link to anything. The focus arriving reports nothing: a dialog that
+// acted on it would act on every return of the focus, also from its own message box.
 class TFilenameEdit : public QWidget
 {
     Q_OBJECT
@@ -36,11 +37,7 @@ public:
 signals:
     // Every change of the text, typed or set.
     void Change();
-    void Enter();
     void Finished();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     QLineEdit *m_edit;

@@ -39,9 +39,10 @@ void TSpecialChars::setCellSize(int width, int height)
     strGrid->verticalHeader()->setDefaultSectionSize(height);
 }
 
-void TSpecialChars::LoadSpecialChars(const QString &fileName)
+QString TSpecialChars::LoadSpecialChars(const QString &fileName)
 {
-    const QList<SpecialChars::Entry> entries = SpecialChars::Load(fileName);
+    QString refusal;
+    const QList<SpecialChars::Entry> entries = SpecialChars::Load(fileName, &refusal);
     // Cells of 15 by 15 pixels at the least, larger where the font needs it: a row lower
     // than the font's line cuts the accents of capitals, a narrow column wide characters.
     const QFontMetrics fm(strGrid->font());
@@ -60,6 +61,7 @@ void TSpecialChars::LoadSpecialChars(const QString &fileName)
         strGrid->setItem(SpecialChars::Row(n), SpecialChars::Column(n), cell);
         StrHolder11 << entries[n].text;
     }
+    return refusal;
 }
 
 void TSpecialChars::itemSPECClick(QAction *itemSPEC, QAction *specButton, bool visible)

@@ -22,7 +22,8 @@ public:
     TSpecialChars(QScrollArea *panel, std::function<TRxRichEdit *()> activeEditor, QObject *parent = nullptr);
 
     // Reads the file into the grid and StrHolder11; a missing file leaves the panel empty.
-    void LoadSpecialChars(const QString &fileName);
+    // Returns empty, or the Czech message for a file that is present but not read.
+    QString LoadSpecialChars(const QString &fileName);
     // Shows or hides the panel; the menu item's check mark and the button follow.
     void itemSPECClick(QAction *itemSPEC, QAction *specButton, bool visible);
     void strGridClick(int row, int column);

@@ -49,6 +49,15 @@ void setControlText(QWidget *w, const QString &text)
     }
 }
 
+namespace {
+QString unquotedName(QString text)
+{
+    if (text.startsWith(u'"'))
+        text = text.mid(1).chopped(text.size() > 1 ? 1 : 0);
+    return text;
+}
+} // namespace
+
 TTagDialogBuilder::TTagDialogBuilder(TfrmTAGEDIT *dialog, Context context, QObject *parent)
     : QObject(parent), m_dialog(dialog), m_context(std::move(context))
 {
@@ -92,6 +101,34 @@ void TTagDialogBuilder::build(const TagDefinition::Definition &definition, const
     }
     fitToFonts();
     focusFirstField();
+    showPrefilledPicture();
+}
+
+void TTagDialogBuilder::showPrefilledPicture()
+{
+    // The picture the tag names shows in the dialog when it can be read; its size, its name
+    // and the other fields stay as the tag has them, and a picture that cannot be read is
+    // no error here (it may be on a web server, or not made yet).
+    auto *view = qobject_cast<QLabel *>(findControl(QStringLiteral("imageview")));
+    if (!view)
+        return;
+    for (const TagDefinition::ControlLine &line : std::as_const(m_lines)) {
+        if (line.kind != Kind::PictureName)
+            continue;
+        const QString name = unquotedName(controlText(findControl(line.name)));
+        QImage image;
+        if (PictureFile::isGifOrJpgName(name) && PictureFile::load(QDir(folder()).filePath(name), image))
+            showPicture(view, image);
+        return;
+    }
+}
+
+void TTagDialogBuilder::showPicture(QLabel *view, const QImage &image)
+{
+    view->setPixmap(QPixmap::fromImage(image));
+    view->resize(image.size());
+    if (QWidget *inner = view->parentWidget())
+        inner->resize(image.size() + QSize(2, 2));
 }
 
 void TTagDialogBuilder::focusFirstField()
@@ -227,15 +264,14 @@ QWidget *TTagDialogBuilder::createControl(const TagDefinition::ControlLine &line
         f->DialogTitle = tr("Prohlížet");
         f->Filter = pictures ? tr("GIF a JPG soubory (*.gif *.jpg *.GIF *.JPG *.Gif *.Jpg)") : tr("Všechny soubory (*)");
         f->setText(prefill);
-        // Connected after the prefill: the conversion runs on the user's finished names (not
-        // at each typed key) and on focus.
-        if (pictures) {
+        // Connected after the prefill, and to the user's finished names only (chosen, or typed
+        // and left): not at each typed key, and not when the field gets the focus. A handler
+        // run on focus would rewrite the tag's values on F4 and OK alone, and its error box
+        // would give the focus back to the field and so come back after every answer.
+        if (pictures)
             connect(f, &TFilenameEdit::Finished, this, Guarded([this, f] { PictureNameChange(f); }));
-            connect(f, &TFilenameEdit::Enter, this, Guarded([this, f] { PictureNameChange(f); }));
-        } else {
+        else
             connect(f, &TFilenameEdit::Finished, this, Guarded([this, f] { FileNameChange(f); }));
-            connect(f, &TFilenameEdit::Enter, this, Guarded([this, f] { FileNameChange(f); }));
-        }
         w = f;
         break;
     }
@@ -335,25 +371,17 @@ QList<TagBuilder::ControlValue> TTagDialogBuilder::values() const
     return out;
 }
 
-namespace {
-QString unquoted(QString text)
-{
-    if (text.startsWith(u'"'))
-        text = text.mid(1).chopped(text.size() > 1 ? 1 : 0);
-    return text;
-}
-} // namespace
 
 void TTagDialogBuilder::FileNameChange(QWidget *sender)
 {
-    const QString text = unquoted(controlText(sender));
+    const QString text = unquotedName(controlText(sender));
     const QString slash = m_context.options ? m_context.options().linkSlash : QStringLiteral("/");
     setControlText(sender, TagDefinition::RelativeLink(folder(), text, slash));
 }
 
 void TTagDialogBuilder::PictureNameChange(QWidget *sender)
 {
-    const QString name = unquoted(controlText(sender));
+    const QString name = unquotedName(controlText(sender));
     if (!PictureFile::isGifOrJpgName(name))
         return;
     auto *view = qobject_cast<QLabel *>(findControl(QStringLiteral("imageview")));
@@ -368,10 +396,7 @@ void TTagDialogBuilder::PictureNameChange(QWidget *sender)
         MsgBox::error(error, m_dialog);
         return;
     }
-    view->setPixmap(QPixmap::fromImage(image));
-    view->resize(image.size());
-    if (QWidget *inner = view->parentWidget())
-        inner->resize(image.size() + QSize(2, 2));
+    showPicture(view, image);
     if (QWidget *h = findControl(QStringLiteral("xheight")))
         setControlText(h, QString::number(image.height()));
     if (QWidget *w = findControl(QStringLiteral("xwidth")))

@@ -9,6 +9,8 @@
 #include <functional>
 
 class TfrmTAGEDIT;
+class QImage;
+class QLabel;
 class QWidget;
 
 // Fills the host dialog with the controls of a definition file, prefills them from the
@@ -32,7 +34,9 @@ public:
     // The values in the order the controls were created (named, value-bearing controls only).
     QList<TagBuilder::ControlValue> values() const;
 
-    // Event handlers of the created controls.
+    // Event handlers of the created controls. The file-name handlers run when the user has
+    // chosen a file or finished typing its name, never when a field gets the focus: the
+    // picture's size goes into the size fields only when the user chooses a picture.
     void FileNameChange(QWidget *sender);
     void PictureNameChange(QWidget *sender);
     void PanelZmenaBarvy(QWidget *sender);
@@ -46,6 +50,8 @@ private:
     // frame and the dialog to the controls, so that nothing is cut with this desktop's fonts.
     void fitToFonts();
     void focusFirstField();
+    void showPrefilledPicture();
+    static void showPicture(QLabel *view, const QImage &image);
     QWidget *createControl(const TagDefinition::ControlLine &line, const QString &prefill);
     QString folder() const;
 

@@ -60,9 +60,9 @@ def big_file(path, size_mb):
     return path
 
 
-def prepare(work, label, exe, ini):
+def prepare(work, label, exe, ini=None):
     """A fresh run folder: program folder (data copied, programs and modules linked) holding
-    the configuration file, private HOME and registry."""
+    the configuration file (none when ini is None), private HOME and registry."""
     run = os.path.join(work, f"run-{label}")
     shutil.rmtree(run, ignore_errors=True)
     home = os.path.join(run, "home")
@@ -83,7 +83,8 @@ def prepare(work, label, exe, ini):
 
     shutil.copytree(os.path.dirname(exe), app, copy_function=place,
                     ignore=lambda d, names: [n for n in names if n.lower() == "orvane.ini" or n.upper() == "PROJEKT"])
-    shutil.copyfile(ini, os.path.join(app, "orvane.ini"))
+    if ini:
+        shutil.copyfile(ini, os.path.join(app, "orvane.ini"))
     env.update(ORVANE_APPDIR=app + "/", ORVANE_REGISTRY=f"{home}/registry", QTWEBENGINE_DISABLE_SANDBOX="1")
     return [os.path.join(app, "orvane")], env
 

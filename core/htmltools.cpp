@@ -4,6 +4,7 @@
 #include "appdir.h"
 #include "guarded.h"
 #include "mainroutines.h"
+#include "msgbox.h"
 #include "taliases.h"
 #include "taliaspage.h"
 #include "tfrmnastaveni.h"
@@ -69,7 +70,9 @@ TSpecialChars *InstallSpecialChars(TMainForm *form)
             }));
         }
     }
-    sc->LoadSpecialChars(AppDir::findNoCase(GetAppDir(), QStringLiteral("special.dat")));
+    const QString refusal = sc->LoadSpecialChars(AppDir::findNoCase(GetAppDir(), QStringLiteral("special.dat")));
+    if (!refusal.isEmpty())
+        MsgBox::error(refusal, form);
     if (form->scrbSPEC()) {
         // 66 pixels, or what the two rows and the grid's scroll bar need with this font.
         QTableWidget *grid = sc->strGrid;
@@ -155,4 +158,7 @@ void LoadSpecialCharsStep(TMainForm *form)
 void LoadAliasesStep(TMainForm *form)
 {
     InstallAliases(form);
+    const QString refusal = AliasFile::RefusalText(AliasFile::FileName(GetAppDir()));
+    if (!refusal.isEmpty())
+        MsgBox::error(refusal, form);
 }

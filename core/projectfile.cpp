@@ -13,6 +13,15 @@ namespace ProjectFile {
 
 namespace {
 
+// Projects list file names (100,000 documents take 2.5 MB): a larger file is no project the
+// program wrote.
+constexpr qint64 kBound = StoredFile::kDataBound;
+
+} // namespace
+
+
+namespace {
+
 const QString kProjekt = QStringLiteral("Projekt");
 const QString kSoubory = QStringLiteral("Soubory");
 
@@ -69,7 +78,8 @@ Data read(const QString &path)
     Data data;
     if (!QFileInfo::exists(path))
         return data;
-    TIniFile ini(path);
+    TIniFile ini(path, kBound);
+    data.refusal = StoredFile::RefusalText(path, ini.FileState());
     data.root = ini.ReadString(kProjekt, QStringLiteral("root"), QString());
     for (int n = 1;; ++n) {
         const QString value = ini.ReadString(kSoubory, fileKey(n), QString());
@@ -83,7 +93,7 @@ Data read(const QString &path)
 void create(const QString &path, const QString &name, const QString &root)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    TIniFile ini(path);
+    TIniFile ini(path, kBound);
     TIniBatch batch(ini);
     ini.WriteString(kProjekt, QStringLiteral("Nazev"), name);
     ini.WriteString(kProjekt, QStringLiteral("Root"), root);
@@ -92,7 +102,7 @@ void create(const QString &path, const QString &name, const QString &root)
 
 void saveFiles(const QString &path, const QStringList &files)
 {
-    TIniFile ini(path);
+    TIniFile ini(path, kBound);
     TIniBatch batch(ini);
     for (int n = 1;; ++n) {
         if (ini.ReadString(kSoubory, fileKey(n), QString()).isEmpty())
@@ -121,7 +131,7 @@ bool rename(const QString &oldPath, const QString &newName, QString *newPath, QS
             *error = QCoreApplication::translate("ProjectFile", "Projekt se nepodařilo přejmenovat.");
         return false;
     }
-    TIniFile ini(target);
+    TIniFile ini(target, kBound);
     ini.WriteString(kProjekt, QStringLiteral("Nazev"), newName);
     if (newPath)
         *newPath = target;

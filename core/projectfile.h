@@ -31,6 +31,9 @@ bool checkName(const QString &name, QString *error);
 struct Data {
     QString root;
     QStringList files;
+    // Empty, or the Czech message for a file that is present but not read (not a regular file,
+    // or larger than a project file can be): it reads as empty and every write to it fails.
+    QString refusal;
 };
 // A missing file reads as an empty project. Documents are read from Soubor1 on until the
 // first missing or empty value.

@@ -26,7 +26,7 @@ QStringList headLines(const QString &productVersion)
 
 // The stored items of a "section.key" list section, read as written (an indented template
 // line keeps its blanks). `count` is the list's length when another list's Count gives it.
-QStringList listItems(const TIniFile &ini, const QString &section, int count)
+QStringList listItems(const TIniFile &ini, const QString &section, qint64 count)
 {
     return ReadStoredList(ini.ReadSection(section), QStringLiteral("Item"), 0, count,
                           [&](const QString &key) { return ini.ReadStringRaw(section, key, QString()); });
@@ -34,7 +34,9 @@ QStringList listItems(const TIniFile &ini, const QString &section, int count)
 
 QStringList listItems(const TIniFile &ini, const QString &section)
 {
-    return listItems(ini, section, ini.ReadInteger(section, QStringLiteral("Count"), 0));
+    const QString count = QStringLiteral("Count");
+    return listItems(ini, section,
+                     StoredListCount(ini.ValueExists(section, count) ? ini.ReadString(section, count, QString()) : QString()));
 }
 
 // Items of a list section joined with CR LF after each.
@@ -62,7 +64,8 @@ void ReadStartupConfig(const QString &iniFileName, const QString &productVersion
 {
     TIniFile ini(iniFileName);
     const TIniReadScope scope(ini);
-    if (!QFileInfo::exists(iniFileName)) {
+    config.File = ini.FileState();
+    if (config.File.state == StoredFile::State::Missing && !QFileInfo(iniFileName).isSymLink()) {
         config.FFirstRun = true;
         config.FTemplateHead = DefaultTemplateHead(productVersion);
         config.FTemplateFoot = DefaultTemplateFoot();
@@ -93,7 +96,7 @@ void ReadStartupConfig(const QString &iniFileName, const QString &productVersion
     config.Browsers.clear();
     const QString browsersSection = QStringLiteral("Options.lstBrowsers_Items");
     const QStringList names = listItems(ini, browsersSection);
-    const QStringList programs = listItems(ini, QStringLiteral("Options.lstCesty_Items"), int(names.size()));
+    const QStringList programs = listItems(ini, QStringLiteral("Options.lstCesty_Items"), names.size());
     for (qsizetype i = 0; i < names.size(); ++i)
         config.Browsers.append({names[i], programs.value(i)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvaneoptions.h"
+#include "storedfile.h"
 
 #include <QList>
 #include <QString>
@@ -19,6 +20,9 @@ struct TStartupConfig {
     QString FTemplateFoot;  // on a first run without a final line break
     OrvaneOptions Options;
     QList<TBrowserEntry> Browsers;
+    // How the file was found: a refused one (not a regular file, or too large) is read as
+    // empty (every default) and never written.
+    StoredFile::Result File;
 };
 
 // The built-in page template of a first run.

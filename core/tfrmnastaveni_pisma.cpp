@@ -9,7 +9,6 @@
 #include "vclvalues.h"
 
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -103,17 +102,16 @@ void TfrmNastaveni::applyMemoColor(TColor color)
 
 void TfrmNastaveni::btnPismoClick()
 {
-    // The dialog starts on the font the sample really shows: a stored family that the system
-    // lacks would make it fall back to its own default, which its OK would then store.
-    const QFont shown = ResolvedFont(Memo1->font());
-    QFont font = shown;
-    bool ok = false;
-    if (g_fontHook)
-        ok = g_fontHook(font, this);
-    else
-        font = QFontDialog::getFont(&ok, shown, this);
-    if (!ok)
+    // The dialog starts on the font the sample really shows; OK without a change keeps the
+    // sample's font as it is.
+    QFont font = Memo1->font();
+    if (g_fontHook) {
+        font = ResolvedFont(font);
+        if (!g_fontHook(font, this))
+            return;
+    } else if (!ChooseFont(font, this)) {
         return;
+    }
     Memo1->setFont(font);
     edtPOPIS->setFont(font);
 }

@@ -45,7 +45,7 @@ void TfrmNastaveni::LoadTagColours()
     StrHolder2.clear();
     const QString file = AppDir::dataFile(QStringLiteral("HTML/all.tag"));
     if (QFileInfo::exists(file)) {
-        TIniFile ini(file);
+        TIniFile ini(file, StoredFile::kDataBound);
         for (int n = 1;; ++n) {
             const QString value = ini.ReadString(QStringLiteral("Seznam"), QStringLiteral("Tag%1").arg(n), QString());
             if (value.isEmpty())

@@ -24,6 +24,7 @@ class QScrollArea;
 class TRxTrayIcon;
 class TZqOpenDialog;
 class TZqSaveDialog;
+class FileCommands;
 class TSpeedBar;
 class TStatusBar;
 class TFormStorage;
@@ -138,11 +139,15 @@ public:
 
     // File commands (tmainform_files.cpp) ------------------------------------------------------
     void mmOpenClick();
-    void mmSaveClick() { SaveDocument(); }
-    void mmSaveAsClick() { SaveDocumentAs(); }
+    // The commands that save or close documents or the window run one at a time: one given
+    // while another waits for its file to be written runs after it.
+    void mmSaveClick();
+    void mmSaveAsClick();
     // Save writes the active document to its path, or asks for a name (Save As) when no
     // file exists there. Cancelled: the user cancelled a dialog or a question; Failed: the
-    // write failed and was reported. In both cases the document stays modified.
+    // write failed and was reported. In both cases the document stays modified. The file is
+    // written off the window's thread, which answers meanwhile; the call returns when it is
+    // written. An edit made meanwhile leaves the document modified.
     enum class SaveResult { Saved, Cancelled, Failed };
     SaveResult SaveDocument();
     SaveResult SaveDocumentAs();
@@ -150,7 +155,7 @@ public:
     void mmSAVEBLOCKClick();
     // Closes the active document, asking first when it is modified. False when it stays;
     // `writeFailed` then tells whether a save the user asked for failed (and was reported).
-    void pmaClosePageClick() { CloseDocument(); }
+    void pmaClosePageClick();
     bool CloseDocument(bool *writeFailed = nullptr);
     void mmCloseAllClick();
     void mmFileClick();
@@ -309,6 +314,7 @@ private:
     void connectEditor(TRxRichEdit *editor);
     void ShowFileMissing(const QString &fileName);
     void showLoadProgress(TRxRichEdit *editor, const QString &fileName);
+    void documentSaved(TTabSheet *sheet, TRxRichEdit *editor, bool unchanged);
     void focusEditor(TRxRichEdit *editor);
     void setCommandHint(const QString &name, const QString &hint);
     void bringToFront();
@@ -370,10 +376,11 @@ private:
         QLabel *lblIndent = nullptr;
     } m_hidden;
 
-    // The file dialogs of the File menu and the file panel.
+    // The file dialogs of the File menu and the file panel, and the file commands running.
     struct FileDialogs {
         TZqOpenDialog *OpenDialog1 = nullptr;
         TZqSaveDialog *SaveDialog1 = nullptr;
+        FileCommands *Commands = nullptr;
     } m_fileDialogs;
 
     // Settings kept in orvane.ini: the window's own section "Global" and the recent files.

@@ -19,41 +19,6 @@
 #include <QFileInfo>
 #include <QSplitter>
 
-namespace {
-
-// A widget's extent along its splitter (or its own size when it has no splitter).
-int extentOf(const QWidget *w, Qt::Orientation o)
-{
-    return o == Qt::Horizontal ? w->width() : w->height();
-}
-
-void setExtent(QWidget *w, Qt::Orientation o, int value)
-{
-    if (value <= 0)
-        return;
-    if (auto *splitter = qobject_cast<QSplitter *>(w->parentWidget()); splitter && splitter->orientation() == o) {
-        QList<int> sizes = splitter->sizes();
-        const int index = splitter->indexOf(w);
-        int total = 0;
-        for (int s : sizes)
-            total += s;
-        if (index < 0 || sizes.size() < 2 || total <= value)
-            return;
-        // The neighbour that follows (or precedes, for the last one) gives or takes the space.
-        const int other = index + 1 < sizes.size() ? index + 1 : index - 1;
-        sizes[other] += sizes[index] - value;
-        sizes[index] = value;
-        splitter->setSizes(sizes);
-        return;
-    }
-    if (o == Qt::Horizontal)
-        w->resize(value, w->height());
-    else
-        w->resize(w->width(), value);
-}
-
-} // namespace
-
 void TMainForm::ReadConfiguration()
 {
     TStartupConfig config;
@@ -72,6 +37,8 @@ void TMainForm::ReadConfiguration()
     m_options = config.Options;
     if (QAction *tray = Command(QStringLiteral("mmENDTRAY")))
         tray->setShortcut(ShortCutToKeySequence(m_options.TrayHotKey));
+    if (config.File.refused())
+        MsgBox::error(StoredFile::RefusalText(INIFileName(), config.File), this);
 }
 
 void TMainForm::BindFormStorage()
@@ -120,16 +87,8 @@ void TMainForm::BindFormStorage()
             });
     };
     auto extent = [this, widget](const char *name, const char *property, Qt::Orientation o) {
-        m_storage.FormStorage1->addInteger(
-            QLatin1String(name) + QLatin1Char('_') + QLatin1String(property),
-            [widget, name, o] {
-                QWidget *w = widget(name);
-                return w ? extentOf(w, o) : 0;
-            },
-            [widget, name, o](int v) {
-                if (QWidget *w = widget(name))
-                    setExtent(w, o, v);
-            });
+        m_storage.FormStorage1->addExtent(QLatin1String(name) + QLatin1Char('_') + QLatin1String(property),
+                                          [widget, name] { return widget(name); }, o);
     };
 
     visible("StatusBar");

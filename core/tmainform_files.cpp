@@ -2,7 +2,7 @@
 // close, close all, the close question of the window, and the printer set-up.
 #include "tmainform.h"
 
-#include "codepage.h"
+#include "documentsave.h"
 #include "guarded.h"
 #include "mainroutines.h"
 #include "msgbox.h"
@@ -32,22 +32,6 @@ QString maskExtension(const QString &mask)
     return plain.match(ext).hasMatch() ? ext : QString();
 }
 
-// Characters of the text that windows-1250 cannot hold (a surrogate pair counts once).
-int unencodableCount(const QString &text)
-{
-    int n = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            ++n;
-            ++i;
-        } else if (CodePage::toByte(c.unicode()) < 0) {
-            ++n;
-        }
-    }
-    return n;
-}
-
 } // namespace
 
 QString TMainForm::SaveAsProposal(const QString &path, const QString &mask)
@@ -72,6 +56,7 @@ QString TMainForm::SaveAsFileName(const QString &chosen, const QString &mask)
 
 void TMainForm::SetupFileDialogs()
 {
+    m_fileDialogs.Commands = new FileCommands(this);
     m_fileDialogs.OpenDialog1 = new TZqOpenDialog;
     m_fileDialogs.SaveDialog1 = new TZqSaveDialog;
     // Both dialogs open larger than usual: 5/6 of the screen width by 3/4 of its height.
@@ -122,52 +107,89 @@ void TMainForm::mmOpenClick()
     UpdateMenus();
 }
 
-// Writes text as a document file. Characters windows-1250 cannot hold would become "?":
-// the user is asked first, and "Ne" writes nothing.
-static TMainForm::SaveResult writeText(TMainForm *form, const TextFile::Decoded &contents, const QString &fileName)
+// Writes the editor's text (or its selection) as a document file, off the window's thread.
+// Characters windows-1250 cannot hold would become "?": the user is asked first, and "Ne"
+// writes nothing.
+static DocumentSave::Result writeDocument(TMainForm *form, TRxRichEdit *editor, const QString &fileName,
+                                          bool selectionOnly = false)
 {
-    const QString &text = contents.text;
-    if (!CodePage::canEncode(text)) {
+    const auto confirm = [form](qsizetype lost) {
         const QString question =
             QCoreApplication::translate("TMainForm",
                                         "Text obsahuje znaky, které kódování windows-1250 neumí uložit (počet: %1). "
                                         "Uložit je jako \"?\"?")
-                .arg(unencodableCount(text));
-        if (MsgBox::confirmYesNo(question, form) != MsgBox::mrYes)
-            return TMainForm::SaveResult::Cancelled;
-    }
-    QString why;
-    if (!TextFile::writeBytes(fileName, TextFile::encode(text, contents.breaks), &why)) {
-        MsgBox::error(SaveFailedText(fileName, why), form);
+                .arg(lost);
+        return MsgBox::confirmYesNo(question, form) == MsgBox::mrYes;
+    };
+    const DocumentSave::Result result = DocumentSave::Save(editor, fileName, confirm, selectionOnly);
+    if (result.outcome == DocumentSave::Outcome::Failed)
+        MsgBox::error(SaveFailedText(fileName, result.error), form);
+    return result;
+}
+
+static TMainForm::SaveResult saveResult(const DocumentSave::Result &result)
+{
+    switch (result.outcome) {
+    case DocumentSave::Outcome::Saved:
+        return TMainForm::SaveResult::Saved;
+    case DocumentSave::Outcome::Failed:
         return TMainForm::SaveResult::Failed;
+    case DocumentSave::Outcome::Cancelled:
+        break;
     }
-    return TMainForm::SaveResult::Saved;
+    return TMainForm::SaveResult::Cancelled;
+}
+
+void TMainForm::mmSaveClick()
+{
+    if (!m_fileDialogs.Commands->Defer([this] { mmSaveClick(); }))
+        SaveDocument();
+}
+
+void TMainForm::mmSaveAsClick()
+{
+    if (!m_fileDialogs.Commands->Defer([this] { mmSaveAsClick(); }))
+        SaveDocumentAs();
+}
+
+// The document written as it stood when its save began: the marks of a modified document go
+// only when it was not edited meanwhile. The tab and the editor are the saved ones, whichever
+// the user looks at by now.
+void TMainForm::documentSaved(TTabSheet *sheet, TRxRichEdit *editor, bool unchanged)
+{
+    if (unchanged) {
+        editor->SetModified(false);
+        sheet->SetImageIndex(-1);
+    }
+    UpdateMenus();
+    if (ActiveDocument() == sheet)
+        Command(QStringLiteral("SaveButton"))->setEnabled(editor->Modified());
 }
 
 TMainForm::SaveResult TMainForm::SaveDocument()
 {
-    TRxRichEdit *editor = ActiveEditor();
-    if (!editor)
+    const FileCommands::Running running(*m_fileDialogs.Commands);
+    const QPointer<TTabSheet> sheet = ActiveDocument();
+    const QPointer<TRxRichEdit> editor = ActiveEditor();
+    if (!sheet || !editor)
         return SaveResult::Cancelled;
     const QString path = EditorPath(editor);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return SaveDocumentAs();
-    const SaveResult result = writeText(this, editor->Contents(), path);
-    if (result != SaveResult::Saved)
-        return result;
-    editor->SetModified(false);
-    TTabSheet *sheet = ActiveDocument();
+    const DocumentSave::Result result = writeDocument(this, editor, path);
+    if (result.outcome != DocumentSave::Outcome::Saved || !sheet || !editor)
+        return saveResult(result);
     sheet->SetCaption(QFileInfo(sheet->Hint()).fileName());
-    sheet->SetImageIndex(-1);
-    UpdateMenus();
-    Command(QStringLiteral("SaveButton"))->setEnabled(false);
+    documentSaved(sheet, editor, result.unchanged);
     return SaveResult::Saved;
 }
 
 TMainForm::SaveResult TMainForm::SaveDocumentAs()
 {
-    TRxRichEdit *editor = ActiveEditor();
-    if (!editor)
+    const FileCommands::Running running(*m_fileDialogs.Commands);
+    const QPointer<TTabSheet> sheet = ActiveDocument();
+    const QPointer<TRxRichEdit> editor = ActiveEditor();
+    if (!sheet || !editor)
         return SaveResult::Cancelled;
     const QString mask = m_hidden.Label1 ? m_hidden.Label1->text() : QString();
     m_fileDialogs.SaveDialog1->InitialDir = m_side.FilePanel ? m_side.FilePanel->Folder() : QString();
@@ -181,23 +203,26 @@ TMainForm::SaveResult TMainForm::SaveDocumentAs()
     if (QFileInfo::exists(name)
         && MsgBox::confirmYesNoCancel(tr("Soubor: %1 existuje. Přepsat?").arg(name), this) != MsgBox::mrYes)
         return SaveResult::Cancelled;
-    const SaveResult result = writeText(this, editor->Contents(), name);
-    if (result != SaveResult::Saved)
-        return result;
-    TTabSheet *sheet = ActiveDocument();
+    if (!sheet || !editor)
+        return SaveResult::Cancelled;
+    const DocumentSave::Result result = writeDocument(this, editor, name);
+    if (result.outcome != DocumentSave::Outcome::Saved || !sheet || !editor)
+        return saveResult(result);
     sheet->SetCaption(QFileInfo(name).fileName());
     editor->SetHint(QFileInfo(name).absoluteFilePath());
     sheet->SetHint(name);
-    editor->SetModified(false);
-    sheet->SetImageIndex(-1);
-    UpdateMenus();
-    Command(QStringLiteral("SaveButton"))->setEnabled(false);
+    documentSaved(sheet, editor, result.unchanged);
     return SaveResult::Saved;
 }
 
 void TMainForm::mmSaveAllClick()
 {
+    if (m_fileDialogs.Commands->Defer([this] { mmSaveAllClick(); }))
+        return;
+    const FileCommands::Running running(*m_fileDialogs.Commands);
     for (int i = m_editorPage.PageControl1->PageCount() - 1; i >= 0; --i) {
+        if (i >= m_editorPage.PageControl1->PageCount())
+            continue;
         m_editorPage.PageControl1->SetActivePageIndex(i);
         // A write that fails ends the command there (it was reported); a cancelled name
         // leaves that document and goes on.
@@ -208,6 +233,9 @@ void TMainForm::mmSaveAllClick()
 
 void TMainForm::mmSAVEBLOCKClick()
 {
+    if (m_fileDialogs.Commands->Defer([this] { mmSAVEBLOCKClick(); }))
+        return;
+    const FileCommands::Running running(*m_fileDialogs.Commands);
     TRxRichEdit *editor = ActiveEditor();
     if (!editor)
         return;
@@ -216,15 +244,30 @@ void TMainForm::mmSAVEBLOCKClick()
     m_fileDialogs.SaveDialog1->Options = TZqFileDialog::ofPathMustExist | TZqFileDialog::ofOverwritePrompt;
     if (!m_fileDialogs.SaveDialog1->Execute(this))
         return;
-    writeText(this, editor->SelContents(), m_fileDialogs.SaveDialog1->FileName);
+    writeDocument(this, editor, m_fileDialogs.SaveDialog1->FileName, true);
+}
+
+void TMainForm::pmaClosePageClick()
+{
+    // Held back while a save runs: the document closed is the one shown when the user asked.
+    const QPointer<TTabSheet> sheet = ActiveDocument();
+    if (m_fileDialogs.Commands->Defer([this, sheet] {
+            if (!sheet)
+                return;
+            m_editorPage.PageControl1->SetActivePage(sheet);
+            pmaClosePageClick();
+        }))
+        return;
+    CloseDocument();
 }
 
 bool TMainForm::CloseDocument(bool *writeFailed)
 {
+    const FileCommands::Running running(*m_fileDialogs.Commands);
     if (writeFailed)
         *writeFailed = false;
-    TTabSheet *sheet = ActiveDocument();
-    TRxRichEdit *editor = ActiveEditor();
+    const QPointer<TTabSheet> sheet = ActiveDocument();
+    const QPointer<TRxRichEdit> editor = ActiveEditor();
     if (!sheet || !editor)
         return false;
     if (editor->Modified()) {
@@ -233,6 +276,9 @@ bool TMainForm::CloseDocument(bool *writeFailed)
             // A document that was not written (name dialog cancelled, write failed) stays.
             switch (SaveDocument()) {
             case SaveResult::Saved:
+                // Edited while it was written: what was typed meanwhile is not in the file.
+                if (!sheet || !editor || editor->Modified())
+                    return false;
                 break;
             case SaveResult::Failed:
                 if (writeFailed)
@@ -251,7 +297,7 @@ bool TMainForm::CloseDocument(bool *writeFailed)
         return false; // the only document stays while it is not modified
     }
     const int index = m_editorPage.PageControl1->indexOf(sheet);
-    delete sheet;
+    delete sheet.data();
     // The document before the closed one becomes active (the last one when the first was
     // closed); with more than one left that is a change of the active tab.
     const int count = m_editorPage.PageControl1->PageCount();
@@ -268,6 +314,9 @@ bool TMainForm::CloseDocument(bool *writeFailed)
 
 void TMainForm::mmCloseAllClick()
 {
+    if (m_fileDialogs.Commands->Defer([this] { mmCloseAllClick(); }))
+        return;
+    const FileCommands::Running running(*m_fileDialogs.Commands);
     for (int i = m_editorPage.PageControl1->PageCount() - 1; i >= 0; --i) {
         if (i >= m_editorPage.PageControl1->PageCount())
             continue;
@@ -283,10 +332,11 @@ void TMainForm::mmCloseAllClick()
 
 bool TMainForm::FormCloseQuery()
 {
+    const FileCommands::Running running(*m_fileDialogs.Commands);
     bool canClose = true;
     for (int i = 0; i < m_editorPage.PageControl1->PageCount(); ++i) {
         TTabSheet *sheet = m_editorPage.PageControl1->Pages(i);
-        auto *editor = qobject_cast<TRxRichEdit *>(sheet->Control());
+        const QPointer<TRxRichEdit> editor = qobject_cast<TRxRichEdit *>(sheet->Control());
         if (!editor || !editor->Modified())
             continue;
         const MsgBox::Result answer =
@@ -299,8 +349,9 @@ bool TMainForm::FormCloseQuery()
                 canClose = false;
                 break;
             }
-            // A cancelled name counts as Storno: the window stays, the others are asked.
-            if (result == SaveResult::Cancelled)
+            // A cancelled name counts as Storno: the window stays, the others are asked; so
+            // does a document edited while it was written.
+            if (result == SaveResult::Cancelled || (editor && editor->Modified()))
                 canClose = false;
         } else if (answer != MsgBox::mrNo) {
             canClose = false;
@@ -313,6 +364,12 @@ bool TMainForm::FormCloseQuery()
 
 void TMainForm::closeEvent(QCloseEvent *e)
 {
+    // Closed while a file is being written: the window closes after it (and asks then about
+    // what is still modified), so no write is cut off.
+    if (m_fileDialogs.Commands->Defer([this] { close(); })) {
+        e->ignore();
+        return;
+    }
     if (!FormCloseQuery()) {
         e->ignore();
         return;

@@ -297,6 +297,8 @@ void TProjectPanel::LoadProject(QTreeWidgetItem *node)
     rootNode->setIcon(0, IconCache::standard(QStyle::SP_DirIcon));
     lstPROJECTS->clear();
     addDocuments(data.files);
+    if (!data.refusal.isEmpty())
+        MsgBox::error(data.refusal, this);
 }
 
 void TProjectPanel::pl_3Click()

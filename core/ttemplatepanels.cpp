@@ -6,6 +6,7 @@
 #include "iconcache.h"
 #include "msgbox.h"
 #include "speedpanel.h"
+#include "storedfile.h"
 #include "tmainform.h"
 #include "tpagecontrol.h"
 #include "trxrichedit.h"
@@ -67,14 +68,16 @@ QStringList TTemplatePanels::LoadSpeedPanels(const QString &folder)
     auto image = [&images](int index) { return index >= 0 && index < images.size() ? images.at(index) : QIcon(); };
     TPageControl *tblFiler = m_form->tblFiler();
     for (const QString &fileName : SpeedPanel::templateFiles(folder)) {
-        QFile file(folder + fileName);
         SpeedPanel::Page page;
         QString error;
-        if (!file.open(QIODevice::ReadOnly)) {
-            problems << fileName + QStringLiteral(": ") + file.errorString();
+        QByteArray bytes;
+        const StoredFile::Result read = StoredFile::Read(folder + fileName, StoredFile::kDataBound, bytes);
+        if (!read.read()) {
+            problems << (read.refused() ? StoredFile::RefusalText(folder + fileName, read)
+                                        : fileName + QStringLiteral(": ") + read.reason);
             continue;
         }
-        if (!SpeedPanel::parse(file.readAll(), page, &error)) {
+        if (!SpeedPanel::parse(bytes, page, &error)) {
             problems << fileName + QStringLiteral(": ") + error;
             continue;
         }

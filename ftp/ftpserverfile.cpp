@@ -15,6 +15,9 @@ namespace {
 const QString ServerSection = QStringLiteral("Server");
 const QString UserSection = QStringLiteral("User");
 const QString DirSection = QStringLiteral("Directories");
+// A server file holds a few short keys; a larger one (or no regular file) is not read, and
+// saving over it fails.
+constexpr qint64 kBound = StoredFile::kSmallBound;
 
 // The entry's file, matched without regard to letter case as the list matched it.
 QString entryFile(const QString &folder, const QString &name)
@@ -39,7 +42,7 @@ bool IsValidFtpEntryName(const QString &name)
     return !name.contains(u'/') && !name.contains(u'\\');
 }
 
-QStringList ListFtpServerEntries(const QString &folder)
+QStringList ListFtpServerEntries(const QString &folder, QStringList *refusals)
 {
     QDir dir(folder);
     dir.setFilter(QDir::Files | QDir::Hidden);
@@ -49,7 +52,12 @@ QStringList ListFtpServerEntries(const QString &folder)
     // Name filters of QDir are case-insensitive by default; the sort is by file name.
     const QFileInfoList files = dir.entryInfoList();
     for (const QFileInfo &file : files) {
-        TIniFile ini(file.absoluteFilePath());
+        TIniFile ini(file.absoluteFilePath(), kBound);
+        if (ini.Refused()) {
+            if (refusals)
+                *refusals << StoredFile::RefusalText(file.absoluteFilePath(), ini.FileState());
+            continue;
+        }
         names << ini.ReadString(ServerSection, QStringLiteral("name"), QString());
     }
     return names;
@@ -63,7 +71,7 @@ TFtpServerEntry LoadFtpServerEntry(const QString &folder, const QString &entryNa
     const QString path = entryFile(folder, entryName);
     if (!QFileInfo(path).isFile())
         return entry;
-    TIniFile ini(path);
+    TIniFile ini(path, kBound);
     entry.anonym = ini.ReadString(UserSection, QStringLiteral("anonym"), QStringLiteral("1")) == QLatin1String("1");
     entry.firew = ini.ReadString(UserSection, QStringLiteral("firew"), QStringLiteral("1")) == QLatin1String("1");
     entry.name = ini.ReadString(ServerSection, QStringLiteral("name"), QString());
@@ -91,7 +99,7 @@ bool SaveFtpServerEntry(const QString &folder, const TFtpServerEntry &entry, QSt
     }
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     try {
-        TIniFile ini(entryFile(folder, entry.name));
+        TIniFile ini(entryFile(folder, entry.name), kBound);
         TIniBatch batch(ini);
         ini.WriteString(ServerSection, QStringLiteral("name"), entry.name);
         ini.WriteString(ServerSection, QStringLiteral("server"), entry.server);

@@ -116,6 +116,7 @@ TMainForm::TMainForm(QWidget *parent)
     setStatusBar(StatusBar);
     StatusBar->hide();
 
+    m_fileCommands = new FileCommands(this);
     MRUMan = new TMRUManager(this);
     MRUMan->setObjectName(QStringLiteral("MRUMan"));
     buildMenus();
@@ -741,73 +742,97 @@ void TMainForm::mmFileClick()
     Action(QStringLiteral("mmSave"))->setEnabled(editor && editor->Modified());
 }
 
-bool TMainForm::SaveActiveEditor(const QString &fileName)
+DocumentSave::Result TMainForm::SaveActiveEditor(TRxRichEdit *editor, const QString &fileName)
 {
-    TRxRichEdit *editor = ActiveEditor();
-    if (!editor->CanEncode()
-        && MsgBox::confirmYesNo(T("Text obsahuje znaky, které kódování windows-1250 nezná; uloží se jako \"?\". Uložit?"),
-                                this)
-            != MsgBox::mrYes)
-        return false;
-    QString error;
-    if (!editor->SaveToFile(fileName, &error))
-        throw Exception(SaveFailedText(fileName, error));
-    return true;
+    const auto confirm = [this](qsizetype) {
+        return MsgBox::confirmYesNo(
+                   T("Text obsahuje znaky, které kódování windows-1250 nezná; uloží se jako \"?\". Uložit?"), this)
+            == MsgBox::mrYes;
+    };
+    const DocumentSave::Result result = DocumentSave::Save(editor, fileName, confirm);
+    if (result.outcome == DocumentSave::Outcome::Failed)
+        throw Exception(SaveFailedText(fileName, result.error));
+    return result;
+}
+
+// The document written as it stood when its save began: the marks of a modified document go
+// only when it was not edited meanwhile. The tab and the editor are the saved ones, whichever
+// the user looks at by now.
+void TMainForm::documentSaved(TTabSheet *sheet, TRxRichEdit *editor, bool unchanged, const QString &title)
+{
+    if (unchanged) {
+        editor->SetModified(false);
+        sheet->SetImageIndex(-1);
+    }
+    setWindowTitle(T("Orvane Lumo - ") + title);
+    if (ActiveSheet() == sheet)
+        Action(QStringLiteral("savebutton"))->setEnabled(editor->Modified());
 }
 
 bool TMainForm::saveActive()
 {
-    TTabSheet *sheet = ActiveSheet();
-    TRxRichEdit *editor = EditorOf(sheet);
+    const FileCommands::Running running(*m_fileCommands);
+    const QPointer<TTabSheet> sheet = ActiveSheet();
+    const QPointer<TRxRichEdit> editor = EditorOf(sheet);
     if (!editor)
         return false;
-    if (!QFileInfo(sheet->Hint()).isFile()) {
-        mmSaveAsClick();
-        return !editor->Modified();
-    }
-    if (!SaveActiveEditor(sheet->Hint()))
+    if (!QFileInfo(sheet->Hint()).isFile())
+        return saveActiveAs();
+    const DocumentSave::Result result = SaveActiveEditor(editor, sheet->Hint());
+    if (result.outcome != DocumentSave::Outcome::Saved || !sheet || !editor)
         return false;
-    editor->SetModified(false);
     sheet->SetCaption(QFileInfo(sheet->Hint()).fileName());
-    sheet->SetImageIndex(-1);
-    setWindowTitle(T("Orvane Lumo - ") + sheet->Hint());
-    Action(QStringLiteral("savebutton"))->setEnabled(false);
-    return true;
+    documentSaved(sheet, editor, result.unchanged, sheet->Hint());
+    return !editor->Modified();
 }
 
 void TMainForm::mmSaveClick()
 {
-    saveActive();
+    if (!m_fileCommands->Defer([this] { mmSaveClick(); }))
+        saveActive();
 }
 
 void TMainForm::mmSaveAsClick()
 {
-    TTabSheet *sheet = ActiveSheet();
-    TRxRichEdit *editor = EditorOf(sheet);
+    if (!m_fileCommands->Defer([this] { mmSaveAsClick(); }))
+        saveActiveAs();
+}
+
+bool TMainForm::saveActiveAs()
+{
+    const FileCommands::Running running(*m_fileCommands);
+    const QPointer<TTabSheet> sheet = ActiveSheet();
+    const QPointer<TRxRichEdit> editor = EditorOf(sheet);
     if (!editor)
-        return;
+        return false;
     QString name = LumoFileDialog::SaveFile(this, LumoText::SaveAsProposal(editor->Hint()));
     if (name.isEmpty())
-        return;
+        return false;
     name = LumoText::CompleteSaveName(name);
     if (QFileInfo::exists(name)
         && MsgBox::confirmYesNoCancel(T("Soubor: ") + name + T(" existuje. Přepsat?"), this) != MsgBox::mrYes)
-        return;
-    if (!SaveActiveEditor(name))
-        return;
+        return false;
+    if (!sheet || !editor)
+        return false;
+    const DocumentSave::Result result = SaveActiveEditor(editor, name);
+    if (result.outcome != DocumentSave::Outcome::Saved || !sheet || !editor)
+        return false;
     sheet->SetCaption(QFileInfo(name).fileName());
     editor->SetHint(QFileInfo(name).absoluteFilePath());
     sheet->SetHint(name);
-    editor->SetModified(false);
-    sheet->SetImageIndex(-1);
     MRUMan->Add(QFileInfo(name).absoluteFilePath());
-    setWindowTitle(T("Orvane Lumo - ") + name);
-    Action(QStringLiteral("savebutton"))->setEnabled(false);
+    documentSaved(sheet, editor, result.unchanged, name);
+    return !editor->Modified();
 }
 
 void TMainForm::mmSaveAllClick()
 {
+    if (m_fileCommands->Defer([this] { mmSaveAllClick(); }))
+        return;
+    const FileCommands::Running running(*m_fileCommands);
     for (int i = PageControl1->PageCount() - 1; i >= 0; --i) {
+        if (i >= PageControl1->PageCount())
+            continue;
         PageControl1->SetActivePageIndex(i);
         saveActive();
     }
@@ -815,7 +840,8 @@ void TMainForm::mmSaveAllClick()
 
 void TMainForm::closeActivePage(bool ask)
 {
-    TTabSheet *sheet = ActiveSheet();
+    const FileCommands::Running running(*m_fileCommands);
+    const QPointer<TTabSheet> sheet = ActiveSheet();
     TRxRichEdit *editor = EditorOf(sheet);
     if (!sheet)
         return;
@@ -824,7 +850,7 @@ void TMainForm::closeActivePage(bool ask)
         case MsgBox::mrYes:
             // A save that did not happen (Save As cancelled, writing failed) keeps the tab,
             // so its text is not lost.
-            if (!saveActive())
+            if (!saveActive() || !sheet)
                 return;
             break;
         case MsgBox::mrNo:
@@ -834,7 +860,7 @@ void TMainForm::closeActivePage(bool ask)
         }
     }
     const int index = sheet->PageIndex();
-    delete sheet;
+    delete sheet.data();
     if (PageControl1->PageCount() > 0) {
         PageControl1->SetActivePageIndex(qMin(index, PageControl1->PageCount() - 1));
         PageControl1->SelectNextPage(false);
@@ -844,11 +870,23 @@ void TMainForm::closeActivePage(bool ask)
 
 void TMainForm::pmaClosePageClick()
 {
+    // Held back while a save runs: the document closed is the one shown when the user asked.
+    const QPointer<TTabSheet> sheet = ActiveSheet();
+    if (m_fileCommands->Defer([this, sheet] {
+            if (!sheet)
+                return;
+            PageControl1->SetActivePage(sheet);
+            pmaClosePageClick();
+        }))
+        return;
     closeActivePage(true);
 }
 
 void TMainForm::mmCloseAllClick()
 {
+    if (m_fileCommands->Defer([this] { mmCloseAllClick(); }))
+        return;
+    const FileCommands::Running running(*m_fileCommands);
     for (int i = PageControl1->PageCount() - 1; i >= 0; --i) {
         if (i >= PageControl1->PageCount())
             continue;
@@ -866,8 +904,11 @@ void TMainForm::mmPrintClick()
     QPrintDialog dialog(&ProgramPrinter(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintTextLines(ProgramPrinter(), editor->Lines(), editor->font()))
+    // Into the PDF stand-in the printer dialog names the file each time, and asks before it
+    // overwrites one that exists.
+    if (!PrintTextLines(ProgramPrinter(), editor->Lines(), editor->font(), EditorTabColumns(*editor)))
         throw Exception(T("I/O error 103"));
+    ReportPrintFile(ProgramPrinter(), this);
 }
 
 void TMainForm::mmPrinterSetupClick()
@@ -883,6 +924,7 @@ void TMainForm::mmExitClick()
 
 void TMainForm::FormCloseQuery(bool &CanClose)
 {
+    const FileCommands::Running running(*m_fileCommands);
     CanClose = true;
     for (int i = 0; i < PageControl1->PageCount(); ++i) {
         TTabSheet *sheet = PageControl1->Pages(i);
@@ -912,12 +954,20 @@ void TMainForm::FormCloseQuery(bool &CanClose)
 
 void TMainForm::closeEvent(QCloseEvent *e)
 {
+    // Closed while a file is being written: the window closes after it (and asks then about
+    // what is still modified), so no write is cut off.
+    if (m_fileCommands->Defer([this] { close(); })) {
+        e->ignore();
+        return;
+    }
     bool canClose = true;
     FormCloseQuery(canClose);
     if (!canClose) {
         e->ignore();
         return;
     }
+    // The settings go to the registry in one write of the hive, not one for each value.
+    const TRegistryBatch batch;
     saveLinkedStorage();
     QMainWindow::closeEvent(e);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documentsave.h"
 #include "tformstorage.h"
 #include "tpagecontrol.h"
 #include "trxrichedit.h"
@@ -174,10 +175,17 @@ private:
     // The change and selection-change events of a document editor go to the window.
     void bindEditorEvents(TRxRichEdit *editor);
     void LoadFileIntoNewPage(const QString &fileName);
-    // Writes the active editor to a file; raises Exception when it cannot.
-    bool SaveActiveEditor(const QString &fileName);
-    // Saves the active document where Save would; false when it was not saved.
+    // Writes an editor's text to a file off the window's thread, which answers meanwhile;
+    // raises Exception when it cannot. Returns when the file is written.
+    DocumentSave::Result SaveActiveEditor(TRxRichEdit *editor, const QString &fileName);
+    // Saves the active document where Save would (Save As for one with no file); false when
+    // it was not saved, or was edited while it was written (it stays modified then).
     bool saveActive();
+    bool saveActiveAs();
+    void documentSaved(TTabSheet *sheet, TRxRichEdit *editor, bool unchanged, const QString &title);
+    // The commands that save or close documents or the window run one at a time: one given
+    // while another waits for its file to be written runs after it.
+    FileCommands *m_fileCommands = nullptr;
     void closeActivePage(bool ask);
     void refreshFilePanel();
     void loadLinkedStorage();

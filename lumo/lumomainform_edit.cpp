@@ -389,18 +389,14 @@ void TMainForm::buildStorage()
                              });
     // A panel that was not shown has no width of its own (0 in the splitter): it keeps the
     // width it was given, and a stored 0 stands for the designed width.
-    FormStorage1->addInteger(QStringLiteral("pnlLEVY_Width"), [this] { return filePanelWidth(); }, [this](int w) {
-        m_filePanelWidth = w > 0 ? w : kFilePanelWidth;
-        QList<int> sizes = Splitter1->sizes();
-        const int total = sizes.value(0) + sizes.value(1);
-        Splitter1->setSizes({m_filePanelWidth, qMax(100, total - m_filePanelWidth)});
-    });
+    // It is given to the splitter once the panel is laid out shown (at the start, or when the
+    // panel is first shown), and stays as stored until the user moves the splitter.
+    FormStorage1->addExtent(
+        QStringLiteral("pnlLEVY_Width"), [this] { return pnlLEVY; }, Qt::Horizontal, [this](int w) { m_filePanelWidth = w; },
+        [this] { return m_filePanelWidth; });
     visible(pnlLEVY);
     checked("mmSpeed");
-    FormStorage1->addInteger(QStringLiteral("pnlDIRS_Height"), [this] { return pnlDIRS->height(); }, [this](int h) {
-        if (auto *split = qobject_cast<QSplitter *>(pnlDIRS->parentWidget()))
-            split->setSizes({h, qMax(50, split->height() - h)});
-    });
+    FormStorage1->addExtent(QStringLiteral("pnlDIRS_Height"), [this] { return pnlDIRS; }, Qt::Vertical);
     FormStorage1->addString(
         QStringLiteral("PageControl1_TabPosition"),
         [this] { return PageControl1->TabPosition() == TPageControl::tpBottom ? QStringLiteral("tpBottom") : QStringLiteral("tpTop"); },
@@ -445,7 +441,7 @@ void TMainForm::loadLinkedStorage()
     if (reg.OpenKey(LumoSettings::OptionsKey() + QStringLiteral("\\ToolBar"), true)
         && reg.ValueExists(QStringLiteral("Count"))) {
         const QStringList onBar =
-            ReadStoredList(reg.GetValueNames(), QStringLiteral("Button"), 0, reg.ReadString(QStringLiteral("Count")).toInt(),
+            ReadStoredList(reg.GetValueNames(), QStringLiteral("Button"), 0, StoredListCount(reg.ReadString(QStringLiteral("Count"))),
                            [&reg](const QString &key) { return reg.ReadString(key); });
         for (QAction *a : ToolBar->AllItems())
             ToolBar->SetOnBar(a, onBar.contains(a->objectName()));

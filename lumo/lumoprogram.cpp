@@ -10,6 +10,7 @@
 #include "proofingtools.h"
 #include "tapplication.h"
 #include "transl.h"
+#include "tregistry.h"
 
 #include <QDir>
 #include <QTimer>
@@ -62,6 +63,10 @@ int TLumoProgram::Start(TApplication &app, const QStringList &arguments)
     QObject::connect(m_instance.get(), &TLumoInstance::ActivateRequested, window,
                      Guarded(window, &TMainForm::ActivateInstance));
     window->show();
+    // A registry file kept out of use (a device, a huge file) is named once the window is up:
+    // the settings stored in it are missing from this run, and it is left as it is.
+    for (const QString &text : TRegistry::StoreProblems())
+        MsgBox::warning(text, window);
     try {
         OpenCommandLineFiles(window, files);
     } catch (const Exception &e) {

@@ -17,7 +17,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeySequenceEdit>
@@ -305,11 +304,10 @@ void TfrmNASTAV::cmbColorChange()
 
 void TfrmNASTAV::Button1Click()
 {
-    // The dialog starts on the font the sample really shows: a stored family that the system
-    // lacks would make it fall back to its own default, which its OK would then store.
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, ResolvedFont(edit_vzor->font()), this);
-    if (ok)
+    // The dialog starts on the font the sample really shows; OK without a change keeps the
+    // sample's font as it is.
+    QFont font = edit_vzor->font();
+    if (ChooseFont(font, this))
         edit_vzor->setFont(font);
 }
 

@@ -84,6 +84,31 @@
     </message>
 </context>
 <context>
+    <name>StoredFile</name>
+    <message>
+        <source>Není to obyčejný soubor.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Soubor je příliš velký (%1 MB, nejvýše %2 MB).</source>
+        <translation>The file is too large (%1 MB, at most %2 MB).</translation>
+    </message>
+    <message>
+        <source>Soubor nelze přečíst: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2
+Program pokračuje bez něj a soubor ponechá, jak je.</source>
+        <translation>%1
+
+%2
+The program goes on without it and leaves the file as it is.</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>Neznámá chyba</source>
@@ -99,6 +124,13 @@
     <message>
         <source>Náhled nelze zobrazit: %1</source>
         <translation>The preview cannot be shown: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRegistry</name>
+    <message>
+        <source>Registr %1 nelze načíst: není to obyčejný soubor nebo je větší než 64 MB. Program pracuje bez nastavení v něm uložených a soubor nezmění.</source>
+        <translation>The registry file %1 cannot be read: it is not a regular file or it is larger than 64 MB. The program works without the settings stored in it and leaves the file unchanged.</translation>
     </message>
 </context>
 <context>

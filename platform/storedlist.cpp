@@ -1,5 +1,7 @@
 #include "storedlist.h"
 
+#include "sysutils.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -36,7 +38,7 @@ QStringList ReadStoredList(const QStringList &keyNames, const QString &itemPrefi
     stored.erase(std::unique(stored.begin(), stored.end(),
                              [](const auto &a, const auto &b) { return a.first == b.first; }),
                  stored.end());
-    if (stored.last().first - firstIndex + 1 > 4 * qint64(stored.size()) + kSlack) {
+    if (StoredNumberingDamaged(firstIndex, stored.last().first, stored.size())) {
         for (const auto &item : stored)
             items << value(item.second);
         return items;
@@ -50,4 +52,22 @@ QStringList ReadStoredList(const QStringList &keyNames, const QString &itemPrefi
         ++next;
     }
     return items;
+}
+
+bool StoredNumberingDamaged(qint64 firstIndex, qint64 last, qint64 stored)
+{
+    return last - firstIndex + 1 > 4 * stored + kSlack;
+}
+
+qint64 StoredListCount(const QString &countText)
+{
+    int n = 0;
+    if (countText.isNull() || !TryStrToInt(countText, n) || n < 0)
+        return kAllStored;
+    return n;
+}
+
+bool StoredListPresent(qint64 count, const QStringList &items)
+{
+    return count == kAllStored ? !items.isEmpty() : count > 0;
 }

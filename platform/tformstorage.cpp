@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSplitter>
 #include <QWidget>
 
 #include <algorithm>
@@ -40,10 +41,14 @@ public:
     {
         const QString section = m_section + QLatin1Char('.') + name;
         const TIniReadScope scope(m_ini);
-        const int count = m_ini.ReadInteger(section, QStringLiteral("Count"), 0);
-        present = count > 0;
-        return ReadStoredList(m_ini.ReadSection(section), QStringLiteral("Item"), 0, count,
-                              [&](const QString &key) { return m_ini.ReadStringRaw(section, key, QString()); });
+        const qint64 count = StoredListCount(m_ini.ValueExists(section, QStringLiteral("Count"))
+                                                 ? m_ini.ReadString(section, QStringLiteral("Count"), QString())
+                                                 : QString());
+        const QStringList items =
+            ReadStoredList(m_ini.ReadSection(section), QStringLiteral("Item"), 0, count,
+                           [&](const QString &key) { return m_ini.ReadStringRaw(section, key, QString()); });
+        present = StoredListPresent(count, items);
+        return items;
     }
     void writeList(const QString &name, const QStringList &items) override
     {
@@ -89,13 +94,12 @@ public:
         present = false;
         if (!reg.OpenKeyReadOnly(m_key + QLatin1Char('.') + name))
             return items;
-        bool ok = false;
-        const int count = reg.ReadString(QStringLiteral("Count")).toInt(&ok);
-        present = ok && count > 0;
-        if (!present)
-            return items;
-        return ReadStoredList(reg.GetValueNames(), QStringLiteral("Item"), 0, count,
-                              [&reg](const QString &key) { return reg.ReadString(key); });
+        const qint64 count = StoredListCount(reg.ValueExists(QStringLiteral("Count")) ? reg.ReadString(QStringLiteral("Count"))
+                                                                                        : QString());
+        items = ReadStoredList(reg.GetValueNames(), QStringLiteral("Item"), 0, count,
+                               [&reg](const QString &key) { return reg.ReadString(key); });
+        present = StoredListPresent(count, items);
+        return items;
     }
     void writeList(const QString &name, const QStringList &items) override
     {
@@ -257,9 +261,11 @@ QRect TFormPlacement::OnScreen(const QRect &rect)
     const QRect area = best->availableGeometry();
     if (area.contains(rect))
         return rect;
-    // Moved, the least it takes, until it lies on the screen whole; a window larger than the
-    // screen keeps its size and starts at the screen's top left corner.
+    // Made no larger than the screen (a rectangle stored from a window that something had
+    // widened would open it off the screen), then moved, the least it takes, until it lies
+    // on the screen whole.
     QRect r = rect;
+    r.setSize(r.size().boundedTo(area.size()));
     r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
     r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
     return r;
@@ -331,6 +337,10 @@ void TFormPlacement::save(bool destroying)
         return;
     }
     TIniFile ini(IniFileName);
+    // A file that was not read (not a regular file, or too large) is left as it is: the
+    // program said so when it started without it.
+    if (ini.Refused())
+        return;
     TIniBatch batch(ini);
     if (StorePlacement)
         SaveFormPlacement();
@@ -347,101 +357,121 @@ void TFormPlacement::save(bool destroying)
 
 void TFormStorage::loadProperties(TStorageTarget &target)
 {
-    for (const Item &item : m_items)
+    for (Item &item : m_items) {
         item.load(target);
+        // What the value would be written as now: a save that finds it so leaves the stored
+        // text as it is (a value the control could not take, or wrote in another spelling).
+        item.storedAtLoad = item.text && target.exists(item.key);
+        if (item.storedAtLoad)
+            item.afterLoad = item.text();
+    }
 }
 
 void TFormStorage::saveProperties(TStorageTarget &target)
 {
-    for (const Item &item : m_items)
+    for (const Item &item : m_items) {
+        if (item.storedAtLoad && item.text() == item.afterLoad && target.exists(item.key))
+            continue;
         item.save(target);
+    }
+}
+
+void TFormStorage::addScalar(const QString &key, std::function<QString()> text, std::function<void(TStorageTarget &)> load)
+{
+    Item item;
+    item.key = key;
+    item.load = std::move(load);
+    item.text = text;
+    item.save = [key, text](TStorageTarget &t) { t.write(key, text()); };
+    m_items.append(item);
 }
 
 void TFormStorage::addBoolean(const QString &key, BoolGet get, BoolSet set)
 {
-    m_items.append({key,
-                    [key, set](TStorageTarget &t) {
-                        if (t.exists(key))
-                            set(StrToBoolDef(t.read(key, QString()), false));
-                    },
-                    [key, get](TStorageTarget &t) { t.write(key, BoolToStr(get())); }});
+    addScalar(key, [get] { return BoolToStr(get()); },
+              [key, set](TStorageTarget &t) {
+                  if (t.exists(key))
+                      set(StrToBoolDef(t.read(key, QString()), false));
+              });
 }
 
 void TFormStorage::addInteger(const QString &key, IntGet get, IntSet set)
 {
-    m_items.append({key,
-                    [key, set](TStorageTarget &t) {
-                        bool ok = false;
-                        const int v = t.read(key, QString()).toInt(&ok);
-                        if (ok)
-                            set(v);
-                    },
-                    [key, get](TStorageTarget &t) { t.write(key, QString::number(get())); }});
+    addScalar(key, [get] { return QString::number(get()); },
+              [key, set](TStorageTarget &t) {
+                  bool ok = false;
+                  const int v = t.read(key, QString()).toInt(&ok);
+                  if (ok)
+                      set(v);
+              });
 }
 
 void TFormStorage::addString(const QString &key, StrGet get, StrSet set)
 {
-    m_items.append({key,
-                    [key, set](TStorageTarget &t) {
-                        if (t.exists(key))
-                            set(t.read(key, QString()));
-                    },
-                    [key, get](TStorageTarget &t) { t.write(key, get().trimmed()); }});
+    addScalar(key, [get] { return get().trimmed(); },
+              [key, set](TStorageTarget &t) {
+                  if (t.exists(key))
+                      set(t.read(key, QString()));
+              });
 }
 
 void TFormStorage::addStrings(const QString &key, ListGet get, ListSet set)
 {
-    m_items.append({key,
-                    [key, set](TStorageTarget &t) {
-                        bool present = false;
-                        const QStringList items = t.readList(key, present);
-                        if (present)
-                            set(items);
-                    },
-                    [key, get](TStorageTarget &t) { t.writeList(key, get()); }});
+    Item item;
+    item.key = key;
+    item.load = [key, set](TStorageTarget &t) {
+        bool present = false;
+        const QStringList items = t.readList(key, present);
+        if (present)
+            set(items);
+    };
+    item.save = [key, get](TStorageTarget &t) { t.writeList(key, get()); };
+    m_items.append(item);
 }
 
 void TFormStorage::addFont(const QString &key, FontGet get, FontSet set)
 {
-    m_items.append({key,
-                    [key, get, set](TStorageTarget &t) {
-                        // Each key present replaces its part of the current font.
-                        TFontRecord r = get();
-                        bool any = false;
-                        auto num = [&](const char *suffix, int &field) {
-                            bool ok = false;
-                            const int v = t.read(key + QLatin1String(suffix), QString()).toInt(&ok);
-                            if (ok) {
-                                field = v;
-                                any = true;
-                            }
-                        };
-                        auto text = [&](const char *suffix, QString &field) {
-                            if (t.exists(key + QLatin1String(suffix))) {
-                                field = t.read(key + QLatin1String(suffix), QString());
-                                any = true;
-                            }
-                        };
-                        num("Charset", r.Charset);
-                        num("Color", r.Color);
-                        num("Height", r.Height);
-                        text("Name", r.Name);
-                        text("Pitch", r.Pitch);
-                        num("Size", r.Size);
-                        text("Style", r.Style);
-                        if (any)
-                            set(r);
-                    },
-                    [key, get](TStorageTarget &t) {
-                        const TFontRecord r = get();
-                        t.write(key + QLatin1String("Charset"), QString::number(r.Charset));
-                        t.write(key + QLatin1String("Color"), QString::number(r.Color));
-                        t.write(key + QLatin1String("Height"), QString::number(r.Height));
-                        t.write(key + QLatin1String("Name"), r.Name);
-                        t.write(key + QLatin1String("Pitch"), r.Pitch);
-                        t.write(key + QLatin1String("Size"), QString::number(r.Size));
-                        t.write(key + QLatin1String("Style"), r.Style);
-                    }});
+    Item item;
+    item.key = key;
+    item.load = [key, get, set](TStorageTarget &t) {
+        // Each key present replaces its part of the current font.
+        TFontRecord r = get();
+        bool any = false;
+        auto num = [&](const char *suffix, int &field) {
+            bool ok = false;
+            const int v = t.read(key + QLatin1String(suffix), QString()).toInt(&ok);
+            if (ok) {
+                field = v;
+                any = true;
+            }
+        };
+        auto text = [&](const char *suffix, QString &field) {
+            if (t.exists(key + QLatin1String(suffix))) {
+                field = t.read(key + QLatin1String(suffix), QString());
+                any = true;
+            }
+        };
+        num("Charset", r.Charset);
+        num("Color", r.Color);
+        num("Height", r.Height);
+        text("Name", r.Name);
+        text("Pitch", r.Pitch);
+        num("Size", r.Size);
+        text("Style", r.Style);
+        if (any)
+            set(r);
+    };
+    item.save = [key, get](TStorageTarget &t) {
+        const TFontRecord r = get();
+        t.write(key + QLatin1String("Charset"), QString::number(r.Charset));
+        t.write(key + QLatin1String("Color"), QString::number(r.Color));
+        t.write(key + QLatin1String("Height"), QString::number(r.Height));
+        t.write(key + QLatin1String("Name"), r.Name);
+        t.write(key + QLatin1String("Pitch"), r.Pitch);
+        t.write(key + QLatin1String("Size"), QString::number(r.Size));
+        t.write(key + QLatin1String("Style"), r.Style);
+    };
+    m_items.append(item);
 }
 
 void TFormStorage::addChecked(QAbstractButton *button, std::function<void()> onClick)
@@ -531,4 +561,127 @@ void TFormStorage::addHeight(QWidget *widget)
                    if (w && v > 0)
                        w->resize(w->width(), v);
                });
+}
+
+namespace {
+
+// What a stored pane extent needs between the read and the write.
+struct ExtentState {
+    int stored = 0;        // the value read; 0 when none
+    bool moved = false;    // the user moved the splitter since
+    bool applied = false;  // the splitter took the value
+    bool laidOut = false;  // the pane has been laid out shown since the read
+};
+
+// Gives the pane its stored extent when its splitter is laid out with the pane shown; true
+// once the pane has it (a window still smaller than it will be may leave the other panes
+// too little room: the next layout tries again).
+bool applyExtent(QWidget *pane, QSplitter *splitter, int value)
+{
+    if (!pane->isVisible() || !splitter->isVisible())
+        return false;
+    QList<int> sizes = splitter->sizes();
+    const int index = splitter->indexOf(pane);
+    int total = 0;
+    for (int s : sizes)
+        total += s;
+    if (index < 0 || sizes.size() < 2 || total <= value)
+        return false;
+    // The neighbour that follows (or precedes, for the last one) gives or takes the space.
+    const int other = index + 1 < sizes.size() ? index + 1 : index - 1;
+    sizes[other] += sizes[index] - value;
+    sizes[index] = value;
+    splitter->setSizes(sizes);
+    return splitter->sizes().value(index) == value;
+}
+
+// Watches a splitter's pane from the read on: whether the user moves the splitter, whether
+// the pane is laid out shown, and until then gives it the stored value.
+class ExtentWatch : public QObject
+{
+public:
+    ExtentWatch(QWidget *pane, QSplitter *splitter, std::shared_ptr<ExtentState> state)
+        : QObject(pane), m_pane(pane), m_splitter(splitter), m_state(std::move(state))
+    {
+        pane->installEventFilter(this);
+        // Only the user's dragging moves a splitter this way; setSizes() does not.
+        connect(splitter, &QSplitter::splitterMoved, this, [this] { m_state->moved = true; });
+    }
+    void tryApply()
+    {
+        if (m_pane->isVisible() && m_splitter->isVisible() && m_splitter->sizes().value(m_splitter->indexOf(m_pane)) > 0)
+            m_state->laidOut = true;
+        if (!m_state->applied && m_state->stored > 0)
+            m_state->applied = applyExtent(m_pane, m_splitter, m_state->stored);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_pane && (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+            && (!m_state->applied || !m_state->laidOut)) {
+            // After the layout that sent the event has ended.
+            QMetaObject::invokeMethod(this, [this] { tryApply(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_pane;
+    QSplitter *m_splitter;
+    std::shared_ptr<ExtentState> m_state;
+};
+
+} // namespace
+
+void TFormStorage::addExtent(const QString &key, std::function<QWidget *()> pane, Qt::Orientation o,
+                             std::function<void(int)> stored, std::function<int()> unshown)
+{
+    auto state = std::make_shared<ExtentState>();
+    auto along = [o](const QSize &size) { return o == Qt::Horizontal ? size.width() : size.height(); };
+    auto splitterOf = [o](QWidget *w) {
+        auto *splitter = w ? qobject_cast<QSplitter *>(w->parentWidget()) : nullptr;
+        return splitter && splitter->orientation() == o ? splitter : nullptr;
+    };
+    auto text = [state, pane, along, splitterOf, unshown] {
+        QWidget *w = pane();
+        if (!w)
+            return QString::number(0);
+        if (!splitterOf(w))
+            return QString::number(along(w->size()));
+        if (state->stored > 0 && !state->moved)
+            return QString::number(state->stored);
+        // A pane never laid out shown has no size of its own: the one it is designed with.
+        if (!state->laidOut && !w->isVisible()) {
+            const int designed = unshown ? unshown() : along(w->sizeHint());
+            if (designed > 0)
+                return QString::number(designed);
+        }
+        return QString::number(along(w->size()));
+    };
+    addScalar(key, text, [key, state, pane, o, splitterOf, stored](TStorageTarget &t) {
+        QWidget *w = pane();
+        if (!w)
+            return;
+        bool ok = false;
+        const int v = t.read(key, QString()).toInt(&ok);
+        QSplitter *splitter = splitterOf(w);
+        if (!splitter) {
+            if (ok && v > 0)
+                w->resize(o == Qt::Horizontal ? QSize(v, w->height()) : QSize(w->width(), v));
+            return;
+        }
+        auto *watch = static_cast<ExtentWatch *>(
+            w->findChild<QObject *>(QStringLiteral("storedExtent_") + key, Qt::FindDirectChildrenOnly));
+        if (!watch) {
+            watch = new ExtentWatch(w, splitter, state);
+            watch->setObjectName(QStringLiteral("storedExtent_") + key);
+        }
+        state->moved = false;
+        state->applied = false;
+        state->stored = ok && v > 0 ? v : 0;
+        if (state->stored > 0 && stored)
+            stored(state->stored);
+        watch->tryApply();
+    });
 }

@@ -48,7 +48,8 @@ public:
 // MinMaxPos, NormPos and Visible. Reads each time the form is shown (before the form's own
 // show handler); writes when the form closes (after its close question has let it close, or
 // when a dialog ends with OK or Storno) and, if the form's destructor asks for it with
-// SaveOnDestroy, when it is destroyed. It writes only after it has read at least once.
+// SaveOnDestroy, when it is destroyed. It writes only after it has read at least once, and
+// never into a file that was refused (TIniFile::Refused: not a regular file, or too large).
 class TFormPlacement : public QObject
 {
     Q_OBJECT
@@ -106,7 +107,10 @@ private:
 };
 
 // Form storage: the placement plus a fixed list of control properties, stored under the key
-// "<control>_<property>" in the order they are added. Restoring a value does what setting the
+// "<control>_<property>" in the order they are added. A value nobody changed stays as it was
+// stored: a single key whose control still holds what the last read left in it is not written
+// again (a stored "abc" that no number control can take, "true" for "True", a blank
+// around a value), so closing without a change leaves those keys byte for byte. Restoring a value does what setting the
 // property did on the original platform: check boxes and radio buttons run their click
 // handler, edits and combo boxes their change handler; menu check marks, visibility, sizes
 // and tab settings are only set (their click handlers toggle and would undo the value).
@@ -145,6 +149,15 @@ public:
     void addVisible(QWidget *widget);
     void addWidth(QWidget *widget);
     void addHeight(QWidget *widget);
+    // A pane's extent (width or height along `o`), for a pane of a splitter: the stored value
+    // is given to the pane once its splitter is laid out with the pane shown (a pane on a page
+    // that is not shown, or in a hidden panel, has no size of its own yet), and it is written
+    // back as stored until the user moves the splitter: layouts that resize the window or show
+    // a page never change it. `stored` is told the value read. With none stored, a pane never
+    // laid out shown is written with `unshown` (its size hint when that is not given). A pane
+    // outside a splitter is resized.
+    void addExtent(const QString &key, std::function<QWidget *()> pane, Qt::Orientation o,
+                   std::function<void(int)> stored = {}, std::function<int()> unshown = {});
 
 protected:
     void loadProperties(TStorageTarget &target) override;
@@ -153,9 +166,14 @@ protected:
 private:
     struct Item {
         QString key;
+        // A single key's value as it is written (lists and fonts have none).
+        std::function<QString()> text;
         std::function<void(TStorageTarget &)> load;
         std::function<void(TStorageTarget &)> save;
+        bool storedAtLoad = false;
+        QString afterLoad;
     };
+    void addScalar(const QString &key, std::function<QString()> text, std::function<void(TStorageTarget &)> load);
     QList<Item> m_items;
 };
 

@@ -5,6 +5,7 @@
 #include "exception.h"
 #include "filelock.h"
 #include "safewrite.h"
+#include "storedfile.h"
 #include "sysutils.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QHash>
 #include <QMutex>
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <ctime>
@@ -39,6 +39,9 @@ QString foldedName(const QString &name)
 struct IniSection {
     QString name;       // first spelling, trimmed
     QString header;     // the header line as in the file
+    // An erased section stays in the list, left out of the index and of the file, so that
+    // erasing one costs the same however many sections the file holds.
+    bool erased = false;
     // A section is taken apart into lines only when it is first used: until then its lines
     // are the bytes [rawBegin, rawEnd) of the file as read. A large section nobody reads (a
     // damaged or foreign file's) costs one scan for its end, no memory of its own.
@@ -95,33 +98,6 @@ FileStamp stampOf(const QString &path)
     return s;
 }
 
-// The whole file, `size` bytes as its stamp says (more or fewer if it changed since). A large
-// file goes into huge pages where the system offers them on request: taking a fault for every
-// 4 KB of a 100 MB file cost more than reading it.
-QByteArray readWhole(QFile &file, qint64 size)
-{
-    QByteArray bytes;
-    if (size <= 0)
-        return file.readAll();
-    bytes.resize(size);
-    constexpr quintptr kHuge = 2 * 1024 * 1024;
-    const quintptr begin = (quintptr(bytes.data()) + kHuge - 1) & ~(kHuge - 1);
-    const quintptr end = (quintptr(bytes.data()) + quintptr(size)) & ~(kHuge - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 n = file.read(bytes.data() + got, size - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    if (got == size)
-        bytes += file.readAll();
-    return bytes;
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -172,6 +148,11 @@ struct IniDocument {
     QList<IniLine> preamble;  // lines before the first section
     QList<IniSection> sections;
     QHash<QString, int> sectionNames; // folded name -> index of its first section
+    bool duplicateSections = false;   // some name heads more than one section
+    // Files larger than this, and anything but a regular file, are not read (and so never
+    // written over): `refusal` says why.
+    qint64 bound = StoredFile::kSettingsBound;
+    StoredFile::Result refusal;
     int batchDepth = 0;
     int readDepth = 0;  // inside a read scope the file is not looked at again
     bool dirty = false;
@@ -192,6 +173,11 @@ struct IniDocument {
         // Under the lock no other process writes: a settled stamp that still matches proves the
         // copy in memory current, so a change does not parse a large file once more.
         reloadIfChanged(!stamp.settled);
+        // A file that was not read is never written over.
+        if (refusal.refused()) {
+            lock.reset();
+            throw EIniFileException(QStringLiteral("Unable to write to %1").arg(path));
+        }
     }
 
     // Ends a change outside a batch: the lock goes once the file is written (or refused).
@@ -269,8 +255,36 @@ struct IniDocument {
     void indexSections()
     {
         sectionNames.clear();
-        for (int i = int(sections.size()) - 1; i >= 0; --i)
-            sectionNames.insert(foldedName(sections[i].name), i);
+        duplicateSections = false;
+        for (int i = int(sections.size()) - 1; i >= 0; --i) {
+            if (sections[i].erased)
+                continue;
+            const QString folded = foldedName(sections[i].name);
+            duplicateSections = duplicateSections || sectionNames.contains(folded);
+            sectionNames.insert(folded, i);
+        }
+    }
+
+    // Erases every section of the name; false when there was none.
+    bool eraseSection(const QString &name)
+    {
+        const QString folded = foldedName(trimBlanks(name));
+        const int first = sectionNames.value(folded, -1);
+        if (first < 0)
+            return false;
+        if (!duplicateSections) {
+            sections[first].erased = true;
+            sections[first].lines.clear();
+            sections[first].keys.clear();
+            sectionNames.remove(folded);
+            return true;
+        }
+        // A damaged file's repeated name: every section of it goes.
+        for (IniSection &s : sections)
+            if (!s.erased && foldedName(s.name) == folded)
+                s.erased = true;
+        indexSections();
+        return true;
     }
 
     QByteArray serialize() const
@@ -284,6 +298,8 @@ struct IniDocument {
         for (const IniLine &l : preamble)
             put(l.text);
         for (const IniSection &s : sections) {
+            if (s.erased)
+                continue;
             put(s.header);
             if (s.loaded) {
                 for (const IniLine &l : s.lines)
@@ -318,11 +334,9 @@ struct IniDocument {
         if (now == stamp && !force)
             return;
         stamp = now;
-        QFile f(path);
-        if (now.exists && f.open(QIODevice::ReadOnly))
-            parse(readWhole(f, now.size));
-        else
-            parse(QByteArray());
+        QByteArray bytes;
+        refusal = StoredFile::Read(path, bound, bytes);
+        parse(bytes);
     }
 
     int sectionIndex(const QString &name) const
@@ -452,13 +466,29 @@ std::shared_ptr<IniDocument> documentFor(const QString &path)
 
 } // namespace
 
-TIniFile::TIniFile(const QString &fileName)
+TIniFile::TIniFile(const QString &fileName, qint64 bound)
 {
     QString path = fileName;
     if (!QFileInfo(path).isAbsolute())
         path = AppDir::windowsDir() + path;
     m_fileName = path;
     m_doc = documentFor(QFileInfo(path).absoluteFilePath());
+    if (m_doc->bound != bound && m_doc->batchDepth == 0) {
+        // Read again under the bound this reader gives.
+        m_doc->bound = bound;
+        m_doc->stamp = FileStamp{false, -1, -1, 0, false};
+    }
+}
+
+StoredFile::Result TIniFile::FileState() const
+{
+    m_doc->reloadIfChanged();
+    return m_doc->refusal;
+}
+
+bool TIniFile::Refused() const
+{
+    return FileState().refused();
 }
 
 TIniFile::~TIniFile() = default;
@@ -534,7 +564,8 @@ QStringList TIniFile::ReadSections() const
     m_doc->reloadIfChanged();
     QStringList names;
     for (const IniSection &s : m_doc->sections)
-        names.append(s.name);
+        if (!s.erased)
+            names.append(s.name);
     return names;
 }
 
@@ -549,14 +580,10 @@ QStringList TIniFile::ReadSectionValues(const QString &section) const
 void TIniFile::EraseSection(const QString &section)
 {
     m_doc->beginChange();
-    const QString name = foldedName(trimBlanks(section));
-    const qsizetype before = m_doc->sections.size();
-    m_doc->sections.removeIf([&name](const IniSection &s) { return foldedName(s.name) == name; });
-    if (m_doc->sections.size() == before) {
+    if (!m_doc->eraseSection(section)) {
         m_doc->endChange();
         return;
     }
-    m_doc->indexSections();
     m_doc->commit();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storedfile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,13 +32,18 @@ struct IniDocument;
 class TIniFile
 {
 public:
-    explicit TIniFile(const QString &fileName);
+    // Only a regular file of at most `bound` bytes is read (StoredFile); any other reads as
+    // empty, and every write to it raises EIniFileException: it is never written over.
+    explicit TIniFile(const QString &fileName, qint64 bound = StoredFile::kSettingsBound);
     ~TIniFile();
 
     TIniFile(const TIniFile &) = delete;
     TIniFile &operator=(const TIniFile &) = delete;
 
     QString FileName() const { return m_fileName; }
+    // How the file was found when it was last read; Refused(): present but not read.
+    StoredFile::Result FileState() const;
+    bool Refused() const;
 
     QString ReadString(const QString &section, const QString &ident, const QString &def) const;
     // The value as written after the "=", with no blanks removed.

@@ -3,11 +3,20 @@
 #include "exception.h"
 #include "safewrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
+#include <QMutex>
+#include <QStringDecoder>
+#include <QtDebug>
 
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,11 +31,103 @@ struct RegValue {
     qint32 number = 0;
 };
 
+// Names are found through hashes of their case-folded form, so each access costs the same
+// whatever the hive's size.
+QString folded(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
 struct RegKey {
     QString path;  // components joined by "\", first spellings
     QList<RegValue> values;
+    QHash<QString, int> valueIndex; // folded name -> index of its first value
     QStringList otherLines; // lines of the key that are no value this reader knows, kept as read
+
+    void indexValues()
+    {
+        valueIndex.clear();
+        for (int i = int(values.size()) - 1; i >= 0; --i)
+            valueIndex.insert(folded(values[i].name), i);
+    }
+    void append(const RegValue &v)
+    {
+        values.append(v);
+        valueIndex.insert(folded(v.name), int(values.size()) - 1);
+    }
 };
+
+// The hive file's text. Bytes that are no UTF-8 (a hive edited with another program, a value
+// written in an 8-bit code page) are kept, each as the lone surrogate U+DC80 + byte, and
+// written back as the byte they were: a hive comes back byte for byte whatever it holds.
+QString decodeKeepingBytes(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *end = p + bytes.size();
+    const auto cont = [&](int k) { return p + k < end && (p[k] & 0xC0) == 0x80; };
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            text += QChar(c);
+            ++p;
+            continue;
+        }
+        // The shortest forms only, no surrogates, nothing past U+10FFFF.
+        int n = 0;
+        char32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF && cont(1)) {
+            n = 2;
+            cp = char32_t(c & 0x1F) << 6 | (p[1] & 0x3F);
+        } else if (c >= 0xE0 && c <= 0xEF && cont(1) && cont(2) && !(c == 0xE0 && p[1] < 0xA0)
+                   && !(c == 0xED && p[1] > 0x9F)) {
+            n = 3;
+            cp = char32_t(c & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+        } else if (c >= 0xF0 && c <= 0xF4 && cont(1) && cont(2) && cont(3) && !(c == 0xF0 && p[1] < 0x90)
+                   && !(c == 0xF4 && p[1] > 0x8F)) {
+            n = 4;
+            cp = char32_t(c & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
+        }
+        if (n == 0) {
+            text += QChar(char16_t(0xDC00 + c));
+            ++p;
+        } else {
+            text += QString::fromUcs4(&cp, 1);
+            p += n;
+        }
+    }
+    return text;
+}
+
+bool isKeptByte(char16_t u)
+{
+    return u >= 0xDC80 && u <= 0xDCFF;
+}
+
+QByteArray encodeKeepingBytes(const QString &text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return isKeptByte(c.unicode()); }))
+        return text.toUtf8();
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 4);
+    qsizetype from = 0; // start of the run of ordinary text not yet encoded
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const bool pairEnd = i > 0 && text[i - 1].isHighSurrogate();
+        if (!isKeptByte(u) || pairEnd)
+            continue;
+        out += QStringView(text).mid(from, i - from).toUtf8();
+        out += char(u - 0xDC00);
+        from = i + 1;
+    }
+    out += QStringView(text).mid(from).toUtf8();
+    return out;
+}
 
 // One hive, read whole from its file. The file format:
 //   [path\of\key]
@@ -38,6 +139,7 @@ struct RegKey {
 // written back after its key's values, so a rewrite never drops what it could not read.
 struct Hive {
     QList<RegKey> keys;
+    QHash<QString, int> keyIndex; // folded path -> index of its first key
     QStringList preamble; // lines before the first key, kept as read
 
     static QString escape(const QString &s)
@@ -83,24 +185,35 @@ struct Hive {
     {
         keys.clear();
         preamble.clear();
-        QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-        RegKey *current = nullptr;
-        for (QString &line : lines) {
+        const QString text = decodeKeepingBytes(bytes);
+        qsizetype current = -1;
+        for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
             if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-                keys.append(RegKey{line.mid(1, line.size() - 2), {}, {}});
-                current = &keys.last();
+                keys.append(RegKey{line.mid(1, line.size() - 2).toString(), {}, {}, {}});
+                current = keys.size() - 1;
                 continue;
             }
             if (line.trimmed().isEmpty())
                 continue;
             RegValue v;
-            if (current && parseValue(line, v))
-                current->values.append(v);
+            const QString l = line.toString();
+            if (current >= 0 && parseValue(l, v))
+                keys[current].values.append(v);
             else
-                (current ? current->otherLines : preamble).append(line);
+                (current >= 0 ? keys[current].otherLines : preamble).append(l);
         }
+        for (RegKey &k : keys)
+            k.indexValues();
+        indexKeys();
+    }
+
+    void indexKeys()
+    {
+        keyIndex.clear();
+        for (int i = int(keys.size()) - 1; i >= 0; --i)
+            keyIndex.insert(folded(keys[i].path), i);
     }
 
     static bool parseValue(const QString &line, RegValue &v)
@@ -118,12 +231,14 @@ struct Hive {
         return unquote(line, pos, v.text);
     }
 
-    qsizetype valueCount() const
+    static QString valueLine(const RegValue &v)
     {
-        qsizetype n = 0;
-        for (const RegKey &k : keys)
-            n += k.values.size();
-        return n;
+        QString out = QLatin1Char('"') + escape(v.name) + QLatin1String("\"=");
+        if (v.isInteger)
+            out += QStringLiteral("dword:%1").arg(quint32(v.number), 8, 16, QLatin1Char('0'));
+        else
+            out += QLatin1Char('"') + escape(v.text) + QLatin1Char('"');
+        return out;
     }
 
     QByteArray serialize() const
@@ -133,28 +248,16 @@ struct Hive {
             out += line + QLatin1Char('\n');
         for (const RegKey &k : keys) {
             out += QLatin1Char('[') + k.path + QLatin1String("]\n");
-            for (const RegValue &v : k.values) {
-                out += QLatin1Char('"') + escape(v.name) + QLatin1String("\"=");
-                if (v.isInteger)
-                    out += QStringLiteral("dword:%1").arg(quint32(v.number), 8, 16, QLatin1Char('0'));
-                else
-                    out += QLatin1Char('"') + escape(v.text) + QLatin1Char('"');
-                out += QLatin1Char('\n');
-            }
+            for (const RegValue &v : k.values)
+                out += valueLine(v) + QLatin1Char('\n');
             for (const QString &line : k.otherLines)
                 out += line + QLatin1Char('\n');
             out += QLatin1Char('\n');
         }
-        return out.toUtf8();
+        return encodeKeepingBytes(out);
     }
 
-    int indexOf(const QString &path) const
-    {
-        for (int i = 0; i < keys.size(); ++i)
-            if (keys[i].path.compare(path, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    }
+    int indexOf(const QString &path) const { return keyIndex.value(folded(path), -1); }
 
     // Creates the key and its missing ancestors; returns the key's index.
     int create(const QString &path)
@@ -167,21 +270,16 @@ struct Hive {
             idx = indexOf(next);
             if (idx < 0) {
                 // Keep the spelling of the existing ancestors.
-                keys.append(RegKey{next, {}, {}});
-                idx = keys.size() - 1;
+                keys.append(RegKey{next, {}, {}, {}});
+                idx = int(keys.size()) - 1;
+                keyIndex.insert(folded(next), idx);
             }
             sofar = keys[idx].path;
         }
         return idx;
     }
 
-    static int valueIndex(const RegKey &k, const QString &name)
-    {
-        for (int i = 0; i < k.values.size(); ++i)
-            if (k.values[i].name.compare(name, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    }
+    static int valueIndex(const RegKey &k, const QString &name) { return k.valueIndex.value(folded(name), -1); }
 };
 
 const char *hiveFileName(HKEY root)
@@ -223,25 +321,155 @@ private:
     int m_fd = -1;
 };
 
-Hive loadHive(HKEY root)
+// What identifies the file a hive was read from or written to: any write elsewhere gives it
+// a new inode (a rename), a new time or a new size.
+struct FileStamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stampOf(const struct stat &st)
 {
-    Hive h;
-    QFile f(hivePath(root));
-    if (f.open(QIODevice::ReadOnly))
-        h.parse(f.readAll());
-    return h;
+    return FileStamp{true, st.st_dev, st.st_ino, qint64(st.st_size),
+                     qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                     qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
-void saveHive(HKEY root, const Hive &h)
+FileStamp stampOf(const QString &path)
 {
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return FileStamp{};
+    return stampOf(st);
+}
+
+enum class HiveRead { Ok, Missing, Refused };
+
+// The bytes of a hive file that is a regular file of at most kMaxHiveSize bytes. Opened
+// without waiting and looked at before a byte is read: a pipe or a device under the name
+// would block or never end.
+HiveRead readHiveFile(const QString &path, QByteArray &bytes, FileStamp &stamp)
+{
+    bytes.clear();
+    stamp = FileStamp{};
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? HiveRead::Missing : HiveRead::Refused;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > TRegistry::kMaxHiveSize) {
+        if (::fstat(fd, &st) == 0)
+            stamp = stampOf(st);
+        ::close(fd);
+        return HiveRead::Refused;
+    }
+    stamp = stampOf(st);
+    bytes.resize(qsizetype(st.st_size));
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            bytes.clear();
+            return HiveRead::Refused;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    bytes.truncate(got);
+    return HiveRead::Ok;
+}
+
+// One hive as this process knows it: parsed once per change of its file, not at every call.
+// A hive whose file is refused (not a regular file, too large, unreadable) is kept out of
+// use: the process works on an empty hive in memory, and its file is never written.
+struct HiveState {
+    Hive hive;
+    QString path; // the file it was read from (the store's folder may change: tests, ORVANE_REGISTRY)
+    FileStamp stamp;
+    bool known = false;
+    bool refused = false;
+    bool dirty = false; // changed inside a batch, written when it ends
+};
+
+QMutex g_hiveMutex;
+HiveState g_hives[3];
+// Inside a batch the store's lock is held from its start to its end, and changes are written
+// once when it ends.
+int g_batchDepth = 0;
+std::unique_ptr<StoreLock> g_batchLock;
+
+// The store's lock for one change, unless a batch holds it already (a second lock of the same
+// process would wait for the first).
+class ChangeLock
+{
+public:
+    ChangeLock()
+    {
+        if (g_batchDepth == 0)
+            m_lock.emplace();
+    }
+
+private:
+    std::optional<StoreLock> m_lock;
+};
+
+HiveState &stateOf(HKEY root)
+{
+    return g_hives[int(root)];
+}
+
+// The hive, read again only when its file is no longer the one read (or written) last.
+HiveState &currentHive(HKEY root)
+{
+    HiveState &s = stateOf(root);
     const QString path = hivePath(root);
-    const QByteArray bytes = h.serialize();
-    // What is written must read back whole: a file that would lose values is not written.
-    Hive check;
-    check.parse(bytes);
-    const bool ok = check.valueCount() == h.valueCount() && writeFileSafely(path, bytes);
-    if (!ok)
+    // Changes a batch holds are the newest state (its lock keeps other writers out).
+    if (s.known && path == s.path && (s.dirty || stampOf(path) == s.stamp))
+        return s;
+    QByteArray bytes;
+    FileStamp stamp;
+    const HiveRead read = readHiveFile(path, bytes, stamp);
+    if (read == HiveRead::Refused) {
+        if (!s.refused)
+            s.hive = Hive{};
+        s.refused = true;
+    } else {
+        s.refused = false;
+        s.hive.parse(bytes);
+    }
+    s.path = path;
+    s.stamp = stamp;
+    s.known = true;
+    s.dirty = false;
+    return s;
+}
+
+// Writes the hive after a change made in memory (under the store lock). A refused hive's
+// change stays in memory; a write that fails is raised, and the hive is read anew next time.
+void saveHive(HKEY root, HiveState &s)
+{
+    if (s.refused)
+        return;
+    if (g_batchDepth > 0) {
+        s.dirty = true;
+        return;
+    }
+    s.dirty = false;
+    const QString path = hivePath(root);
+    if (!writeFileSafely(path, s.hive.serialize())) {
+        s.known = false;
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(path));
+    }
+    s.stamp = stampOf(path);
 }
 
 QString normalise(const QString &path)
@@ -277,23 +505,20 @@ bool TRegistry::OpenKey(const QString &key, bool canCreate)
     const QString path = resolve(key);
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
         return false;
-    if (canCreate) {
-        StoreLock lock;
-        Hive h = loadHive(RootKey);
-        if (h.indexOf(path) < 0 && !path.isEmpty()) {
-            const int idx = h.create(path);
-            saveHive(RootKey, h);
-            m_current = h.keys[idx].path;
-        } else {
-            m_current = path.isEmpty() ? QString() : h.keys[h.indexOf(path)].path;
+    QMutexLocker locker(&g_hiveMutex);
+    if (canCreate && !path.isEmpty() && currentHive(RootKey).hive.indexOf(path) < 0) {
+        const ChangeLock lock;
+        HiveState &s = currentHive(RootKey);
+        if (s.hive.indexOf(path) < 0) {
+            s.hive.create(path);
+            saveHive(RootKey, s);
         }
-    } else {
-        const Hive h = loadHive(RootKey);
-        const int idx = h.indexOf(path);
-        if (idx < 0 && !path.isEmpty())
-            return false;
-        m_current = path.isEmpty() ? QString() : h.keys[idx].path;
     }
+    const Hive &h = currentHive(RootKey).hive;
+    const int idx = h.indexOf(path);
+    if (idx < 0 && !path.isEmpty())
+        return false;
+    m_current = path.isEmpty() ? QString() : h.keys[idx].path;
     m_open = true;
     m_readOnly = false;
     return true;
@@ -317,7 +542,8 @@ void TRegistry::CloseKey()
 bool TRegistry::KeyExists(const QString &key) const
 {
     const QString path = resolve(key);
-    return path.isEmpty() || loadHive(RootKey).indexOf(path) >= 0;
+    QMutexLocker locker(&g_hiveMutex);
+    return path.isEmpty() || currentHive(RootKey).hive.indexOf(path) >= 0;
 }
 
 bool TRegistry::DeleteKey(const QString &key)
@@ -325,20 +551,18 @@ bool TRegistry::DeleteKey(const QString &key)
     const QString path = resolve(key);
     if (path.isEmpty())
         return false;
-    StoreLock lock;
-    Hive h = loadHive(RootKey);
+    QMutexLocker locker(&g_hiveMutex);
+    const ChangeLock lock;
+    HiveState &s = currentHive(RootKey);
     const QString prefix = path + QLatin1Char('\\');
-    bool found = false;
-    for (int i = h.keys.size() - 1; i >= 0; --i) {
-        const QString &p = h.keys[i].path;
-        if (p.compare(path, Qt::CaseInsensitive) == 0 || p.startsWith(prefix, Qt::CaseInsensitive)) {
-            h.keys.removeAt(i);
-            found = true;
-        }
-    }
-    if (found)
-        saveHive(RootKey, h);
-    return found;
+    const qsizetype removed = s.hive.keys.removeIf([&](const RegKey &k) {
+        return k.path.compare(path, Qt::CaseInsensitive) == 0 || k.path.startsWith(prefix, Qt::CaseInsensitive);
+    });
+    if (removed == 0)
+        return false;
+    s.hive.indexKeys();
+    saveHive(RootKey, s);
+    return true;
 }
 
 QStringList TRegistry::GetKeyNames() const
@@ -346,7 +570,8 @@ QStringList TRegistry::GetKeyNames() const
     QStringList names;
     if (!m_open)
         return names;
-    const Hive h = loadHive(RootKey);
+    QMutexLocker locker(&g_hiveMutex);
+    const Hive &h = currentHive(RootKey).hive;
     const QString prefix = m_current.isEmpty() ? QString() : m_current + QLatin1Char('\\');
     for (const RegKey &k : h.keys) {
         if (!k.path.startsWith(prefix, Qt::CaseInsensitive) || k.path.size() == prefix.size())
@@ -363,7 +588,8 @@ QStringList TRegistry::GetValueNames() const
     QStringList names;
     if (!m_open)
         return names;
-    const Hive h = loadHive(RootKey);
+    QMutexLocker locker(&g_hiveMutex);
+    const Hive &h = currentHive(RootKey).hive;
     const int idx = h.indexOf(m_current);
     if (idx >= 0)
         for (const RegValue &v : h.keys[idx].values)
@@ -373,22 +599,30 @@ QStringList TRegistry::GetValueNames() const
 
 bool TRegistry::ValueExists(const QString &name) const
 {
-    return GetValueNames().contains(name, Qt::CaseInsensitive);
+    if (!m_open)
+        return false;
+    QMutexLocker locker(&g_hiveMutex);
+    const Hive &h = currentHive(RootKey).hive;
+    const int idx = h.indexOf(m_current);
+    return idx >= 0 && Hive::valueIndex(h.keys[idx], name) >= 0;
 }
 
 bool TRegistry::DeleteValue(const QString &name)
 {
     requireWritable();
-    StoreLock lock;
-    Hive h = loadHive(RootKey);
-    const int idx = h.indexOf(m_current);
+    QMutexLocker locker(&g_hiveMutex);
+    const ChangeLock lock;
+    HiveState &s = currentHive(RootKey);
+    const int idx = s.hive.indexOf(m_current);
     if (idx < 0)
         return false;
-    const int v = Hive::valueIndex(h.keys[idx], name);
+    RegKey &k = s.hive.keys[idx];
+    const int v = Hive::valueIndex(k, name);
     if (v < 0)
         return false;
-    h.keys[idx].values.removeAt(v);
-    saveHive(RootKey, h);
+    k.values.removeAt(v);
+    k.indexValues();
+    saveHive(RootKey, s);
     return true;
 }
 
@@ -396,7 +630,8 @@ QString TRegistry::ReadString(const QString &name) const
 {
     if (!m_open)
         return QString();
-    const Hive h = loadHive(RootKey);
+    QMutexLocker locker(&g_hiveMutex);
+    const Hive &h = currentHive(RootKey).hive;
     const int idx = h.indexOf(m_current);
     if (idx < 0)
         return QString();
@@ -410,7 +645,8 @@ QString TRegistry::ReadString(const QString &name) const
 int TRegistry::ReadInteger(const QString &name) const
 {
     if (m_open) {
-        const Hive h = loadHive(RootKey);
+        QMutexLocker locker(&g_hiveMutex);
+        const Hive &h = currentHive(RootKey).hive;
         const int idx = h.indexOf(m_current);
         if (idx >= 0) {
             const int v = Hive::valueIndex(h.keys[idx], name);
@@ -427,38 +663,81 @@ void TRegistry::requireWritable() const
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(m_current));
 }
 
-void TRegistry::WriteString(const QString &name, const QString &value)
+void TRegistry::writeValue(const QString &name, bool isInteger, const QString &text, qint32 number)
 {
     requireWritable();
-    StoreLock lock;
-    Hive h = loadHive(RootKey);
-    const int idx = m_current.isEmpty() ? -1 : h.create(m_current);
+    QMutexLocker locker(&g_hiveMutex);
+    const ChangeLock lock;
+    HiveState &s = currentHive(RootKey);
+    const int idx = m_current.isEmpty() ? -1 : s.hive.create(m_current);
     if (idx < 0)
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
-    RegKey &k = h.keys[idx];
+    RegKey &k = s.hive.keys[idx];
     const int v = Hive::valueIndex(k, name);
-    RegValue val{v >= 0 ? k.values[v].name : name, false, value, 0};
+    const RegValue val{v >= 0 ? k.values[v].name : name, isInteger, text, number};
+    if (v >= 0) {
+        const RegValue &old = k.values[v];
+        if (old.isInteger == isInteger && (isInteger ? old.number == number : old.text == text))
+            return; // unchanged: the file is not written (nor rewritten in our form)
+    }
+    // What is written must read back as written: a value whose line would read otherwise
+    // is refused before anything reaches the file.
+    RegValue check;
+    if (!Hive::parseValue(Hive::valueLine(val), check) || check.name != val.name || check.text != val.text
+        || check.number != val.number)
+        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
     if (v >= 0)
         k.values[v] = val;
     else
-        k.values.append(val);
-    saveHive(RootKey, h);
+        k.append(val);
+    saveHive(RootKey, s);
+}
+
+void TRegistry::WriteString(const QString &name, const QString &value)
+{
+    writeValue(name, false, value, 0);
 }
 
 void TRegistry::WriteInteger(const QString &name, int value)
 {
-    requireWritable();
-    StoreLock lock;
-    Hive h = loadHive(RootKey);
-    const int idx = m_current.isEmpty() ? -1 : h.create(m_current);
-    if (idx < 0)
-        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
-    RegKey &k = h.keys[idx];
-    const int v = Hive::valueIndex(k, name);
-    RegValue val{v >= 0 ? k.values[v].name : name, true, QString(), value};
-    if (v >= 0)
-        k.values[v] = val;
-    else
-        k.values.append(val);
-    saveHive(RootKey, h);
+    writeValue(name, true, QString(), value);
+}
+
+QStringList TRegistry::StoreProblems()
+{
+    QStringList texts;
+    QMutexLocker locker(&g_hiveMutex);
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_CLASSES_ROOT})
+        if (currentHive(root).refused)
+            texts << QCoreApplication::translate("TRegistry",
+                                                 "Registr %1 nelze načíst: není to obyčejný soubor nebo je větší "
+                                                 "než 64 MB. Program pracuje bez nastavení v něm uložených a soubor "
+                                                 "nezmění.")
+                         .arg(QDir::toNativeSeparators(hivePath(root)));
+    return texts;
+}
+
+TRegistryBatch::TRegistryBatch()
+{
+    QMutexLocker locker(&g_hiveMutex);
+    if (g_batchDepth++ == 0)
+        g_batchLock = std::make_unique<StoreLock>();
+}
+
+TRegistryBatch::~TRegistryBatch()
+{
+    QMutexLocker locker(&g_hiveMutex);
+    if (--g_batchDepth > 0)
+        return;
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_CLASSES_ROOT}) {
+        HiveState &s = stateOf(root);
+        if (!s.dirty)
+            continue;
+        try {
+            saveHive(root, s);
+        } catch (const Exception &e) {
+            qWarning().noquote() << e.Message; // a destructor has nobody to raise to
+        }
+    }
+    g_batchLock.reset();
 }

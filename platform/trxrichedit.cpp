@@ -77,7 +77,7 @@ TRxRichEdit::TRxRichEdit(QWidget *parent) : QPlainTextEdit(parent)
     // While the reader is behind, the slices look again every few milliseconds instead of
     // spinning.
     connect(&m_loadTimer, &QTimer::timeout, this,
-            Guarded([this] { m_loadTimer.setInterval(loadSlice(SliceBudgetMs) ? 0 : 2); }));
+            Guarded([this] { m_loadTimer.setInterval(loadSlices(SliceBudgetMs) ? 0 : 2); }));
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TRxRichEdit::SelectionChange);
     connect(this, &QPlainTextEdit::selectionChanged, this, &TRxRichEdit::SelectionChange);
     applySelectionPalette(false);
@@ -669,7 +669,8 @@ struct TRxRichEdit::SliceLoad {
     QByteArray pending;
     qsizetype scanned = 0;            // pending[0, scanned) holds no line break
     qsizetype taken = 0;              // bytes taken from the reader
-    qsizetype sliceBytes = 64 * 1024; // the first slice: one screen and more, shown at once
+    qsizetype sliceBytes = 64 * 1024; // the first slice: one screen and more, shown at once;
+                                      // then SliceBytes
     TextFile::BreakCount breaks;
     int percent = -1;
     bool wasReadOnly = false;
@@ -726,13 +727,26 @@ bool TRxRichEdit::OpenFromFile(const QString &fileName, QString *errorText)
     setCenterOnScroll(true);
     setUndoRedoEnabled(false);
     // The first screen, read with the opening, is shown at once.
-    loadSlice(SliceBudgetMs);
+    loadSlice();
     if (m_load)
         m_loadTimer.start(0);
     return true;
 }
 
-bool TRxRichEdit::loadSlice(int budgetMs)
+bool TRxRichEdit::loadSlices(int budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool any = false;
+    while (m_load && loadSlice()) {
+        any = true;
+        if (clock.elapsed() >= budgetMs)
+            break;
+    }
+    return any;
+}
+
+bool TRxRichEdit::loadSlice()
 {
     if (!m_load)
         return false;
@@ -743,8 +757,9 @@ bool TRxRichEdit::loadSlice(int budgetMs)
     }
     // Whole lines only: a line appended in parts is laid out again at every part, so a line
     // longer than a slice (a page with no breaks) would load in quadratic time. The slice
-    // takes what has arrived up to its size and ends after its last break; holding none, it
-    // takes more until the line it began ends, and waits while that has not arrived.
+    // takes what has arrived up to its size and ends after its last break, or after its
+    // SliceLines-th one; holding none, it takes more until the line it began ends, and waits
+    // while that has not arrived.
     const auto takeMore = [&l](qsizetype most) {
         const qsizetype before = l.pending.size();
         if (most > 0 && l.reader.take(l.pending, most))
@@ -761,9 +776,21 @@ bool TRxRichEdit::loadSlice(int budgetMs)
         if (end == 0 && !complete)
             return false;
     }
+    // Short lines cost the document more than their bytes: a slice ends after SliceLines
+    // lines at most. A CR at the cut must not part from its LF.
+    {
+        const char *p = l.pending.constData();
+        int lines = 0;
+        for (qsizetype i = 0; i < end; ++i) {
+            if (p[i] == '\n' || (p[i] == '\r' && (i + 1 >= l.pending.size() || p[i + 1] != '\n'))) {
+                if (++lines == SliceLines && i + 1 < end) {
+                    end = i + 1;
+                    break;
+                }
+            }
+        }
+    }
     if (end > 0) {
-        QElapsedTimer clock;
-        clock.start();
         const QString part = TextFile::decodePart(QByteArrayView(l.pending.constData(), end), l.breaks, 1250, true);
         l.pending.remove(0, end);
         l.scanned = 0;
@@ -787,13 +814,7 @@ bool TRxRichEdit::loadSlice(int budgetMs)
             back.setPosition(position, QTextCursor::KeepAnchor);
             setTextCursor(back);
         }
-        // The next slice is sized so that appending it takes about the budget.
-        const qint64 spent = qMax<qint64>(1, clock.elapsed());
-        if (spent * 2 < budgetMs)
-            l.sliceBytes *= 2;
-        else if (spent > budgetMs)
-            l.sliceBytes /= 2;
-        l.sliceBytes = qBound(qsizetype(64 * 1024), l.sliceBytes, MaxSliceBytes);
+        l.sliceBytes = SliceBytes;
     }
     if (complete && l.pending.isEmpty()) {
         endLoad();
@@ -854,7 +875,7 @@ void TRxRichEdit::WaitLoaded() const
         QPointer<TRxRichEdit> self(const_cast<TRxRichEdit *>(this));
         QApplication::setOverrideCursor(Qt::WaitCursor);
         while (self && self->m_load) {
-            if (!self->loadSlice(WaitBudgetMs))
+            if (!self->loadSlices(WaitBudgetMs))
                 std::this_thread::sleep_for(std::chrono::milliseconds(1)); // the disk is behind
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }

@@ -164,6 +164,9 @@ public:
     TextFile::Decoded Contents() const;
     // The selected text with the document's line-break style (for writing it to a file).
     TextFile::Decoded SelContents() const;
+    // The line-break style the text is written with (that of a running load is known only at
+    // its end).
+    TextFile::LineBreak LineBreaks() const { return m_breaks; }
 
     // The menu shown on a right click (the document tab's menu); the standard menu when none.
     QMenu *PopupMenu() const { return m_popupMenu; }
@@ -213,16 +216,20 @@ protected:
 private:
     class FileReader;
     struct SliceLoad;
-    // Time one slice may take: from the event loop (the window answers between slices), and
-    // while a command waits for the end of the load.
-    static constexpr int SliceBudgetMs = 30;
+    // A slice is a fixed amount of work: at most this many bytes and lines of the file (or one
+    // line, when a line is longer), whatever the clock says, so that no slice runs long on a
+    // busy machine. From the event loop, slices follow each other while the turn has taken
+    // less than the budget (at least one), then the window answers; a command that waits for
+    // the end of the load takes a longer turn.
+    static constexpr qsizetype SliceBytes = 256 * 1024;
+    static constexpr int SliceLines = 4096;
+    static constexpr int SliceBudgetMs = 20;
     static constexpr int WaitBudgetMs = 150;
-    // A slice holds at most this much of the file whatever the clock says: a slice sized on a
-    // moment when the machine was idle stays short when it gets busy, and the window answers
-    // at least once in every few megabytes of a load.
-    static constexpr qsizetype MaxSliceBytes = 2 * 1024 * 1024;
+    // Appends slices of what has arrived for about budgetMs (at least one); false when nothing
+    // could be appended.
+    bool loadSlices(int budgetMs);
     // Appends the next slice of what has arrived; false when nothing could be appended.
-    bool loadSlice(int budgetMs);
+    bool loadSlice();
     void endLoad();
     void failLoad();
     void stopLoad();

@@ -62,7 +62,8 @@ void TSpeedBarStorage::LoadFrom(TIniFile &ini, const QString &section)
     QList<Placed> placed;
     const QList<QAction *> all = m_bar->AllItems();
     const QStringList buttons =
-        ReadStoredList(ini.ReadSection(section), QStringLiteral("Button"), 1, ini.ReadInteger(section, QStringLiteral("Count"), 0),
+        ReadStoredList(ini.ReadSection(section), QStringLiteral("Button"), 1,
+                       StoredListCount(ini.ReadString(section, QStringLiteral("Count"), QString())),
                        [&](const QString &key) { return ini.ReadString(section, key, QString()); });
     for (const QString &button : buttons) {
         const QStringList parts = button.split(QLatin1Char(','));

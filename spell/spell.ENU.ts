@@ -91,6 +91,10 @@
         <source>Error unloading Spell DLL %1</source>
         <translation>Error unloading the spelling library %1</translation>
     </message>
+    <message>
+        <source>Vlastní slovník %1 nelze načíst: není to obyčejný soubor, je větší než 16 MB nebo jej nelze číst. Kontrola pravopisu pokračuje bez něj, přidaná slova platí jen do konce práce a soubor zůstane beze změny.</source>
+        <translation>The custom dictionary %1 cannot be read: it is not a regular file, it is larger than 16 MB or it cannot be read. Spell checking goes on without it, added words last only until the program ends and the file stays unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>TSpellChecker</name>

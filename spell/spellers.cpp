@@ -190,6 +190,10 @@ void TCSAPISpeller::openEngine()
     CheckSpellError(m_entry.SpellOpenUdr(m_spellerId, customPath.constData(), 1, SPL_UDR_IGNORE_ALWAYS,
                                          &m_customDictId, &readOnly));
     m_customDictOpen = true;
+    // The engine leaves a file it would not read untouched; the user should know why added
+    // words do not stay.
+    if (readOnly)
+        m_customDictNotice = SpellRes::CustomDictNotUsed(m_customDictPath);
 
     m_suggestionBuffer.assign(kSuggestionBufferSize, '\0');
     m_ratingBuffer.assign(kRatingBufferSize, 0);

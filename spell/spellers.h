@@ -160,6 +160,9 @@ public:
     QString EnginePath() const { return m_enginePath; }
     QString MainDictionaryPath() const { return m_mainDictPath; }
     QString CustomDictionaryPath() const { return m_customDictPath; }
+    // Why the custom dictionary file is not used (not a regular file, too large, not
+    // readable): it is then left as it is. Empty when it is used.
+    QString CustomDictNotice() const { return m_customDictNotice; }
 
 private:
     struct EntryPoints {
@@ -194,6 +197,7 @@ private:
     QString m_enginePath;
     QString m_mainDictPath;
     QString m_customDictPath;
+    QString m_customDictNotice;
     QString m_misspelledWord;
     std::uint16_t m_optionWord = 0;
     EntryPoints m_entry;

@@ -29,5 +29,13 @@ QString FinishCaption() { return QCoreApplication::translate("SpellRes", "Zpráv
 QString ErrorNumber(int code) { return QCoreApplication::translate("SpellRes", "Chyba číslo %1").arg(code); }
 QString CannotLoadLibrary(const QString &path) { return QCoreApplication::translate("SpellRes", "Nelze načíst knihovnu pro kontrolu pravopisu %1").arg(path); }
 QString ErrorUnloading(const QString &path) { return QCoreApplication::translate("SpellRes", "Error unloading Spell DLL %1").arg(path); }
+QString CustomDictNotUsed(const QString &path)
+{
+    return QCoreApplication::translate("SpellRes",
+                                       "Vlastní slovník %1 nelze načíst: není to obyčejný soubor, je větší než 16 MB "
+                                       "nebo jej nelze číst. Kontrola pravopisu pokračuje bez něj, přidaná slova "
+                                       "platí jen do konce práce a soubor zůstane beze změny.")
+        .arg(path);
+}
 
 } // namespace SpellRes

@@ -31,5 +31,7 @@ QString FinishCaption();      // "Zpráva"
 QString ErrorNumber(int code);                 // "Chyba číslo <code>"
 QString CannotLoadLibrary(const QString &path); // "Nelze načíst knihovnu pro kontrolu pravopisu <path>"
 QString ErrorUnloading(const QString &path);    // "Error unloading Spell DLL <path>"
+// The custom dictionary file at path is not read and stays as it is.
+QString CustomDictNotUsed(const QString &path);
 
 } // namespace SpellRes

@@ -597,6 +597,10 @@ TAbstractSpeller *TSpellChecker::GetSpeller(TLanguage Lang)
         Finish();
         throw;
     }
+    // Said once, when the speller that will not use the file is built.
+    const QString notice = static_cast<TCSAPISpeller *>(m_spellers.back().get())->CustomDictNotice();
+    if (!notice.isEmpty())
+        MsgBox::warning(notice, qobject_cast<QWidget *>(parent()));
     return m_spellers.back().get();
 }
 

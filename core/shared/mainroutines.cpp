@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -129,5 +130,22 @@ QFont ResolvedFont(const QFont &font)
     resolved.setFamilies({});
     resolved.setFamily(shown.family());
     resolved.setPointSizeF(shown.pointSizeF());
+    resolved.setStyleName(shown.styleName());
     return resolved;
+}
+
+bool ChooseFont(QFont &font, QWidget *parent)
+{
+    const QFont start = ResolvedFont(font);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, parent);
+    if (!ok)
+        return false;
+    const QFontInfo was(start);
+    const QFontInfo is(chosen);
+    if (is.family() == was.family() && is.styleName() == was.styleName() && chosen.pointSize() == start.pointSize()
+        && chosen.underline() == start.underline() && chosen.strikeOut() == start.strikeOut())
+        return false;
+    font = chosen;
+    return true;
 }

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 // Program-wide routines of the HTML editor, reachable without the main window.
 
 // The program folder, ending in "/".
@@ -32,10 +34,17 @@ QString ColorNameToHTML(const QString &colorText, const QString &hexColorsOption
 // The family of the editors' built-in font: "Courier New" where the system has it, else the
 // system's own fixed-pitch family (a family the font dialog lists, so its OK keeps it).
 QString DefaultEditorFontFamily();
-// A font as the screen really shows it: the family the system chose for the requested one
-// and its size in points; the style stays. The font dialog starts on this font, since it
-// cannot select a family that the system does not have.
+// A font as the screen really shows it: the family the system chose for the requested one,
+// the name of the style it shows ("Book", "Regular") and its size in points. The font dialog
+// starts on this font, since it cannot select a family or style that the system does not
+// have (it would fall back to the family's first style, "Oblique" say).
 QFont ResolvedFont(const QFont &font);
+
+// The font dialog of both programs, started on the font `font` shows (ResolvedFont). True
+// when the user confirmed another font, which `font` then holds. OK on the font it started
+// with, and Storno, give false and leave `font` as it was, so that nothing stored changes
+// (the dialog would give back the size in whole points and the style by its name).
+bool ChooseFont(QFont &font, QWidget *parent);
 
 // True while the key is held down.
 bool IsCtrlDown();

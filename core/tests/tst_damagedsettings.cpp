@@ -1,6 +1,8 @@
-// Start-up over a damaged orvane.ini: a list whose stored Count is far beyond its items (a
-// crash or a hand edit) must not stall the start, the items that are stored are shown, and
-// after "Konec" the file still holds every one of them.
+// Start-up over a damaged orvane.ini: a list whose stored Count does not read as a sane
+// number (far beyond its items, negative, no number, beyond an int: a crash or a hand edit)
+// must not stall the start, the items that are stored are shown, and after every way of
+// leaving ("Konec", the close box, "Možnosti" closed with "Storno" or OK) the file still holds
+// every one of them.
 #include "apptestmain.h"
 #include "orvanesession.h"
 #include "stallguard.h"
@@ -9,10 +11,15 @@
 #include "tmainform.h"
 #include "trxrichedit.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
+#include <QTimer>
+
+#include <csignal>
 
 #include <algorithm>
 
@@ -73,22 +80,39 @@ private slots:
 void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt_data()
 {
     QTest::addColumn<QStringList>("files"); // put together into orvane.ini
+    QTest::addColumn<QByteArray>("count");  // every list's Count; empty: as the files have it
+    QTest::addColumn<QString>("exit");      // "Konec", "close box", "SIGTERM", "Storno" or "OK" (of "Možnosti")
     const QStringList each = {"huge-count-template.ini", "huge-count-browsers.ini", "huge-count-usertags.ini",
                               "huge-count-quickfind.ini", "huge-count-toolbar.ini"};
-    for (const QString &file : each)
-        QTest::newRow(qPrintable(file)) << QStringList{file};
-    QTest::newRow("all at once") << each;
-    // Found by fuzzing the user-tag reader; the start read the list a second time on its own.
-    QTest::newRow("user tags reproducer") << QStringList{"authoring/tests/data/usertags-huge-count.ini"};
+    const QList<QByteArray> counts = {"2000000000", "-1", "abc", "2147483648", "99999999999999"};
+    // SIGTERM last: after it the process's event loop has been ended once, which a later
+    // row's modal dialog would meet.
+    const QStringList exits = {"Konec", "close box", "Storno", "OK", "SIGTERM"};
+    for (const QString &exit : exits) {
+        if (exit == QLatin1String("SIGTERM")) {
+            // Found by fuzzing the user-tag reader; the start read the list a second time on its own.
+            QTest::newRow("user tags reproducer")
+                << QStringList{"authoring/tests/data/usertags-huge-count.ini"} << QByteArray() << "Konec";
+        }
+        for (const QString &file : each)
+            for (const QByteArray &count : counts)
+                QTest::addRow("%s, Count=%s, %s", qPrintable(file), count.constData(), qPrintable(exit))
+                    << QStringList{file} << count << exit;
+        QTest::addRow("all at once, Count=abc, %s", qPrintable(exit)) << each << QByteArray("abc") << exit;
+    }
 }
 
 void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt()
 {
     QFETCH(QStringList, files);
+    QFETCH(QByteArray, count);
+    QFETCH(QString, exit);
     OrvaneSession s;
     QByteArray ini = "[Options]\r\n";
     for (const QString &file : files)
         ini += TestEnv::readFile(data(file));
+    if (!count.isEmpty())
+        ini.replace("Count=2000000000", "Count=" + count);
     s.writeIni(ini);
     const QString iniFile = s.appDir() + QStringLiteral("orvane.ini");
     const QMap<QString, QStringList> stored = storedLists(iniFile);
@@ -128,6 +152,9 @@ void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt()
             QVERIFY(s.openMenu(menu));
             QCOMPARE(texts(menu->actions().mid(2)), entries);
             OrvaneSession::closeMenus();
+            // After a SIGTERM the test's process runs no modal dialog any more.
+            if (exit == QLatin1String("SIGTERM"))
+                continue;
             // "Uspořádat..." lists the same entries; its OK writes the four lists back.
             QStringList listed;
             bool answered = false;
@@ -162,15 +189,53 @@ void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt()
         }
     }
 
-    // "Konec": the settings are written as the window closes.
-    QVERIFY(s.chooseMenuItem(QStringLiteral("mmExit")));
-    QTRY_VERIFY(!s.window() || !s.window()->isVisible());
-    const QMap<QString, QStringList> after = storedLists(iniFile);
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        const QStringList kept = after.value(it.key());
-        for (const QString &item : it.value())
-            QVERIFY2(kept.contains(item), qPrintable(it.key() + QStringLiteral(": ") + item));
+    const auto everyItemKept = [&](const char *when) {
+        const QMap<QString, QStringList> after = storedLists(iniFile);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            const QStringList kept = after.value(it.key());
+            for (const QString &item : it.value())
+                QVERIFY2(kept.contains(item), qPrintable(QLatin1String(when) + QStringLiteral(": ") + it.key()
+                                                         + QStringLiteral(": ") + item));
+        }
+    };
+    if (exit == QLatin1String("Storno") || exit == QLatin1String("OK")) {
+        // "Možnosti" (F8) lists the stored browsers and template; closing it writes its lists.
+        bool answered = false;
+        s.answerNextDialog([&](QWidget *dialog) { answered = OrvaneSession::clickButton(dialog, exit); });
+        {
+            const StallGuard guard("the dialog \"Možnosti\"", 120);
+            s.key(Qt::Key_F8);
+        }
+        QTRY_VERIFY(answered);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        everyItemKept(qPrintable(exit));
+        if (QTest::currentTestFailed())
+            return;
+        exit = QStringLiteral("Konec");
     }
+    // The settings are written as the window closes.
+    QPointer<TMainForm> window(w);
+    if (exit == QLatin1String("close box")) {
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
+    } else if (exit == QLatin1String("SIGTERM")) {
+        // As a log-out ends the program: the signal reaches the event loop that main() runs.
+        bool ranOn = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [&ranOn] {
+            ranOn = true;
+            QCoreApplication::exit(0);
+        });
+        guard.start(30000);
+        QTimer::singleShot(0, qApp, [] { ::raise(SIGTERM); });
+        QCoreApplication::exec();
+        OrvaneSession::settle();
+        QVERIFY2(!ranOn, "the program ran on after SIGTERM");
+    } else {
+        QVERIFY(s.chooseMenuItem(QStringLiteral("mmExit")));
+    }
+    QTRY_VERIFY(!window || !window->isVisible());
+    everyItemKept(qPrintable(exit));
 }
 
 ORVANE_TEST_MAIN(tst_DamagedSettings)

@@ -1,10 +1,14 @@
 // Large documents in the HTML editor as a user meets them: opened with Ctrl+O and the real
 // open dialog, they load in slices while the window answers; until the end of the load the
-// document takes no text, Save writes it only whole, and closing it loses nothing.
+// document takes no text, Save writes it only whole, and closing it loses nothing. Saving one
+// leaves the window answering too.
+// Function timeout: 240 s: a row loads and writes documents of 50 MB on a machine that may be busy
 #include "answerswhileloading.h"
 #include "apptestmain.h"
 #include "largedocument.h"
+#include "loopturns.h"
 #include "orvanesession.h"
+#include "savewhileanswering.h"
 #include "scriptedboxes.h"
 #include "nextfiledialog.h"
 
@@ -23,8 +27,12 @@ private slots:
     void caretMovesWhileLoading();
     void closingDuringLoadLosesNothing_data();
     void closingDuringLoadLosesNothing();
+    void savingLeavesWindowAnswering_data() { SaveWhileAnsweringRows(); }
+    void savingLeavesWindowAnswering();
 
 private:
+    // How the user drives this program's file commands.
+    static SaveWhileAnsweringDriver driver(OrvaneSession &s);
     // Starts the program, writes the large document beside it and opens it with Ctrl+O.
     // Returns the new document's editor, normally still loading.
     TRxRichEdit *openLarge(OrvaneSession &s);
@@ -54,8 +62,8 @@ void TstLargeFiles::windowAnswersWhileLoading_data()
     QTest::newRow("opened with Ctrl+O") << false;
 }
 
-// From the moment the window is there, the user's keys are answered throughout the load:
-// never a large part of the document goes in while a key waits.
+// From the moment the window is there, the user's keys are answered throughout the load, and
+// the event loop never stands still long: no slice of the load runs long.
 void TstLargeFiles::windowAnswersWhileLoading()
 {
     QFETCH(bool, commandLine);
@@ -75,9 +83,11 @@ void TstLargeFiles::windowAnswersWhileLoading()
     }
     QVERIFY(e);
     QVERIFY(e->IsLoading());
+    const LoopTurns turns;
     const LoadAnswers answers = PressDownWhileLoading(s.window()->windowHandle(), e);
     QVERIFY(answers.ended);
-    QVERIFY2(answers.longestUnanswered <= 10, qPrintable(answers.describe()));
+    QVERIFY2(turns.longestGapMs() < LongestLoopGapMs, qPrintable(turns.describe()));
+    QVERIFY2(!answers.atPercent.isEmpty(), qPrintable(answers.describe()));
     QVERIFY(TestEnv::readFile(m_file) == m_bytes);
     QVERIFY(boxes.shown.isEmpty());
 }
@@ -175,6 +185,41 @@ void TstLargeFiles::closingDuringLoadLosesNothing()
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(TestEnv::readFile(m_file) == m_bytes);
     QCOMPARE(QDir(s.env().root()).entryList(QDir::Files), files);
+}
+
+SaveWhileAnsweringDriver TstLargeFiles::driver(OrvaneSession &s)
+{
+    SaveWhileAnsweringDriver orvane;
+    orvane.folder = s.env().root() + "/dokumenty";
+    orvane.open = [&s](const QString &file) -> TRxRichEdit * {
+        ChooseInNextFileDialog(file);
+        s.key(Qt::Key_O, Qt::ControlModifier);
+        TMainForm *f = s.window();
+        if (f->ActiveDocument()->Caption() != QFileInfo(file).fileName())
+            return nullptr;
+        return f->ActiveEditor();
+    };
+    orvane.choose = [&s](const QString &name) { return s.chooseMenuItem(name); };
+    orvane.closeDocument = [&s] { QTest::keyClick(s.focused(), Qt::Key_F4, Qt::ControlModifier); };
+    orvane.closeWindow = [&s] { s.window()->close(); };
+    orvane.documents = [&s] { return s.window()->PageControl1()->PageCount(); };
+    // The window deletes itself once it has closed.
+    orvane.shown = [&s] { return s.window() && s.window()->isVisible(); };
+    return orvane;
+}
+
+void TstLargeFiles::savingLeavesWindowAnswering()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, closing);
+    ScriptedBoxes boxes;
+    OrvaneSession s;
+    s.writeIni();
+    QVERIFY(s.start());
+    SaveWhileAnswering(driver(s), item, closing);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 ORVANE_TEST_MAIN(TstLargeFiles)

@@ -2,8 +2,10 @@
 // document with the real engine and the installed Czech dictionary. The program is started as
 // main() starts it, so the engine is the one start-up registers from the program folder.
 #include "apptestmain.h"
+#include "customdictfixtures.h"
 #include "orvanesession.h"
 
+#include "codepage.h"
 #include "msgbox.h"
 #include "proofingtools.h"
 #include "tmainform.h"
@@ -127,6 +129,37 @@ private slots:
         m_form->SpellButtonClick();
         QVERIFY(!dialogShown());
         QVERIFY(m_boxes.isEmpty());
+    }
+
+    // The custom dictionary keeps every byte the user stored: its words are read in the
+    // file's own form, and "Přidat" appends the new word in that form and line ending.
+    void customDictionaryKeepsItsBytes_data() { CustomDictFixtures::addRows(); }
+    void customDictionaryKeepsItsBytes()
+    {
+        QFETCH(QByteArray, dictionary);
+        QFETCH(QByteArray, expected);
+        const QString dict = TestEnv::writeFile(CustomDictFixtures::dictionaryPath(m_session->env()), dictionary);
+        TRxRichEdit *e = newDocument(QString(), 0);
+        // Typed as the user types it (the test library's own typing knows no accented letters).
+        for (QChar c : CodePage::decode(CustomDictFixtures::document(), 1250).trimmed())
+            if (c.unicode() < 0x80)
+                QTest::keyClick(e, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(e->Text(), CodePage::decode(CustomDictFixtures::document(), 1250).trimmed());
+        QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_F7);
+        QVERIFY(dialogShown());
+        QCOMPARE(e->SelText(), CustomDictFixtures::newWord()); // the stored words passed
+        QTest::mouseClick(dialog()->AddButton, Qt::LeftButton);
+        QTRY_VERIFY(!dialogShown());
+        QCOMPARE(TestEnv::readFile(dict), expected);
+        // Checked again, the document passes and the file stays.
+        QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_F7);
+        QVERIFY(!dialogShown());
+        QCOMPARE(TestEnv::readFile(dict), expected);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
     }
 
     void closingTheCheckedDocument()

@@ -1,9 +1,13 @@
 // Large documents in orvlumo as a user meets them: opened with Ctrl+O and the real open
 // dialog, they load in slices while the window answers; until the end of the load the
-// document takes no text, Save writes it only whole, and closing it loses nothing.
+// document takes no text, Save writes it only whole, and closing it loses nothing. Saving one
+// leaves the window answering too.
+// Function timeout: 240 s: a row loads and writes documents of 50 MB on a machine that may be busy
 #include "answerswhileloading.h"
 #include "largedocument.h"
+#include "loopturns.h"
 #include "lumostart.h"
+#include "savewhileanswering.h"
 #include "scriptedboxes.h"
 
 #include "core/tests/nextfiledialog.h"
@@ -23,8 +27,12 @@ private slots:
     void savesOnlyWholeDocument();
     void closingDuringLoadLosesNothing_data();
     void closingDuringLoadLosesNothing();
+    void savingLeavesWindowAnswering_data() { SaveWhileAnsweringRows(); }
+    void savingLeavesWindowAnswering();
 
 private:
+    // How the user drives this program's file commands.
+    static SaveWhileAnsweringDriver driver(LumoStart &run);
     // Writes the large document beside the program and opens it with Ctrl+O. Returns the new
     // document's editor, normally still loading.
     TRxRichEdit *openLarge(LumoStart &run);
@@ -56,8 +64,8 @@ void TstLumoLargeFiles::windowAnswersWhileLoading_data()
     QTest::newRow("opened with Ctrl+O") << false;
 }
 
-// From the moment the window is there, the user's keys are answered throughout the load:
-// never a large part of the document goes in while a key waits.
+// From the moment the window is there, the user's keys are answered throughout the load, and
+// the event loop never stands still long: no slice of the load runs long.
 void TstLumoLargeFiles::windowAnswersWhileLoading()
 {
     QFETCH(bool, commandLine);
@@ -76,9 +84,11 @@ void TstLumoLargeFiles::windowAnswersWhileLoading()
     }
     QVERIFY(e);
     QVERIFY(e->IsLoading());
+    const LoopTurns turns;
     const LoadAnswers answers = PressDownWhileLoading(run.window()->windowHandle(), e);
     QVERIFY(answers.ended);
-    QVERIFY2(answers.longestUnanswered <= 10, qPrintable(answers.describe()));
+    QVERIFY2(turns.longestGapMs() < LongestLoopGapMs, qPrintable(turns.describe()));
+    QVERIFY2(!answers.atPercent.isEmpty(), qPrintable(answers.describe()));
     QVERIFY(TestEnv::readFile(m_file) == m_bytes);
     QVERIFY(boxes.shown.isEmpty());
 }
@@ -146,6 +156,39 @@ void TstLumoLargeFiles::closingDuringLoadLosesNothing()
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(TestEnv::readFile(m_file) == m_bytes);
     QCOMPARE(QDir(run.env.root()).entryList(QDir::Files), files);
+}
+
+SaveWhileAnsweringDriver TstLumoLargeFiles::driver(LumoStart &run)
+{
+    TMainForm *w = run.window();
+    SaveWhileAnsweringDriver orvlumo;
+    orvlumo.folder = run.env.root() + "/dokumenty";
+    orvlumo.open = [w](const QString &file) -> TRxRichEdit * {
+        ChooseInNextFileDialog(file);
+        QTest::keyClick(w->ActiveEditor(), Qt::Key_O, Qt::ControlModifier);
+        if (!QTest::qWaitForWindowActive(w) || w->ActiveSheet()->Caption() != QFileInfo(file).fileName())
+            return nullptr;
+        return w->ActiveEditor();
+    };
+    orvlumo.choose = [w](const QString &name) { return LumoUser::chooseMenuItem(w, name); };
+    orvlumo.closeDocument = [w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F4, Qt::ControlModifier); };
+    orvlumo.closeWindow = [w] { w->close(); };
+    orvlumo.documents = [w] { return w->PageControl1->PageCount(); };
+    orvlumo.shown = [w] { return w->isVisible(); };
+    return orvlumo;
+}
+
+void TstLumoLargeFiles::savingLeavesWindowAnswering()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, closing);
+    ScriptedBoxes boxes;
+    LumoStart run;
+    QVERIFY(run.window());
+    SaveWhileAnswering(driver(run), item, closing);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 ORVANE_TEST_MAIN(TstLumoLargeFiles)

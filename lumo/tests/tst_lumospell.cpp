@@ -1,6 +1,8 @@
 // Spelling in orvlumo as a user meets it: the program started as main() starts it from a fresh
 // program folder, so the engine is the one start-up registers from that folder; F7 in the
 // document checks it with the installed Czech dictionary.
+#include "customdictfixtures.h"
+#include "codepage.h"
 #include "languagechecks.h"
 #include "lumostart.h"
 #include "lumotestsupport.h"
@@ -8,7 +10,10 @@
 #include "tspellchecker.h"
 #include "tspellerdialog2.h"
 
+#include <QDir>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 using Lumo::TMainForm;
 
@@ -19,6 +24,10 @@ private slots:
     void f7ChecksTheDocument();
     void dialogTitleInTheLanguage_data();
     void dialogTitleInTheLanguage();
+    void customDictionaryKeepsItsBytes_data() { CustomDictFixtures::addRows(); }
+    void customDictionaryKeepsItsBytes();
+    void refusedCustomDictionaryStaysAsItIs_data();
+    void refusedCustomDictionaryStaysAsItIs();
 };
 
 void TestLumoSpell::f7ChecksTheDocument()
@@ -70,6 +79,114 @@ void TestLumoSpell::dialogTitleInTheLanguage()
     QCOMPARE(dialog->windowTitle(), title);
     dialog->CancelButton->click();
     QVERIFY(!dialog->isVisible());
+}
+
+namespace {
+
+// F7 on the document of the custom dictionary fixtures; true when the check stopped at the
+// new word (the stored words passed).
+bool checkStopsAtTheNewWord(TMainForm *w)
+{
+    TRxRichEdit *editor = w->ActiveEditor();
+    QTest::keyClick(editor, Qt::Key_F7);
+    TSpellerDialog2 *dialog = w->Speller->Dialog();
+    return dialog && dialog->isVisible() && editor->SelText() == CustomDictFixtures::newWord();
+}
+
+} // namespace
+
+void TestLumoSpell::customDictionaryKeepsItsBytes()
+{
+    QFETCH(QByteArray, dictionary);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir files;
+    const QString file = TestEnv::writeFile(files.path() + QStringLiteral("/dopis.txt"), CustomDictFixtures::document());
+    Boxes boxes;
+    QString dict;
+    LumoStart run([&](TestEnv &env) { dict = TestEnv::writeFile(CustomDictFixtures::dictionaryPath(env), dictionary); },
+                  {file});
+    TMainForm *w = run.window();
+    QVERIFY(w);
+    QVERIFY(checkStopsAtTheNewWord(w));
+    TSpellerDialog2 *dialog = w->Speller->Dialog();
+    QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(TestEnv::readFile(dict), expected);
+    // Checked again, the document passes and the file stays.
+    QTest::keyClick(w->ActiveEditor(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w->ActiveEditor(), Qt::Key_F7);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(TestEnv::readFile(dict), expected);
+    QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
+}
+
+void TestLumoSpell::refusedCustomDictionaryStaysAsItIs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("larger than 16 MB") << "large";
+}
+
+// A custom dictionary that is no regular file, or too large, is not read (a pipe or a device
+// would never end): the check goes on without it, the user is told once, "Přidat" keeps the
+// word for the session, and the file stays as it was.
+void TestLumoSpell::refusedCustomDictionaryStaysAsItIs()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir files;
+    const QString file = TestEnv::writeFile(files.path() + QStringLiteral("/dopis.txt"),
+                                            CodePage::encode(QStringLiteral("Dnes brmlaťák a brmlaťák.\r\n"), 1250));
+    Boxes boxes;
+    QString dict;
+    QByteArray before;
+    LumoStart run(
+        [&](TestEnv &env) {
+            dict = CustomDictFixtures::dictionaryPath(env);
+            QDir().mkpath(QFileInfo(dict).path());
+            if (kind == QLatin1String("fifo"))
+                QVERIFY(::mkfifo(QFile::encodeName(dict).constData(), 0600) == 0);
+            else if (kind == QLatin1String("folder"))
+                QVERIFY(QDir().mkpath(dict));
+            else if (kind == QLatin1String("device"))
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dict));
+            else {
+                QFile f(dict);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("kvrdlikov\n");
+                QVERIFY(f.resize(16 * 1024 * 1024 + 1)); // sparse: cheap to make
+            }
+            before = QFileInfo(dict).isFile() ? TestEnv::readFile(dict).left(64) : QByteArray();
+        },
+        {file});
+    TMainForm *w = run.window();
+    QVERIFY(w);
+    const QFileInfo was(dict);
+    TRxRichEdit *editor = w->ActiveEditor();
+    QTest::keyClick(editor, Qt::Key_F7);
+    TSpellerDialog2 *dialog = w->Speller->Dialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(editor->SelText(), CustomDictFixtures::newWord());
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY2(boxes.shown[0].text.startsWith(QStringLiteral("Vlastní slovník %1 nelze načíst").arg(dict)),
+             qPrintable(boxes.shown[0].text));
+    // Added for the session: its second occurrence passes, and nothing more is said.
+    QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(boxes.shown.size(), 1);
+    const QFileInfo now(dict);
+    QCOMPARE(now.isSymLink(), was.isSymLink());
+    QCOMPARE(now.isDir(), was.isDir());
+    QCOMPARE(now.isFile(), was.isFile());
+    QCOMPARE(now.size(), was.size());
+    QCOMPARE(now.lastModified(), was.lastModified());
+    if (kind == QLatin1String("fifo")) {
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(dict).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+    if (now.isFile() && !now.isSymLink())
+        QCOMPARE(TestEnv::readFile(dict).left(64), before);
 }
 
 ORVANE_TEST_MAIN(TestLumoSpell)

@@ -171,7 +171,7 @@ void TestLumoUser::settingsDialogSizeAndPlacement()
 {
     LumoStart run;
     TMainForm *w = run.window();
-    const QRect mainGeometry(40, 30, 900, 650);
+    const QRect mainGeometry(40, 30, 700, 650); // on the offscreen screen of 800 x 800
     w->setGeometry(mainGeometry);
     QSize dialogSize;
     withModal([w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F8); },
@@ -535,7 +535,8 @@ void TestLumoUser::fontDialogStartsOnShownFont()
     QVERIFY2(fixedPitch(editorFont), qPrintable(shown));
     QVERIFY2(QFontDatabase::families().contains(editorFont.family()), qPrintable(editorFont.family()));
 
-    QString sampleFamily, dialogFamily;
+    const QString shownStyle = QFontInfo(editorFont).styleName();
+    QString sampleFamily, dialogFamily, dialogStyle;
     // Page "Písmo/barvy".
     onSettingsPage(w, 1, [&](Lumo::TfrmNASTAV *d) {
         sampleFamily = QFontInfo(d->edit_vzor->font()).family();
@@ -544,17 +545,26 @@ void TestLumoUser::fontDialogStartsOnShownFont()
                       auto *fonts = qobject_cast<QFontDialog *>(dialog);
                       QVERIFY(fonts);
                       dialogFamily = fonts->currentFont().family();
+                      dialogStyle = UiChecks::fontDialogStyle(dialog);
                       QVERIFY(clickButton(dialog, QStringLiteral("OK")));
                   });
         QVERIFY(clickButton(d, QStringLiteral("OK")));
     });
     QCOMPARE(sampleFamily, shown);
     QCOMPARE(dialogFamily, shown);
+    // It starts on the style shown, and its OK without a change keeps the font as it was.
+    QCOMPARE(dialogStyle, shownStyle);
     QCOMPARE(QFontInfo(w->ActiveEditor()->font()).family(), shown);
+    QCOMPARE(QFontInfo(w->ActiveEditor()->font()).styleName(), shownStyle);
+    QCOMPARE(QFontInfo(w->ActiveEditor()->font()).pixelSize(), QFontInfo(editorFont).pixelSize());
     QVERIFY(fixedPitch(w->ActiveEditor()->font()));
     // What OK stored comes back in the next run.
     run.restart();
     QCOMPARE(QFontInfo(run.window()->ActiveEditor()->font()).family(), shown);
+    QCOMPARE(QFontInfo(run.window()->ActiveEditor()->font()).styleName(), shownStyle);
+    TRegistry reg(HKEY_CURRENT_USER);
+    QVERIFY(reg.OpenKey(LumoSettings::OptionsKey(), false));
+    QCOMPARE(reg.ReadString(QStringLiteral("editvzor2_FontStyle")), QStringLiteral("[]"));
 }
 
 // What a user meets at every start and with every document, through the start routine and

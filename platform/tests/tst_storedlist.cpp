@@ -58,6 +58,29 @@ private slots:
         for (const QString &key : asked)
             QVERIFY2(names.contains(key), qPrintable(key));
     }
+
+    // A count that gives no length a writer left is "every item stored".
+    void countThatIsNoLengthReadsWhatIsStored_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<qint64>("length");
+        QTest::newRow("as written") << "2" << qint64(2);
+        QTest::newRow("empty list") << "0" << qint64(0);
+        QTest::newRow("hexadecimal") << "$10" << qint64(16);
+        QTest::newRow("largest int") << "2147483647" << qint64(2147483647);
+        QTest::newRow("missing") << QString() << kAllStored;
+        QTest::newRow("empty value") << "" << kAllStored;
+        QTest::newRow("negative") << "-1" << kAllStored;
+        QTest::newRow("no number") << "abc" << kAllStored;
+        QTest::newRow("beyond an int") << "2147483648" << kAllStored;
+        QTest::newRow("far beyond") << "99999999999999" << kAllStored;
+    }
+    void countThatIsNoLengthReadsWhatIsStored()
+    {
+        QFETCH(QString, count);
+        QFETCH(qint64, length);
+        QCOMPARE(StoredListCount(count), length);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_StoredList)

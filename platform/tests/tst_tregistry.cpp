@@ -2,6 +2,7 @@
 #include "testenv.h"
 #include "tregistry.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 class tst_TRegistry : public QObject
@@ -42,6 +43,40 @@ private slots:
         TRegistry third;
         QVERIFY(!third.KeyExists("\\Software\\orvlumo\\Options"));
         QVERIFY(third.KeyExists("\\Software"));
+    }
+
+    // A batch writes its changes once, at its end; a value written as it stands writes
+    // nothing at all (the file is not replaced).
+    void batchWritesOnceAtItsEnd()
+    {
+        TestEnv env;
+        const QString hive = TRegistry::storeDir() + QStringLiteral("HKEY_CURRENT_USER.reg");
+        TRegistry reg(HKEY_CURRENT_USER);
+        QVERIFY(reg.OpenKey("\\Software\\orvlumo\\Options", true));
+        reg.WriteString("A", "1");
+        const QByteArray before = TestEnv::readFile(hive);
+        const QFileInfo was(hive);
+        {
+            const TRegistryBatch batch;
+            reg.WriteString("A", "2");
+            reg.WriteInteger("B", 3);
+            QVERIFY(reg.DeleteKey("\\Software\\orvlumo\\Options"));
+            QVERIFY(reg.OpenKey("\\Software\\orvlumo\\Options", true));
+            reg.WriteString("C", "4");
+            TRegistry reader(HKEY_CURRENT_USER); // the process sees its changes at once
+            QVERIFY(reader.OpenKeyReadOnly("\\Software\\orvlumo\\Options"));
+            QCOMPARE(reader.ReadString("C"), QStringLiteral("4"));
+            QCOMPARE(reader.ReadString("A"), QString());
+            QCOMPARE(TestEnv::readFile(hive), before);
+        }
+        QCOMPARE(TestEnv::readFile(hive),
+                 QByteArray("[Software]\n\n[Software\\orvlumo]\n\n[Software\\orvlumo\\Options]\n\"C\"=\"4\"\n\n"));
+        const QFileInfo written(hive);
+        reg.WriteString("C", "4");
+        QCOMPARE(QFileInfo(hive).lastModified(), written.lastModified());
+        QCOMPARE(QFileInfo(hive).fileTime(QFileDevice::FileMetadataChangeTime),
+                 written.fileTime(QFileDevice::FileMetadataChangeTime));
+        QVERIFY(was.exists());
     }
 
     void valueNamesWithSlashesAndBackslashes()

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -103,6 +104,17 @@ inline QStringList cutButtons(const QWidget *root)
             cut << b->text();
     }
     return cut;
+}
+
+// The style a font dialog of the toolkit shows chosen: the text over its list of styles (the
+// dialog's second read-only field, after the family's); empty when it has no such field.
+inline QString fontDialogStyle(const QWidget *fontDialog)
+{
+    QList<const QLineEdit *> fields;
+    for (const QLineEdit *e : fontDialog->findChildren<QLineEdit *>())
+        if (e->isReadOnly())
+            fields << e;
+    return fields.size() >= 2 ? fields[1]->text() : QString();
 }
 
 } // namespace UiChecks

@@ -542,10 +542,14 @@ SPL_EXPORT SplSec SpellAddUdr(SplId id, SplUdr udr, const char *word)
         if (const SplSec sec = checkEntry(w))
             return sec;
         // A file that cannot be written leaves the word in memory, where it still passes for
-        // the life of the dictionary; the failure is the caller's to report.
+        // the life of the dictionary; the failure is the caller's to report. A file the
+        // dictionary would not read was reported when it was opened (read-only) and is never
+        // written: the word lives in memory, as the opener was told.
         const bool written = it->second.add(w);
         teachHunspell(*engine, w);
-        return written ? SPL_OK : fail(SPL_ERR_USER_DICT_IO, SPL_MINOR_FILE_WRITE);
+        if (!written && !it->second.readOnly())
+            return fail(SPL_ERR_USER_DICT_IO, SPL_MINOR_FILE_WRITE);
+        return SPL_OK;
     });
 }
 

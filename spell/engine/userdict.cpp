@@ -1,42 +1,125 @@
 #include "userdict.h"
 
+#include "codepage.h"
 #include "filelock.h"
 #include "safewrite.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
-#include <functional>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-QStringList UserDict::readFile(const QString &path, bool *ok)
+UserDict::Read UserDict::readFile(const QString &path, QByteArray &bytes)
 {
-    QStringList words;
-    QFile f(path);
-    *ok = f.open(QIODevice::ReadOnly);
-    if (!*ok)
-        return words;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const QString w = QString::fromUtf8(line).trimmed();
-        if (!w.isEmpty() && !words.contains(w))
-            words.append(w);
+    bytes.clear();
+    // Opened without waiting, then looked at: a pipe or a device under the name is refused
+    // before a byte is read (reading one would block, or never end).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? Read::Missing : Read::Refused;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
+        ::close(fd);
+        return Read::Refused;
     }
-    return words;
+    // One byte more than allowed, so a file that grew past the bound meanwhile is refused too.
+    bytes.resize(qsizetype(st.st_size) + 1);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > kMaxFileSize)
+                break;
+            bytes.resize(qMin<qsizetype>(bytes.size() * 2 + 4096, kMaxFileSize + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            bytes.clear();
+            return Read::Refused;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > kMaxFileSize) {
+        bytes.clear();
+        return Read::Refused;
+    }
+    bytes.truncate(got);
+    return Read::Ok;
+}
+
+void UserDict::insert(const QString &word)
+{
+    if (word.isEmpty() || m_set.contains(word))
+        return;
+    m_set.insert(word);
+    m_words.append(word);
+}
+
+void UserDict::take(const QByteArray &bytes)
+{
+    if (bytes == m_bytes)
+        return; // the words held are the file's (and the unwritten ones)
+    m_bytes = bytes;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    m_utf8 = !utf8.hasError();
+    if (!m_utf8)
+        text = CodePage::decode(bytes, 1250);
+    m_words.clear();
+    m_set.clear();
+    const qsizetype lines = bytes.count('\n') + 1;
+    m_words.reserve(lines);
+    m_set.reserve(lines);
+    const QStringView all(text);
+    for (qsizetype pos = 0; pos <= all.size();) {
+        qsizetype eol = all.indexOf(u'\n', pos);
+        if (eol < 0)
+            eol = all.size();
+        insert(all.sliced(pos, eol - pos).trimmed().toString());
+        pos = eol + 1;
+    }
+    // Words another process wrote meanwhile need no writing by us.
+    m_unwritten.removeIf([this](const QString &w) { return m_set.contains(w); });
+    for (const QString &w : std::as_const(m_unwritten))
+        insert(w);
+}
+
+QByteArray UserDict::lineEnding() const
+{
+    // As the file's first line ends: a file saved by orvlumo ends its lines in CR LF.
+    const qsizetype eol = m_bytes.indexOf('\n');
+    return eol > 0 && m_bytes.at(eol - 1) == '\r' ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
 }
 
 bool UserDict::open(const QString &path, bool create)
 {
     m_path = path;
     m_readOnly = true;
+    m_bytes.clear();
+    m_utf8 = true;
     m_words.clear();
     m_set.clear();
+    m_unwritten.clear();
     if (path.isEmpty())
         return true;
-    if (QFile::exists(path)) {
-        bool ok = false;
-        m_words = readFile(path, &ok);
-        m_set = QSet<QString>(m_words.begin(), m_words.end());
-        m_readOnly = !ok;
+    QByteArray bytes;
+    switch (readFile(path, bytes)) {
+    case Read::Ok:
+        take(bytes);
+        m_readOnly = false;
         return true;
+    case Read::Refused:
+        return true; // kept as it is: never written over
+    case Read::Missing:
+        break;
     }
     if (!create)
         return false;
@@ -67,7 +150,7 @@ bool UserDict::contains(const QString &word) const
     return false;
 }
 
-bool UserDict::write(const std::function<void(QStringList &)> &change)
+bool UserDict::commit(const std::function<QByteArray(const QByteArray &)> &edit)
 {
     if (m_path.isEmpty())
         return true; // a list kept in memory only
@@ -78,53 +161,81 @@ bool UserDict::write(const std::function<void(QStringList &)> &change)
     const FileLock lock(m_path);
     if (!lock.isLocked())
         return false;
-    bool ok = false;
-    QStringList onDisk = readFile(m_path, &ok);
-    if (!ok && QFile::exists(m_path))
-        return false; // there but unreadable: writing would drop its words
-    for (const QString &w : std::as_const(m_unwritten))
-        if (!onDisk.contains(w))
-            onDisk.append(w);
-    change(onDisk);
-    QByteArray bytes;
-    for (const QString &w : std::as_const(onDisk))
-        bytes += w.toUtf8() + '\n';
-    if (!writeFileSafely(m_path, bytes))
+    QByteArray onDisk;
+    if (readFile(m_path, onDisk) == Read::Refused)
+        return false; // there but not readable now: writing would drop its words
+    take(onDisk);
+    bool complete = true;
+    QByteArray out = edit(onDisk);
+    if (!m_unwritten.isEmpty()) {
+        const QByteArray eol = lineEnding();
+        if (!out.isEmpty() && !out.endsWith('\n'))
+            out += eol;
+        for (const QString &w : std::as_const(m_unwritten)) {
+            if (!m_utf8 && !CodePage::canEncode(w, 1250)) {
+                complete = false; // the file's form cannot hold it: it passes from memory only
+                continue;
+            }
+            out += (m_utf8 ? w.toUtf8() : CodePage::encode(w, 1250)) + eol;
+        }
+    }
+    if (out != onDisk && !writeFileSafely(m_path, out))
         return false;
+    m_bytes = out;
     m_unwritten.clear();
-    // Words other spellers added meanwhile are known from now on too.
-    m_words = onDisk;
-    m_set = QSet<QString>(m_words.begin(), m_words.end());
-    return true;
+    return complete;
 }
 
 bool UserDict::add(const QString &word)
 {
-    if (!m_set.contains(word)) {
-        m_words.append(word);
-        m_set.insert(word);
-    }
-    const bool written = write([&](QStringList &list) {
-        if (!list.contains(word))
-            list.append(word);
-    });
-    if (!written && !m_path.isEmpty() && !m_unwritten.contains(word))
+    if (m_set.contains(word) && !m_unwritten.contains(word))
+        return true; // the file holds it already
+    insert(word);
+    if (m_path.isEmpty())
+        return true;
+    if (!m_unwritten.contains(word))
         m_unwritten.append(word);
-    return written;
+    return commit([](const QByteArray &bytes) { return bytes; });
 }
 
 bool UserDict::remove(const QString &word)
 {
-    m_words.removeAll(word);
-    m_set.remove(word);
-    m_unwritten.removeAll(word);
-    return write([&](QStringList &list) { list.removeAll(word); });
+    const auto forget = [this, &word] {
+        m_words.removeAll(word);
+        m_set.remove(word);
+        m_unwritten.removeAll(word);
+    };
+    forget();
+    // The file's lines as they are, less those that hold the word.
+    const bool ok = commit([&](const QByteArray &bytes) {
+        forget(); // the file may have held it anew
+        QByteArray out;
+        out.reserve(bytes.size());
+        qsizetype pos = 0;
+        while (pos < bytes.size()) {
+            const qsizetype eol = bytes.indexOf('\n', pos);
+            const qsizetype next = eol < 0 ? bytes.size() : eol + 1;
+            const QByteArray line = bytes.mid(pos, next - pos);
+            const QString text = m_utf8 ? QString::fromUtf8(line) : CodePage::decode(line, 1250);
+            if (text.trimmed() != word)
+                out += line;
+            pos = next;
+        }
+        return out;
+    });
+    return ok;
 }
 
 bool UserDict::clear()
 {
-    m_words.clear();
-    m_set.clear();
-    m_unwritten.clear();
-    return write([](QStringList &list) { list.clear(); });
+    const auto forget = [this] {
+        m_words.clear();
+        m_set.clear();
+        m_unwritten.clear();
+    };
+    forget();
+    return commit([&](const QByteArray &) {
+        forget(); // also what the file held anew
+        return QByteArray();
+    });
 }
