@@ -40,6 +40,7 @@ private slots:
         ScriptedBoxes boxes{MsgBox::mrNo};
         const QString ini = s.appDir() + "orvane.ini";
         const QString doc = TestEnv::writeFile(s.env().root() + "/stranka.htm", "<p>x</p>\r\n");
+        QSize dragged;
         {
             TMainForm *f = s.start({doc});
             QVERIFY(f);
@@ -47,7 +48,10 @@ private slots:
             TIniFile file(ini);
             QCOMPARE(file.ReadSections(), QStringList({"Options.memoHlava_Lines", "Options.memoPata_Lines"}));
             QVERIFY(f->FFirstRun());
-            f->resize(1100, 760); // the user's drag of the window's edge
+            // The user's drag of the window's edge, to a size on the offscreen screen of 800 x
+            // 800 (or the window's least size): a larger one comes back fitted to the screen.
+            dragged = QSize(760, 700).expandedTo(f->minimumSize());
+            f->resize(dragged);
             QVERIFY(s.chooseMenuItem(QStringLiteral("mmStatusBar")));
             QVERIFY(!f->Command("mmStatusBar")->isChecked());
             closeWindow(f);
@@ -64,7 +68,7 @@ private slots:
         TMainForm *g = s.start();
         QVERIFY(g);
         QVERIFY(!g->FFirstRun());
-        QCOMPARE(g->size(), QSize(1100, 760));
+        QCOMPARE(g->size(), dragged);
         QCOMPARE(g->RecentMenu()->Strings(), QStringList({doc}));
         QVERIFY(!g->Command("mmStatusBar")->isChecked());
         QVERIFY(g->StatusBar()->isHidden());
