@@ -2,6 +2,7 @@
 #include "apptestmain.h"
 #include "core/tests/orvanesession.h"
 #include "msgbox.h"
+#include "scriptedboxes.h"
 #include "testenv.h"
 #include "tinifile.h"
 #include "tmainform.h"
@@ -20,18 +21,6 @@
 
 namespace {
 
-struct QuietBoxes {
-    QStringList texts;
-    QuietBoxes()
-    {
-        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
-            texts << r.text;
-            return MsgBox::mrNo;
-        });
-    }
-    ~QuietBoxes() { MsgBox::setAnswerer(nullptr); }
-};
-
 // The user closes the window (its close button): the settings are written.
 void closeWindow(TMainForm *f)
 {
@@ -48,7 +37,7 @@ private slots:
     void firstRunThenSecondRun()
     {
         OrvaneSession s;
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         const QString ini = s.appDir() + "orvane.ini";
         const QString doc = TestEnv::writeFile(s.env().root() + "/stranka.htm", "<p>x</p>\r\n");
         QSize dragged;
@@ -93,7 +82,7 @@ private slots:
         // A recent entry whose file has gone is reported.
         QVERIFY(QFile::remove(doc));
         QVERIFY(s.chooseRecentFile(doc));
-        QCOMPARE(boxes.texts.last(), QStringLiteral("Soubor %1 neexistuje.").arg(doc));
+        QCOMPARE(boxes.texts().last(), QStringLiteral("Soubor %1 neexistuje.").arg(doc));
         QCOMPARE(g->PageControl1()->PageCount(), tabs + 1);
         closeWindow(g);
     }
@@ -101,7 +90,7 @@ private slots:
     void optionsReachTheWindow()
     {
         OrvaneSession s;
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         s.writeIni("[Options]\r\nchkUPPER_Checked=True\r\nchkHTMLCOLOR_Checked=true\r\nrgBLOKY_ItemIndex=1\r\n"
                            "Edit2_Text=2\r\nedtLOMITKO_Text=\\\r\nHotKey1_HotKey=16471\r\nchkPodleHTML_Checked=False\r\n");
         TMainForm *f = s.start();
@@ -119,7 +108,7 @@ private slots:
     void toolBarLayoutComesBack()
     {
         OrvaneSession s;
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         TMainForm *f = s.start();
         QVERIFY(f);
         const QString hidden = firstItemOnBar(f)->objectName();
@@ -143,7 +132,7 @@ private slots:
     void customisationWindowTakesAnItemOffTheBar()
     {
         OrvaneSession s;
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         TMainForm *f = s.start();
         QVERIFY(f);
         QAction *item = firstItemOnBar(f);
@@ -159,7 +148,7 @@ private slots:
     void dialogOpenedDuringStartKeepsTheFront()
     {
         OrvaneSession s;
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         TMainForm *f = s.launch();
         QVERIFY(f);
         QAction *item = firstItemOnBar(f);
