@@ -42,19 +42,12 @@ bool waitForLoad(const QPointer<TRxRichEdit> &editor)
 {
     if (!editor || !editor->IsLoading())
         return bool(editor);
-    QEventLoop loop;
-    bool ended = false;
-    const auto end = [&loop, &ended] {
-        ended = true;
-        loop.quit();
-    };
-    QObject::connect(editor, &TRxRichEdit::Loaded, &loop, end);
-    QObject::connect(editor, &TRxRichEdit::LoadFailed, &loop, end);
-    QObject::connect(editor, &QObject::destroyed, &loop, end);
-    loop.exec();
-    // A loop that returns before the load ended was ended by the application quitting: the
-    // save does not happen.
-    return ended && editor && !editor->IsLoading();
+    // Turned here rather than in a nested event loop: once the application has been told to
+    // quit (its last window closed), a nested loop returns at once, and the load would not go
+    // on. Events are waited for, so the wait costs nothing between the load's slices.
+    while (editor && editor->IsLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return bool(editor);
 }
 
 // The document's characters [from, to) as the document holds them (a block break is U+2029),

@@ -171,7 +171,10 @@ SaveWhileAnsweringDriver TstLumoLargeFiles::driver(LumoStart &run)
         return w->ActiveEditor();
     };
     orvlumo.choose = [w](const QString &name) { return LumoUser::chooseMenuItem(w, name); };
-    orvlumo.closeDocument = [w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F4, Qt::ControlModifier); };
+    // "Soubor" > "Zavřít" while the save runs. Its key (Ctrl+F4) cannot be pressed here: the
+    // menu the save was chosen from keeps the activation on the offscreen platform, where a
+    // desktop gives it back to the window when the menu closes.
+    orvlumo.closeDocument = [w] { w->Action(QStringLiteral("mmClose"))->trigger(); };
     orvlumo.closeWindow = [w] { w->close(); };
     orvlumo.documents = [w] { return w->PageControl1->PageCount(); };
     orvlumo.shown = [w] { return w->isVisible(); };
