@@ -53,7 +53,7 @@ TRxRichEdit *TstLumoLargeFiles::openLarge(LumoStart &run)
     // The window is the active one again once the dialog has gone.
     if (!QTest::qWaitForWindowActive(w))
         return nullptr;
-    if (w->PageControl1->PageCount() != 2 || w->ActiveSheet()->Caption() != QLatin1String("velky.txt"))
+    if (w->PageControl1()->PageCount() != 2 || w->ActiveSheet()->Caption() != QLatin1String("velky.txt"))
         return nullptr;
     return w->ActiveEditor();
 }
@@ -146,7 +146,7 @@ void TstLumoLargeFiles::closingDuringLoadLosesNothing()
         QVERIFY(LumoUser::openMenu(w, QStringLiteral("&Soubor")));
         w->findChild<QAction *>(QStringLiteral("mmClose"))->trigger();
         QVERIFY(!e);
-        QCOMPARE(w->PageControl1->PageCount(), 1);
+        QCOMPARE(w->PageControl1()->PageCount(), 1);
         QVERIFY(w->ActiveEditor()->Text().isEmpty());
     }
     settle();
@@ -170,7 +170,7 @@ SaveWhileAnsweringDriver TstLumoLargeFiles::driver(LumoStart &run)
     orvlumo.choose = [w](const QString &name) { return LumoUser::chooseMenuItem(w, name); };
     orvlumo.closeDocument = [w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F4, Qt::ControlModifier); };
     orvlumo.closeWindow = [w] { w->close(); };
-    orvlumo.documents = [w] { return w->PageControl1->PageCount(); };
+    orvlumo.documents = [w] { return w->PageControl1()->PageCount(); };
     orvlumo.shown = [w] { return w->isVisible(); };
     return orvlumo;
 }

@@ -51,7 +51,7 @@ void tst_LumoWindowState::placementAndStateKept()
     WmSession *wm = WmSession::current();
     LumoStart s;
     QPoint first;
-    bool statusBar = s.window() && s.window()->StatusBar->isVisible();
+    bool statusBar = s.window() && s.window()->StatusBar()->isVisible();
     for (int run = 0; run < 5; ++run) {
         if (run > 0)
             s.restart();
@@ -61,11 +61,11 @@ void tst_LumoWindowState::placementAndStateKept()
         if (run == 0)
             first = at;
         QCOMPARE(at, first);
-        QCOMPARE(w->StatusBar->isVisible(), statusBar);
+        QCOMPARE(w->StatusBar()->isVisible(), statusBar);
 
         QVERIFY(LumoUser::chooseMenuItem(w, QStringLiteral("mmStatusBar")));
         statusBar = !statusBar;
-        QTRY_COMPARE(w->StatusBar->isVisible(), statusBar);
+        QTRY_COMPARE(w->StatusBar()->isVisible(), statusBar);
 
         if (closeBox)
             QVERIFY(wm->requestClose(w->winId()));
@@ -84,7 +84,7 @@ void tst_LumoWindowState::unshownFilePanelKeepsItsWidth()
     ORVANE_REQUIRE_WM();
     LumoStart s;
     QVERIFY(managed(s.window()));
-    QVERIFY(!s.window()->pnlLEVY->isVisible());
+    QVERIFY(!s.window()->pnlLEVY()->isVisible());
     QVERIFY(LumoUser::chooseMenuItem(s.window(), QStringLiteral("mmExit")));
     QTRY_VERIFY(!s.window()->isVisible());
 
@@ -93,8 +93,8 @@ void tst_LumoWindowState::unshownFilePanelKeepsItsWidth()
     QVERIFY(managed(w));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F9);
     QVERIFY(w->Action(QStringLiteral("mmSpeed"))->isChecked());
-    QTRY_VERIFY(w->pnlLEVY->isVisible());
-    QTRY_COMPARE(w->pnlLEVY->width(), int(Lumo::TMainForm::kFilePanelWidth));
+    QTRY_VERIFY(w->pnlLEVY()->isVisible());
+    QTRY_COMPARE(w->pnlLEVY()->width(), int(Lumo::TMainForm::kFilePanelWidth));
 }
 
 ORVANE_WM_TEST_MAIN(tst_LumoWindowState)
