@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <numeric>
+
 namespace UserTags {
 
 const char *const NamesSection = "ShortCuts.lstZNACKY_Items";
@@ -20,21 +23,29 @@ QString itemKey(int index)
     return QStringLiteral("Item") + QString::number(index);
 }
 
-// The number of entries any of the four lists stores: one past the highest "Item" key. An
-// entry beyond it has no name, hot key or text anywhere, so a damaged or hand-edited Count
-// of millions must not make millions of empty menu items (the start would never end).
-int storedEntries(const TIniFile &ini)
+// The stored "Item" number of each entry, in menu order, over the four lists: every number
+// from 0 to the highest one stored (an entry beyond it has no name, hot key or text anywhere,
+// so a damaged Count of millions makes no empty menu items). A damaged key name far beyond
+// the others (a stored "Item2000000000") would still make millions of them; such a numbering
+// is read as the stored numbers alone, in their order, as the settings dialog reads its lists.
+QList<int> entryNumbers(const TIniFile &ini)
 {
-    int last = -1;
+    QList<int> numbers;
     for (const char *section : {NamesSection, HotKeysSection, StartSection, EndSection}) {
         for (const QString &key : ini.ReadSection(QLatin1String(section))) {
             bool ok = false;
             const int n = key.startsWith(QLatin1String("Item"), Qt::CaseInsensitive) ? key.mid(4).toInt(&ok) : -1;
-            if (ok && n > last)
-                last = n;
+            if (ok && n >= 0)
+                numbers << n;
         }
     }
-    return last + 1;
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    if (numbers.isEmpty() || StoredNumberingDamaged(0, numbers.last(), numbers.size()))
+        return numbers;
+    QList<int> dense(numbers.last() + 1);
+    std::iota(dense.begin(), dense.end(), 0);
+    return dense;
 }
 
 } // namespace
@@ -121,8 +132,11 @@ void readTexts(const QString &iniFileName, int index, QString &start, QString &e
     if (!QFileInfo::exists(iniFileName))
         return;
     TIniFile ini(iniFileName);
-    start = decodeText(ini.ReadStringRaw(QLatin1String(StartSection), itemKey(index), QString()));
-    end = decodeText(ini.ReadStringRaw(QLatin1String(EndSection), itemKey(index), QString()));
+    const QList<int> numbers = entryNumbers(ini);
+    if (index < 0 || index >= numbers.size())
+        return;
+    start = decodeText(ini.ReadStringRaw(QLatin1String(StartSection), itemKey(numbers.at(index)), QString()));
+    end = decodeText(ini.ReadStringRaw(QLatin1String(EndSection), itemKey(numbers.at(index)), QString()));
 }
 
 List readMenuEntries(const QString &iniFileName)
@@ -133,12 +147,13 @@ List readMenuEntries(const QString &iniFileName)
     TIniFile ini(iniFileName);
     const QString names = QLatin1String(NamesSection);
     const QString countKey = QStringLiteral("Count");
+    const QList<int> numbers = entryNumbers(ini);
     const int count = int(qMin(StoredListCount(ini.ValueExists(names, countKey) ? ini.ReadString(names, countKey, QString())
                                                                                 : QString()),
-                               qint64(storedEntries(ini))));
+                               qint64(numbers.size())));
     for (int i = 0; i < count; ++i) {
-        list.names << ini.ReadStringRaw(QLatin1String(NamesSection), itemKey(i), QString());
-        list.hotKeys << ini.ReadString(QLatin1String(HotKeysSection), itemKey(i), QString());
+        list.names << ini.ReadStringRaw(QLatin1String(NamesSection), itemKey(numbers.at(i)), QString());
+        list.hotKeys << ini.ReadString(QLatin1String(HotKeysSection), itemKey(numbers.at(i)), QString());
     }
     list.normalize();
     return list;

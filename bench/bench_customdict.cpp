@@ -17,7 +17,8 @@
 // plus the new word's line, byte for byte. The spans of the build and of "Přidat" inside the
 // process are reported too (the process's own monotonic clock, the same span at every size):
 // they carry less of the process start's noise. Goal: the build's span less the empty
-// dictionary's grows 1.5x to 2.5x from 25,000 to 50,000 and from 50,000 to 100,000 words.
+// dictionary's (fastest runs) grows 1.5x to 2.5x from 25,000 to 50,000 and from 50,000 to
+// 100,000 words.
 #include "benchstats.h"
 #include "codepage.h"
 #include "proofingtools.h"
@@ -206,22 +207,31 @@ int main(int argc, char **argv)
     };
 
     bool meets = true;
+    // The dictionary's share: the build's span less the empty dictionary's, from the medians
+    // and from the fastest runs (a loaded machine only ever adds time, so the fastest runs
+    // carry the least of it); linearity is judged on the latter.
     std::printf("\nF7: the speller built (whole process; the build's span inside it; the span less the empty "
-                "dictionary's, and its ratio to the next smaller size)\n%8s %5s %10s %7s %9s %15s %7s %10s %6s\n",
-                "words", "runs", "process s", "spread", "build s", "min..max", "spread", "dict s", "ratio");
-    const double base = pick(0, false, &Run::build).median;
-    double previous = 0;
+                "dictionary's, by medians and by fastest runs, and the ratio to the next smaller size)\n"
+                "%8s %5s %10s %7s %9s %15s %7s %9s %6s %9s %6s\n",
+                "words", "runs", "process s", "spread", "build s", "min..max", "spread", "dict med", "ratio",
+                "dict min", "ratio");
+    const Bench::Stats base = pick(0, false, &Run::build);
+    double previousMedian = 0, previousMin = 0;
     for (int n : sizes) {
         const Bench::Stats p = pick(n, false, &Run::process), b = pick(n, false, &Run::build);
-        const double net = b.median - base;
-        const double ratio = previous > 0 ? net / previous : 0;
-        std::printf("%8d %5d %10.3f %6.0f%% %9.3f %7.3f..%-7.3f %6.0f%% %10.3f %6s\n", n, p.runs, p.median,
-                    p.spread() * 100, b.median, b.min, b.max, b.spread() * 100, net,
-                    ratio > 0 ? qPrintable(QString::number(ratio, 'f', 2)) : "");
-        if (n > 25000 && (ratio < 1.5 || ratio > 2.5))
+        const double netMedian = b.median - base.median, netMin = b.min - base.min;
+        const double ratioMedian = previousMedian > 0 ? netMedian / previousMedian : 0;
+        const double ratioMin = previousMin > 0 ? netMin / previousMin : 0;
+        const auto ratio = [](double r) { return r > 0 ? QString::number(r, 'f', 2) : QString(); };
+        std::printf("%8d %5d %10.3f %6.0f%% %9.3f %7.3f..%-7.3f %6.0f%% %9.3f %6s %9.3f %6s\n", n, p.runs, p.median,
+                    p.spread() * 100, b.median, b.min, b.max, b.spread() * 100, netMedian, qPrintable(ratio(ratioMedian)),
+                    netMin, qPrintable(ratio(ratioMin)));
+        if (n > 25000 && (ratioMin < 1.5 || ratioMin > 2.5))
             meets = false;
-        if (n > 0)
-            previous = net;
+        if (n > 0) {
+            previousMedian = netMedian;
+            previousMin = netMin;
+        }
     }
     std::printf("\n\"Přidat\": one word added after the build (the span inside the process)\n%8s %5s %10s %7s %9s "
                 "%15s %7s\n",

@@ -416,7 +416,10 @@ def main():
         om, op = med["orvane"]
         for label, (m, p) in med.items():
             if label != "orvane":
-                print(f"ratio orvane / {label}: mapped {om / m:.2f}x, peak memory {op / p:.2f}x")
+                # A program that ends by itself before it is ready (the minimal Qt window of the
+                # anchors quits after its first paint) has no peak memory to compare.
+                memory = f", peak memory {op / p:.2f}x" if op and p else ""
+                print(f"ratio orvane / {label}: mapped {om / m:.2f}x{memory}")
     preview_ok = True
     if a.preview:
         pq = stats([r.get("preview_quiet") for r in previews])

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramPrinter</name>
+    <message>
+        <source>Soubor %1 již existuje. Chcete jej přepsat?</source>
+        <translation>The file %1 already exists. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Tisk byl uložen do souboru %1.</source>
+        <translation>The print was saved to the file %1.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>Projekt %1 již existuje.</source>
@@ -1235,6 +1246,18 @@ Do you want to create it?</translation>
     <message>
         <source>Soubor: %1 existuje. Přepsat?</source>
         <translation>The file %1 already exists. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>%1 bajt</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bajty</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 bajtů</source>
+        <translation>%1 bytes</translation>
     </message>
 </context>
 <context>

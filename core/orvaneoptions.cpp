@@ -34,6 +34,8 @@ const StoredOption kStoredOptions[] = {
 template <class... F> struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out: clang before version 17 deduces no aggregate's template arguments.
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 } // namespace
 

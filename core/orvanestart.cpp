@@ -1,10 +1,12 @@
 #include "orvanestart.h"
 
+#include "msgbox.h"
 #include "programarguments.h"
 #include "proofingtools.h"
 #include "tapplication.h"
 #include "tmainform.h"
 #include "transl.h"
+#include "tregistry.h"
 #include "zqsingleinstance.h"
 
 #include <QDir>
@@ -27,6 +29,10 @@ TMainForm *StartOrvane(TApplication &app, const QStringList &arguments)
     form->setAttribute(Qt::WA_DeleteOnClose);
     new TZqSingleInstance(form); // lets this instance answer a second start
     form->show();
+    // A registry file kept out of use (a device, a huge file) is named once the window is up:
+    // the settings stored in it are missing from this run, and it is left as it is.
+    for (const QString &text : TRegistry::StoreProblems())
+        MsgBox::warning(text, form);
     // The print dialog, the list of all tags and the extended replace dialog are created by
     // their own units with the window; the command-line documents come after the show.
     form->OpenCommandLine(args);

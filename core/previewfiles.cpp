@@ -66,7 +66,8 @@ void TPreviewFiles::deleteTemporaries(const QStringList &keep)
     }
 }
 
-QString TPreviewFiles::writeBrowserCopy(const QString &folder, const QByteArray &bytes, QString *error)
+QString TPreviewFiles::writeBrowserCopy(const QString &folder, const QByteArray &bytes, QString *error,
+                                        const void *owner)
 {
     const QString dir = QDir(folder).absolutePath();
     QString name = m_copyNames.value(dir, m_name);
@@ -83,8 +84,33 @@ QString TPreviewFiles::writeBrowserCopy(const QString &folder, const QByteArray 
     if (!writeFileSafely(path, bytes, error))
         return QString();
     m_copyNames.insert(dir, name);
-    m_browserCopies.insert(path);
+    m_browserCopies[path].insert(owner);
     return path;
+}
+
+void TPreviewFiles::releaseBrowserCopies(const void *owner, const QStringList &keep)
+{
+    for (auto it = m_browserCopies.begin(); it != m_browserCopies.end();) {
+        it->remove(owner);
+        if (!it->isEmpty() || keep.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        QFile::remove(it.key());
+        it = m_browserCopies.erase(it);
+    }
+}
+
+void TPreviewFiles::deleteBrowserCopies(const QStringList &keep)
+{
+    for (auto it = m_browserCopies.begin(); it != m_browserCopies.end();) {
+        if (keep.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        QFile::remove(it.key());
+        it = m_browserCopies.erase(it);
+    }
 }
 
 QString BrowserArgument(const QString &path)

@@ -16,9 +16,11 @@
 //   file panel's folder, so the page's relative pictures and style sheets resolve). It is
 //   created exclusively: a name that already exists there is never opened, another is drawn.
 //   Every path created is remembered, and only remembered paths are ever deleted;
-// - the copy an external browser gets beside the document. It is written only over a file
-//   this run wrote there itself; a foreign file of that name makes another name be drawn for
-//   that folder. It is left in place afterwards.
+// - the copy an external browser gets beside the document (there, so that the page's
+//   relative pictures and style sheets resolve). It is written only over a file this run
+//   wrote there itself; a foreign file of that name makes another name be drawn for that
+//   folder. It is deleted when the last document it was written for closes, and at the end
+//   of the run: no copy is left beside the user's files.
 class TPreviewFiles
 {
 public:
@@ -40,9 +42,17 @@ public:
     void deleteTemporaries(const QStringList &keep = {});
     QStringList temporaries() const { return QStringList(m_created.cbegin(), m_created.cend()); }
 
-    // Writes the external browser's copy into `folder`. Returns its absolute path, or an empty
-    // string with the reason in `error`.
-    QString writeBrowserCopy(const QString &folder, const QByteArray &bytes, QString *error);
+    // Writes the external browser's copy of the document `owner` into `folder`. Returns its
+    // absolute path, or an empty string with the reason in `error`. Documents of one folder
+    // share the copy there.
+    QString writeBrowserCopy(const QString &folder, const QByteArray &bytes, QString *error,
+                             const void *owner = nullptr);
+    // The document `owner` closed: each copy that no other document was written for any
+    // more is deleted, except those in `keep` (absolute paths, files open as documents).
+    void releaseBrowserCopies(const void *owner, const QStringList &keep = {});
+    // Deletes every browser copy this run wrote, except those in `keep`.
+    void deleteBrowserCopies(const QStringList &keep = {});
+    QStringList browserCopies() const { return m_browserCopies.keys(); }
 
 private:
     QString freeName(const QString &folder, const QString &preferred) const;
@@ -50,7 +60,7 @@ private:
     QString m_name;
     std::function<QString()> m_drawName;
     QSet<QString> m_created;             // temporary files this run created and not yet deleted
-    QSet<QString> m_browserCopies;       // browser copies this run wrote
+    QHash<QString, QSet<const void *>> m_browserCopies; // browser copies this run wrote -> their documents
     QHash<QString, QString> m_copyNames; // folder -> the browser copy's name there
 };
 

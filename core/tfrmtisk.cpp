@@ -360,8 +360,9 @@ void TfrmTisk::btnTisk1Click()
     if (copies <= 0)
         return;
     QPrinter &printer = ProgramPrinter();
-    // A PDF printer with no file yet: the user names it in the printer dialog first.
-    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+    // A PDF printer with no file yet: the user names it in the printer dialog first; an
+    // earlier print's file is overwritten only when the user says so, else named anew.
+    if (PrintsIntoFile(printer) && (printer.outputFileName().isEmpty() || !MayOverwritePrintFile(printer, this))) {
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() != QDialog::Accepted || printer.outputFileName().isEmpty())
             return;
@@ -371,10 +372,11 @@ void TfrmTisk::btnTisk1Click()
     // On a printer each copy is a job of its own. The PDF file that stands in for a missing
     // printer would be rewritten by every job, keeping only the last copy: there the copies
     // go one after the other into the one file.
-    const bool oneFile = printer.outputFormat() == QPrinter::PdfFormat;
+    const bool oneFile = PrintsIntoFile(printer);
     for (int i = 0; i < (oneFile ? 1 : copies); ++i)
-        if (!PrintTextLines(printer, lines, font, oneFile ? copies : 1))
+        if (!PrintTextLines(printer, lines, font, EditorTabColumns(*editor), oneFile ? copies : 1))
             throw Exception(tr("I/O error"));
+    ReportPrintFile(printer, this);
 }
 
 void InstallPrintDialog(TMainForm *form)

@@ -30,7 +30,9 @@ void TMainForm::AddBrowserItems()
     int index = 1;
     for (const TBrowserEntry &browser : std::as_const(config.Browsers))
         m_pages.Preview->AddBrowserItem(browser.name, browser.program, index++);
-    // Temporary preview files go at the end of the run, however it ends.
+    // Temporary preview files and browser copies go at the end of the run, however it ends.
     connect(qApp, &QCoreApplication::aboutToQuit, m_pages.Preview, &TPreviewArea::DeletePreviewFiles,
+            Qt::UniqueConnection);
+    connect(qApp, &QCoreApplication::aboutToQuit, m_pages.Preview, &TPreviewArea::DeleteBrowserCopies,
             Qt::UniqueConnection);
 }

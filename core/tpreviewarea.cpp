@@ -89,7 +89,11 @@ TPreviewArea::TPreviewArea(TMainForm *form)
     connect(otevtzdroj1, &QAction::triggered, this, Guarded(this, &TPreviewArea::otevtzdroj1Click));
 }
 
-TPreviewArea::~TPreviewArea() = default;
+TPreviewArea::~TPreviewArea()
+{
+    // However the run ends, no browser copy stays beside the user's files.
+    m_files.deleteBrowserCopies();
+}
 
 THTMLViewer *TPreviewArea::Viewer()
 {
@@ -243,6 +247,11 @@ void TPreviewArea::DeletePreviewFiles()
     m_files.deleteTemporaries(openDocumentPaths());
 }
 
+void TPreviewArea::DeleteBrowserCopies()
+{
+    m_files.deleteBrowserCopies(openDocumentPaths());
+}
+
 // Help pages, links, history, address ---------------------------------------------------------
 
 void TPreviewArea::itmHTMLClick()
@@ -389,9 +398,21 @@ void TPreviewArea::externiClick(QAction *item)
     } else {
         const QString folder = path.isEmpty() ? QDir::currentPath() : QFileInfo(path).absolutePath();
         m_files.setName(PreviewFileName);
-        target = m_files.writeBrowserCopy(folder, bytes, &error);
+        target = m_files.writeBrowserCopy(folder, bytes, &error, static_cast<const QObject *>(editor));
         if (target.isEmpty())
             throw Exception(fileError(QDir(folder).filePath(PreviewFileName), error));
+        // The copy goes when its document closes (the editor goes with the document's tab),
+        // once the tab is gone from the document list (the release runs from the event loop).
+        if (!m_copyOwners.contains(editor)) {
+            m_copyOwners.insert(editor);
+            const QObject *owner = editor;
+            connect(editor, &QObject::destroyed, this, Guarded([this, owner] {
+                        m_copyOwners.remove(owner);
+                        QMetaObject::invokeMethod(
+                            this, Guarded([this, owner] { m_files.releaseBrowserCopies(owner, openDocumentPaths()); }),
+                            Qt::QueuedConnection);
+                    }));
+        }
     }
     // One argument, no shell; a program that cannot be started gives no message.
     QProcess::startDetached(item->data().toString(), {BrowserArgument(target)});

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QToolButton>
 
@@ -75,6 +76,9 @@ public:
     // Deletes the temporary preview files this run created, except those open as documents.
     // For the main window's close.
     void DeletePreviewFiles();
+    // Deletes the external browsers' copies this run wrote, except those open as documents.
+    // For the end of the run; a document's own copy goes when the document closes.
+    void DeleteBrowserCopies();
     TPreviewFiles &Files() { return m_files; }
 
     // True while the preview switch has the preview on (the check marks of internm1/interni).
@@ -93,4 +97,5 @@ private:
     QVBoxLayout *m_pageLayout = nullptr;
     TPreviewFiles m_files;
     QList<QAction *> m_browserItems;
+    QSet<const QObject *> m_copyOwners; // editors whose closing releases their browser copy
 };

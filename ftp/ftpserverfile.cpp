@@ -42,7 +42,7 @@ bool IsValidFtpEntryName(const QString &name)
     return !name.contains(u'/') && !name.contains(u'\\');
 }
 
-QStringList ListFtpServerEntries(const QString &folder)
+QStringList ListFtpServerEntries(const QString &folder, QStringList *refusals)
 {
     QDir dir(folder);
     dir.setFilter(QDir::Files | QDir::Hidden);
@@ -53,6 +53,11 @@ QStringList ListFtpServerEntries(const QString &folder)
     const QFileInfoList files = dir.entryInfoList();
     for (const QFileInfo &file : files) {
         TIniFile ini(file.absoluteFilePath(), kBound);
+        if (ini.Refused()) {
+            if (refusals)
+                *refusals << StoredFile::RefusalText(file.absoluteFilePath(), ini.FileState());
+            continue;
+        }
         names << ini.ReadString(ServerSection, QStringLiteral("name"), QString());
     }
     return names;

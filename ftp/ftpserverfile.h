@@ -31,8 +31,9 @@ bool IsValidFtpEntryName(const QString &name);
 
 // The `name` value of every "*.ftp" file of the folder (extension matched without regard to
 // case, files starting with a dot included, sorted by file name). The list holds entry names,
-// not file names; a file with no `name` gives an empty line.
-QStringList ListFtpServerEntries(const QString &folder);
+// not file names; a file with no `name` gives an empty line. A file larger than a server file
+// can be is not read and not listed: `refusals` gets the Czech message for each.
+QStringList ListFtpServerEntries(const QString &folder, QStringList *refusals = nullptr);
 
 // The entry stored under the name: the file folder + name + ".ftp". A missing file, a name
 // that is not valid, or missing keys give the defaults (anonymous and firewall on, every

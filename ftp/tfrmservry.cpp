@@ -146,7 +146,10 @@ void TfrmServry::FormCreate()
 {
     const QString folder = FtpServerFolder();
     EnsureFtpServerFolder(folder);
-    lstSTANICE->addItems(ListFtpServerEntries(folder));
+    QStringList refusals;
+    lstSTANICE->addItems(ListFtpServerEntries(folder, &refusals));
+    if (!refusals.isEmpty())
+        MsgBox::error(refusals.join(QStringLiteral("\n\n")), this);
 }
 
 QString TfrmServry::optionsValue(const QString &key, const QString &def) const

@@ -834,8 +834,11 @@ void TMainForm::mmPrintClick()
     QPrintDialog dialog(&ProgramPrinter(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintTextLines(ProgramPrinter(), editor->Lines(), editor->font()))
+    // Into the PDF stand-in the printer dialog names the file each time, and asks before it
+    // overwrites one that exists.
+    if (!PrintTextLines(ProgramPrinter(), editor->Lines(), editor->font(), EditorTabColumns(*editor)))
         throw Exception(T("I/O error 103"));
+    ReportPrintFile(ProgramPrinter(), this);
 }
 
 void TMainForm::mmPrinterSetupClick()

@@ -38,7 +38,7 @@ QStringList ReadStoredList(const QStringList &keyNames, const QString &itemPrefi
     stored.erase(std::unique(stored.begin(), stored.end(),
                              [](const auto &a, const auto &b) { return a.first == b.first; }),
                  stored.end());
-    if (stored.last().first - firstIndex + 1 > 4 * qint64(stored.size()) + kSlack) {
+    if (StoredNumberingDamaged(firstIndex, stored.last().first, stored.size())) {
         for (const auto &item : stored)
             items << value(item.second);
         return items;
@@ -52,6 +52,11 @@ QStringList ReadStoredList(const QStringList &keyNames, const QString &itemPrefi
         ++next;
     }
     return items;
+}
+
+bool StoredNumberingDamaged(qint64 firstIndex, qint64 last, qint64 stored)
+{
+    return last - firstIndex + 1 > 4 * stored + kSlack;
 }
 
 qint64 StoredListCount(const QString &countText)

@@ -24,6 +24,11 @@
 QStringList ReadStoredList(const QStringList &keyNames, const QString &itemPrefix, int firstIndex, qint64 count,
                            const std::function<QString(const QString &key)> &value);
 
+// Whether a numbering whose highest stored number is `last`, from firstIndex, with `stored`
+// distinct numbers stored, leaves so many gaps that it is damage (see ReadStoredList): such a
+// list is read in the order of its stored numbers, without the gaps.
+bool StoredNumberingDamaged(qint64 firstIndex, qint64 last, qint64 stored);
+
 // A count that gives no length: the list is every item that is stored.
 constexpr qint64 kAllStored = std::numeric_limits<qint64>::max();
 

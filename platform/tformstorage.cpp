@@ -261,9 +261,11 @@ QRect TFormPlacement::OnScreen(const QRect &rect)
     const QRect area = best->availableGeometry();
     if (area.contains(rect))
         return rect;
-    // Moved, the least it takes, until it lies on the screen whole; a window larger than the
-    // screen keeps its size and starts at the screen's top left corner.
+    // Made no larger than the screen (a rectangle stored from a window that something had
+    // widened would open it off the screen), then moved, the least it takes, until it lies
+    // on the screen whole.
     QRect r = rect;
+    r.setSize(r.size().boundedTo(area.size()));
     r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
     r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
     return r;
@@ -571,7 +573,9 @@ struct ExtentState {
     bool laidOut = false;  // the pane has been laid out shown since the read
 };
 
-// Gives the pane its stored extent when its splitter is laid out with the pane shown.
+// Gives the pane its stored extent when its splitter is laid out with the pane shown; true
+// once the pane has it (a window still smaller than it will be may leave the other panes
+// too little room: the next layout tries again).
 bool applyExtent(QWidget *pane, QSplitter *splitter, int value)
 {
     if (!pane->isVisible() || !splitter->isVisible())
@@ -588,7 +592,7 @@ bool applyExtent(QWidget *pane, QSplitter *splitter, int value)
     sizes[other] += sizes[index] - value;
     sizes[index] = value;
     splitter->setSizes(sizes);
-    return true;
+    return splitter->sizes().value(index) == value;
 }
 
 // Watches a splitter's pane from the read on: whether the user moves the splitter, whether

@@ -29,8 +29,25 @@ QMainWindow *mainWindow()
     return nullptr;
 }
 
-// Closes the help window when its main window closes (or goes to the tray): the help is part
-// of the program and must not keep it running once the main window has gone.
+// Gives the help window to its owner: the main window, or a modal dialog while one is open
+// (help asked for from a dialog). A window that a modal dialog does not own is blocked by it:
+// it would open behind the dialog and take no input. The window keeps its place and size.
+void setOwner(QWidget *owner)
+{
+    if (!g_window || g_window->parentWidget() == owner)
+        return;
+    const bool shown = g_window->isVisible();
+    const QRect place = g_window->geometry();
+    g_window->setParent(owner, Qt::Window);
+    g_window->setGeometry(place);
+    if (shown)
+        g_window->show();
+}
+
+// Follows the owner of the help window. When a dialog that owned it closes, the main window
+// takes it back (the help stays open); when the main window closes (or goes to the tray), the
+// help closes: the help is part of the program and must not keep it running once the main
+// window has gone.
 class HelpOwnerWatch : public QObject
 {
 public:
@@ -39,27 +56,44 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide && !event->spontaneous() && g_window && g_window->parent() == watched)
-            g_window->close();
+        if (event->type() == QEvent::Hide && !event->spontaneous() && g_window && g_window->parentWidget() == watched) {
+            watched->removeEventFilter(this);
+            QMainWindow *main = mainWindow();
+            if (watched == main || !main) {
+                g_window->close();
+            } else {
+                setOwner(main);
+                main->installEventFilter(this);
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 };
 
+HelpOwnerWatch *ownerWatch()
+{
+    static QPointer<HelpOwnerWatch> watch;
+    if (!watch)
+        watch = new HelpOwnerWatch(qApp);
+    return watch;
+}
+
 void showPage(const QString &page)
 {
+    QMainWindow *main = mainWindow();
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = main;
     if (!g_window) {
-        QMainWindow *main = mainWindow();
-        g_window = new QTextBrowser(main);
+        g_window = new QTextBrowser(owner);
         g_window->setWindowFlag(Qt::Window);
         g_window->setAttribute(Qt::WA_DeleteOnClose);
         // Never the window that keeps the program's event loop running.
         g_window->setAttribute(Qt::WA_QuitOnClose, false);
         g_window->setObjectName(QStringLiteral("HelpWindow"));
         g_window->setOpenExternalLinks(true);
-        if (main)
-            main->installEventFilter(new HelpOwnerWatch(g_window));
         // Centred on the screen of the window it helps with, and whole on that screen.
-        QScreen *screen = main ? main->screen() : QGuiApplication::primaryScreen();
+        QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
         QRect place(QPoint(0, 0), QSize(640, 520));
         if (screen) {
             const QRect area = screen->availableGeometry();
@@ -67,6 +101,12 @@ void showPage(const QString &page)
             place.moveCenter(area.center());
         }
         g_window->setGeometry(place);
+    } else {
+        setOwner(owner);
+    }
+    if (owner) {
+        owner->removeEventFilter(ownerWatch());
+        owner->installEventFilter(ownerWatch());
     }
     g_window->setWindowTitle(QCoreApplication::translate("WinHelp", "Nápověda"));
     g_shown = page;

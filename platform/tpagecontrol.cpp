@@ -4,6 +4,7 @@
 
 #include <QScopedValueRollback>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -251,6 +252,13 @@ void TTabSheet::SetCaption(const QString &caption)
         m_pageControl->refreshTab(this);
 }
 
+void TTabSheet::SetHint(const QString &hint)
+{
+    m_hint = hint;
+    if (m_pageControl)
+        m_pageControl->refreshTab(this);
+}
+
 void TTabSheet::SetImageIndex(int index)
 {
     m_imageIndex = index;
@@ -371,7 +379,8 @@ void TPageControl::SetTabPosition(TTabPosition position)
 void TPageControl::SetMultiLine(bool multiLine)
 {
     // Several lines: the tabs that do not fit wrap into further rows, all visible. One line:
-    // they scroll with the arrows. Captions are never shortened in either mode.
+    // they scroll with the arrows. Captions are not shortened to fit in either mode (only a
+    // very long one is, see refreshTab).
     m_multiLine = multiLine;
     setElideMode(Qt::ElideNone);
     static_cast<TMultiRowTabBar *>(tabBar())->setMultiRow(multiLine);
@@ -382,7 +391,15 @@ void TPageControl::refreshTab(TTabSheet *sheet)
     const int i = indexOf(sheet);
     if (i < 0)
         return;
-    setTabText(i, sheet->Caption());
+    // A long caption (a file name may have 255 bytes) is shortened in the middle: the tab bar
+    // is at least as wide as its widest tab, and with it the window, which must stay on the
+    // screen. The whole caption, or the path the sheet keeps, is then the tab's tip.
+    const QFontMetrics metrics(tabBar()->font());
+    const QScreen *shown = screen();
+    const int widest = std::min(metrics.averageCharWidth() * 40, shown ? shown->availableGeometry().width() / 4 : 320);
+    const QString caption = metrics.elidedText(sheet->Caption(), Qt::ElideMiddle, widest);
+    setTabText(i, caption);
+    setTabToolTip(i, caption == sheet->Caption() ? QString() : (sheet->Hint().isEmpty() ? sheet->Caption() : sheet->Hint()));
     const int img = sheet->ImageIndex();
     setTabIcon(i, img >= 0 && img < m_images.size() ? m_images.at(img) : QIcon());
 }

@@ -18,11 +18,13 @@ public:
     explicit TTabSheet(QWidget *parent = nullptr);
     ~TTabSheet() override;
 
+    // The caption as set; the tab may show it shortened in the middle when it is very long.
     QString Caption() const { return m_caption; }
     void SetCaption(const QString &caption);
-    // Kept with the sheet, never shown as a tooltip (the document tabs keep the path here).
+    // Kept with the sheet (the document tabs keep the path here); shown as the tab's tip only
+    // when the caption is too long to be shown whole.
     QString Hint() const { return m_hint; }
-    void SetHint(const QString &hint) { m_hint = hint; }
+    void SetHint(const QString &hint);
     // Image of the page control's image list shown on the tab; -1 shows none.
     int ImageIndex() const { return m_imageIndex; }
     void SetImageIndex(int index);

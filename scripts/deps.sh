@@ -16,6 +16,8 @@ ORVANE_PACKAGES=(
     fonts-dejavu-core
     xvfb openbox x11-utils
     trayer
+    # The ctest fuzz_build builds every fuzz target with clang (it accepts less than GCC).
+    clang libclang-rt-dev
     "$@"
 )
 

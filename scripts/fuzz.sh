@@ -4,27 +4,31 @@
 #   scripts/fuzz.sh                  every target, 300 seconds each
 #   scripts/fuzz.sh fuzz_inifile 60  one target for 60 seconds
 #   scripts/fuzz.sh all 600          every target, 600 seconds each
+#   scripts/fuzz.sh build            every target built, none run (the ctest fuzz_build)
 # Findings (crash-*, leak-*, oom-*, timeout-*) land in build-fuzz/fuzz/findings/<target>/;
 # the corpus grows in build-fuzz/fuzz/corpus/<target>/ from the seeds of data/ and fuzz/seeds/.
-# ORVANE_FUZZ_JOBS (default 1) targets run at once when all are run.
+# ORVANE_FUZZ_JOBS (default 1) targets run at once when all are run; ORVANE_FUZZ_BUILD_DIR
+# (default build-fuzz) is the build's folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 target="${1:-all}"
 seconds="${2:-300}"
 jobs="${ORVANE_FUZZ_JOBS:-1}"
+bdir="${ORVANE_FUZZ_BUILD_DIR:-build-fuzz}"
 
 # clang and its libFuzzer runtime, by the same missing-package rule as the build's packages.
 bash scripts/deps.sh clang libclang-rt-dev
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DORVANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S . -B "$bdir" -G Ninja -DORVANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
     ${CMAKE_C_COMPILER_LAUNCHER:+-DCMAKE_C_COMPILER_LAUNCHER=$CMAKE_C_COMPILER_LAUNCHER} >/dev/null
-if [ "$target" = all ]; then
-    cmake --build build-fuzz --target fuzzers -j "${ORVANE_FUZZ_BUILD_JOBS:-4}"
-    targets=$(cd build-fuzz/fuzz && ls fuzz_* | grep -v '\.' || true)
+if [ "$target" = all ] || [ "$target" = build ]; then
+    cmake --build "$bdir" --target fuzzers -j "${ORVANE_FUZZ_BUILD_JOBS:-4}"
+    targets=$(cd "$bdir/fuzz" && ls fuzz_* | grep -v '\.' || true)
+    [ "$target" = build ] && exit 0
 else
-    cmake --build build-fuzz --target "$target" -j "${ORVANE_FUZZ_BUILD_JOBS:-4}"
+    cmake --build "$bdir" --target "$target" -j "${ORVANE_FUZZ_BUILD_JOBS:-4}"
     targets="$target"
 fi
 
@@ -50,7 +54,7 @@ fi
 
 run_one() {
     local t="$1"
-    local corpus="build-fuzz/fuzz/corpus/$t" findings="build-fuzz/fuzz/findings/$t"
+    local corpus="$bdir/fuzz/corpus/$t" findings="$bdir/fuzz/findings/$t"
     mkdir -p "$corpus" "$findings"
     for f in $(seeds_for "$t") fuzz/seeds/"$t"/*; do
         [ -f "$f" ] && cp -n "$f" "$corpus/" 2>/dev/null || true
@@ -59,10 +63,10 @@ run_one() {
     # One process per target (-jobs would share the machine's cores further).
     (cd "$findings" && "../../$t" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
         -malloc_limit_mb=512 -timeout=20 -print_final_stats=1 "../../corpus/$t" >"../$t.log" 2>&1) || {
-        echo "!! $t stopped with a finding: build-fuzz/fuzz/findings/$t.log"
+        echo "!! $t stopped with a finding: $bdir/fuzz/findings/$t.log"
         return 1
     }
-    grep -E '^stat::number_of_executed_units|^stat::new_units_added' "build-fuzz/fuzz/findings/$t.log" | sed "s/^/   $t /"
+    grep -E '^stat::number_of_executed_units|^stat::new_units_added' "$bdir/fuzz/findings/$t.log" | sed "s/^/   $t /"
 }
 
 status=0

@@ -131,6 +131,12 @@ private slots:
         // out of time and memory building empty menu items.
         QTest::newRow("damaged count")
             << TestEnv::readFile(TestEnv::testData(QStringLiteral("usertags-huge-count.ini"))) << 0;
+        // A damaged key name far beyond the others: its entry follows the stored ones and
+        // keeps its texts, with no millions of empty entries between.
+        QTest::newRow("far key") << QByteArray("[ShortCuts.lstZNACKY_Items]\r\nCount=abc\r\nItem0=A\r\nItem1=B\r\n"
+                                               "Item2000000000=C\r\n[ShortCuts.StrSTART_Strings]\r\n"
+                                               "Item1=<b>\r\nItem2000000000=<c>\r\n")
+                                 << 3;
     }
     void menuEntriesStopAtTheLastStoredOne()
     {
@@ -141,6 +147,14 @@ private slots:
         const UserTags::List list = UserTags::readMenuEntries(path);
         QCOMPARE(list.count(), entries);
         QCOMPARE(list.hotKeys.size(), entries);
+        if (QByteArray(QTest::currentDataTag()) == "far key") {
+            QCOMPARE(list.names, QStringList({"A", "B", "C"}));
+            QString start, end;
+            UserTags::readTexts(path, 2, start, end);
+            QCOMPARE(start, QStringLiteral("<c>"));
+            UserTags::readTexts(path, 1, start, end);
+            QCOMPARE(start, QStringLiteral("<b>"));
+        }
     }
 
     void menuItemsWrapTheSelection()

@@ -1,7 +1,15 @@
 #include "programprinter.h"
 
+#include "msgbox.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QTextOption>
+#include <QtMath>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
@@ -41,7 +49,13 @@ QFont PrintedFont(const QFont &editorFont)
     return font;
 }
 
-bool PrintTextLines(QPrinter &printer, const QStringList &lines, const QFont &editorFont, int copies)
+double EditorTabColumns(const QPlainTextEdit &editor)
+{
+    const qreal blank = QFontMetricsF(editor.font()).horizontalAdvance(u' ');
+    return blank > 0 ? editor.tabStopDistance() / blank : 8;
+}
+
+bool PrintTextLines(QPrinter &printer, const QStringList &lines, const QFont &editorFont, double tabColumns, int copies)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -49,7 +63,12 @@ bool PrintTextLines(QPrinter &printer, const QStringList &lines, const QFont &ed
     painter.setFont(QFont(PrintedFont(editorFont), painter.device()));
     const QRect page = painter.viewport();
     const int lineHeight = painter.fontMetrics().lineSpacing();
-    const int flags = Qt::AlignLeft | Qt::TextWrapAnywhere | Qt::TextExpandTabs;
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    // The text layout counts tab stops in pixels of the screen's 96 dpi and scales them to the
+    // device, so the distance on the printer's pixels is given in those.
+    const qreal blank = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(u' ');
+    option.setTabStopDistance(tabColumns * blank * 96.0 / painter.device()->logicalDpiX());
     int y = 0;
     auto nextPage = [&] {
         y = 0;
@@ -61,17 +80,41 @@ bool PrintTextLines(QPrinter &printer, const QStringList &lines, const QFont &ed
             return false;
         }
         for (const QString &line : lines) {
-            const QRect needed = painter.boundingRect(QRect(0, 0, page.width(), page.height()), flags, line);
-            const int height = qMax(lineHeight, needed.height());
+            const QRectF needed = painter.boundingRect(QRectF(0, 0, page.width(), page.height()), line, option);
+            const int height = qMax(lineHeight, qCeil(needed.height()));
             if (y > 0 && y + height > page.height() && !nextPage()) {
                 painter.end();
                 return false;
             }
-            painter.drawText(QRect(0, y, page.width(), height), flags, line);
+            painter.drawText(QRectF(0, y, page.width(), height), line, option);
             y += height;
         }
     }
     return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+bool PrintsIntoFile(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat;
+}
+
+bool MayOverwritePrintFile(const QPrinter &printer, QWidget *parent)
+{
+    const QString file = printer.outputFileName();
+    if (!PrintsIntoFile(printer) || file.isEmpty() || !QFileInfo::exists(file))
+        return true;
+    return MsgBox::confirmYesNo(QCoreApplication::translate("ProgramPrinter", "Soubor %1 již existuje. Chcete jej přepsat?")
+                                    .arg(QDir::toNativeSeparators(file)),
+                                parent)
+        == MsgBox::mrYes;
+}
+
+void ReportPrintFile(const QPrinter &printer, QWidget *parent)
+{
+    if (PrintsIntoFile(printer))
+        MsgBox::information(QCoreApplication::translate("ProgramPrinter", "Tisk byl uložen do souboru %1.")
+                                .arg(QDir::toNativeSeparators(printer.outputFileName())),
+                            parent);
 }
 
 bool ShowPrinterSetup(QWidget *parent)

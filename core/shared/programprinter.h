@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QFont;
+class QPlainTextEdit;
 class QPrinter;
 class QWidget;
 
@@ -21,8 +22,24 @@ QFont PrintedFont(const QFont &editorFont);
 // `copies` times over (each copy from a new page): each line from the left edge of the
 // printable area, one under the other; a line wider than the paper goes on below instead of
 // being cut off; a new page when the next line would pass the bottom of the printable area.
+// A TAB goes to the next stop of `tabColumns` characters of the printed font, as wide as the
+// editor shows it (EditorTabColumns), not to the printer's default stops.
 // False when the job cannot start, take a new page or end.
-bool PrintTextLines(QPrinter &printer, const QStringList &lines, const QFont &editorFont, int copies = 1);
+bool PrintTextLines(QPrinter &printer, const QStringList &lines, const QFont &editorFont, double tabColumns,
+                    int copies = 1);
+
+// The width of the editor's tab stops in characters of its font (blanks).
+double EditorTabColumns(const QPlainTextEdit &editor);
+
+// With no printer installed the print goes into the PDF file named in the printer dialog.
+// PrintsIntoFile(): the printer is that PDF stand-in.
+bool PrintsIntoFile(const QPrinter &printer);
+// Before a print into a PDF file that exists already (an earlier print): the user is asked
+// whether to overwrite it. False when the user said no; the printer dialog then lets the user
+// name another file (it asks again before overwriting one that exists).
+bool MayOverwritePrintFile(const QPrinter &printer, QWidget *parent);
+// After a print into a PDF file: the user is told the file's name, which no window shows.
+void ReportPrintFile(const QPrinter &printer, QWidget *parent);
 
 // The printer set-up on ProgramPrinter(): paper and orientation for the following prints.
 // True when the user confirmed it.

@@ -70,6 +70,19 @@ QStringList typedNames(const QString &text, const QDir &folder)
     return paths;
 }
 
+// A size under one kilobyte in the interface's words: Czech says "1 bajt", "2 bajty" to
+// "4 bajty" and "bajtů" for every other count (0, 5 and on, 11, 22 ...), which the toolkit's
+// own size text does not know.
+QString byteCount(qint64 bytes)
+{
+    const QString number = QLocale().toString(bytes);
+    if (bytes == 1)
+        return QCoreApplication::translate("TZqFileDialog", "%1 bajt").arg(number);
+    if (bytes >= 2 && bytes <= 4)
+        return QCoreApplication::translate("TZqFileDialog", "%1 bajty").arg(number);
+    return QCoreApplication::translate("TZqFileDialog", "%1 bajtů").arg(number);
+}
+
 // The list of the dialog in the interface's language: the toolkit's model writes sizes and
 // times in the system's locale, whatever language the program speaks.
 class LocaleColumns : public QIdentityProxyModel
@@ -85,7 +98,7 @@ public:
             if (index.column() == 3)
                 return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
             if (info.isFile())
-                return QLocale().formattedDataSize(info.size());
+                return info.size() < 1024 ? byteCount(info.size()) : QLocale().formattedDataSize(info.size());
         }
         return QIdentityProxyModel::data(index, role);
     }
@@ -98,23 +111,18 @@ public:
 };
 
 // The detail view's columns at the width of their texts, the name column taking the room
-// that is left.
+// that is left, also when the dialog is made narrower or wider: the last column stretched
+// to the room would lose its date to a name column fitted to an earlier width.
 void fitColumns(QFileDialog *dialog)
 {
     auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!tree || !tree->model())
         return;
     QHeaderView *header = tree->header();
-    int others = 0;
-    for (int c = 1; c < header->count(); ++c) {
-        if (header->isSectionHidden(c))
-            continue;
-        tree->resizeColumnToContents(c);
-        others += header->sectionSize(c);
-    }
-    const int room = tree->viewport()->width() - others;
-    if (room > header->sectionSize(0))
-        header->resizeSection(0, room);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < header->count(); ++c)
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 }
 
 // Once per run of the dialog, as soon as the file list shows the folder's entries in their order

@@ -17,6 +17,9 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
+#include <QTimer>
+
+#include <csignal>
 
 #include <algorithm>
 
@@ -78,21 +81,25 @@ void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt_data()
 {
     QTest::addColumn<QStringList>("files"); // put together into orvane.ini
     QTest::addColumn<QByteArray>("count");  // every list's Count; empty: as the files have it
-    QTest::addColumn<QString>("exit");      // "Konec", "close box", "Storno" or "OK" (of "Možnosti")
+    QTest::addColumn<QString>("exit");      // "Konec", "close box", "SIGTERM", "Storno" or "OK" (of "Možnosti")
     const QStringList each = {"huge-count-template.ini", "huge-count-browsers.ini", "huge-count-usertags.ini",
                               "huge-count-quickfind.ini", "huge-count-toolbar.ini"};
     const QList<QByteArray> counts = {"2000000000", "-1", "abc", "2147483648", "99999999999999"};
-    const QStringList exits = {"Konec", "close box", "Storno", "OK"};
-    for (const QString &file : each)
-        for (const QByteArray &count : counts)
-            for (const QString &exit : exits)
+    // SIGTERM last: after it the process's event loop has been ended once, which a later
+    // row's modal dialog would meet.
+    const QStringList exits = {"Konec", "close box", "Storno", "OK", "SIGTERM"};
+    for (const QString &exit : exits) {
+        if (exit == QLatin1String("SIGTERM")) {
+            // Found by fuzzing the user-tag reader; the start read the list a second time on its own.
+            QTest::newRow("user tags reproducer")
+                << QStringList{"authoring/tests/data/usertags-huge-count.ini"} << QByteArray() << "Konec";
+        }
+        for (const QString &file : each)
+            for (const QByteArray &count : counts)
                 QTest::addRow("%s, Count=%s, %s", qPrintable(file), count.constData(), qPrintable(exit))
                     << QStringList{file} << count << exit;
-    for (const QString &exit : exits)
         QTest::addRow("all at once, Count=abc, %s", qPrintable(exit)) << each << QByteArray("abc") << exit;
-    // Found by fuzzing the user-tag reader; the start read the list a second time on its own.
-    QTest::newRow("user tags reproducer") << QStringList{"authoring/tests/data/usertags-huge-count.ini"} << QByteArray()
-                                          << "Konec";
+    }
 }
 
 void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt()
@@ -145,6 +152,9 @@ void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt()
             QVERIFY(s.openMenu(menu));
             QCOMPARE(texts(menu->actions().mid(2)), entries);
             OrvaneSession::closeMenus();
+            // After a SIGTERM the test's process runs no modal dialog any more.
+            if (exit == QLatin1String("SIGTERM"))
+                continue;
             // "Uspořádat..." lists the same entries; its OK writes the four lists back.
             QStringList listed;
             bool answered = false;
@@ -205,10 +215,25 @@ void tst_DamagedSettings::startShowsWhatIsStoredAndKeepsIt()
     }
     // The settings are written as the window closes.
     QPointer<TMainForm> window(w);
-    if (exit == QLatin1String("close box"))
+    if (exit == QLatin1String("close box")) {
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
-    else
+    } else if (exit == QLatin1String("SIGTERM")) {
+        // As a log-out ends the program: the signal reaches the event loop that main() runs.
+        bool ranOn = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [&ranOn] {
+            ranOn = true;
+            QCoreApplication::exit(0);
+        });
+        guard.start(30000);
+        QTimer::singleShot(0, qApp, [] { ::raise(SIGTERM); });
+        QCoreApplication::exec();
+        OrvaneSession::settle();
+        QVERIFY2(!ranOn, "the program ran on after SIGTERM");
+    } else {
         QVERIFY(s.chooseMenuItem(QStringLiteral("mmExit")));
+    }
     QTRY_VERIFY(!window || !window->isVisible());
     everyItemKept(qPrintable(exit));
 }

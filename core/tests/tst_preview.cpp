@@ -20,6 +20,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -97,6 +98,8 @@ private slots:
     void formSubmitShowsWindow();
     void externalBrowsers();
     void externalBrowserCopyBesideDocument();
+    void pageReadsNoOtherLocalFile_data();
+    void pageReadsNoOtherLocalFile();
     void screenshot();
 
 private:
@@ -575,28 +578,120 @@ void tst_Preview::externalBrowserCopyBesideDocument()
     const QString stub = TestEnv::writeFile(m_cwd->filePath(QStringLiteral("stub.sh")),
                                             "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.log\"\n");
     QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // A foreign file carrying the preview's name beside the document is left alone.
-    const QString foreign = TestEnv::writeFile(m_cwd->filePath(QStringLiteral("web/") + PreviewFileName), "foreign");
     writeDocument(QStringLiteral("web/index.htm"), "<p>old</p>");
+    writeDocument(QStringLiteral("web/b.htm"), "<p>b</p>");
     QVERIFY(start(saveBeforePreview(false) + "[Options.lstBrowsers_Items]\r\nCount=1\r\nItem0=Stub\r\n"
                   "[Options.lstCesty_Items]\r\nCount=1\r\nItem0=" + stub.toLocal8Bit() + "\r\n",
-                  {QStringLiteral("web/index.htm")}));
-    typeText(*m_session, m_form->ActiveEditor(), QStringLiteral("<p>copy</p>"));
-    QVERIFY(m_session->chooseMenuItem(m_form->Preview()->BrowserItems().first()));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stub + ".log"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(TestEnv::readFile(stub + ".log").count('\n') == 2, 10000);
-    const QStringList lines = QString::fromUtf8(TestEnv::readFile(stub + ".log")).split(QLatin1Char('\n'));
-    QCOMPARE(lines[0], QStringLiteral("1"));
-    const QString copy = QUrl(lines[1]).toLocalFile();
-    QCOMPARE(QFileInfo(copy).absolutePath(), m_cwd->filePath(QStringLiteral("web")));
+                  {QStringLiteral("web/index.htm"), QStringLiteral("web/b.htm")}));
+    // A foreign file carrying the preview's name beside the document is left alone.
+    QVERIFY(!PreviewFileName.isEmpty());
+    const QString foreign = TestEnv::writeFile(m_cwd->filePath(QStringLiteral("web/") + PreviewFileName), "foreign");
+    QDir web(m_cwd->filePath(QStringLiteral("web")));
+    const QStringList before = web.entryList(QDir::Files);
+    Boxes boxes;
+    // Starts the browser with the active document; the path of the copy it got.
+    const auto browse = [&](const QString &text) {
+        QFile::remove(stub + ".log");
+        typeText(*m_session, m_form->ActiveEditor(), text);
+        if (!m_session->chooseMenuItem(m_form->Preview()->BrowserItems().first()))
+            return QString();
+        if (!QTest::qWaitFor([&] { return TestEnv::readFile(stub + ".log").count('\n') == 2; }, 10000))
+            return QString();
+        const QStringList lines = QString::fromUtf8(TestEnv::readFile(stub + ".log")).split(QLatin1Char('\n'));
+        return lines[0] == QLatin1String("1") ? QUrl(lines[1]).toLocalFile() : QString();
+    };
+    QCOMPARE(m_form->ActiveDocument()->Hint(), m_cwd->filePath(QStringLiteral("web/b.htm")));
+    const QString copy = browse(QStringLiteral("<p>copy</p>"));
+    QCOMPARE(QFileInfo(copy).absolutePath(), web.path());
     QVERIFY(copy != foreign);
     QCOMPARE(TestEnv::readFile(copy), QByteArray("<p>copy</p>"));
     QCOMPARE(TestEnv::readFile(foreign), QByteArray("foreign"));
-    QCOMPARE(TestEnv::readFile(m_cwd->filePath(QStringLiteral("web/index.htm"))), QByteArray("<p>old</p>"));
-    // The copy stays after the run (the window closed, the changed document not saved).
-    Boxes boxes;
+    QCOMPARE(TestEnv::readFile(web.filePath(QStringLiteral("b.htm"))), QByteArray("<p>b</p>"));
+    // The document closed (its change not saved): its copy goes.
+    QVERIFY(m_session->chooseMenuItem(QStringLiteral("mmClose")));
+    QTRY_COMPARE(web.entryList(QDir::Files), before);
+    QVERIFY(m_session->activateMainWindow());
+    // The other one's copy goes at the end of the run (the window closed, the change not saved).
+    QCOMPARE(m_form->ActiveDocument()->Hint(), m_cwd->filePath(QStringLiteral("web/index.htm")));
+    QCOMPARE(browse(QStringLiteral("<p>again</p>")), copy);
+    QCOMPARE(TestEnv::readFile(copy), QByteArray("<p>again</p>"));
     QVERIFY(m_form->close());
-    QVERIFY(QFileInfo::exists(copy));
+    m_session->end();
+    QCOMPARE(web.entryList(QDir::Files), before);
+    QCOMPARE(TestEnv::readFile(foreign), QByteArray("foreign"));
+}
+
+// A page shown in the preview may show what it links beside it (a picture, a style sheet, a
+// frame of its folder), but its script reads no other local file: XMLHttpRequest, fetch and
+// a frame of a file outside the page's folder give it nothing. The script writes what it got
+// into the page, which the test reads back.
+void tst_Preview::pageReadsNoOtherLocalFile_data()
+{
+    QTest::addColumn<QString>("target"); // "%1": the test's folder, which holds the page's folder
+    QTest::newRow("file beside the page's folder") << "%1/secret.txt";
+    QTest::newRow("system file") << "/etc/passwd";
+    QTest::newRow("link in the page's folder to a file outside") << "%1/web/secret-link.txt";
+}
+
+void tst_Preview::pageReadsNoOtherLocalFile()
+{
+    QFETCH(QString, target);
+    target.replace(QLatin1String("%1"), m_cwd->path());
+    TestEnv::writeFile(m_cwd->filePath(QStringLiteral("secret.txt")), "SECRET-TEXT");
+    QVERIFY(QDir().mkpath(m_cwd->filePath(QStringLiteral("web"))));
+    QVERIFY(QFile::link(m_cwd->filePath(QStringLiteral("secret.txt")), m_cwd->filePath(QStringLiteral("web/secret-link.txt"))));
+    QVERIFY(QFileInfo::exists(target));
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(m_cwd->filePath(QStringLiteral("web/pic.png"))));
+    TestEnv::writeFile(m_cwd->filePath(QStringLiteral("web/style.css")), "body { color: rgb(1, 2, 3); }\n");
+    TestEnv::writeFile(m_cwd->filePath(QStringLiteral("web/sub/inner.htm")),
+                       "<body><script>parent.postMessage('inner loaded', '*');</script></body>");
+    const QByteArray page = QByteArray(R"(<html><head><link rel="stylesheet" href="style.css"></head><body>
+<img id="pic" src="pic.png">
+<pre id="xhr"></pre><pre id="fetch"></pre><pre id="frame"></pre><pre id="inner"></pre>
+<script>
+var target = "TARGET_URL";
+function put(id, text) { document.getElementById(id).textContent = text; }
+try { var x = new XMLHttpRequest(); x.open("GET", target, false); x.send(); put("xhr", "read " + x.responseText); }
+catch (e) { put("xhr", "refused"); }
+fetch(target).then(function (r) { return r.text(); })
+             .then(function (t) { put("fetch", "read " + t); }, function () { put("fetch", "refused"); });
+var f = document.createElement("iframe");
+f.onload = function () {
+    try { put("frame", "read " + f.contentDocument.documentElement.innerText); } catch (e) { put("frame", "refused"); }
+};
+f.src = target;
+document.body.appendChild(f);
+// A refused frame may never report a load: after a while it counts as not shown.
+setTimeout(function () { if (!document.getElementById("frame").textContent) put("frame", "not shown"); }, 3000);
+window.addEventListener("message", function (e) { put("inner", e.data); });
+var g = document.createElement("iframe");
+g.src = "sub/inner.htm";
+document.body.appendChild(g);
+</script></body></html>
+)").replace("TARGET_URL", QUrl::fromLocalFile(target).toEncoded());
+    writeDocument(QStringLiteral("web/page.htm"), page);
+    QVERIFY(start(saveBeforePreview(true), {QStringLiteral("web/page.htm")}));
+    pressF11();
+    THTMLViewer *viewer = m_form->Preview()->HTMLViewer1;
+    QVERIFY(viewer);
+    QVERIFY(shows(viewer, m_cwd->filePath(QStringLiteral("web/page.htm"))));
+    const auto text = [viewer](const char *id) {
+        return runJs(viewer, QStringLiteral("document.getElementById('%1').textContent").arg(QLatin1String(id))).toString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!text("xhr").isEmpty() && !text("fetch").isEmpty() && !text("frame").isEmpty()
+                                 && !text("inner").isEmpty(),
+                             20000);
+    // Nothing read: refused, not shown, or at most an empty document.
+    for (const char *id : {"xhr", "fetch", "frame"})
+        QVERIFY2(text(id).trimmed() == QLatin1String("refused") || text(id).trimmed() == QLatin1String("not shown")
+                     || text(id).trimmed() == QLatin1String("read"),
+                 qPrintable(QLatin1String(id) + u' ' + text(id)));
+    QCOMPARE(text("inner"), QStringLiteral("inner loaded"));
+    QCOMPARE(runJs(viewer, QStringLiteral("document.getElementById('pic').naturalWidth")).toInt(), 3);
+    QCOMPARE(runJs(viewer, QStringLiteral("getComputedStyle(document.body).color")).toString(),
+             QStringLiteral("rgb(1, 2, 3)"));
 }
 
 void tst_Preview::screenshot()

@@ -120,6 +120,28 @@ void tst_PreviewFiles::browserCopy()
     // Copies stay: they are no temporary preview files.
     files.deleteTemporaries();
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("31234567.htm"))));
+    // A copy goes when the last document it was written for is released (closed); one open
+    // as a document stays; the end of the run takes the rest.
+    QTemporaryDir third;
+    const int first = 0, second = 0;
+    const QString shared = files.writeBrowserCopy(third.path(), "a", &error, &first);
+    QCOMPARE(files.writeBrowserCopy(third.path(), "b", &error, &second), shared);
+    files.releaseBrowserCopies(&first);
+    QCOMPARE(TestEnv::readFile(shared), QByteArray("b"));
+    files.releaseBrowserCopies(&second, {shared});
+    QVERIFY(QFileInfo::exists(shared));
+    QCOMPARE(files.writeBrowserCopy(third.path(), "c", &error, &first), shared);
+    files.releaseBrowserCopies(&first);
+    QVERIFY(!QFileInfo::exists(shared));
+    QCOMPARE(files.writeBrowserCopy(third.path(), "d", &error, &first), shared);
+    files.deleteBrowserCopies({shared});
+    QVERIFY(QFileInfo::exists(shared));
+    files.deleteBrowserCopies();
+    QVERIFY(!QFileInfo::exists(shared));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("31234567.htm"))));
+    QVERIFY(!QFileInfo::exists(other.filePath(QStringLiteral("61234567.htm"))));
+    QCOMPARE(TestEnv::readFile(foreign), QByteArray("foreign"));
+    QVERIFY(files.browserCopies().isEmpty());
     // A folder that cannot hold files: the reason, no path.
     const QString plainFile = TestEnv::writeFile(dir.filePath(QStringLiteral("file")), "x");
     QVERIFY(files.writeBrowserCopy(plainFile, "five", &error).isEmpty());

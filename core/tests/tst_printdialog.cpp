@@ -42,6 +42,7 @@ private slots:
     void previews();
     void printsTheWholeDocumentIntoPdf();
     void badCopyCountPrintsNothing();
+    void secondPrintAsksBeforeOverwriting();
     void settingsGoToTheDialogsOwnFile();
 
 private:
@@ -273,8 +274,13 @@ void TstPrintDialog::printsTheWholeDocumentIntoPdf()
     QTRY_VERIFY(frmTisk->isVisible() && QApplication::activeWindow() == frmTisk);
     typeInto(frmTisk->edtKopii, "3");
     namePdfInNextPrinterDialog(pdf);
-    QTest::mouseClick(frmTisk->btnTisk1, Qt::LeftButton);
-    OrvaneSession::settle();
+    {
+        ScriptedBoxes told;
+        QTest::mouseClick(frmTisk->btnTisk1, Qt::LeftButton);
+        OrvaneSession::settle();
+        QCOMPARE(told.shown.size(), 1); // where the print went
+        QVERIFY2(told.shown.first().text.contains(pdf), qPrintable(told.shown.first().text));
+    }
     QVERIFY(frmTisk->isVisible()); // stays open
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains("radek 1 Příliš žluťoučký kůň"), qPrintable(text.left(200)));
@@ -311,6 +317,39 @@ void TstPrintDialog::badCopyCountPrintsNothing()
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY(!asked);
     QVERIFY(!QFile::exists(pdf));
+}
+
+// A print into the PDF file of an earlier one asks first: "No" keeps the earlier print and
+// lets the user name another file; naming none prints nothing.
+void TstPrintDialog::secondPrintAsksBeforeOverwriting()
+{
+    if (ProgramPrinter().outputFormat() != QPrinter::PdfFormat)
+        QSKIP("a printer is installed: the document goes to it, not into a PDF file");
+    const QString pdf = m_s->env().root() + "/prvni.pdf";
+    openFile(TestEnv::writeFile(m_s->env().root() + "/prvni.txt", "prvni dokument\r\n"));
+    QVERIFY(openPrintDialog());
+    ScriptedBoxes boxes;
+    namePdfInNextPrinterDialog(pdf);
+    QTest::mouseClick(frmTisk->btnTisk1, Qt::LeftButton);
+    QTRY_COMPARE(boxes.shown.size(), 1);
+    const QByteArray first = TestEnv::readFile(pdf);
+    QVERIFY(!first.isEmpty());
+
+    openFile(TestEnv::writeFile(m_s->env().root() + "/druhy.txt", "druhy dokument\r\n"));
+    QVERIFY(backToPrintDialog());
+    boxes.script = {MsgBox::mrNo};
+    bool renameOffered = false;
+    OrvaneSession::answerNextDialog([&](QWidget *dialog) {
+        renameOffered = dialog->findChild<QLineEdit *>(QStringLiteral("filename")) != nullptr;
+        OrvaneSession::escape(dialog);
+    });
+    QTest::mouseClick(frmTisk->btnTisk1, Qt::LeftButton);
+    QTRY_VERIFY(renameOffered);
+    OrvaneSession::settle();
+    QCOMPARE(boxes.shown.size(), 2); // the question, and no report of a print
+    QVERIFY2(boxes.shown[1].text.contains(pdf), qPrintable(boxes.shown[1].text));
+    QCOMPARE(boxes.shown[1].buttons, MsgBox::mbYes | MsgBox::mbNo);
+    QCOMPARE(TestEnv::readFile(pdf), first);
 }
 
 void TstPrintDialog::settingsGoToTheDialogsOwnFile()

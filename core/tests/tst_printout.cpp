@@ -5,6 +5,7 @@
 #include "apptestmain.h"
 #include "orvanesession.h"
 #include "printedpages.h"
+#include "scriptedboxes.h"
 #include "uichecks.h"
 
 #include "programprinter.h"
@@ -23,6 +24,7 @@ private slots:
     void printsAtTheEditorsSize_data();
     void printsAtTheEditorsSize();
     void setUpOrientationHolds();
+    void tabsPrintWhereTheEditorShowsThem();
 
 private:
     void print(OrvaneSession &s, const QString &pdf);
@@ -51,8 +53,12 @@ void TstPrintout::print(OrvaneSession &s, const QString &pdf)
     UiChecks::withModal([] { QTest::mouseClick(frmTisk->btnOption, Qt::LeftButton); },
                         [&](QWidget *dialog) { named = PrinterDialogs::printToFile(dialog, pdf); });
     QVERIFY2(named, "the print dialog offers no PDF file name");
+    ScriptedBoxes boxes;
     QTest::mouseClick(frmTisk->btnTisk1, Qt::LeftButton);
     QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    // No window shows where the print went: the user is told.
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY2(boxes.shown.first().text.contains(pdf), qPrintable(boxes.shown.first().text));
 }
 
 void TstPrintout::printsAtTheEditorsSize_data()
@@ -111,6 +117,24 @@ void TstPrintout::setUpOrientationHolds()
         OrvaneSession::escape(dialog);
     });
     QVERIFY(shown);
+}
+
+// TAB-indented lines (TAB is the indent key) start on paper in the character column in
+// which the editor shows them, not at the printer's own tab stops.
+void TstPrintout::tabsPrintWhereTheEditorShowsThem()
+{
+    OrvaneSession s;
+    s.writeIni();
+    const QString file = TestEnv::writeFile(s.env().root() + "/odsazeni.txt", tabIndentedLines());
+    QVERIFY(s.start({file}));
+    if (ProgramPrinter().outputFormat() != QPrinter::PdfFormat)
+        QSKIP("a printer is installed: the print goes to it, not into a PDF file");
+    const QString pdf = s.env().root() + "/odsazeni.pdf";
+    print(s, pdf);
+    if (QTest::currentTestFailed())
+        return;
+    const QString fault = tabIndentFault(pdf, *s.window()->ActiveEditor());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 ORVANE_TEST_MAIN(TstPrintout)

@@ -18,6 +18,8 @@ const OrvaneOptionMember kOptionMembers[] = {
 template <class... F> struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out: clang before version 17 deduces no aggregate's template arguments.
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 } // namespace
 

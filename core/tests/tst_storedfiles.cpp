@@ -10,12 +10,17 @@
 #include "changedlines.h"
 #include "stallguard.h"
 #include "testenv.h"
+#include "tinifile.h"
 #include "tmainform.h"
+#include "tpagecontrol.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +58,7 @@ bool makeDamaged(const QString &path, const QString &kind)
 {
     QFile::remove(path);
     QDir(path).removeRecursively();
+    QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray name = QFile::encodeName(path);
     if (kind == QLatin1String("device"))
         return ::symlink("/dev/zero", name.constData()) == 0;
@@ -73,6 +79,7 @@ class tst_StoredFiles : public QObject
 private slots:
     void refusedFileLeftAsItWas_data();
     void refusedFileLeftAsItWas();
+    void fiveStartsLeaveTheFileAsItWas_data();
     void fiveStartsLeaveTheFileAsItWas();
 };
 
@@ -83,6 +90,10 @@ void tst_StoredFiles::refusedFileLeftAsItWas_data()
     for (const char *file : {"orvane.ini", "alias.dat", "special.dat", "99zkouska.spd"})
         for (const char *kind : {"device", "FIFO", "folder", "100 MB"})
             QTest::addRow("%s, %s", file, kind) << QString::fromLatin1(file) << QString::fromLatin1(kind);
+    // Projects and FTP servers are listed from the regular files of their folders, a project
+    // read when it is chosen, the servers when their list opens.
+    QTest::newRow("project, 100 MB") << "PROJEKT/velky.ovp" << "100 MB";
+    QTest::newRow("FTP server, 100 MB") << "FTP/velky.ftp" << "100 MB";
 }
 
 void tst_StoredFiles::refusedFileLeftAsItWas()
@@ -104,6 +115,28 @@ void tst_StoredFiles::refusedFileLeftAsItWas()
     }
     QVERIFY(w);
     QVERIFY(w->isVisible());
+    if (file.startsWith(QLatin1String("PROJEKT/"))) {
+        // "Projekty", and a click on the project.
+        QTabBar *tabs = w->tblFiler()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        auto *projects = w->findChild<QTreeWidget *>(QStringLiteral("treeLISTPROJ"));
+        QVERIFY(projects);
+        const QList<QTreeWidgetItem *> found = projects->findItems(QStringLiteral("velky"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        const StallGuard guard("choosing the project", 60);
+        QTest::mouseClick(projects->viewport(), Qt::LeftButton, {}, projects->visualItemRect(found.first()).center());
+    }
+    if (file.startsWith(QLatin1String("FTP/"))) {
+        // "FTP klient", and "Seznam FTP serverů", closed again with "Storno".
+        bool closed = false;
+        OrvaneSession::answerNextDialog([&](QWidget *dialog) { closed = OrvaneSession::clickButton(dialog, QStringLiteral("Storno")); });
+        QVERIFY(s.chooseMenuItem(QStringLiteral("FTPklient1")));
+        auto *connectButton = w->findChild<QToolButton *>(QStringLiteral("btnCONNECT"));
+        QVERIFY(connectButton);
+        const StallGuard guard("the list of FTP servers", 60);
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QTRY_VERIFY(closed);
+    }
     // One box names the file and says, in Czech, that the program goes on without it.
     const QStringList said = boxes.texts().filter(path);
     QCOMPARE(said.size(), 1);
@@ -121,16 +154,43 @@ void tst_StoredFiles::refusedFileLeftAsItWas()
     QCOMPARE(boxes.texts().filter(path).size(), 1);
 }
 
+void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // orvane.ini before the first start; empty: none
+    QTest::addColumn<QByteArrayList>("kept"); // lines still there after the first close
+    QTest::newRow("first run") << QByteArray() << QByteArrayList();
+    // Numbers no control can take, and Booleans in another spelling, stay as they were stored.
+    const QByteArrayList damaged = {"pnl_FTPlog_Height=abc", "pnlDIRFTP_Height=-1", "pnlLevy_Width=99999999999999",
+                                    "Panel3_Height=2147483648", "StatusBar_Visible=true"};
+    QTest::newRow("damaged numbers") << "[Global]\r\n" + damaged.join("\r\n") + "\r\n[Options]\r\nHotKey1_HotKey=x\r\n"
+                                     << damaged + QByteArrayList{"HotKey1_HotKey=x"};
+    // In a window wide enough for it, the side panel shown from the start has its stored width.
+    QTest::newRow("side panel width")
+        << QByteArray("[Global]\r\nNormPos=10,10,1210,810\r\npnlLevy_Visible=True\r\npnlLevy_Width=300\r\n")
+        << QByteArrayList{"pnlLevy_Width=300"};
+}
+
 // Five starts, each closed at once with "Konec": from the first close on, orvane.ini stays as
-// it was, byte for byte (the FTP panel's heights, the side panel's width, every list and key).
+// it was, byte for byte (the FTP panel's heights, the side panel's width, every list and key),
+// and a stored value nobody changed is still there as it was written.
 void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas()
 {
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArrayList, kept);
     OrvaneSession s;
     const QString ini = s.appDir() + QStringLiteral("orvane.ini");
+    if (!stored.isEmpty())
+        s.writeIni(stored);
     QByteArray first;
     for (int run = 0; run < 5; ++run) {
+        int width = 0;
+        if (!TIniFile::parseInteger(TIniFile(ini).ReadString(QStringLiteral("Global"), QStringLiteral("pnlLevy_Width"), QString()), width))
+            width = 0;
         TMainForm *w = s.start();
         QVERIFY2(w, qPrintable(QStringLiteral("start %1").arg(run + 1)));
+        // The side panel, shown from the start, has the width it was stored with.
+        if (width > 0 && w->pnlLevy()->isVisible())
+            QTRY_COMPARE(w->pnlLevy()->width(), width);
         QPointer<TMainForm> window(w);
         QVERIFY(s.chooseMenuItem(QStringLiteral("mmExit")));
         QTRY_VERIFY(!window || !window->isVisible());
@@ -138,6 +198,8 @@ void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas()
         const QByteArray now = TestEnv::readFile(ini);
         if (run == 0) {
             first = now;
+            for (const QByteArray &line : kept)
+                QVERIFY2(now.contains(line + "\r\n"), line.constData());
             continue;
         }
         QVERIFY2(now == first, qPrintable(QStringLiteral("close %1 changed orvane.ini:\n").arg(run + 1) + ChangedLines(first, now).join(u'\n')));

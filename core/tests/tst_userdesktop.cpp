@@ -7,6 +7,7 @@
 #include "scriptedboxes.h"
 #include "textlinesview.h"
 #include "tfrmclipboard.h"
+#include "tinifile.h"
 #include "wmsession.h"
 
 #include <QClipboard>
@@ -111,6 +112,8 @@ QString numberedText(int lines, const QString &word, QStringList &out)
     for (int i = 0; i < lines; ++i)
         out << QStringLiteral("%1 %2: příliš žluťoučký kůň úpěl ďábelské ódy, řádek do schránky").arg(word).arg(i);
     return out.join(u'\n') + u'\n';
+}
+
 // Presses F4 in the document and answers the per-tag dialog with `key` on its focused field
 // once it is on the screen. Returns the titles of the windows that stayed open (or came
 // back) after that one key; they are closed then, so the command returns.
@@ -171,6 +174,9 @@ private slots:
     void clipboardViewerShowsLargeText();
     void tagDialogOnMissingFile_data();
     void tagDialogOnMissingFile();
+    void helpFromSettingsAboveTheDialog();
+    void windowStaysOnTheScreen_data();
+    void windowStaysOnTheScreen();
 };
 
 // On a first run without WHATSNEW.TXT the window is on the screen when its error box comes.
@@ -259,7 +265,8 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
             QTest::keyClick(viewer->TextView, Qt::Key_End, Qt::ControlModifier);
             lastShown = viewer->TextView->visibleRows();
             copiedAgain = copyInAnotherProgram(secondOwner, s.env().root() + "/again.txt", second.join(u'\n'));
-            QTest::qWaitFor([&] { return viewer->TextView->rowCount() == second.size(); }, 10000);
+            copiedAgain = copiedAgain
+                          && QTest::qWaitFor([&] { return viewer->TextView->rowCount() == second.size(); }, 10000);
             changedShown = viewer->TextView->visibleRows();
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -280,6 +287,8 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
     QCOMPARE(changedShown.first(), second.first());
     // Generous for a loaded machine: the goal is 0.1 s.
     QVERIFY2(deaf < 2000, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(deaf)));
+}
+
 void TstUserDesktop::tagDialogOnMissingFile_data()
 {
     QTest::addColumn<QString>("tag");
@@ -336,6 +345,100 @@ void TstUserDesktop::tagDialogOnMissingFile()
     const QStringList left = answerTagDialogWith(s, Qt::Key(key));
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
     QCOMPARE(f->ActiveEditor()->Text(), tag);
+}
+
+// F1 in the settings dialog (modal) shows the help above the dialog, where it can be used:
+// it becomes the active window, and the window manager stacks it over the dialog.
+void TstUserDesktop::helpFromSettingsAboveTheDialog()
+{
+    ORVANE_REQUIRE_WM();
+    WmSession *wm = WmSession::current();
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f);
+    QTRY_VERIFY(wm->isManaged(f->winId()));
+    QList<quint64> stacking;
+    quint64 dialogWindow = 0, helpWindow = 0;
+    bool helpActive = false;
+    s.answerNextDialog([&](QWidget *settings) {
+        dialogWindow = settings->winId();
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == settings ? focus : settings, Qt::Key_F1);
+        QWidget *help = nullptr;
+        QTest::qWaitFor([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible())
+                    help = w;
+            return help && wm->isManaged(help->winId());
+        }, 10000);
+        if (help) {
+            helpWindow = help->winId();
+            helpActive = QTest::qWaitFor([help] { return QApplication::activeWindow() == help; }, 10000);
+            QTest::qWaitFor([&] {
+                stacking = wm->stackingOrder();
+                return stacking.indexOf(helpWindow) > stacking.indexOf(dialogWindow);
+            }, 5000);
+            help->close();
+        }
+        OrvaneSession::escape(settings);
+    });
+    s.key(Qt::Key_F8);
+    QVERIFY2(helpWindow, "F1 showed no help window");
+    QVERIFY(helpActive);
+    QVERIFY(stacking.contains(dialogWindow));
+    QVERIFY2(stacking.indexOf(helpWindow) > stacking.indexOf(dialogWindow), "the help window is behind the dialog");
+    QVERIFY(stacking.indexOf(helpWindow) > stacking.indexOf(f->winId()));
+}
+
+void TstUserDesktop::windowStaysOnTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("longName");
+    QTest::newRow("file name of 254 bytes") << QByteArray("[Options]\r\n") << true;
+    QTest::newRow("stored rectangle larger than the screen")
+        << QByteArray("[Global]\r\nShowCmd=1\r\nNormPos=-40,-30,3100,2200\r\n") << false;
+}
+
+// The window lies on the screen: a document with a very long name does not
+// widen it beyond the screen (its tab shows the name shortened, the whole name in its tip),
+// and a stored rectangle larger than the screen is fitted to it. What the window stores when
+// it closes is no larger than the screen either.
+void TstUserDesktop::windowStaysOnTheScreen()
+{
+    ORVANE_REQUIRE_WM();
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, longName);
+    WmSession *wm = WmSession::current();
+    OrvaneSession s;
+    s.writeIni(ini);
+    QStringList args;
+    const QString name = QString(250, u'a') + QStringLiteral(".htm");
+    if (longName)
+        args << TestEnv::writeFile(s.env().root() + u'/' + name, "<p>dlouhy nazev</p>\r\n");
+    TMainForm *f = s.start(args);
+    QVERIFY(f);
+    QTRY_VERIFY(wm->isManaged(f->winId()));
+    const QRect screen(QPoint(0, 0), wm->screenSize());
+    QVERIFY2(f->minimumSizeHint().width() <= screen.width(), qPrintable(QString::number(f->minimumSizeHint().width())));
+    QTRY_VERIFY2(screen.contains(wm->clientGeometry(f->winId())),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(wm->clientGeometry(f->winId()).x())
+                                .arg(wm->clientGeometry(f->winId()).y())
+                                .arg(wm->clientGeometry(f->winId()).width())
+                                .arg(wm->clientGeometry(f->winId()).height())));
+    if (longName) {
+        QCOMPARE(f->PageControl1()->ActivePage()->Caption(), name);
+        const int tab = f->PageControl1()->ActivePageIndex();
+        QVERIFY(f->PageControl1()->tabText(tab).size() < name.size());
+        QCOMPARE(f->PageControl1()->tabToolTip(tab), args.first());
+    }
+    QVERIFY(s.chooseMenuItem("mmExit"));
+    QTRY_VERIFY(!f->isVisible());
+    const QStringList stored = TIniFile(s.appDir() + "orvane.ini").ReadString("Global", "NormPos", QString()).split(u',');
+    QCOMPARE(stored.size(), 4);
+    QVERIFY2(stored[2].toInt() - stored[0].toInt() <= screen.width(), qPrintable(stored.join(u',')));
+    QVERIFY2(stored[3].toInt() - stored[1].toInt() <= screen.height(), qPrintable(stored.join(u',')));
 }
 
 ORVANE_WM_TEST_MAIN(TstUserDesktop)

@@ -406,48 +406,62 @@ void TstUserMeets::filePanelTypesInCzech()
     QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("dokument HTML"));
 }
 
-// The file dialogs' list in the Czech interface: folder type and sizes in Czech, and the
-// type and date columns as wide as their texts.
+// The file dialogs' list in the Czech interface: folder type and sizes in Czech, with the
+// Czech plural of "bajt" (2 to 4 "bajty", every other count but 1 "bajtů"), and the size,
+// type and date columns as wide as their texts, also after the dialog is made narrower.
 void TstUserMeets::fileDialogColumnsInCzech()
 {
     OrvaneSession s;
     s.writeIni();
     const QString dir = s.env().root() + "/web";
-    TestEnv::writeFile(dir + "/a.htm", "abc");
+    const QList<QPair<int, QString>> sizes = {
+        {0, "0 bajtů"},   {1, "1 bajt"},    {2, "2 bajty"},   {4, "4 bajty"},   {5, "5 bajtů"},
+        {9, "9 bajtů"},   {11, "11 bajtů"}, {12, "12 bajtů"}, {22, "22 bajtů"}, {1000, "1\u00a0000 bajtů"},
+    };
+    for (const auto &[bytes, text] : sizes)
+        TestEnv::writeFile(dir + QStringLiteral("/s%1.htm").arg(bytes, 4, 10, QLatin1Char('0')), QByteArray(bytes, 'x'));
     QDir().mkpath(dir + "/podslozka");
-    QVERIFY(s.start({dir + "/a.htm"}));
-    QString folderType, size;
-    QList<int> widths, needed;
+    const int rows = int(sizes.size()) + 1;
+    QVERIFY(s.start({dir + "/s0001.htm"}));
+    QString folderType;
+    QStringList shownSizes;
+    QStringList cut;
     s.answerNextDialogWhere(isA<QFileDialog>, [&](QWidget *dialog) {
         QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("detailModeButton")), Qt::LeftButton);
         auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
         QAbstractItemModel *model = tree->model();
-        if (listed(tree, 2)) {
+        auto columnsCut = [&](const QString &when) {
             OrvaneSession::settle();
-            for (int r = 0; r < 2; ++r) {
+            for (int c = 1; c < 4; ++c) {
+                int width = 0;
+                for (int r = 0; r < rows; ++r)
+                    width = qMax(width, tree->sizeHintForIndex(model->index(r, c, tree->rootIndex())).width());
+                if (tree->header()->sectionSize(c) < width)
+                    cut << QStringLiteral("%1: column %2 %3 < %4").arg(when).arg(c).arg(tree->header()->sectionSize(c)).arg(width);
+            }
+        };
+        if (listed(tree, rows)) {
+            OrvaneSession::settle();
+            for (int r = 0; r < rows; ++r) {
                 const QModelIndex name = model->index(r, 0, tree->rootIndex());
                 if (name.data().toString() == QLatin1String("podslozka"))
                     folderType = model->index(r, 2, tree->rootIndex()).data().toString();
                 else
-                    size = model->index(r, 1, tree->rootIndex()).data().toString();
+                    shownSizes << model->index(r, 1, tree->rootIndex()).data().toString();
             }
-            for (int c = 1; c < 4; ++c) {
-                widths << tree->header()->sectionSize(c);
-                int width = 0;
-                for (int r = 0; r < 2; ++r)
-                    width = qMax(width, tree->sizeHintForIndex(model->index(r, c, tree->rootIndex())).width());
-                needed << width;
-            }
+            columnsCut(QStringLiteral("shown"));
+            dialog->resize(dialog->width() * 3 / 4, dialog->height());
+            columnsCut(QStringLiteral("narrower"));
         }
         OrvaneSession::escape(dialog);
     });
     s.key(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QCOMPARE(folderType, QStringLiteral("Složka"));
-    QCOMPARE(size, QLocale(QLocale::Czech).formattedDataSize(3));
-    QVERIFY(!size.contains(QStringLiteral("byte")));
-    QCOMPARE(widths.size(), 3);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY2(widths.at(i) >= needed.at(i), qPrintable(QStringLiteral("column %1: %2 < %3").arg(i + 1).arg(widths.at(i)).arg(needed.at(i))));
+    QStringList expected;
+    for (const auto &[bytes, text] : sizes)
+        expected << text;
+    QCOMPARE(shownSizes, expected);
 }
 
 // A click on the tool button "Zobrazit v HTML prohlížeči" opens its menu.

@@ -304,8 +304,10 @@ void TstUserStart::pdfPrintKeepsEveryCopy()
         if (auto *box = dialog->findChild<QDialogButtonBox *>())
             QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
+    ScriptedBoxes told; // where the print went
     QTest::mouseClick(frmTisk->btnTisk1, Qt::LeftButton);
     OrvaneSession::settle();
+    QCOMPARE(told.shown.size(), 1);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(20000));

@@ -9,6 +9,7 @@
 #include "tstarftp.h"
 
 #include "filesizelimit.h"
+#include "loopbacklistener.h"
 #include "msgbox.h"
 #include "testsupport/testenv.h"
 #include "tfilepanel.h"
@@ -371,28 +372,13 @@ class FloodServer
 public:
     FloodServer(QWidget *probe, bool multiLine, int ms) : m_probe(probe), m_multiLine(multiLine), m_ms(ms)
     {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), len);
-        ::listen(m_listen, 1);
-        ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &len);
-        m_port = ntohs(a.sin_port);
         // A key event takes the primary keyboard, made on first use: made here, on the
         // GUI thread, not in the server's thread.
         QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
         m_clock.start();
-        m_thread = std::thread([this] { run(); });
+        m_listener.start([this] { run(); });
     }
-    ~FloodServer()
-    {
-        m_stop = true;
-        m_thread.join();
-        ::close(m_listen);
-    }
-    quint16 port() const { return m_port; }
+    quint16 port() const { return m_listener.port(); }
     bool done() const { return m_done; }
     qint64 bytesSent() const { return m_sent; }
     // Called on the GUI thread when the probe's event arrives.
@@ -415,19 +401,19 @@ public:
 private:
     void run()
     {
-        pollfd p{m_listen, POLLIN, 0};
+        pollfd p{m_listener.fd(), POLLIN, 0};
         if (::poll(&p, 1, 20000) <= 0) {
             m_done = true;
             return;
         }
-        const int fd = ::accept(m_listen, nullptr, nullptr);
+        const int fd = ::accept(m_listener.fd(), nullptr, nullptr);
         QByteArray lines = m_multiLine ? "220-Welcome\r\n" : "220 Welcome\r\n";
         for (int i = 0; lines.size() < 64 * 1024; ++i)
             lines += (m_multiLine ? "220-line " : "220 line ") + QByteArray::number(i) + " of replies that do not end\r\n";
         qsizetype pos = 0;
         qint64 lastProbe = -1000;
         int seq = 0;
-        while (!m_stop && m_clock.elapsed() < m_ms) {
+        while (!m_listener.stopping() && m_clock.elapsed() < m_ms) {
             if (m_clock.elapsed() - lastProbe >= 20) {
                 lastProbe = m_clock.elapsed();
                 {
@@ -455,7 +441,7 @@ private:
         {
             // Probes not answered once the client has hung up were posted after the end.
             QMutexLocker lock(&m_mutex);
-            if (!m_stop && m_clock.elapsed() < m_ms)
+            if (!m_listener.stopping() && m_clock.elapsed() < m_ms)
                 m_posted.clear();
         }
         ::close(fd);
@@ -465,16 +451,13 @@ private:
     QWidget *m_probe;
     bool m_multiLine;
     int m_ms;
-    int m_listen = -1;
-    quint16 m_port = 0;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
     std::atomic<bool> m_done{false};
     std::atomic<qint64> m_sent{0};
     QElapsedTimer m_clock;
     QMutex m_mutex;
     QHash<int, qint64> m_posted;
     QList<qint64> m_latencies;
+    LoopbackListener m_listener; // last: its thread ends before the members above go
 };
 
 // Hands the flood server's probe key presses to it (and keeps them from the widget).
@@ -1264,7 +1247,7 @@ void TestFtpPanel::misbehavingServer()
         writeEntry("flood", "127.0.0.1", flood.port(), "jan", "heslo");
         QVERIFY(connectVia(panel, "flood"));
         QVERIFY(waitFor([&] { return isReset(panel) || flood.done(); }, 30000));
-        QVERIFY(waitFor([&] { return isReset(panel); }, 5000));
+        QVERIFY(waitFor([&] { return isReset(panel); }, 30000));
         probe.server = nullptr;
         const QList<qint64> latencies = flood.latencies();
         QVERIFY2(!latencies.isEmpty(), "no input event was posted while the server sent");

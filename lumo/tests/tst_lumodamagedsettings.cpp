@@ -91,9 +91,9 @@ void TestLumoDamagedSettings::startShowsWhatIsStoredAndKeepsIt()
 void TestLumoDamagedSettings::damagedCountKeepsTheList_data()
 {
     QTest::addColumn<QByteArray>("count"); // every stored list's Count
-    QTest::addColumn<QString>("exit");     // "close box", or "Storno" or "OK" of "Nastavení" (F8)
+    QTest::addColumn<QString>("exit");     // "close box", "Alt+F4" ("Konec"), or "Storno" or "OK" of "Nastavení" (F8)
     for (const char *count : {"2000000000", "-1", "abc", "2147483648", "99999999999999"})
-        for (const char *exit : {"close box", "Storno", "OK"})
+        for (const char *exit : {"close box", "Alt+F4", "Storno", "OK"})
             QTest::addRow("Count=%s, %s", count, exit) << QByteArray(count) << QString::fromLatin1(exit);
 }
 
@@ -140,7 +140,7 @@ void TestLumoDamagedSettings::damagedCountKeepsTheList()
             for (const QString &item : it.value())
                 QVERIFY2(after.value(it.key()).contains(item), qPrintable(when + u':' + it.key() + u':' + item));
     };
-    if (exit != QLatin1String("close box")) {
+    if (exit == QLatin1String("Storno") || exit == QLatin1String("OK")) {
         QStringList listed;
         bool answered = false;
         LumoUser::withModal([w] { LumoUser::key(w, Qt::Key_F8); },
@@ -155,9 +155,12 @@ void TestLumoDamagedSettings::damagedCountKeepsTheList()
         everyItemKept(exit);
     }
     QPointer<Lumo::TMainForm> window(w);
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
+    if (exit == QLatin1String("Alt+F4"))
+        LumoUser::key(w, Qt::Key_F4, Qt::AltModifier);
+    else
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
     QTRY_VERIFY(!window || !window->isVisible());
-    everyItemKept(QStringLiteral("close box"));
+    everyItemKept(exit == QLatin1String("Alt+F4") ? exit : QStringLiteral("close box"));
 }
 
 void TestLumoDamagedSettings::fiveStartsLeaveTheValuesAsTheyWere_data()

@@ -5,10 +5,13 @@
 #include "lumostart.h"
 #include "printedpages.h"
 #include "programprinter.h"
+#include "scriptedboxes.h"
 #include "trxrichedit.h"
 
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QTimer>
 
 using namespace LumoUser;
 using Lumo::TMainForm;
@@ -28,6 +31,8 @@ private slots:
     void printsAtTheEditorsSize_data();
     void printsAtTheEditorsSize();
     void setUpOrientationHolds();
+    void tabsPrintWhereTheEditorShowsThem();
+    void secondPrintAsksBeforeOverwriting();
 
 private:
     void print(TMainForm *w, const QString &pdf);
@@ -48,10 +53,14 @@ void TestLumoPrint::print(TMainForm *w, const QString &pdf)
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     bool named = false;
+    ScriptedBoxes boxes;
     withModal([w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_P, Qt::ControlModifier); },
               [&](QWidget *dialog) { named = PrinterDialogs::printToFile(dialog, pdf); });
     QVERIFY2(named, "the print dialog offers no PDF file name");
     QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    // No window shows where the print went: the user is told.
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY2(boxes.shown.first().text.contains(pdf), qPrintable(boxes.shown.first().text));
 }
 
 // "Nastavení tiskárny..." chosen from the File menu, its dialog handled by `script`.
@@ -116,6 +125,66 @@ void TestLumoPrint::setUpOrientationHolds()
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QVERIFY(shown);
+}
+
+// TAB-indented lines start on paper in the character column in which the editor shows them,
+// not at the printer's own tab stops.
+void TestLumoPrint::tabsPrintWhereTheEditorShowsThem()
+{
+    QTemporaryDir files;
+    const QString file = TestEnv::writeFile(files.path() + QStringLiteral("/odsazeni.txt"), tabIndentedLines());
+    LumoStart run({file});
+    TMainForm *w = run.window();
+    QVERIFY(w);
+    if (ProgramPrinter().outputFormat() != QPrinter::PdfFormat)
+        QSKIP("a printer is installed: the print goes to it, not into a PDF file");
+    const QString pdf = files.path() + QStringLiteral("/odsazeni.pdf");
+    print(w, pdf);
+    if (QTest::currentTestFailed())
+        return;
+    const QString fault = tabIndentFault(pdf, *w->ActiveEditor());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// A second print into the file of the first one asks first; "No" keeps the first print.
+void TestLumoPrint::secondPrintAsksBeforeOverwriting()
+{
+    QTemporaryDir files;
+    const QString file = TestEnv::writeFile(files.path() + QStringLiteral("/prvni.txt"), "prvni tisk\r\n");
+    LumoStart run({file});
+    TMainForm *w = run.window();
+    QVERIFY(w);
+    if (ProgramPrinter().outputFormat() != QPrinter::PdfFormat)
+        QSKIP("a printer is installed: the print goes to it, not into a PDF file");
+    const QString pdf = files.path() + QStringLiteral("/tisk.pdf");
+    print(w, pdf);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray first = TestEnv::readFile(pdf);
+
+    // The same file confirmed again: the question that comes is answered "No".
+    QString question;
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ScriptedBoxes boxes;
+    withModal([w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_P, Qt::ControlModifier); },
+              [&](QWidget *dialog) {
+                  QTimer answer;
+                  QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+                      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                      if (!box || !box->isVisible())
+                          return;
+                      answer.stop();
+                      question = box->text();
+                      QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                  });
+                  answer.start(20);
+                  PrinterDialogs::printToFile(dialog, pdf);
+                  QTest::keyClick(dialog, Qt::Key_Escape);
+              });
+    QVERIFY2(question.contains(QFileInfo(pdf).fileName()), qPrintable(question));
+    QVERIFY(boxes.shown.isEmpty()); // nothing printed, nothing reported
+    QCOMPARE(TestEnv::readFile(pdf), first);
 }
 
 ORVANE_TEST_MAIN(TestLumoPrint)

@@ -171,7 +171,7 @@ void TestLumoUser::settingsDialogSizeAndPlacement()
 {
     LumoStart run;
     TMainForm *w = run.window();
-    const QRect mainGeometry(40, 30, 900, 650);
+    const QRect mainGeometry(40, 30, 700, 650); // on the offscreen screen of 800 x 800
     w->setGeometry(mainGeometry);
     QSize dialogSize;
     withModal([w] { QTest::keyClick(w->ActiveEditor(), Qt::Key_F8); },

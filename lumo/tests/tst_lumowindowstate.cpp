@@ -8,6 +8,7 @@
 #include "wmsession.h"
 
 #include <QSplitter>
+#include <QTemporaryDir>
 
 class tst_LumoWindowState : public QObject
 {
@@ -16,6 +17,8 @@ private slots:
     void placementAndStateKept_data();
     void placementAndStateKept();
     void unshownFilePanelKeepsItsWidth();
+    void windowStaysOnTheScreen_data();
+    void windowStaysOnTheScreen();
 };
 
 namespace {
@@ -95,6 +98,57 @@ void tst_LumoWindowState::unshownFilePanelKeepsItsWidth()
     QVERIFY(w->Action(QStringLiteral("mmSpeed"))->isChecked());
     QTRY_VERIFY(w->pnlLEVY()->isVisible());
     QTRY_COMPARE(w->pnlLEVY()->width(), int(Lumo::TMainForm::kFilePanelWidth));
+}
+
+void tst_LumoWindowState::windowStaysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("longName");
+    QTest::newRow("file name of 254 bytes") << QString() << true;
+    QTest::newRow("stored rectangle larger than the screen") << QStringLiteral("-40,-30,3100,2200") << false;
+}
+
+// The window lies on the screen: a document with a very long name does not widen it beyond
+// the screen (its tab shows the name shortened, the whole name in its tip), and a stored
+// rectangle larger than the screen is fitted to it; what it stores then is no larger.
+void tst_LumoWindowState::windowStaysOnTheScreen()
+{
+    ORVANE_REQUIRE_WM();
+    QFETCH(QString, stored);
+    QFETCH(bool, longName);
+    WmSession *wm = WmSession::current();
+    QTemporaryDir files;
+    const QString name = QString(250, u'a') + QStringLiteral(".txt");
+    QStringList args;
+    if (longName)
+        args << TestEnv::writeFile(files.path() + u'/' + name, "dlouhy nazev\r\n");
+    LumoStart s(
+        [&](TestEnv &) {
+            if (stored.isEmpty())
+                return;
+            TRegistry reg(HKEY_CURRENT_USER);
+            QVERIFY(reg.OpenKey(LumoSettings::OptionsKey(), true));
+            reg.WriteString(QStringLiteral("ShowCmd"), QStringLiteral("1"));
+            reg.WriteString(QStringLiteral("NormPos"), stored);
+        },
+        args);
+    Lumo::TMainForm *w = s.window();
+    QVERIFY(managed(w));
+    const QRect screen(QPoint(0, 0), wm->screenSize());
+    QVERIFY2(w->minimumSizeHint().width() <= screen.width(), qPrintable(QString::number(w->minimumSizeHint().width())));
+    QTRY_VERIFY2(screen.contains(wm->clientGeometry(w->winId())),
+                 qPrintable(QStringLiteral("%1x%2").arg(wm->clientGeometry(w->winId()).width()).arg(wm->clientGeometry(w->winId()).height())));
+    if (longName) {
+        const int tab = w->PageControl1()->ActivePageIndex();
+        QVERIFY(w->PageControl1()->tabText(tab).size() < name.size());
+        QCOMPARE(w->PageControl1()->tabToolTip(tab), args.first());
+    }
+    QVERIFY(LumoUser::chooseMenuItem(w, QStringLiteral("mmExit")));
+    QTRY_VERIFY(!w->isVisible());
+    const QStringList kept = storedValue(QStringLiteral("NormPos")).split(u',');
+    QCOMPARE(kept.size(), 4);
+    QVERIFY2(kept[2].toInt() - kept[0].toInt() <= screen.width(), qPrintable(kept.join(u',')));
+    QVERIFY2(kept[3].toInt() - kept[1].toInt() <= screen.height(), qPrintable(kept.join(u',')));
 }
 
 ORVANE_WM_TEST_MAIN(tst_LumoWindowState)

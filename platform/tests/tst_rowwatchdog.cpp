@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -7,12 +8,26 @@ class tst_RowWatchdog : public QObject
 {
     Q_OBJECT
 private slots:
-    // Rows that each stay well inside the limit pass, however long they take together.
+    // Rows that each stay well inside the limit pass, however long they take together:
+    // rows that wait in the event loop and rows that never return to it.
     void quickRowsPassTogether()
     {
         const Child run = runChild("childQuickRows");
         QVERIFY2(run.exitCode == 0, run.output.constData());
-        QVERIFY2(run.output.contains("Totals: 7 passed, 0 failed"), run.output.constData());
+        QVERIFY2(run.output.contains("Totals: 12 passed, 0 failed"), run.output.constData());
+    }
+
+    // A row that is busy and never returns to its event loop is stopped at the limit too,
+    // named, from the watchdog's own thread.
+    void busyRowEndsTheTest()
+    {
+        QElapsedTimer took;
+        took.start();
+        const Child run = runChild("childBusyRow");
+        QVERIFY2(run.exitCode != 0, run.output.constData());
+        QVERIFY2(run.output.contains("childBusyRow(busy) has run for more than 2 s"), run.output.constData());
+        QVERIFY2(!run.output.contains("never here"), run.output.constData());
+        QVERIFY(took.elapsed() < 20000);
     }
 
     // A row that waits for what does not come ends the test soon, naming itself.
@@ -30,15 +45,36 @@ private slots:
     // What the child runs: skipped unless started as the child.
     void childQuickRows_data()
     {
-        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("busy");
         for (int i = 0; i < 5; ++i)
-            QTest::newRow(QByteArray::number(i).constData()) << i;
+            QTest::newRow(QByteArray::number(i).constData()) << false;
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(("busy " + QByteArray::number(i)).constData()) << true;
     }
     void childQuickRows()
     {
         if (!isChild())
             QSKIP("runs as the child only");
-        QTest::qWait(800);
+        QFETCH(bool, busy);
+        if (busy)
+            spin(1200);
+        else
+            QTest::qWait(800);
+    }
+    void childBusyRow_data()
+    {
+        QTest::addColumn<int>("spinMs");
+        QTest::newRow("first") << 100;
+        QTest::newRow("busy") << 15000;
+    }
+    void childBusyRow()
+    {
+        if (!isChild())
+            QSKIP("runs as the child only");
+        QFETCH(int, spinMs);
+        spin(spinMs);
+        if (spinMs > 10000)
+            qWarning("never here");
     }
     void childWaitingRow_data()
     {
@@ -57,6 +93,15 @@ private slots:
     }
 
 private:
+    // Keeps the main thread busy for `ms` without returning to its event loop.
+    static void spin(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        volatile quint64 work = 0;
+        while (t.elapsed() < ms)
+            work = work + 1;
+    }
     struct Child {
         int exitCode = -1;
         QByteArray output;

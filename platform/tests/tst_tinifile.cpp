@@ -71,6 +71,48 @@ private slots:
         QCOMPARE(TestEnv::readFile(path), QByteArray());
     }
 
+    void eraseSectionTakesEverySectionOfTheName()
+    {
+        TestEnv env;
+        // A damaged file repeats a name: every section of it goes; a section written again
+        // after its erasing comes back at the end.
+        const QString path = TestEnv::writeFile(env.root() + "/e.ini",
+            "[A]\r\nk=1\r\n[B]\r\nk=2\r\n[a]\r\nk=3\r\n[C]\r\nk=4\r\n");
+        TIniFile ini(path);
+        ini.EraseSection("B");
+        QCOMPARE(ini.ReadSections(), QStringList({"A", "a", "C"}));
+        ini.EraseSection("A");
+        QCOMPARE(ini.ReadSections(), QStringList({"C"}));
+        QVERIFY(!ini.SectionExists("a"));
+        ini.WriteString("B", "k", "5");
+        QCOMPARE(TestEnv::readFile(path), QByteArray("[C]\r\nk=4\r\n[B]\r\nk=5\r\n"));
+        ini.EraseSection("C");
+        ini.EraseSection("nothing");
+        QCOMPARE(TIniFile(path).ReadSections(), QStringList({"B"}));
+        QCOMPARE(TestEnv::readFile(path), QByteArray("[B]\r\nk=5\r\n"));
+    }
+
+    // A file that is not a regular file, or larger than the reader's bound, reads as empty and
+    // is never written.
+    void refusedFileReadsEmptyAndIsNeverWritten()
+    {
+        TestEnv env;
+        const QByteArray text = "[A]\r\nk=" + QByteArray(100, 'x') + "\r\n";
+        const QString path = TestEnv::writeFile(env.root() + "/big.ini", text);
+        TIniFile ini(path, 50);
+        QVERIFY(ini.Refused());
+        QCOMPARE(ini.FileState().state, StoredFile::State::TooLarge);
+        QVERIFY(ini.ReadSections().isEmpty());
+        QVERIFY_THROWS_EXCEPTION(EIniFileException, ini.WriteString("A", "k", "y"));
+        QVERIFY_THROWS_EXCEPTION(EIniFileException, ini.EraseSection("A"));
+        QCOMPARE(TestEnv::readFile(path), text);
+        // Within the bound it reads as before.
+        QCOMPARE(TIniFile(path).ReadSection("A"), QStringList({"k"}));
+        const QString folder = env.root() + "/folder.ini";
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(TIniFile(folder).FileState().state, StoredFile::State::NotRegular);
+    }
+
     void batchWritesOnceAtTheEnd()
     {
         TestEnv env;

@@ -10,6 +10,8 @@
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QList>
 #include <QProcess>
 #include <QPrinter>
@@ -134,6 +136,47 @@ inline QString printedSizeFault(const PrintedPages &paper, double points, double
     const qsizetype first = paper.linesOn(0).size();
     if (qAbs(first - fits) > 1)
         return QStringLiteral("%1 lines on the first page, %2 fit").arg(first).arg(fits);
+    return QString();
+}
+
+// Lines indented with TABs, under a ruler of 60 digits that gives the width of a character
+// on paper; each line ends in a word after a TAB.
+inline QByteArray tabIndentedLines()
+{
+    return "012345678901234567890123456789012345678901234567890123456789\r\n"
+           "\tjedna\r\n"
+           "\t\tdva\r\n"
+           "ab\ttri\r\n"
+           "\t  ctyri\r\n"
+           "abcdefghijklm\tpet\r\n";
+}
+
+// What is wrong with the print of tabIndentedLines() into `pdf` from `editor`, which shows
+// them, or an empty text: each line's last word starts on paper in the character column
+// (within half a character) in which the editor shows it, and on the line's own row.
+inline QString tabIndentFault(const QString &pdf, const QPlainTextEdit &editor)
+{
+    const PrintedPages paper = PrintedPages::read(pdf);
+    const QTextDocument *doc = editor.document();
+    if (paper.lines.size() != doc->blockCount() - (doc->lastBlock().text().isEmpty() ? 1 : 0))
+        return QStringLiteral("%1 lines printed, not %2").arg(paper.lines.size()).arg(doc->blockCount());
+    const PrintedLine &ruler = paper.lines.first();
+    const double paperChar = ruler.box.width() / ruler.text.size();
+    const double screenChar = QFontMetricsF(editor.font()).horizontalAdvance(QLatin1Char(' '));
+    for (int i = 1; i < paper.lines.size(); ++i) {
+        const QTextBlock block = doc->findBlockByNumber(i);
+        const QString word = block.text().trimmed().section(QLatin1Char('\t'), -1).trimmed();
+        QTextCursor c(block);
+        const double lineStart = editor.cursorRect(c).left();
+        c.setPosition(block.position() + int(block.text().indexOf(word)));
+        const double shown = (editor.cursorRect(c).left() - lineStart) / screenChar;
+        // Where the word starts: the line's box ends with it, in a fixed-pitch font.
+        const double printed = (paper.lines[i].box.right() - word.size() * paperChar - ruler.box.left()) / paperChar;
+        if (!paper.lines[i].text.endsWith(word))
+            return QStringLiteral("line %1 reads \"%2\", not \"%3\"").arg(i).arg(paper.lines[i].text, block.text());
+        if (qAbs(shown - printed) > 0.5)
+            return QStringLiteral("\"%1\" is printed in column %2, the editor shows it in column %3").arg(word).arg(printed).arg(shown);
+    }
     return QString();
 }
 

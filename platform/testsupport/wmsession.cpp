@@ -243,14 +243,27 @@ bool WmSession::isManaged(quint64 window) const
         && attributes.map_state == IsViewable && clients().contains(window);
 }
 
-QList<quint64> WmSession::clients() const
+namespace {
+// The windows a list property of the root window names.
+QList<quint64> rootWindowList(const QString &display, const char *property)
 {
-    XConnection x(m_display);
+    XConnection x(display);
     QList<quint64> list;
     if (x)
-        for (unsigned long w : x.longs(DefaultRootWindow(x.dpy()), "_NET_CLIENT_LIST"))
+        for (unsigned long w : x.longs(DefaultRootWindow(x.dpy()), property))
             list << quint64(w);
     return list;
+}
+} // namespace
+
+QList<quint64> WmSession::clients() const
+{
+    return rootWindowList(m_display, "_NET_CLIENT_LIST");
+}
+
+QList<quint64> WmSession::stackingOrder() const
+{
+    return rootWindowList(m_display, "_NET_CLIENT_LIST_STACKING");
 }
 
 QList<quint64> WmSession::clientsOfProcess(qint64 pid) const

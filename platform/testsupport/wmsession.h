@@ -83,6 +83,9 @@ public:
     bool isManaged(quint64 window) const;
     // The top-level windows the manager lists (_NET_CLIENT_LIST), oldest first.
     QList<quint64> clients() const;
+    // The same windows in the manager's stacking order, bottom first
+    // (_NET_CLIENT_LIST_STACKING).
+    QList<quint64> stackingOrder() const;
     // Those whose _NET_WM_PID is `pid`.
     QList<quint64> clientsOfProcess(qint64 pid) const;
     // The window's title (_NET_WM_NAME, else WM_NAME).

@@ -3,6 +3,8 @@
 #include "htmlviewerengine.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMetaObject>
 #include <QPointer>
@@ -15,6 +17,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include <unistd.h>
@@ -99,6 +103,59 @@ void prepareEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+// What a shown page may load from local files. The page shows what it links, as the user's
+// browser would: pictures, style sheets, scripts, fonts and media from any local folder. But
+// its scripts read no local file: XMLHttpRequest and fetch of a file:// address are refused,
+// and so are frames, objects and workers of files outside the page's own folder tree (the
+// engine treats local files as one origin, so a script could read a frame's document).
+// Pages written by hand carry third-party scripts (counters, widgets).
+//
+// The engine's own switch for this (LocalContentCanAccessFileUrls) cannot serve: off, it
+// refuses every local file the page links, its pictures and style sheets included.
+class LocalFileGuard : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    // The canonical path of the shown file's folder; empty refuses every local frame.
+    QString folder;
+
+    bool insideFolder(const QUrl &url) const
+    {
+        // Links are resolved (symbolic links and "..") before the comparison; a file that
+        // does not exist has no canonical path and is refused.
+        const QString file = QFileInfo(url.toLocalFile()).canonicalFilePath();
+        if (file.isEmpty() || folder.isEmpty())
+            return false;
+        return file.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl url = info.requestUrl();
+        if (!url.isLocalFile())
+            return;
+        switch (info.resourceType()) {
+        case QWebEngineUrlRequestInfo::ResourceTypeMainFrame: // the viewer's own load
+        case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
+        case QWebEngineUrlRequestInfo::ResourceTypeScript:
+        case QWebEngineUrlRequestInfo::ResourceTypeImage:
+        case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
+        case QWebEngineUrlRequestInfo::ResourceTypeMedia:
+        case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
+            return;
+        case QWebEngineUrlRequestInfo::ResourceTypeXhr: // XMLHttpRequest and fetch
+            info.block(true);
+            return;
+        default:
+            // Frames, objects, workers and everything else: the page's own folder tree only.
+            if (!insideFolder(url))
+                info.block(true);
+            return;
+        }
+    }
+};
+
 // The page: lets through only the loads the viewer itself starts and turns the injected
 // script's console reports into events.
 class ViewerPage : public QWebEnginePage
@@ -114,19 +171,30 @@ public:
         script.setWorldId(QWebEngineScript::ApplicationWorld);
         script.setRunsOnSubFrames(true);
         scripts().insert(script);
+        setUrlRequestInterceptor(&guard);
+    }
+    ~ViewerPage() override
+    {
+        // The guard goes before the engine's page: no request may reach it meanwhile.
+        setUrlRequestInterceptor(nullptr);
     }
 
     // Set right before the viewer's own load; the next main-frame navigation is that load.
     bool ownLoad = false;
+    // Decides what the shown page may load from local files.
+    LocalFileGuard guard;
     // Set while a page discarded when hidden is made active again, until the engine's reload
     // of it.
     bool restoring = false;
 
 protected:
-    bool acceptNavigationRequest(const QUrl &, NavigationType type, bool isMainFrame) override
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
-        if (!isMainFrame)
-            return true; // frames of the shown page
+        if (!isMainFrame) {
+            // Frames of the shown page: what the page links on the web, and local files of its
+            // own folder tree (the guard refuses the loads of the others too).
+            return !url.isLocalFile() || guard.insideFolder(url);
+        }
         // The engine restoring the page it discarded while hidden (a reload of the page
         // shown before) must not take the place of the viewer's own load that follows.
         if (restoring && type == NavigationTypeReload) {
@@ -229,6 +297,7 @@ public:
     void load(const QString &path) override
     {
         m_page->ownLoad = true;
+        m_page->guard.folder = QFileInfo(path).absoluteDir().canonicalPath();
         m_view->load(QUrl::fromLocalFile(path));
     }
 
