@@ -43,12 +43,18 @@ bool waitForLoad(const QPointer<TRxRichEdit> &editor)
     if (!editor || !editor->IsLoading())
         return bool(editor);
     QEventLoop loop;
-    QObject::connect(editor, &TRxRichEdit::Loaded, &loop, &QEventLoop::quit);
-    QObject::connect(editor, &TRxRichEdit::LoadFailed, &loop, &QEventLoop::quit);
-    QObject::connect(editor, &QObject::destroyed, &loop, &QEventLoop::quit);
-    while (editor && editor->IsLoading())
-        loop.exec();
-    return bool(editor);
+    bool ended = false;
+    const auto end = [&loop, &ended] {
+        ended = true;
+        loop.quit();
+    };
+    QObject::connect(editor, &TRxRichEdit::Loaded, &loop, end);
+    QObject::connect(editor, &TRxRichEdit::LoadFailed, &loop, end);
+    QObject::connect(editor, &QObject::destroyed, &loop, end);
+    loop.exec();
+    // A loop that returns before the load ended was ended by the application quitting: the
+    // save does not happen.
+    return ended && editor && !editor->IsLoading();
 }
 
 // The document's characters [from, to) as the document holds them (a block break is U+2029),
@@ -144,33 +150,38 @@ void RunAside(const std::function<void()> &work)
 Result Save(TRxRichEdit *editor, const QString &fileName, const ConfirmLoss &confirmLoss, bool selectionOnly)
 {
     Result result;
-    const BusyCursor busy;
     const QPointer<TRxRichEdit> e(editor);
-    if (!waitForLoad(e))
-        return result;
-    // A load that failed left no document: this raises its reason.
-    e->WaitLoaded();
-    const TextFile::LineBreak breaks = e->LineBreaks();
-    QString text;
-    int revision = 0;
-    if (!takeText(e, selectionOnly, text, revision))
-        return result;
-
     QByteArray bytes;
     qsizetype lost = 0;
-    RunAside([&] {
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        lost = UnencodableCount(text);
-        bytes = TextFile::encode(text, breaks);
-        text = QString();
-    });
+    int revision = 0;
+    {
+        const BusyCursor busy;
+        if (!waitForLoad(e))
+            return result;
+        // A load that failed left no document: this raises its reason.
+        e->WaitLoaded();
+        const TextFile::LineBreak breaks = e->LineBreaks();
+        QString text;
+        if (!takeText(e, selectionOnly, text, revision))
+            return result;
+        RunAside([&] {
+            text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+            lost = UnencodableCount(text);
+            bytes = TextFile::encode(text, breaks);
+            text = QString();
+        });
+    }
+    // The question is asked with the normal cursor.
     if (lost > 0 && !(confirmLoss && confirmLoss(lost)))
         return result;
     bool written = false;
-    RunAside([&] {
-        written = TextFile::writeBytes(fileName, bytes, &result.error);
-        bytes = QByteArray();
-    });
+    {
+        const BusyCursor busy;
+        RunAside([&] {
+            written = TextFile::writeBytes(fileName, bytes, &result.error);
+            bytes = QByteArray();
+        });
+    }
     result.outcome = written ? Outcome::Saved : Outcome::Failed;
     result.unchanged = e && e->document()->revision() == revision;
     return result;

@@ -3,6 +3,7 @@
 #include "taliases.h"
 #include "taliaspage.h"
 #include "testsupport/testenv.h"
+#include "testsupport/uichecks.h"
 #include "trxrichedit.h"
 
 #include <QApplication>
@@ -22,21 +23,6 @@ const QByteArray kThree = "; comment\r\n"
                           "\r\n[br | zalomen\xed]\r\n<br>\r\n"
                           "\r\n[two | druh\xfd]\r\nline 1\r\n\r\nline 2\r\n;dropped\r\n"
                           "\r\n[Three | t\xf8" "et\xed]\r\nthird\r\n";
-
-void onModal(std::function<void(QDialog *)> action)
-{
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, tries, poll] {
-        if (auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            action(dlg);
-            return;
-        }
-        if (++*tries < 300)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 struct Harness {
     TestEnv env{false};
@@ -261,7 +247,7 @@ void TstAliases::pageAddAndEdit()
 {
     Harness h;
     TAliasPage page([&h] { return h.file; });
-    onModal([](QDialog *d) {
+    UiChecks::answerModal([&] { page.Button4->click(); }, [](QDialog *d) {
         auto *f = qobject_cast<Tform2 *>(d);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("Alias"));
@@ -270,14 +256,13 @@ void TstAliases::pageAddAndEdit()
         f->Memo1->setPlainText(QStringLiteral("<hr>"));
         f->Button1->click();
     });
-    page.Button4->click();
     QCOMPARE(page.lv_1->topLevelItemCount(), 4);
     QCOMPARE(page.StrAlias.last(), QStringLiteral(u"hr | čára"));
     QCOMPARE(AliasFile::SectionText(h.file, QStringLiteral(u"hr | čára")), QStringLiteral("<hr>\r\n"));
 
     // Editing the first alias replaces it in its place: Ctrl+J then inserts the new text.
     page.lv_1->setCurrentItem(page.lv_1->topLevelItem(0));
-    onModal([](QDialog *d) {
+    UiChecks::answerModal([&] { page.btnEDIT->click(); }, [](QDialog *d) {
         auto *f = qobject_cast<Teform2 *>(d);
         QVERIFY(f);
         QCOMPARE(f->Edit1->text(), QStringLiteral("br"));
@@ -286,7 +271,6 @@ void TstAliases::pageAddAndEdit()
         f->Memo1->setPlainText(QStringLiteral("<br clear=\"all\">"));
         f->Button1->click();
     });
-    page.btnEDIT->click();
     QCOMPARE(page.StrAlias, AliasFile::SectionNames(h.file));
     QCOMPARE(page.lv_1->topLevelItemCount(), 4);
     QCOMPARE(page.lv_1->topLevelItem(0)->text(0), QStringLiteral("br"));
@@ -301,14 +285,13 @@ void TstAliases::pageAddAndEdit()
         errors << r.text;
         return MsgBox::mrOk;
     });
-    onModal([](QDialog *d) {
+    UiChecks::answerModal([&] { page.Button4->click(); }, [](QDialog *d) {
         auto *f = qobject_cast<Tform2 *>(d);
         f->Edit1->setText(QStringLiteral("x"));
         f->Button1->click();
         QVERIFY(f->isVisible());
         f->Button2->click();
     });
-    page.Button4->click();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(page.lv_1->topLevelItemCount(), 4);
 }

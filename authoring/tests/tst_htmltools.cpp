@@ -2,6 +2,7 @@
 
 #include "msgbox.h"
 #include "testsupport/testenv.h"
+#include "testsupport/uichecks.h"
 #include "tfrmcompr.h"
 #include "tinifile.h"
 #include "trxrichedit.h"
@@ -18,22 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Runs `action` on the next modal dialog once it shows.
-void onModal(std::function<void(QDialog *)> action)
-{
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, tries, poll] {
-        if (auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            action(dlg);
-            return;
-        }
-        if (++*tries < 300)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 struct Harness {
     TestEnv env;
@@ -71,10 +56,10 @@ struct Harness {
     ~Harness() { MsgBox::setAnswerer(nullptr); }
 };
 
-// Sets the dialog's options and presses a button.
-void answerCompressor(std::function<void(TfrmCompr *)> set, bool ok = true)
+// Chooses the compressor, sets the dialog's options and presses a button.
+void compressWith(Harness &h, const std::function<void(TfrmCompr *)> &set, bool ok = true)
 {
-    onModal([set, ok](QDialog *d) {
+    UiChecks::answerModal([&h] { h.tools->mmKOMPRESEClick(); }, [&set, ok](QDialog *d) {
         auto *f = qobject_cast<TfrmCompr *>(d);
         QVERIFY(f);
         set(f);
@@ -171,13 +156,12 @@ void TstHtmlTools::compressBesideFile()
     Harness h;
     const QString path = TestEnv::writeFile(h.env.root() + QStringLiteral("/p.htm"), "<STRONG>a</STRONG>\r\n  b\r\n");
     h.editor.SetHint(path);
-    answerCompressor([](TfrmCompr *f) {
+    compressWith(h, [](TfrmCompr *f) {
         QVERIFY(!f->chk1->isChecked() && f->chk3->isChecked() && f->chk5->isChecked() && f->chk6->isChecked()
                 && f->chk7->isChecked() && !f->chk8->isChecked() && !f->chk9->isChecked());
         QCOMPARE(f->Edit1->text(), QStringLiteral("aiouzvskAIOUZVSK"));
         f->chk1->setChecked(true);
     });
-    h.tools->mmKOMPRESEClick();
     const QString comp = path + QStringLiteral(".comp");
     QCOMPARE(TestEnv::readFile(comp), QByteArray("<b>a</b> b\n")); // the last LF follows a letter and ends the text
     QCOMPARE(TestEnv::readFile(path), QByteArray("<STRONG>a</STRONG>\r\n  b\r\n"));
@@ -190,11 +174,10 @@ void TstHtmlTools::compressBesideFile()
     QCOMPARE(h.active, &h.opened);
     h.active = &h.editor;
     bool shown = false;
-    answerCompressor([&shown](TfrmCompr *f) {
+    compressWith(h, [&shown](TfrmCompr *f) {
         shown = true;
         QVERIFY(f->chk1->isChecked());
     }, false);
-    h.tools->mmKOMPRESEClick();
     QVERIFY(shown);
 }
 
@@ -205,11 +188,10 @@ void TstHtmlTools::compressOverFileWithNbsp()
     h.editor.SetHint(path);
     h.editor.SetText(QStringLiteral("old a text")); // unsaved: the reload is refused
     h.editor.SetModified(false);
-    answerCompressor([](TfrmCompr *f) {
+    compressWith(h, [](TfrmCompr *f) {
         f->chk8->setChecked(true);
         f->chk9->setChecked(true);
     });
-    h.tools->mmKOMPRESEClick();
     QCOMPARE(TestEnv::readFile(path), QByteArray("x a i y\r\n"));
     QCOMPARE(h.calls, QStringList{QStringLiteral("reload %1 1").arg(path)});
     QCOMPARE(h.editor.Text(), QStringLiteral("old a&nbsp;text"));
@@ -218,8 +200,7 @@ void TstHtmlTools::compressOverFileWithNbsp()
     // A file that cannot be written is reported and stays as it was.
     const QString blocker = TestEnv::writeFile(h.env.root() + QStringLiteral("/f"), "file");
     h.editor.SetHint(blocker + QStringLiteral("/missing.htm"));
-    answerCompressor([](TfrmCompr *f) { f->chk8->setChecked(false); });
-    h.tools->mmKOMPRESEClick(); // unreadable: nothing written, nothing reported
+    compressWith(h, [](TfrmCompr *f) { f->chk8->setChecked(false); }); // unreadable: nothing written, nothing reported
     QCOMPARE(h.boxes, QStringList());
 }
 
@@ -228,8 +209,7 @@ void TstHtmlTools::compressorStorno()
     Harness h;
     const QString path = TestEnv::writeFile(h.env.root() + QStringLiteral("/p.htm"), "a  b");
     h.editor.SetHint(path);
-    answerCompressor([](TfrmCompr *f) { f->chk8->setChecked(true); }, false);
-    h.tools->mmKOMPRESEClick();
+    compressWith(h, [](TfrmCompr *f) { f->chk8->setChecked(true); }, false);
     QCOMPARE(TestEnv::readFile(path), QByteArray("a  b"));
     QVERIFY(h.calls.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "tagdefinition.h"
 #include "tcolorgrid.h"
 #include "testsupport/testenv.h"
+#include "testsupport/uichecks.h"
 #include "tfrmseznamtagu.h"
 #include "tfrmtagedit.h"
 #include "trxrichedit.h"
@@ -27,26 +28,6 @@
 #include <memory>
 
 namespace {
-
-// Runs `action` on the next modal dialog once it shows; `seen` tells whether one showed.
-// The watch ends with `context` (a test that expects no dialog ends it before it returns, so
-// it cannot act on a later test's dialog).
-void onModal(std::function<void(QDialog *)> action, bool *seen = nullptr, QObject *context = qApp)
-{
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, seen, tries, poll, context] {
-        if (auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            if (seen)
-                *seen = true;
-            action(dlg);
-            return;
-        }
-        if (++*tries < 200)
-            QTimer::singleShot(10, context, *poll);
-    };
-    QTimer::singleShot(0, context, *poll);
-}
 
 struct Harness {
     TestEnv env;
@@ -269,12 +250,11 @@ void TstTagCommands::genericCommandOpensDialog()
     // The A button opens the link dialog instead of inserting the syntax.
     Harness h;
     h.setText(QStringLiteral("text"), 0, 4);
-    onModal([](QDialog *dlg) {
+    UiChecks::answerModal([&h] { h.commands->btn_BClick(QStringLiteral("A")); }, [](QDialog *dlg) {
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Editor HTML značek - Odkaz"));
         setControlText(dlg->findChild<QWidget *>(QStringLiteral("xhref")), QStringLiteral("doma.htm"));
         dlg->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
-    h.commands->btn_BClick(QStringLiteral("A"));
     QCOMPARE(h.editor.Text(), QStringLiteral("<a href=\"doma.htm\">text</a>"));
     QCOMPARE(h.editor.SelStart(), 19);
 }
@@ -283,13 +263,12 @@ void TstTagCommands::imgDialogKeepsAlt()
 {
     Harness h;
     h.setText(QStringLiteral("<p><img src=\"a.gif\" alt=\"my pic\"></p>"), 10, 0);
-    onModal([](QDialog *dlg) {
+    UiChecks::answerModal([&h] { h.commands->mmEDITHTMLClick(); }, [](QDialog *dlg) {
         auto *alt = dlg->findChild<QLineEdit *>(QStringLiteral("xalt"));
         QCOMPARE(alt->text(), QStringLiteral("my pic"));
         dlg->findChild<QLineEdit *>(QStringLiteral("xwidth"))->setText(QStringLiteral("100"));
         dlg->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
-    h.commands->mmEDITHTMLClick();
     QCOMPARE(h.editor.Text(), QStringLiteral("<p><img src=\"a.gif\" alt=\"my pic\" width=\"100\"></p>"));
     QCOMPARE(h.editor.SelStart(), 45);
 }
@@ -309,7 +288,7 @@ void TstTagCommands::closeBoxWritesLikeOk()
     QFETCH(bool, written);
     Harness h;
     h.setText(QStringLiteral("<hr size=\"1\">"), 2, 0);
-    onModal([how](QDialog *dlg) {
+    UiChecks::answerModal([&h] { h.commands->mmEDITHTMLClick(); }, [how](QDialog *dlg) {
         dlg->findChild<QLineEdit *>(QStringLiteral("xsize"))->setText(QStringLiteral("3"));
         if (how == QLatin1String("close"))
             dlg->close();
@@ -318,7 +297,6 @@ void TstTagCommands::closeBoxWritesLikeOk()
         else
             dlg->findChild<QPushButton *>(QStringLiteral("btnStorno"))->click();
     });
-    h.commands->mmEDITHTMLClick();
     QCOMPARE(h.editor.Text(), written ? QStringLiteral("<hr size=\"3\">") : QStringLiteral("<hr size=\"1\">"));
     QCOMPARE(DialogCancelled, !written);
     if (!written) {
@@ -333,13 +311,11 @@ void TstTagCommands::f4OnUnsafeName()
     Harness h;
     TestEnv::writeFile(h.env.appDir() + QStringLiteral("x y.TAG"), "[Global]\r\nSyntaxe=<X>\r\n");
     h.setText(QStringLiteral("<../../x y>"), 5, 0);
-    bool seen = false;
-    QObject watch;
-    onModal([](QDialog *dlg) { dlg->reject(); }, &seen, &watch);
-    h.commands->mmEDITHTMLClick();
+    const UiChecks::ModalRun run = UiChecks::runWithModal([&h] { h.commands->mmEDITHTMLClick(); },
+                                                          [](QWidget *dlg) { dlg->close(); });
     // The command shows its dialog modally, inside the call: none was shown when it returns
     // without one seen, and none is waiting to be shown.
-    QVERIFY(!seen);
+    QVERIFY(!run.shown);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(h.editor.Text(), QStringLiteral("<../../x y>"));
     QCOMPARE(h.editor.SelStart(), 5);
@@ -350,13 +326,12 @@ void TstTagCommands::inputCommandEditsNewTag()
 {
     Harness h;
     h.setText(QStringLiteral("<form><input type=\"text\">X</form>"), 25, 1);
-    onModal([](QDialog *dlg) {
+    UiChecks::answerModal([&h] { h.commands->btn_SUBMITClick(QStringLiteral("RADIO")); }, [](QDialog *dlg) {
         QCOMPARE(static_cast<QComboBox *>(dlg->findChild<QWidget *>(QStringLiteral("xtype")))->currentText(), QStringLiteral("radio"));
         dlg->findChild<QLineEdit *>(QStringLiteral("xname"))->setText(QStringLiteral("volba"));
         dlg->findChild<QCheckBox *>(QStringLiteral("CHECKED"))->setChecked(true);
         dlg->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
     });
-    h.commands->btn_SUBMITClick(QStringLiteral("RADIO"));
     QCOMPARE(h.editor.Text(), QStringLiteral("<form><input type=\"text\"><input type=\"radio\" name=\"volba\" checked></form>"));
 }
 
@@ -364,8 +339,7 @@ void TstTagCommands::unreadableColourKept()
 {
     Harness h;
     h.setText(QStringLiteral("<body bgcolor=\"#fff\" text=\"Navy\">"), 1, 0);
-    onModal([](QDialog *dlg) { dlg->findChild<QPushButton *>(QStringLiteral("btnOK"))->click(); });
-    h.commands->mmEDITHTMLClick();
+    UiChecks::answerModal([&h] { h.commands->mmEDITHTMLClick(); }, [](QDialog *dlg) { dlg->findChild<QPushButton *>(QStringLiteral("btnOK"))->click(); });
     QVERIFY(h.errors.isEmpty());
     QCOMPARE(h.editor.Text(), QStringLiteral("<body text=\"Navy\" bgcolor=\"#fff\">"));
 }

@@ -232,6 +232,9 @@ public:
     {
         auto *timer = new QTimer(qApp);
         timer->setObjectName(QStringLiteral("OrvaneSessionAnswer"));
+        // A file dialog's listing is watched from its showing on: the report that it is
+        // listed comes through the event loop, which runs only after the showing.
+        qApp->installEventFilter(new FileDialogWatch(timer));
         const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + timeoutMs;
         auto readySince = std::make_shared<int>(0);
         QObject::connect(timer, &QTimer::timeout, timer, [timer, accept, answer, deadline, readySince, closeMs] {
@@ -273,6 +276,32 @@ public:
         timer->start(20);
     }
 
+    // Marks the file dialog's model listed (property "orvaneListed") once it reports a folder
+    // loaded; the watch begins once, at the time kept in "orvaneWatched".
+    static void watchListing(QFileSystemModel *model)
+    {
+        if (model->property("orvaneWatched").isValid())
+            return;
+        model->setProperty("orvaneWatched", QDateTime::currentMSecsSinceEpoch());
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, model,
+                         [model](const QString &) { model->setProperty("orvaneListed", true); });
+    }
+    // Watches the listing of every file dialog as it shows, while its parent (an armed
+    // answer) lives.
+    class FileDialogWatch : public QObject
+    {
+    public:
+        explicit FileDialogWatch(QObject *parent) : QObject(parent) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (auto *files = qobject_cast<QFileDialog *>(watched))
+                    if (auto *model = files->findChild<QFileSystemModel *>())
+                        watchListing(model);
+            return false;
+        }
+    };
+
     // True when the dialog takes the user's input: exposed, active, and (a file dialog) with
     // its folder listed.
     static bool dialogReady(QWidget *w)
@@ -283,14 +312,11 @@ public:
             auto *model = files->findChild<QFileSystemModel *>();
             if (model && !model->property("orvaneListed").toBool()) {
                 // Listed once the model reports a folder loaded (an empty or unreadable folder
-                // reports it too); a report that came before the watch began is not seen
-                // again, so after a few seconds the listing counts as done.
+                // reports it too). A dialog whose showing was not watched may have reported
+                // it before the watch began, which is not seen again: after a few seconds its
+                // listing counts as done.
                 const qint64 now = QDateTime::currentMSecsSinceEpoch();
-                if (!model->property("orvaneWatched").isValid()) {
-                    model->setProperty("orvaneWatched", now);
-                    QObject::connect(model, &QFileSystemModel::directoryLoaded, model,
-                                     [model](const QString &) { model->setProperty("orvaneListed", true); });
-                }
+                watchListing(model);
                 return now - model->property("orvaneWatched").toLongLong() > 3000;
             }
         }

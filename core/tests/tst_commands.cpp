@@ -72,12 +72,42 @@ private slots:
     void editorKeysStayWithOtherWidgets();
     void disabledMenuShutsItsKeys();
     void tabIndentsAndCtrlSSaves();
+    void cleanupTestCase();
 
+private:
+    // One program for all rows of the running function (started by its first row, ended when
+    // another function begins): the rows only look at it, or only count which command a key
+    // fires, so a restart per row would test nothing more.
+    OrvaneSession *sharedSession();
+    std::unique_ptr<OrvaneSession> m_shared;
+    QByteArray m_sharedFor;
+    // Commands fired, counted instead of run (keysReachTheirCommand).
+    QHash<QAction *, int> m_fired;
 };
 
 void TstCommands::init()
 {
+    if (m_shared && m_sharedFor != QTest::currentTestFunction())
+        m_shared.reset();
     MsgBox::setAnswerer([](const MsgBox::Request &) { return MsgBox::mrNo; });
+}
+
+void TstCommands::cleanupTestCase()
+{
+    m_shared.reset();
+}
+
+OrvaneSession *TstCommands::sharedSession()
+{
+    if (!m_shared) {
+        m_shared = std::make_unique<OrvaneSession>();
+        m_sharedFor = QTest::currentTestFunction();
+        if (!start(*m_shared)) {
+            m_shared.reset();
+            return nullptr;
+        }
+    }
+    return m_shared.get();
 }
 
 void TstCommands::cleanup()
@@ -129,8 +159,9 @@ void TstCommands::rows()
     QFETCH(QString, caption);
     QFETCH(QString, shortcut);
     QFETCH(QString, menu);
-    OrvaneSession s;
-    TMainForm *f = start(s);
+    OrvaneSession *s = sharedSession();
+    QVERIFY(s);
+    TMainForm *f = s->window();
     QVERIFY(f);
     QAction *a = command(*f, name);
     QVERIFY(a);
@@ -214,22 +245,27 @@ void TstCommands::keysReachTheirCommand()
     QFETCH(int, modifiers);
     QFETCH(QString, command);
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous")));
-    OrvaneSession s;
-    TMainForm *f = start(s);
+    const bool first = !m_shared;
+    OrvaneSession *session = sharedSession();
+    QVERIFY(session);
+    OrvaneSession &s = *session;
+    TMainForm *f = s.window();
     QVERIFY(f);
-    QVERIFY(s.clickTool(QStringLiteral("NewButton")));
+    if (first) {
+        QVERIFY(s.clickTool(QStringLiteral("NewButton")));
+        // Only which command fires is looked at here: no handler runs, in any row.
+        for (QAction *a : f->findChildren<QAction *>()) {
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, this, [this, a] { ++m_fired[a]; });
+        }
+    }
     TRxRichEdit *e = f->ActiveEditor();
     QVERIFY(focusDocument(s));
-    // Only which command fires is looked at here: no handler runs.
-    QHash<QAction *, int> fired;
-    for (QAction *a : f->findChildren<QAction *>()) {
-        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-        connect(a, &QAction::triggered, this, [a, &fired] { ++fired[a]; });
-    }
+    m_fired.clear();
     const QString before = e->Text();
     s.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(fired.value(::command(*f, command)), 1);
-    QCOMPARE(fired.size(), 1);
+    QCOMPARE(m_fired.value(::command(*f, command)), 1);
+    QCOMPARE(m_fired.size(), 1);
     QCOMPARE(e->Text(), before); // the editor did not handle the key itself
     QVERIFY(e->hasFocus());
 }

@@ -2,6 +2,7 @@
 #include "apptestmain.h"
 #include "core/tests/orvanesession.h"
 #include "msgbox.h"
+#include "scriptedboxes.h"
 #include "testenv.h"
 #include "tmainform.h"
 #include "tpagecontrol.h"
@@ -21,27 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Every box the window shows, instead of the screen.
-struct Boxes {
-    QList<MsgBox::Request> shown;
-    MsgBox::Result answer = MsgBox::mrOk;
-    Boxes()
-    {
-        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
-            shown.append(r);
-            return answer;
-        });
-    }
-    ~Boxes() { MsgBox::setAnswerer(nullptr); }
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const auto &r : shown)
-            t.append(r.text);
-        return t;
-    }
-};
 
 QStringList tabCaptions(const TMainForm &f)
 {
@@ -64,17 +44,17 @@ QString panel(const TMainForm &f, int i)
 
 // Closes the active document with "Zavřít"; the only tab, which the command keeps while it
 // is unmodified, is changed first and its question answered "Ne" (the box is not kept).
-bool closeActiveDocument(OrvaneSession &s, Boxes &boxes)
+bool closeActiveDocument(OrvaneSession &s, ScriptedBoxes &boxes)
 {
     TMainForm *f = s.window();
     const int before = f->PageControl1()->PageCount();
     const qsizetype shown = boxes.shown.size();
-    const MsgBox::Result answer = boxes.answer;
+    const MsgBox::Result answer = boxes.rest;
     if (before == 1)
         f->ActiveEditor()->SetModified(true);
-    boxes.answer = MsgBox::mrNo;
+    boxes.rest = MsgBox::mrNo;
     const bool chosen = s.chooseMenuItem(QStringLiteral("mmClose"));
-    boxes.answer = answer;
+    boxes.rest = answer;
     boxes.shown = boxes.shown.mid(0, shown);
     return chosen && f->PageControl1()->PageCount() == before - 1;
 }
@@ -145,7 +125,7 @@ void TstMainForm::startWithoutArguments()
     OrvaneSession s;
     if (iniExists)
         s.writeIni();
-    Boxes boxes;
+    ScriptedBoxes boxes;
     TMainForm *f = s.start();
     QVERIFY(f);
     QCOMPARE(f->FFirstRun(), !iniExists);
@@ -167,7 +147,7 @@ void TstMainForm::firstRunWithoutWhatsNew()
 {
     OrvaneSession s;
     QVERIFY(QFile::remove(s.appDir() + "WHATSNEW.TXT"));
-    Boxes boxes;
+    ScriptedBoxes boxes;
     TMainForm *f = s.start();
     QVERIFY(f);
     QCOMPARE(f->PageControl1()->PageCount(), 0);
@@ -183,7 +163,7 @@ void TstMainForm::startWithArguments()
     OrvaneSession s; // first run: still no start document
     const QString a = TestEnv::writeFile(s.env().root() + "/a.htm", "<p>a</p>\r\n");
     const QString missing = s.env().root() + "/new.txt";
-    Boxes boxes;
+    ScriptedBoxes boxes;
     TMainForm *f = s.start({a, missing});
     QVERIFY(f);
     QCOMPARE(tabCaptions(*f), (QStringList{"a.htm", "new.txt"}));
@@ -215,7 +195,7 @@ void TstMainForm::untitledCounterNeverGoesBack()
 {
     OrvaneSession s;
     s.writeIni();
-    Boxes boxes;
+    ScriptedBoxes boxes;
     const QString a = TestEnv::writeFile(s.env().root() + "/a.txt", "a");
     TMainForm *f = s.start({a}); // no start document
     QVERIFY(f);
@@ -384,7 +364,7 @@ void TstMainForm::updateMenus()
 {
     OrvaneSession s;
     s.writeIni();
-    Boxes boxes;
+    ScriptedBoxes boxes;
     const QStringList documentCommands = {
         "mmEdit",     "mmClose",       "mmCloseAll",  "mmNew",         "mmOpen",      "ZnovuItem",   "NewButton",
         "OpenButton", "mmUziv",        "Zloky1",      "mmSAVEBLOCK",   "itemSPEC",    "mmPrint",     "PrintButton",
@@ -442,7 +422,7 @@ void TstMainForm::openTwiceMissingAndUnreadable()
 {
     OrvaneSession s;
     writeIniWithoutTemplate(s);
-    Boxes boxes;
+    ScriptedBoxes boxes;
     TMainForm *f = s.start();
     QVERIFY(f);
     const QString a = TestEnv::writeFile(s.env().root() + "/a.txt", "one\ntwo\n");
@@ -478,7 +458,7 @@ void TstMainForm::reloadFile()
 {
     OrvaneSession s;
     s.writeIni();
-    Boxes boxes;
+    ScriptedBoxes boxes;
     const QString a = TestEnv::writeFile(s.env().root() + "/a.txt", "disk");
     TMainForm *f = s.start({a});
     QVERIFY(f);
@@ -488,7 +468,7 @@ void TstMainForm::reloadFile()
     QCOMPARE(e->Text(), QStringLiteral("typed disk"));
 
     // Asked first (as after a tool rewrote the file): "Ne" keeps the text.
-    boxes.answer = MsgBox::mrNo;
+    boxes.rest = MsgBox::mrNo;
     f->ReloadFile(a, true);
     QCOMPARE(e->Text(), QStringLiteral("typed disk"));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral(u"Soubor %1 byl změněn. Načíst znovu?").arg(a)});

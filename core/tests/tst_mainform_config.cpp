@@ -2,6 +2,7 @@
 #include "apptestmain.h"
 #include "core/tests/orvanesession.h"
 #include "msgbox.h"
+#include "scriptedboxes.h"
 #include "testenv.h"
 #include "tinifile.h"
 #include "tmainform.h"
@@ -20,18 +21,6 @@
 
 namespace {
 
-struct QuietBoxes {
-    QStringList texts;
-    QuietBoxes()
-    {
-        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
-            texts << r.text;
-            return MsgBox::mrNo;
-        });
-    }
-    ~QuietBoxes() { MsgBox::setAnswerer(nullptr); }
-};
-
 // The user closes the window (its close button): the settings are written.
 void closeWindow(TMainForm *f)
 {
@@ -48,9 +37,10 @@ private slots:
     void firstRunThenSecondRun()
     {
         OrvaneSession s;
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         const QString ini = s.appDir() + "orvane.ini";
         const QString doc = TestEnv::writeFile(s.env().root() + "/stranka.htm", "<p>x</p>\r\n");
+        QSize dragged;
         {
             TMainForm *f = s.start({doc});
             QVERIFY(f);
@@ -58,7 +48,10 @@ private slots:
             TIniFile file(ini);
             QCOMPARE(file.ReadSections(), QStringList({"Options.memoHlava_Lines", "Options.memoPata_Lines"}));
             QVERIFY(f->FFirstRun());
-            f->resize(1100, 760); // the user's drag of the window's edge
+            // The user's drag of the window's edge, to a size on the offscreen screen of 800 x
+            // 800 (or the window's least size): a larger one comes back fitted to the screen.
+            dragged = QSize(760, 700).expandedTo(f->minimumSize());
+            f->resize(dragged);
             QVERIFY(s.chooseMenuItem(QStringLiteral("mmStatusBar")));
             QVERIFY(!f->Command("mmStatusBar")->isChecked());
             closeWindow(f);
@@ -75,7 +68,7 @@ private slots:
         TMainForm *g = s.start();
         QVERIFY(g);
         QVERIFY(!g->FFirstRun());
-        QCOMPARE(g->size(), QSize(1100, 760));
+        QCOMPARE(g->size(), dragged);
         QCOMPARE(g->RecentMenu()->Strings(), QStringList({doc}));
         QVERIFY(!g->Command("mmStatusBar")->isChecked());
         QVERIFY(g->StatusBar()->isHidden());
@@ -89,7 +82,7 @@ private slots:
         // A recent entry whose file has gone is reported.
         QVERIFY(QFile::remove(doc));
         QVERIFY(s.chooseRecentFile(doc));
-        QCOMPARE(boxes.texts.last(), QStringLiteral("Soubor %1 neexistuje.").arg(doc));
+        QCOMPARE(boxes.texts().last(), QStringLiteral("Soubor %1 neexistuje.").arg(doc));
         QCOMPARE(g->PageControl1()->PageCount(), tabs + 1);
         closeWindow(g);
     }
@@ -97,7 +90,7 @@ private slots:
     void optionsReachTheWindow()
     {
         OrvaneSession s;
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         s.writeIni("[Options]\r\nchkUPPER_Checked=True\r\nchkHTMLCOLOR_Checked=true\r\nrgBLOKY_ItemIndex=1\r\n"
                            "Edit2_Text=2\r\nedtLOMITKO_Text=\\\r\nHotKey1_HotKey=16471\r\nchkPodleHTML_Checked=False\r\n");
         TMainForm *f = s.start();
@@ -115,7 +108,7 @@ private slots:
     void toolBarLayoutComesBack()
     {
         OrvaneSession s;
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         TMainForm *f = s.start();
         QVERIFY(f);
         const QString hidden = firstItemOnBar(f)->objectName();
@@ -139,7 +132,7 @@ private slots:
     void customisationWindowTakesAnItemOffTheBar()
     {
         OrvaneSession s;
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         TMainForm *f = s.start();
         QVERIFY(f);
         QAction *item = firstItemOnBar(f);
@@ -155,7 +148,7 @@ private slots:
     void dialogOpenedDuringStartKeepsTheFront()
     {
         OrvaneSession s;
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         TMainForm *f = s.launch();
         QVERIFY(f);
         QAction *item = firstItemOnBar(f);

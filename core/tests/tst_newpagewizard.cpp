@@ -310,7 +310,10 @@ void TstNewPageWizard::backgroundPreview()
 
 void TstNewPageWizard::newButtonMakesAPlainDocument()
 {
-    TMainForm *f = start();
+    m_session->writeIni("[Options]\r\n"
+                        "[Options.memoHlava_Lines]\r\nCount=2\r\nItem0=<html>\r\nItem1=<body>\r\n"
+                        "[Options.memoPata_Lines]\r\nCount=2\r\nItem0=</body>\r\nItem1=</html>\r\n");
+    TMainForm *f = start(false);
     QVERIFY(f);
     const int tabs = f->PageControl1()->PageCount();
     // A dialog, should the button show one, is answered (and noted) inside the click.
@@ -326,7 +329,7 @@ void TstNewPageWizard::newButtonMakesAPlainDocument()
     QVERIFY(!dialog);
     QVERIFY(!QApplication::activeModalWidget());
     // A plain new document: the page template, not modified.
-    QCOMPARE(editorText(f->ActiveEditor()), f->FTemplateHead() + "\r\n" + f->FTemplateFoot() + "\r\n");
+    QCOMPARE(editorText(f->ActiveEditor()), QStringLiteral("<html>\r\n<body>\r\n\r\n</body>\r\n</html>\r\n\r\n"));
     QCOMPARE(f->ActiveDocument()->ImageIndex(), -1);
 }
 

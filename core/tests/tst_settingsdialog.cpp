@@ -9,6 +9,7 @@
 #include "orvanesession.h"
 #include "taliaspage.h"
 #include "tcolorgrid.h"
+#include "scriptedboxes.h"
 #include "testenv.h"
 #include "tfilenameedit.h"
 #include "tfilepanel.h"
@@ -34,18 +35,6 @@
 #include <memory>
 
 namespace {
-
-struct QuietBoxes {
-    QStringList texts;
-    QuietBoxes()
-    {
-        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
-            texts << r.text;
-            return MsgBox::mrNo;
-        });
-    }
-    ~QuietBoxes() { MsgBox::setAnswerer(nullptr); }
-};
 
 // "Možnosti" opened with F8 in the started program; `steps` run in it once it is ready for
 // the user and close it (OK or Storno), else it is rejected and the test fails.
@@ -294,7 +283,9 @@ private slots:
                 auto *d = qobject_cast<TfrmNastaveni *>(modal);
                 QVERIFY(d);
                 QCOMPARE(d->minimumSize(), d->maximumSize());
-                QCOMPARE(d->size(), QSize(539, 404).expandedTo(d->minimumSizeHint()));
+                // Designed at 539 x 404, which is too small for its Czech texts in the tests'
+                // fonts: the frame is as large as they need, no larger.
+                QCOMPARE(d->size(), QSize(658, 422));
                 const QPoint off = d->frameGeometry().center() - d->screen()->geometry().center();
                 QVERIFY2(off.manhattanLength() <= 8, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
                 auto *banner = d->findChild<QLabel *>(QStringLiteral("Image1"));
@@ -351,7 +342,7 @@ private slots:
 
     void commandOpensDialogAndStornoStores()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         TMainForm *f = session.start();
         QVERIFY(f);
@@ -386,12 +377,12 @@ private slots:
             click(d->btnOK);
         });
         QCOMPARE(f->Options().UpperTags, true);
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(boxes.texts().isEmpty());
     }
 
     void okAppliesToMainWindow()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         session.writeIni();
         TMainForm *f = session.start();
@@ -491,7 +482,7 @@ private slots:
     // changes in the dialog: every key, its spelling and its order, byte for byte.
     void storedOptionsFile()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         TMainForm *f = session.start();
         QVERIFY(f);
@@ -521,7 +512,7 @@ private slots:
     // window's folder as it started.
     void okStoresOpenFolderForNextStart()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         const QString started = session.appDir() + "web";
         const QString typed = session.appDir() + "nove";
@@ -547,7 +538,7 @@ private slots:
 
     void badBlanksStopOk()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         session.writeIni();
         TMainForm *f = session.start();
@@ -559,7 +550,7 @@ private slots:
             click(d->btnOK);
             // The blank is reported; nothing was applied, and the dialog is still there for
             // a correction.
-            QCOMPARE(boxes.texts.size(), 1);
+            QCOMPARE(boxes.texts().size(), 1);
             QCOMPARE(f->Options().UpperTags, false);
             QCOMPARE(f->Options().IndentText, QString("\t"));
             QVERIFY(d->isVisible());
@@ -569,7 +560,7 @@ private slots:
 
     void navigation()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         session.writeIni();
         TMainForm *f = session.start();
@@ -605,7 +596,7 @@ private slots:
 
     void masks()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         session.writeIni();
         TMainForm *f = session.start();
@@ -658,7 +649,7 @@ private slots:
 
     void browsers()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         session.writeIni();
         TMainForm *f = session.start();
@@ -710,7 +701,7 @@ private slots:
 
     void associations()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         session.writeIni();
         TMainForm *f = session.start();
@@ -753,7 +744,7 @@ private slots:
     // file as it was and tells the user.
     void aliasEditChangesOnlyTheChosenAlias()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         session.writeIni();
         QVERIFY(session.start());
@@ -797,15 +788,15 @@ private slots:
             QCOMPARE(page->lv_1->topLevelItem(ownRow)->text(1), "moje");
             chooseAlias(page, shippedRow);
             QCOMPARE(page->Memo5->toPlainText(), "<a href=\"#\">\n</a>");
-            QVERIFY(boxes.texts.isEmpty());
+            QVERIFY(boxes.texts().isEmpty());
 
             // A write that fails: the file as it was, the user told, the list unchanged. The
             // limit lets a file without the alias be written, not one with the longer text.
             answerAliasDialog("<a href=\"#\">\n</a>", "b", QString(), QString(44, u'z'), rlim_t(expected.size()));
             click(page->btnEDIT);
             QCOMPARE(TestEnv::readFile(file), expected);
-            QCOMPARE(boxes.texts.size(), 1);
-            QVERIFY2(boxes.texts.first().contains("alias.dat"), qPrintable(boxes.texts.first()));
+            QCOMPARE(boxes.texts().size(), 1);
+            QVERIFY2(boxes.texts().first().contains("alias.dat"), qPrintable(boxes.texts().first()));
             QCOMPARE(page->lv_1->topLevelItem(shippedRow)->text(0), "a");
             QCOMPARE(page->StrAlias.at(shippedRow), "a | odkaz");
             click(d->btnOK);
@@ -816,7 +807,7 @@ private slots:
 
     void shortcuts()
     {
-        QuietBoxes boxes;
+        ScriptedBoxes boxes{MsgBox::mrNo};
         OrvaneSession session;
         session.writeIni();
         const TestEnv &env = session.env();
@@ -832,10 +823,10 @@ private slots:
             // Send To without a value: the user's applications folder.
             d->Button1->click();
             QVERIFY(QFileInfo::exists(env.dataHomeDir() + "applications/Orvane.desktop"));
-            QVERIFY(boxes.texts.isEmpty());
+            QVERIFY(boxes.texts().isEmpty());
             // A link path of another kind is refused with the message.
             MakeLink("/x", "", env.root() + "/x.txt", "d");
-            QCOMPARE(boxes.texts, QStringList{"Error: link path extension must be .LNK"});
+            QCOMPARE(boxes.texts(), QStringList{"Error: link path extension must be .LNK"});
             click(d->btnStorno);
         });
     }

@@ -9,19 +9,26 @@
 #include <QTest>
 #include <QVariant>
 
+#include <memory>
+
 // Runs `code` in the viewer's page and returns its result (invalid after 10 s without one).
+// The answer may come after that, or after the caller's return: it goes into state of its
+// own, which lives as long as the callback does.
 inline QVariant runJs(THTMLViewer *viewer, const QString &code)
 {
-    QVariant result;
-    bool done = false;
-    viewer->RunJavaScript(code, [&](const QVariant &v) {
-        result = v;
-        done = true;
+    struct Answer {
+        QVariant result;
+        bool done = false;
+    };
+    const auto answer = std::make_shared<Answer>();
+    viewer->RunJavaScript(code, [answer](const QVariant &v) {
+        answer->result = v;
+        answer->done = true;
     });
     QDeadlineTimer deadline(10000);
-    while (!done && !deadline.hasExpired())
+    while (!answer->done && !deadline.hasExpired())
         QTest::qWait(10);
-    return result;
+    return answer->result;
 }
 
 // The engine runs offscreen, as root in CI: no sandbox, no GPU. The program's application

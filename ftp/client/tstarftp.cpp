@@ -96,7 +96,6 @@ TStarFtp::TStarFtp(QObject *owner)
     MaxReadEventsInARow = 1;
     m_abortTimer = new QTimer(this);
     m_abortTimer->setSingleShot(true);
-    m_abortTimer->setInterval(AbortTimeoutMs);
     connect(m_abortTimer, &QTimer::timeout, this, Guarded(this, &TStarFtp::abortUnanswered));
     m_greetingTimer = new QTimer(this);
     m_greetingTimer->setSingleShot(true);
@@ -107,7 +106,6 @@ TStarFtp::TStarFtp(QObject *owner)
     }));
     m_quitTimer = new QTimer(this);
     m_quitTimer->setSingleShot(true);
-    m_quitTimer->setInterval(QuitCloseMs);
     connect(m_quitTimer, &QTimer::timeout, this, Guarded(this, &TStarFtp::CloseConnection));
     OnSocketMessage = [this](TStarSocket *, int msg, qintptr, qintptr) { FtpMessage(msg); };
 }
@@ -250,20 +248,19 @@ void TStarFtp::FtpMessage(int msg)
             closeDataSockets();
             m_abort = false;
         }
-        if (m_pending >= 1 && m_pending <= 9) {
-            const int kind = m_pending;
-            m_pending = 0;
-            switch (kind) {
-            case 1: emit OnLoggedIn(this); break;
-            case 2: emit OnDirectoryChanged(this); break;
-            case 3: emit OnDirectoryCreated(this); break;
-            case 4: emit OnDirectoryDeleted(this); break;
-            case 5: emit OnFileDeleted(this); break;
-            case 6: emit OnFileReceived(this); break;
-            case 7: emit OnFileStored(this); break;
-            case 8: emit OnListingDone(this); break;
-            case 9: emit OnFileRenamed(this); break;
-            }
+        const PendingCompletion kind = m_pending;
+        m_pending = PendingCompletion::None;
+        switch (kind) {
+        case PendingCompletion::None: break;
+        case PendingCompletion::LoggedIn: emit OnLoggedIn(this); break;
+        case PendingCompletion::DirectoryChanged: emit OnDirectoryChanged(this); break;
+        case PendingCompletion::DirectoryCreated: emit OnDirectoryCreated(this); break;
+        case PendingCompletion::DirectoryDeleted: emit OnDirectoryDeleted(this); break;
+        case PendingCompletion::FileDeleted: emit OnFileDeleted(this); break;
+        case PendingCompletion::FileReceived: emit OnFileReceived(this); break;
+        case PendingCompletion::FileStored: emit OnFileStored(this); break;
+        case PendingCompletion::ListingDone: emit OnListingDone(this); break;
+        case PendingCompletion::FileRenamed: emit OnFileRenamed(this); break;
         }
     }
 }
@@ -391,7 +388,7 @@ void TStarFtp::SendCommand(const QString &command)
     if (command == QLatin1String("QUIT")) {
         // The server answers and closes; one that keeps the connection is not waited for.
         m_quitSent = true;
-        m_quitTimer->start();
+        m_quitTimer->start(QuitCloseMs);
     }
     if (command.startsWith(QLatin1String("PASS ")))
         info(ftpInfoCommand, QStringLiteral("PASS ********\r\n"));
@@ -470,7 +467,7 @@ void TStarFtp::Abort()
     // A running operation that the server leaves unanswered ends after a while (the abort
     // mark then still stands; the completion clears it and stops the timer).
     if (m_busy)
-        m_abortTimer->start();
+        m_abortTimer->start(AbortTimeoutMs);
     SendCommand(QStringLiteral("ABOR"));
     if (m_closing || !holdsSocket())
         return;
@@ -615,7 +612,7 @@ void TStarFtp::dispatchReply(const QString &line)
         }
         break;
     case FtpState::AwaitSyst:
-        m_pending = 1;
+        m_pending = PendingCompletion::LoggedIn;
         ServerType = ServerTypeFromSyst(line);
         if (!InitialDirectory.isEmpty()) {
             Command(QStringLiteral("CWD ") + InitialDirectory, FtpState::AwaitLoginCwd);
@@ -756,9 +753,9 @@ void TStarFtp::transferReply(const QString &line, FtpState state)
 // ---------------------------------------------------------------------------------------
 // Operations
 
-bool TStarFtp::operationGuards(int kind, bool setKindFirst)
+bool TStarFtp::operationGuards(PendingCompletion kind, bool setKindFirst)
 {
-    if (setKindFirst && kind)
+    if (setKindFirst && kind != PendingCompletion::None)
         m_pending = kind;
     if (!Connected) {
         info(ftpInfoDisconnected, QString());
@@ -775,7 +772,7 @@ bool TStarFtp::operationGuards(int kind, bool setKindFirst)
 void TStarFtp::ChangeDir(const QString &dir)
 {
     m_success = true;
-    if (!operationGuards(2, true))
+    if (!operationGuards(PendingCompletion::DirectoryChanged, true))
         return;
     if (hasLineBreak(dir)) {
         SetError(ftpErrNameHasLineBreak);
@@ -789,7 +786,7 @@ void TStarFtp::ChangeDir(const QString &dir)
 void TStarFtp::RemoveDir(const QString &dir)
 {
     m_success = true;
-    if (!operationGuards(4, true))
+    if (!operationGuards(PendingCompletion::DirectoryDeleted, true))
         return;
     if (hasLineBreak(dir)) {
         SetError(ftpErrNameHasLineBreak);
@@ -802,7 +799,7 @@ void TStarFtp::RemoveDir(const QString &dir)
 void TStarFtp::DeleteFile(const QString &name)
 {
     m_success = true;
-    if (!operationGuards(5, true))
+    if (!operationGuards(PendingCompletion::FileDeleted, true))
         return;
     if (hasLineBreak(name)) {
         SetError(ftpErrNameHasLineBreak);
@@ -814,14 +811,14 @@ void TStarFtp::DeleteFile(const QString &name)
 
 void TStarFtp::List()
 {
-    if (!operationGuards(8, true))
+    if (!operationGuards(PendingCompletion::ListingDone, true))
         return;
     Command(QStringLiteral("PWD"), FtpState::AwaitListPwd);
 }
 
 void TStarFtp::Quit()
 {
-    if (!operationGuards(0, false))
+    if (!operationGuards(PendingCompletion::None, false))
         return;
     Command(QStringLiteral("QUIT"), FtpState::AwaitQuit);
 }
@@ -829,9 +826,9 @@ void TStarFtp::Quit()
 void TStarFtp::Download()
 {
     m_success = true;
-    if (!operationGuards(6, false))
+    if (!operationGuards(PendingCompletion::FileReceived, false))
         return;
-    m_pending = 6;
+    m_pending = PendingCompletion::FileReceived;
     m_announcedSize = -1;
     if (!openTransferFiles(true))
         return;
@@ -841,13 +838,13 @@ void TStarFtp::Download()
 void TStarFtp::Upload()
 {
     m_success = true;
-    m_pending = 7;
+    m_pending = PendingCompletion::FileStored;
     if (!Connected) {
         info(ftpInfoDisconnected, QString());
         PostDone();
         return;
     }
-    if (!operationGuards(7, true))
+    if (!operationGuards(PendingCompletion::FileStored, true))
         return;
     if (!openTransferFiles(false))
         return;

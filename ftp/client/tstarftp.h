@@ -144,14 +144,14 @@ public:
 
     // An abort that the server has not answered within this time ends the transfer as a
     // failed one (error 30): data sockets closed, the old file of a download kept, the
-    // operation completed.
-    static constexpr int AbortTimeoutMs = 10000;
+    // operation completed. Settable so that tests need not wait the full time.
+    int AbortTimeoutMs = 10000;
     // The server's greeting is awaited this long after the connection is made; then the
     // connection ends with error 35. Settable so that tests need not wait the full time.
     int GreetingTimeoutMs = 30000;
     // A connection the server keeps open after its answer to QUIT is closed by the client
-    // after this time.
-    static constexpr int QuitCloseMs = 3000;
+    // after this time. Settable so that tests need not wait the full time.
+    int QuitCloseMs = 3000;
     // A listing ends after this many lines with error 31; the lines read so far are kept.
     static constexpr int ListingLineLimit = 500000;
     // A multi-line reply longer than this in all (as a single line's limit) ends the
@@ -255,7 +255,25 @@ private:
     void rejectReply(qsizetype size);
     void dispatchReply(const QString &line);
     bool askIfEmpty(TFtpInfoNeeded need, QString &value);
-    bool operationGuards(int kind, bool setKindFirst);
+    // The completion event that the running operation ends with, posted by PostDone and sent
+    // by FtpMessage. None: the completion message sends no completion event.
+    // DirectoryCreated and FileRenamed have their events but no operation that asks for them.
+    enum class PendingCompletion {
+        None,
+        LoggedIn,          // Connect, set at the reply to SYST
+        DirectoryChanged,  // ChangeDir
+        DirectoryCreated,
+        DirectoryDeleted,  // RemoveDir
+        FileDeleted,       // DeleteFile
+        FileReceived,      // Download
+        FileStored,        // Upload
+        ListingDone,       // List
+        FileRenamed,
+    };
+    // The guards shared by the operations: refused when not connected or busy, else the busy
+    // mark is set. With setKindFirst the call's completion becomes pending before the guards,
+    // so a call refused as busy changes which event the running operation ends with.
+    bool operationGuards(PendingCompletion kind, bool setKindFirst);
 
     // Data channel.
     QString MakePortCommand();
@@ -279,7 +297,7 @@ private:
 
     bool m_success = true;
     bool m_busy = false;
-    int m_pending = 0;
+    PendingCompletion m_pending = PendingCompletion::None;
     FtpState m_state = FtpState::Idle;
     bool m_multiLine = false;
     QString m_replyCode;

@@ -2,6 +2,8 @@
 // commands against a real proftpd, and, for what proftpd never does, a scripted server in
 // this test.
 
+#include "apptestmain.h"
+#include "core/tests/orvanesession.h"
 #include "ftpserverfile.h"
 #include "proftpdfixture.h"
 #include "tfrmservry.h"
@@ -11,6 +13,7 @@
 #include "filesizelimit.h"
 #include "loopbacklistener.h"
 #include "msgbox.h"
+#include "testsupport/scriptedboxes.h"
 #include "testsupport/testenv.h"
 #include "tfilepanel.h"
 #include "tmainform.h"
@@ -187,20 +190,6 @@ struct LocalAndRemote {
         files.Start(folder);
         ftp.BindLocalPanel(&files);
     }
-};
-
-// Message boxes answered by the test.
-struct Boxes {
-    QStringList texts;
-    MsgBox::Result answer = MsgBox::mrOk;
-    Boxes()
-    {
-        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
-            texts << r.text;
-            return answer;
-        });
-    }
-    ~Boxes() { MsgBox::setAnswerer(nullptr); }
 };
 
 // A scripted FTP server on 127.0.0.1 for what a real server never does: odd listing names,
@@ -575,32 +564,28 @@ void TestFtpPanel::logAndByteCounter()
 
 void TestFtpPanel::mainWindowPage()
 {
-    TestEnv env;
-    Boxes boxes;
-    TestEnv::writeFile(env.appDir() + "orvane.ini", "[Options]\r\n");
-    TMainForm form;
-    form.show();
-    QCoreApplication::processEvents();
-    auto *page = form.findChild<TFtpPanel *>();
+    OrvaneSession s;
+    s.writeIni();
+    ScriptedBoxes boxes;
+    TMainForm *form = s.start();
+    QVERIFY(form);
+    auto *page = form->findChild<TFtpPanel *>();
     QVERIFY(page);
-    QCOMPARE(page->parentWidget(), static_cast<QWidget *>(form.tabFTP()));
-    QCOMPARE(form.FtpPanel(), page);
-    QCOMPARE(form.Ftp1(), page->Ftp1);
-    QCOMPARE(page->LocalFolder(), form.FilePanel()->Folder());
+    QCOMPARE(page->parentWidget(), static_cast<QWidget *>(form->tabFTP()));
+    QCOMPARE(form->FtpPanel(), page);
+    QCOMPARE(form->Ftp1(), page->Ftp1);
+    QCOMPARE(page->LocalFolder(), form->FilePanel()->Folder());
 
     // "&Nástroje" -> "&FTP klient" shows the page.
-    QAction *item = form.Command(QStringLiteral("FTPklient1"));
+    QAction *item = form->Command(QStringLiteral("FTPklient1"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("&FTP klient"));
-    bool inTools = false;
-    for (QObject *o : item->associatedObjects()) {
-        if (auto *menu = qobject_cast<QMenu *>(o))
-            inTools = inTools || menu->title() == QStringLiteral("&Nástroje");
-    }
-    QVERIFY(inTools);
-    QVERIFY(form.pgMAIN()->ActivePage() != form.tabFTP());
-    item->trigger();
-    QCOMPARE(form.pgMAIN()->ActivePage(), form.tabFTP());
+    QMenu *menu = OrvaneSession::parentMenu(item);
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("&Nástroje"));
+    QVERIFY(form->pgMAIN()->ActivePage() != form->tabFTP());
+    QVERIFY(s.chooseMenuItem(item));
+    QCOMPARE(form->pgMAIN()->ActivePage(), form->tabFTP());
     QVERIFY(page->isVisible());
     QVERIFY(page->btnCONNECT->isEnabled());
     QVERIFY(!page->btnDISCONNECT->isEnabled());
@@ -779,8 +764,8 @@ void TestFtpPanel::deleteFileAsks()
 {
     QFETCH(bool, yes);
     TestEnv env;
-    Boxes boxes;
-    boxes.answer = yes ? MsgBox::mrYes : MsgBox::mrNo;
+    ScriptedBoxes boxes;
+    boxes.rest = yes ? MsgBox::mrYes : MsgBox::mrNo;
     QVERIFY(m_server.addFile("old.htm", "x"));
     QVERIFY(m_server.addFile("keep.htm", "y"));
     writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
@@ -791,7 +776,7 @@ void TestFtpPanel::deleteFileAsks()
 
     itemNamed(panel.lstFTPFILE, "old.htm")->setSelected(true);
     panel.RxSpeedButton8->click();
-    QCOMPARE(boxes.texts, QStringList{"Opravdu chcete smazat old.htm ?"});
+    QCOMPARE(boxes.texts(), QStringList{"Opravdu chcete smazat old.htm ?"});
     if (yes) {
         QVERIFY(waitFor([&] { return !panel.isBusy() && texts(panel.lstFTPFILE) == QStringList{"keep.htm"}; }));
         QVERIFY(!QFileInfo::exists(m_server.filePath("old.htm")));
@@ -808,8 +793,8 @@ void TestFtpPanel::deleteFileAsks()
 void TestFtpPanel::removeFolder()
 {
     TestEnv env;
-    Boxes boxes;
-    boxes.answer = MsgBox::mrYes;
+    ScriptedBoxes boxes;
+    boxes.rest = MsgBox::mrYes;
     QVERIFY(m_server.addDir("gone"));
     QVERIFY(m_server.addDir("stays"));
     writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
@@ -819,7 +804,7 @@ void TestFtpPanel::removeFolder()
 
     itemNamed(panel.treeFTPDIR, "gone").makeCurrent();
     panel.RxSpeedButton6->click();
-    QCOMPARE(boxes.texts, QStringList{"Are you sure you want to remove gone ?"});
+    QCOMPARE(boxes.texts(), QStringList{"Are you sure you want to remove gone ?"});
     QVERIFY(waitFor([&] { return !panel.isBusy() && !itemNamed(panel.treeFTPDIR, "gone"); }));
     QVERIFY(itemNamed(panel.treeFTPDIR, "stays"));
     QVERIFY(!QFileInfo::exists(m_server.filePath("gone")));
@@ -846,8 +831,8 @@ void TestFtpPanel::wrongPasswordResets()
 void TestFtpPanel::commandsWaitWhileBusy()
 {
     TestEnv env;
-    Boxes boxes;
-    boxes.answer = MsgBox::mrYes;
+    ScriptedBoxes boxes;
+    boxes.rest = MsgBox::mrYes;
     QVERIFY(m_server.addFile("f.htm", "x"));
     writeEntry("proftpd", m_server.host(), m_server.port(), m_server.user(), m_server.password());
     TFtpPanel panel;
@@ -856,7 +841,7 @@ void TestFtpPanel::commandsWaitWhileBusy()
     panel.RxSpeedButton9->click();
     panel.RxSpeedButton8->click();
     QVERIFY(!panel.isBusy());
-    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(boxes.texts().isEmpty());
 
     QVERIFY(connectVia(panel, "proftpd"));
     // Connecting: the server list stays shut and "Odpojit" is refused by the client.
@@ -873,13 +858,13 @@ void TestFtpPanel::commandsWaitWhileBusy()
     panel.RxSpeedButton8->click();
     QVERIFY(panel.isBusy());
     panel.RxSpeedButton8->click();
-    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts().size(), 1);
     QVERIFY(waitFor([&] { return !panel.isBusy() && rowCount(panel.lstFTPFILE) == 0; }));
 
     // The commands that are not there yet say so.
     panel.RxSpeedButton5->click();
     panel.RxSpeedButton7->click();
-    QCOMPARE(boxes.texts.mid(1), (QStringList{"Funkce zatím není implementována.", "Funkce zatím není implementována."}));
+    QCOMPARE(boxes.texts().mid(1), (QStringList{"Funkce zatím není implementována.", "Funkce zatím není implementována."}));
 }
 
 void TestFtpPanel::namesWithBlanks()
@@ -887,8 +872,8 @@ void TestFtpPanel::namesWithBlanks()
     // A file and a folder whose names hold blanks are listed whole and can be downloaded,
     // entered and deleted.
     TestEnv env;
-    Boxes boxes;
-    boxes.answer = MsgBox::mrYes;
+    ScriptedBoxes boxes;
+    boxes.rest = MsgBox::mrYes;
     QVERIFY(m_server.addFile("file with  blanks.txt", "blanks inside"));
     QVERIFY(m_server.addDir("my docs"));
     QVERIFY(m_server.addFile("my docs/inner page.htm", "<p>in</p>"));
@@ -958,7 +943,7 @@ void TestFtpPanel::unusableNamesAreNotDownloaded()
 {
     QFETCH(QString, name);
     TestEnv env;
-    Boxes boxes;
+    ScriptedBoxes boxes;
     FakeFtpServer fake;
     fake.listing = "-rw-r--r--   1 u  g   4 Jan 01  2020 " + name.toLatin1() + "\r\n";
     writeEntry("fake", "127.0.0.1", fake.port(), "jan", "heslo");
@@ -974,7 +959,7 @@ void TestFtpPanel::unusableNamesAreNotDownloaded()
 
     rowAt(panel.lstFTPFILE, 0)->setSelected(true);
     panel.RxSpeedButton11->click();
-    QCOMPARE(boxes.texts, QStringList{"Název souboru ze serveru nelze použít: " + name});
+    QCOMPARE(boxes.texts(), QStringList{"Název souboru ze serveru nelze použít: " + name});
     settle(200);
     QVERIFY(!panel.isBusy());
     QCOMPARE(fake.count("RETR"), 0);
@@ -1197,7 +1182,7 @@ void TestFtpPanel::misbehavingServer()
     QFETCH(QString, kind);
     QFETCH(QString, logged);
     TestEnv env;
-    Boxes boxes;
+    ScriptedBoxes boxes;
     FakeFtpServer fake;
     const QString longName = QString(296, u'd') + QStringLiteral(".bin");
     fake.listing = "-rw-r--r--   1 u  g   4 Jan 01  2020 f.bin\r\n";
@@ -1236,6 +1221,9 @@ void TestFtpPanel::misbehavingServer()
     const QMap<QString, QByteArray> before = folderContents(local);
     LocalAndRemote panels(local);
     TFtpPanel &panel = panels.ftp;
+    // The client's own time limits, shortened: the rows wait for them to pass.
+    panel.Ftp1->AbortTimeoutMs = 1000;
+    panel.Ftp1->QuitCloseMs = 500;
     panel.show();
 
     if (kind.startsWith(QLatin1String("flood"))) {
@@ -1317,7 +1305,7 @@ void TestFtpPanel::misbehavingServer()
             if (kind == QLatin1String("silent-abort")) {
                 panel.RxSpeedButton13->click();
                 QVERIFY(waitFor([&] { return fake.count("ABOR") == 1; }, 5000));
-                QVERIFY2(waitFor([&] { return !panel.isBusy(); }, TStarFtp::AbortTimeoutMs + 5000),
+                QVERIFY2(waitFor([&] { return !panel.isBusy(); }, panel.Ftp1->AbortTimeoutMs + 5000),
                          qPrintable(panel.Log->toPlainText()));
                 QVERIFY(panel.Ftp1->Connected);
                 QVERIFY(cursorIsDefault());
@@ -1332,9 +1320,9 @@ void TestFtpPanel::misbehavingServer()
         QVERIFY(item);
         item->setSelected(true);
         panel.RxSpeedButton10->click();
-        QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts.first().contains(wide) && boxes.texts.first().contains("windows-1250"),
-                 qPrintable(boxes.texts.first()));
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.texts().first().contains(wide) && boxes.texts().first().contains("windows-1250"),
+                 qPrintable(boxes.texts().first()));
         settle(300);
         QVERIFY(!panel.isBusy());
         QCOMPARE(fake.count("STOR"), 0);
@@ -1372,7 +1360,7 @@ void TestFtpPanel::misbehavingServer()
              qPrintable(panel.Log->toPlainText().right(3000)));
     const int quits = fake.count("QUIT");
     panel.btnDISCONNECT->click();
-    QVERIFY2(waitFor([&] { return isReset(panel); }, TStarFtp::QuitCloseMs + 7000),
+    QVERIFY2(waitFor([&] { return isReset(panel); }, panel.Ftp1->QuitCloseMs + 7000),
              qPrintable(panel.Log->toPlainText().right(2000)));
     QCOMPARE(fake.count("QUIT"), quits + 1);
     // The user ended it: nothing more is said.
@@ -1380,5 +1368,5 @@ void TestFtpPanel::misbehavingServer()
     QCOMPARE(folderContents(local), before);
 }
 
-QTEST_MAIN(TestFtpPanel)
+ORVANE_TEST_MAIN(TestFtpPanel)
 #include "tst_ftppanel.moc"

@@ -5,6 +5,7 @@
 #include "tfrmservry.h"
 
 #include "msgbox.h"
+#include "testsupport/scriptedboxes.h"
 #include "testsupport/testenv.h"
 #include "tinifile.h"
 
@@ -20,20 +21,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-struct BoxLog {
-    QStringList texts;
-    QStringList captions;
-    BoxLog()
-    {
-        MsgBox::setAnswerer([this](const MsgBox::Request &r) {
-            texts << r.text;
-            captions << r.caption;
-            return MsgBox::mrOk;
-        });
-    }
-    ~BoxLog() { MsgBox::setAnswerer(nullptr); }
-};
 
 QString ftpFolder(const TestEnv &env)
 {
@@ -153,7 +140,7 @@ void TestServry::openingCreatesFolderAndListsEntries()
 void TestServry::saveWritesKeysInOrder()
 {
     TestEnv env;
-    BoxLog boxes;
+    ScriptedBoxes boxes;
     TfrmServry dlg;
     dlg.AnonCB->setChecked(false);
     dlg.chkFIREWALL->setChecked(true);
@@ -166,7 +153,7 @@ void TestServry::saveWritesKeysInOrder()
     dlg.edtREMDIR->setText(QStringLiteral("/www"));
     dlg.chkFIREWALL->setChecked(false);
     dlg.Button3->click();
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'\n')));
 
     const QByteArray bytes = TestEnv::readFile(ftpFolder(env) + QStringLiteral("Můj web.ftp"));
     const QString text = QString::fromLatin1(bytes);
@@ -247,7 +234,7 @@ void TestServry::loadDefaults()
 void TestServry::emptyNameIsDotFtp()
 {
     TestEnv env;
-    BoxLog boxes;
+    ScriptedBoxes boxes;
     {
         TfrmServry dlg;
         dlg.edtServer->setText(QStringLiteral("host"));
@@ -356,14 +343,14 @@ void TestServry::nameWithSlashIsRefused()
 {
     QFETCH(QString, name);
     TestEnv env;
-    BoxLog boxes;
+    ScriptedBoxes boxes;
     TfrmServry dlg;
     dlg.show();
     dlg.edtNazev->setText(name);
     dlg.edtServer->setText("host");
     dlg.Button3->click();
-    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Název stanice nesmí obsahovat znak / ani \\.")});
-    QCOMPARE(boxes.captions, QStringList{QStringLiteral("Chyba")});
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Název stanice nesmí obsahovat znak / ani \\.")});
+    QCOMPARE(boxes.captions(), QStringList{QStringLiteral("Chyba")});
     QVERIFY(dlg.isVisible());
     QCOMPARE(QDir(env.root()).entryList(QDir::Files | QDir::Hidden).size(), 0);
     QCOMPARE(QDir(env.appDir()).entryList({"*.ftp"}, QDir::Files | QDir::Hidden).size(), 0);
@@ -383,16 +370,16 @@ void TestServry::nameWithSlashIsRefused()
 void TestServry::saveFailureIsReported()
 {
     TestEnv env;
-    BoxLog boxes;
+    ScriptedBoxes boxes;
     TfrmServry dlg;
     // The folder's place is taken by a regular file: nothing can be written there.
     QDir(ftpFolder(env)).removeRecursively();
     TestEnv::writeFile(env.appDir() + "FTP", "not a folder");
     dlg.edtNazev->setText("web");
     dlg.Button3->click();
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Unable to write to ")), qPrintable(boxes.texts.first()));
-    QCOMPARE(boxes.captions.first(), QStringLiteral("Chyba"));
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY2(boxes.texts().first().startsWith(QStringLiteral("Unable to write to ")), qPrintable(boxes.texts().first()));
+    QCOMPARE(boxes.captions().first(), QStringLiteral("Chyba"));
 }
 
 void TestServry::badPortKeepsDialogOpen_data()
@@ -414,7 +401,7 @@ void TestServry::badPortKeepsDialogOpen()
     QFETCH(bool, accepted);
     QFETCH(int, expected);
     TestEnv env;
-    BoxLog boxes;
+    ScriptedBoxes boxes;
     TfrmServry dlg;
     int connects = 0;
     TFtpConnectRequest got;
@@ -427,14 +414,14 @@ void TestServry::badPortKeepsDialogOpen()
     dlg.edtPort->setText(port);
     dlg.btnSPOJIT->click();
     if (accepted) {
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(boxes.texts().isEmpty());
         QCOMPARE(connects, 1);
         QCOMPARE(int(got.port), expected);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     } else {
-        QCOMPARE(boxes.texts, QStringList{QStringLiteral("'%1' is not a valid integer value").arg(port)});
-        QCOMPARE(boxes.captions, QStringList{QStringLiteral("Chyba")});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("'%1' is not a valid integer value").arg(port)});
+        QCOMPARE(boxes.captions(), QStringList{QStringLiteral("Chyba")});
         QCOMPARE(connects, 0);
         QVERIFY(dlg.isVisible());
     }
@@ -485,7 +472,7 @@ void TestServry::connectRequest()
 void TestServry::noConnectWhileBusy()
 {
     TestEnv env;
-    BoxLog boxes;
+    ScriptedBoxes boxes;
     TfrmServry dlg;
     int connects = 0;
     dlg.CanConnect = [] { return false; };
@@ -494,7 +481,7 @@ void TestServry::noConnectWhileBusy()
     dlg.edtPort->setText("abc");
     dlg.btnSPOJIT->click();
     QCOMPARE(connects, 0);
-    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(boxes.texts().isEmpty());
     QVERIFY(dlg.isVisible());
     dlg.Button2->click();
     QVERIFY(!dlg.isVisible());

@@ -36,7 +36,6 @@ private:
     // Writes the large document beside the program and opens it with Ctrl+O. Returns the new
     // document's editor, normally still loading.
     TRxRichEdit *openLarge(LumoStart &run);
-    static void settle() { QTest::qWait(100); }
 
     QByteArray m_bytes = LargeDocument();
     QString m_file;
@@ -149,7 +148,11 @@ void TstLumoLargeFiles::closingDuringLoadLosesNothing()
         QCOMPARE(w->PageControl1()->PageCount(), 1);
         QVERIFY(w->ActiveEditor()->Text().isEmpty());
     }
-    settle();
+    // The load ends with its document (the tab's editor is destroyed) or runs to its end in
+    // the closed window; whatever its end does has then been done.
+    QTRY_VERIFY_WITH_TIMEOUT(!e || !e->IsLoading(), 30000);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QVERIFY(boxes.shown.isEmpty());
     QVERIFY(TestEnv::readFile(m_file) == m_bytes);
     QCOMPARE(QDir(run.env.root()).entryList(QDir::Files), files);

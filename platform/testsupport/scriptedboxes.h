@@ -12,7 +12,8 @@ struct ScriptedBoxes {
     QList<MsgBox::Result> script;
     MsgBox::Result rest = MsgBox::mrOk;
 
-    ScriptedBoxes()
+    explicit ScriptedBoxes(MsgBox::Result otherwise = MsgBox::mrOk)
+        : rest(otherwise)
     {
         MsgBox::setAnswerer([this](const MsgBox::Request &r) {
             shown.append(r);
@@ -29,5 +30,12 @@ struct ScriptedBoxes {
         for (const auto &r : shown)
             t.append(r.text);
         return t;
+    }
+    QStringList captions() const
+    {
+        QStringList c;
+        for (const auto &r : shown)
+            c.append(r.caption);
+        return c;
     }
 };

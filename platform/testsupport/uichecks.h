@@ -16,23 +16,31 @@
 
 namespace UiChecks {
 
+// What became of the modal window that `open` showed, if any.
+struct ModalRun {
+    bool shown = false;            // a modal window showed and the script ran on it
+    bool closedByScript = false;   // the script closed it (else it was cancelled after)
+};
+
 // Runs `script` on the next modal window once it shows, while `open` (a key press, a click)
-// shows it. The script closes the window as a user would; one still open after it is cancelled.
-inline void withModal(const std::function<void()> &open, const std::function<void(QWidget *)> &script)
+// shows it; the look ends when `open` returns, so a modal window that shows later is not
+// touched. A window still open after the script is cancelled, so that it cannot block the test.
+inline ModalRun runWithModal(const std::function<void()> &open, const std::function<void(QWidget *)> &script)
 {
-    bool ran = false;
+    ModalRun run;
     auto *timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [&ran, timer, script] {
+    QObject::connect(timer, &QTimer::timeout, timer, [&run, timer, script] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
         timer->stop();
-        ran = true;
+        run.shown = true;
         QPointer<QWidget> shown = modal;
         script(modal);
+        run.closedByScript = !shown || !shown->isVisible();
         // A script that failed half-way leaves the window open: it must not block the test.
-        if (shown && shown->isVisible()) {
+        if (!run.closedByScript) {
             if (auto *d = qobject_cast<QDialog *>(shown.data()))
                 d->reject();
             else
@@ -42,7 +50,28 @@ inline void withModal(const std::function<void()> &open, const std::function<voi
     timer->start();
     open();
     delete timer;
-    QVERIFY2(ran, "no modal window showed");
+    return run;
+}
+
+// Runs `script` on the next modal window once it shows, while `open` (a key press, a click)
+// shows it. The script closes the window as a user would; one still open after it is cancelled.
+inline void withModal(const std::function<void()> &open, const std::function<void(QWidget *)> &script)
+{
+    const ModalRun run = runWithModal(open, script);
+    QVERIFY2(run.shown, "no modal window showed");
+}
+
+// A dialog answered by `script`, which must close it (OK, Storno, Esc, the close box): a
+// dialog left open fails the test (and is then cancelled).
+inline void answerModal(const std::function<void()> &open, const std::function<void(QDialog *)> &script)
+{
+    const ModalRun run = runWithModal(open, [&script](QWidget *modal) {
+        auto *d = qobject_cast<QDialog *>(modal);
+        QVERIFY2(d, qPrintable(QStringLiteral("the modal window is no dialog: ") + modal->windowTitle()));
+        script(d);
+    });
+    QVERIFY2(run.shown, "no modal dialog showed");
+    QVERIFY2(run.closedByScript, "the scripted answer left the dialog open");
 }
 
 // Labels whose text does not fit: the text is wider or taller than the label.

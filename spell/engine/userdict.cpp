@@ -3,56 +3,24 @@
 #include "codepage.h"
 #include "filelock.h"
 #include "safewrite.h"
+#include "storedfile.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 UserDict::Read UserDict::readFile(const QString &path, QByteArray &bytes)
 {
-    bytes.clear();
-    // Opened without waiting, then looked at: a pipe or a device under the name is refused
-    // before a byte is read (reading one would block, or never end).
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? Read::Missing : Read::Refused;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
-        ::close(fd);
+    switch (StoredFile::Read(path, kMaxFileSize, bytes).state) {
+    case StoredFile::State::Read:
+        return Read::Ok;
+    case StoredFile::State::Missing:
+        return Read::Missing;
+    case StoredFile::State::NotRegular:
+    case StoredFile::State::TooLarge:
+    case StoredFile::State::Unreadable:
         return Read::Refused;
     }
-    // One byte more than allowed, so a file that grew past the bound meanwhile is refused too.
-    bytes.resize(qsizetype(st.st_size) + 1);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (bytes.size() > kMaxFileSize)
-                break;
-            bytes.resize(qMin<qsizetype>(bytes.size() * 2 + 4096, kMaxFileSize + 1));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            bytes.clear();
-            return Read::Refused;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    if (got > kMaxFileSize) {
-        bytes.clear();
-        return Read::Refused;
-    }
-    bytes.truncate(got);
-    return Read::Ok;
+    return Read::Refused;
 }
 
 void UserDict::insert(const QString &word)
