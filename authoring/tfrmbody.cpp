@@ -70,18 +70,29 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
     PageControl1 = new TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     lay->addWidget(PageControl1);
-    // A wizard page: the returned widget fills it.
-    auto addPage = [this](const char *name, const QString &caption) {
-        auto *sheet = new TTabSheet;
-        sheet->setObjectName(QString::fromLatin1(name));
-        sheet->SetCaption(caption);
-        auto *content = new QWidget;
-        sheet->SetControl(content);
-        PageControl1->AddPage(sheet);
-        return content;
-    };
+    buildHeadPage();
+    buildBodyPage();
+    lay->addWidget(buildButtons());
+    buildPageKeys();
 
-    // Page "Hlavička".
+    FormCreate();
+}
+
+// A wizard page: the returned widget fills it.
+QWidget *TfrmBODY::addPage(const char *name, const QString &caption)
+{
+    auto *sheet = new TTabSheet;
+    sheet->setObjectName(QString::fromLatin1(name));
+    sheet->SetCaption(caption);
+    auto *content = new QWidget;
+    sheet->SetControl(content);
+    PageControl1->AddPage(sheet);
+    return content;
+}
+
+// Page "Hlavička": title, document type, keywords, description and refresh.
+void TfrmBODY::buildHeadPage()
+{
     QWidget *head = addPage("tabHlavicka", tr("Hlavička"));
     auto *hf = new QFormLayout(head);
     edtTITUL = lineEdit(head, "edtTITUL");
@@ -106,8 +117,11 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
     refresh->addWidget(naUrl);
     refresh->addWidget(edtNAURL, 1);
     hf->addRow(tr("Refresh:"), refresh);
+}
 
-    // Page "Tělo".
+// Page "Tělo": font, background picture, colours and margins, beside the preview pane.
+void TfrmBODY::buildBodyPage()
+{
     QWidget *body = addPage("tabTelo", tr("Tělo"));
     auto *bl = new QHBoxLayout(body);
     auto *bf = new QFormLayout;
@@ -156,9 +170,17 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
     edtLEVY = lineEdit(body, "edtLEVY");
     edtLEVY->setMaximumWidth(60);
     bf->addRow(tr("Levý okraj:"), edtLEVY);
+    bl->addWidget(buildPreviewPane(body), 1);
+    for (int i = 0; i < 5; ++i)
+        setColor(i, kStartColors[i]);
+    connect(filePOZADI, &TFilenameEdit::Change, this, Guarded(this, &TfrmBODY::filePOZADIChange));
+    connect(btnFonty, &QPushButton::clicked, this, Guarded(this, &TfrmBODY::btnFontyClick));
+}
 
-    // The preview pane: its background is the background colour, the picture lies at its
-    // top left, and the four labels show the text and link colours over it.
+// The preview pane: its background is the background colour, the picture lies at its top
+// left, and the four labels show the text and link colours over it.
+QScrollArea *TfrmBODY::buildPreviewPane(QWidget *body)
+{
     pnlPOZADI = new QScrollArea(body);
     pnlPOZADI->setObjectName(QStringLiteral("pnlPOZADI"));
     pnlPOZADI->setMinimumSize(160, 160);
@@ -184,12 +206,12 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
     lblPUSHLINK = label("lblPUSHLINK", tr("Stisknuté odkazy"), true);
     pl->addStretch(1);
     pnlPOZADI->setWidget(m_previewContent);
-    bl->addWidget(pnlPOZADI, 1);
-    for (int i = 0; i < 5; ++i)
-        setColor(i, kStartColors[i]);
-    connect(filePOZADI, &TFilenameEdit::Change, this, Guarded(this, &TfrmBODY::filePOZADIChange));
-    connect(btnFonty, &QPushButton::clicked, this, Guarded(this, &TfrmBODY::btnFontyClick));
+    return pnlPOZADI;
+}
 
+// OK and Storno.
+QDialogButtonBox *TfrmBODY::buildButtons()
+{
     auto *box = new QDialogButtonBox(this);
     btnOK = box->addButton(tr("O&K"), QDialogButtonBox::AcceptRole);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -198,9 +220,12 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
     btnStorno->setObjectName(QStringLiteral("btnStorno"));
     connect(btnOK, &QPushButton::clicked, this, Guarded(this, &TfrmBODY::btnOKClick));
     connect(btnStorno, &QPushButton::clicked, this, Guarded(this, &TfrmBODY::btnStornoClick));
-    lay->addWidget(box);
+    return box;
+}
 
-    // Page keys that work wherever the focus is inside the wizard, edits and memos included.
+// Page keys that work wherever the focus is inside the wizard, edits and memos included.
+void TfrmBODY::buildPageKeys()
+{
     auto pageKey = [this](const char *name, const char *text, const QKeySequence &key) {
         auto *a = new QAction(tr(text), this);
         a->setObjectName(QString::fromLatin1(name));
@@ -213,8 +238,6 @@ TfrmBODY::TfrmBODY(const Context &context, QWidget *parent) : QDialog(parent), m
     pedchoz1 = pageKey("pedchoz1", QT_TR_NOOP("předchozí"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
     connect(dal1, &QAction::triggered, this, Guarded(this, &TfrmBODY::dal1Click));
     connect(pedchoz1, &QAction::triggered, this, Guarded(this, &TfrmBODY::pedchoz1Click));
-
-    FormCreate();
 }
 
 void TfrmBODY::FormCreate()

@@ -11,6 +11,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -89,6 +90,12 @@ public:
     TColor PreviewColor(int index) const;
 
 private:
+    QWidget *addPage(const char *name, const QString &caption);
+    void buildHeadPage();
+    void buildBodyPage();
+    QScrollArea *buildPreviewPane(QWidget *body);
+    QDialogButtonBox *buildButtons();
+    void buildPageKeys();
     void setColor(int index, TColor color);
     QLabel *previewLabel(int index) const;
 

@@ -38,6 +38,16 @@ TfrmZKRATKY::TfrmZKRATKY(const QString &iniFileName, QWidget *parent) : QDialog(
     setWindowTitle(tr("Zkratky"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
+    createControls();
+    layOutControls();
+    buildStorage(iniFileName);
+    connectControls();
+    FormCreate();
+}
+
+// The list of user tags with its + and - buttons, the fields of the chosen tag and the buttons.
+void TfrmZKRATKY::createControls()
+{
     lstZNACKY = new QListWidget(this);
     lstZNACKY->setObjectName(QStringLiteral("lstZNACKY"));
     RxSpeedButton1 = new QToolButton(this);
@@ -66,7 +76,11 @@ TfrmZKRATKY::TfrmZKRATKY(const QString &iniFileName, QWidget *parent) : QDialog(
     Button1->setDefault(true);
     Button2 = new QPushButton(tr("Storno"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
+}
 
+// The list on the left, the fields on the right, the buttons below.
+void TfrmZKRATKY::layOutControls()
+{
     auto *left = new QVBoxLayout;
     left->addWidget(new QLabel(tr("Seznam"), this));
     left->addWidget(lstZNACKY, 1);
@@ -98,7 +112,11 @@ TfrmZKRATKY::TfrmZKRATKY(const QString &iniFileName, QWidget *parent) : QDialog(
     grid->setColumnStretch(1, 1);
     grid->addLayout(buttons, 1, 0, 1, 2);
     resize(520, 360);
+}
 
+// The user tags' lists in the section "ShortCuts" of `iniFileName`.
+void TfrmZKRATKY::buildStorage(const QString &iniFileName)
+{
     FormStorage1 = new TFormStorage(this);
     FormStorage1->IniFileName = iniFileName;
     FormStorage1->IniSection = QStringLiteral("ShortCuts");
@@ -110,7 +128,10 @@ TfrmZKRATKY::TfrmZKRATKY(const QString &iniFileName, QWidget *parent) : QDialog(
                              [this](const QStringList &v) { m_list.starts = decoded(v); });
     FormStorage1->addStrings(QStringLiteral("StrEND_Strings"), [this] { return encoded(m_list.ends); },
                              [this](const QStringList &v) { m_list.ends = decoded(v); });
+}
 
+void TfrmZKRATKY::connectControls()
+{
     connect(lstZNACKY, &QListWidget::itemClicked, this, Guarded(this, &TfrmZKRATKY::lstZNACKYClick));
     connect(lstZNACKY, &QListWidget::currentRowChanged, this, Guarded([this] {
         if (lstZNACKY->hasFocus() && !m_filling)
@@ -125,7 +146,6 @@ TfrmZKRATKY::TfrmZKRATKY(const QString &iniFileName, QWidget *parent) : QDialog(
     connect(memoEND, &QPlainTextEdit::textChanged, this, Guarded(this, &TfrmZKRATKY::memoENDChange));
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TfrmZKRATKY::Button1Click));
     connect(Button2, &QPushButton::clicked, this, Guarded(this, &TfrmZKRATKY::Button2Click));
-    FormCreate();
 }
 
 void TfrmZKRATKY::FormCreate()

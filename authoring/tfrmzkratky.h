@@ -65,6 +65,10 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    void createControls();
+    void layOutControls();
+    void buildStorage(const QString &iniFileName);
+    void connectControls();
     void setEditorsEnabled(bool enabled);
     void hotKeyChanged();
     void showKeyOwner();

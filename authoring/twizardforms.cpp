@@ -138,7 +138,17 @@ TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent)
     PageControl1 = new QTabWidget(this);
     lay->addWidget(PageControl1);
 
-    // Page "Návrh".
+    PageControl1->addTab(buildDesignPage(), tr("Návrh"));
+    PageControl1->addTab(buildTablePage(), tr("Tabulka"));
+
+    lay->addWidget(okCancel(this, tr("OK"), "OKButton", "CancelButton", [this] { accept(); }));
+    PageControl1->setCurrentIndex(0);
+}
+
+// Page "Návrh": the caption, the border, the counts of rows and columns and the grid that
+// shows the table's layout.
+QWidget *TfrmTable::buildDesignPage()
+{
     auto *design = new QWidget;
     auto *dl = new QVBoxLayout(design);
     auto *grp = new QGroupBox(tr("Návrh tabulky"), design);
@@ -188,9 +198,12 @@ TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent)
     gl->addWidget(TableStringGrid, 3, 0, 1, 4);
     for (QSpinBox *s : {HeadRowsUpDown, RowsUpDown, HeadColsUpDown, ColsUpDown})
         connect(s, &QSpinBox::valueChanged, this, Guarded(this, &TfrmTable::RowsUpDownClick));
-    PageControl1->addTab(design, tr("Návrh"));
+    return design;
+}
 
-    // Page "Tabulka".
+// Page "Tabulka": the table's alignment, spacing, width, colours and background picture.
+QWidget *TfrmTable::buildTablePage()
+{
     auto *props = new QWidget;
     auto *pl = new QVBoxLayout(props);
     auto *pg = new QGroupBox(tr("Vlastnosti"), props);
@@ -238,10 +251,7 @@ TfrmTable::TfrmTable(QWidget *parent) : QDialog(parent)
     edtFileName->setObjectName(QStringLiteral("edtFileName"));
     edtFileName->Filter = tr("GIF a JPG soubory (*.gif *.jpg)");
     pf->addRow(tr("Obrázek pozadí:"), edtFileName);
-    PageControl1->addTab(props, tr("Tabulka"));
-
-    lay->addWidget(okCancel(this, tr("OK"), "OKButton", "CancelButton", [this] { accept(); }));
-    PageControl1->setCurrentIndex(0);
+    return props;
 }
 
 void TfrmTable::RowsUpDownClick()

@@ -55,6 +55,9 @@ public:
     int GridLineWidth = 1;
 
 private:
+    QWidget *buildDesignPage();
+    QWidget *buildTablePage();
+
     int FHeadRows = 0;
     int FHeadCols = 0;
     int m_rowHeight = 0;   // a row without its line

@@ -268,18 +268,7 @@ constexpr CommandDef kCommands[] = {
 
 #undef T
 
-// Every item and tool-bar item runs a handler when chosen, unless its row says it has none;
-// menus, separators and pop-up menus run none.
-constexpr bool rowsHaveTheirHandlers()
-{
-    for (const CommandDef &c : kCommands) {
-        const bool command = c.kind == K::Item || c.kind == K::Tool;
-        if (command ? bool(c.handler) == bool(c.flags & cfNoHandler) : (c.handler || (c.flags & cfNoHandler)))
-            return false;
-    }
-    return true;
-}
-static_assert(rowsHaveTheirHandlers(), "an item without a handler must be marked cfNoHandler, and only such an item");
+static_assert(RowsHaveTheirHandlers<CommandHandler>(kCommands), "an item without a handler must be marked cfNoHandler, and only such an item");
 
 } // namespace
 

@@ -39,6 +39,15 @@ TfrmServry::TfrmServry(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Seznam adres"));
     setSizeGripEnabled(false);
 
+    createControls();
+    layOutControls();
+    connectControls();
+    FormCreate();
+}
+
+// The list of servers, the fields of the chosen one and the buttons.
+void TfrmServry::createControls()
+{
     const auto edit = [this](QLineEdit *&control, const char *name) {
         control = new QLineEdit(this);
         control->setObjectName(QLatin1String(name));
@@ -68,7 +77,12 @@ TfrmServry::TfrmServry(QWidget *parent) : QDialog(parent)
     button(Button2, "Button2", tr("Storno"));
     button(Button3, "Button3", tr("&Uložit"));
     button(Button1, "Button1", tr("&Nový"));
+}
 
+// The list with its buttons on the left, the fields and the dialog's buttons on the right,
+// and the order of the Tab key.
+void TfrmServry::layOutControls()
+{
     auto *fields = new QFormLayout;
     const auto row = [this, fields](const QString &label, QWidget *field) {
         auto *caption = new QLabel(label, this);
@@ -114,7 +128,10 @@ TfrmServry::TfrmServry(QWidget *parent) : QDialog(parent)
                         edtPort, btnSPOJIT, Button2, lstSTANICE, edtPOZN, Button3, Button1};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
 
+void TfrmServry::connectControls()
+{
     connect(lstSTANICE, &QListWidget::currentRowChanged, this, Guarded(this, &TfrmServry::lstSTANICEClick));
     connect(lstSTANICE, &QListWidget::itemClicked, this, Guarded(this, &TfrmServry::lstSTANICEClick));
     connect(lstSTANICE, &QListWidget::itemDoubleClicked, this, Guarded(this, &TfrmServry::lstSTANICEDblClick));
@@ -123,8 +140,6 @@ TfrmServry::TfrmServry(QWidget *parent) : QDialog(parent)
     connect(Button3, &QPushButton::clicked, this, Guarded(this, &TfrmServry::Button3Click));
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TfrmServry::Button1Click));
     connect(Button2, &QPushButton::clicked, this, Guarded(this, &TfrmServry::Button2Click));
-
-    FormCreate();
 }
 
 void TfrmServry::FormCreate()

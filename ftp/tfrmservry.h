@@ -60,5 +60,8 @@ public:
     void Button2Click();
 
 private:
+    void createControls();
+    void layOutControls();
+    void connectControls();
     QString optionsValue(const QString &key, const QString &def) const;
 };

@@ -96,6 +96,18 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FtpPanel"));
 
+    createClient();
+    buildCommandButtons();
+    buildConnectionBar();
+    buildRemoteViews();
+    layOutPanel();
+    connectCommands();
+    connectClient();
+}
+
+// The FTP client with its settings, and the images of the name lists.
+void TFtpPanel::createClient()
+{
     Ftp1 = new TStarFtp(this);
     Ftp1->setObjectName(QStringLiteral("Ftp1"));
     Ftp1->FtpPort = 21;
@@ -108,8 +120,11 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     ImageList1[FolderImage] = ftpIcon(QStringLiteral("folder.png"), QStyle::SP_DirClosedIcon);
     ImageList1[OpenFolderImage] = ftpIcon(QStringLiteral("folder-open.png"), QStyle::SP_DirOpenIcon);
     ImageList1[FileImage] = ftpIcon(QStringLiteral("text-x-generic.png"), QStyle::SP_FileIcon);
+}
 
-    // Command buttons on the left.
+// Command buttons on the left.
+void TFtpPanel::buildCommandButtons()
+{
     pnl_download = panel(this, "pnl_download");
     auto *commands = new QVBoxLayout(pnl_download);
     commands->setContentsMargins(2, 2, 2, 2);
@@ -125,8 +140,11 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
                            RxSpeedButton10, RxSpeedButton11})
         commands->addWidget(b);
     commands->addStretch(1);
+}
 
-    // Connection bar on top.
+// Connection bar on top: the byte counter, connect, stop, disconnect and the status.
+void TFtpPanel::buildConnectionBar()
+{
     pnlFTP = panel(this, "pnlFTP");
     auto *bar = new QHBoxLayout(pnlFTP);
     bar->setContentsMargins(2, 2, 2, 2);
@@ -151,8 +169,11 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bar->addWidget(lblStatus, 1);
+}
 
-    // Remote folders, remote files and the log, one above the other.
+// Remote folders, remote files and the log, one above the other.
+void TFtpPanel::buildRemoteViews()
+{
     splitterFTP = new QSplitter(Qt::Vertical, this);
     splitterFTP->setObjectName(QStringLiteral("splitterFTP"));
     splitterFTP->setChildrenCollapsible(false);
@@ -217,7 +238,11 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     splitterFTP->addWidget(pnl_FTPlog);
     splitterFTP->setStretchFactor(1, 1);
     splitterFTP->setSizes({120, 200, 100});
+}
 
+// The command buttons on the left; the connection bar above the remote views on the right.
+void TFtpPanel::layOutPanel()
+{
     auto *right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
@@ -228,7 +253,11 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->addWidget(pnl_download);
     layout->addLayout(right, 1);
+}
 
+// The buttons and the folder tree to their commands.
+void TFtpPanel::connectCommands()
+{
     connect(btnCONNECT, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::btnCONNECTClick));
     connect(btnDISCONNECT, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::btnDISCONNECTClick));
     connect(RxSpeedButton13, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton13Click));
@@ -240,7 +269,11 @@ TFtpPanel::TFtpPanel(QWidget *parent) : QWidget(parent)
     connect(RxSpeedButton6, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton6Click));
     connect(RxSpeedButton5, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton5Click));
     connect(RxSpeedButton7, &QToolButton::clicked, this, Guarded(this, &TFtpPanel::RxSpeedButton7Click));
+}
 
+// The client's events to the panel.
+void TFtpPanel::connectClient()
+{
     connect(Ftp1, &TStarFtp::OnFtpInfo, this, Guarded(this, &TFtpPanel::Ftp1FtpInfo));
     connect(Ftp1, &TStarFtp::OnFtpError, this, Guarded(this, &TFtpPanel::Ftp1FtpError));
     for (auto event : {&TStarFtp::OnLoggedIn, &TStarFtp::OnDirectoryChanged, &TStarFtp::OnDirectoryCreated,

@@ -118,6 +118,13 @@ public:
     void StartConnect(const TFtpConnectRequest &request);
 
 private:
+    void createClient();
+    void buildCommandButtons();
+    void buildConnectionBar();
+    void buildRemoteViews();
+    void layOutPanel();
+    void connectCommands();
+    void connectClient();
     QToolButton *speedButton(QWidget *parent, const char *name, const QString &hint, const QString &icon);
     void setHourglass();
     void restoreCursor();

@@ -7,6 +7,7 @@
 #include "transl.h"
 #include "exception.h"
 #include "filepanellogic.h"
+#include "lumocommands.h"
 #include "lumofiledialog.h"
 #include "mainroutines.h"
 #include "lumosettings.h"
@@ -73,58 +74,58 @@ TMainForm::TMainForm(QWidget *parent)
     resize(640, 480);
 
     // The template editor: every new document editor copies its look.
-    editvzor2 = new TRxRichEdit(this);
-    editvzor2->setObjectName(QStringLiteral("editvzor2"));
-    editvzor2->hide();
+    m_ui.editvzor2 = new TRxRichEdit(this);
+    m_ui.editvzor2->setObjectName(QStringLiteral("editvzor2"));
+    m_ui.editvzor2->hide();
     // A fixed-pitch family the system has: the font dialog lists it, so its OK keeps it.
     QFont font(DefaultEditorFontFamily());
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(11);
-    editvzor2->setFont(font);
-    editvzor2->SetPlainText(true);
-    editvzor2->SetHideSelection(false);
-    editvzor2->SetWordWrap(true);
-    connect(editvzor2, &TRxRichEdit::TextNotFound, this, Guarded([] { QApplication::beep(); }));
+    m_ui.editvzor2->setFont(font);
+    m_ui.editvzor2->SetPlainText(true);
+    m_ui.editvzor2->SetHideSelection(false);
+    m_ui.editvzor2->SetWordWrap(true);
+    connect(m_ui.editvzor2, &TRxRichEdit::TextNotFound, this, Guarded([] { QApplication::beep(); }));
 
-    PageControl1 = new TPageControl(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->SetImages({QIcon::fromTheme(QStringLiteral("document-save"),
+    m_ui.PageControl1 = new TPageControl(this);
+    m_ui.PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    m_ui.PageControl1->SetImages({QIcon::fromTheme(QStringLiteral("document-save"),
                                               style()->standardIcon(QStyle::SP_DialogSaveButton))});
 
     buildFilePanel();
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->addWidget(pnlLEVY);
-    Splitter1->addWidget(PageControl1);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({kFilePanelWidth, 460});
-    connect(Splitter1, &QSplitter::splitterMoved, this, Guarded(this, &TMainForm::Splitter1Moved));
-    setCentralWidget(Splitter1);
-    pnlLEVY->hide();
+    m_ui.Splitter1 = new QSplitter(Qt::Horizontal, this);
+    m_ui.Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    m_ui.Splitter1->addWidget(m_ui.pnlLEVY);
+    m_ui.Splitter1->addWidget(m_ui.PageControl1);
+    m_ui.Splitter1->setStretchFactor(1, 1);
+    m_ui.Splitter1->setSizes({kFilePanelWidth, 460});
+    connect(m_ui.Splitter1, &QSplitter::splitterMoved, this, Guarded(this, &TMainForm::Splitter1Moved));
+    setCentralWidget(m_ui.Splitter1);
+    m_ui.pnlLEVY->hide();
     // The keyboard reaches the tab row (and its menu key) from the file panel, and the
     // document from the tab row; the document keeps Tab for itself.
-    QWidget::setTabOrder(DriveComboBox1, DirectoryListBox1);
-    QWidget::setTabOrder(DirectoryListBox1, FileListBox1);
-    QWidget::setTabOrder(FileListBox1, PageControl1->tabBar());
-    connect(PageControl1, &QTabWidget::currentChanged, this, Guarded([this] { showCaretPosition(ActiveEditor()); }));
+    QWidget::setTabOrder(m_ui.DriveComboBox1, m_ui.DirectoryListBox1);
+    QWidget::setTabOrder(m_ui.DirectoryListBox1, m_ui.FileListBox1);
+    QWidget::setTabOrder(m_ui.FileListBox1, m_ui.PageControl1->tabBar());
+    connect(m_ui.PageControl1, &QTabWidget::currentChanged, this, Guarded([this] { showCaretPosition(ActiveEditor()); }));
 
-    StatusBar = new TStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    m_ui.StatusBar = new TStatusBar(this);
+    m_ui.StatusBar->setObjectName(QStringLiteral("StatusBar"));
     for (int w : {50, 50, 60, 35, 35, 35, 50})
-        StatusBar->AddPanel(w, Qt::AlignLeft);
-    StatusBar->setStatusTip(T("Řádek, Sloupec, Pozice, Vkládat/Přepisovat, CapsLock, NumLock, Cesta k souboru"));
-    setStatusBar(StatusBar);
-    StatusBar->hide();
+        m_ui.StatusBar->AddPanel(w, Qt::AlignLeft);
+    m_ui.StatusBar->setStatusTip(T("Řádek, Sloupec, Pozice, Vkládat/Přepisovat, CapsLock, NumLock, Cesta k souboru"));
+    setStatusBar(m_ui.StatusBar);
+    m_ui.StatusBar->hide();
 
     m_fileCommands = new FileCommands(this);
-    MRUMan = new TMRUManager(this);
-    MRUMan->setObjectName(QStringLiteral("MRUMan"));
+    m_components.MRUMan = new TMRUManager(this);
+    m_components.MRUMan->setObjectName(QStringLiteral("MRUMan"));
     buildMenus();
     buildToolBar();
-    MRUMan->setRecentMenu(mmReopen);
-    connect(MRUMan, &TMRUManager::Click, this, Guarded(this, &TMainForm::MRUManClick));
+    m_components.MRUMan->setRecentMenu(m_menus.mmReopen);
+    connect(m_components.MRUMan, &TMRUManager::Click, this, Guarded(this, &TMainForm::MRUManClick));
 
-    Speller = NewWindowSpeller(this);
+    m_components.Speller = NewWindowSpeller(this);
 
     buildStorage();
     FormCreate();
@@ -151,150 +152,79 @@ QAction *TMainForm::Action(const QString &name) const
 
 void TMainForm::buildMenus()
 {
-    using M = TMainForm;
-    QMenuBar *bar = menuBar();
+    QHash<QString, QMenu *> menus;
+    for (const LumoCommand &c : lumoCommands()) {
+        const QString name = QLatin1String(c.name);
+        QMenu *parent = c.parent ? menus.value(QLatin1String(c.parent)) : nullptr;
+        switch (c.kind) {
+        case CommandKind::Popup:
+        case CommandKind::Menu: {
+            QMenu *menu = c.kind == CommandKind::Popup ? new QMenu(this)
+                          : parent                     ? parent->addMenu(T(c.caption))
+                                                       : menuBar()->addMenu(T(c.caption));
+            menu->setObjectName(name);
+            menus.insert(name, menu);
+            continue;
+        }
+        case CommandKind::Separator:
+            parent->addSeparator();
+            continue;
+        case CommandKind::Item:
+        case CommandKind::Tool:
+            break;
+        }
+        // A name met again is the same action in one more menu.
+        if (QAction *same = Action(name)) {
+            parent->addAction(same);
+            continue;
+        }
+        QAction *a = makeAction(name, T(c.caption), QLatin1String(c.shortcut), nullptr);
+        a->setCheckable(c.flags & cfCheckable);
+        a->setChecked(c.flags & cfChecked);
+        if (c.flags & cfCheckable) {
+            // The handlers flip the check themselves, as the menu does not.
+            connect(a, &QAction::triggered, this, Guarded([this, a, handler = c.handler] {
+                a->setChecked(!a->isChecked());
+                (this->*handler)();
+            }));
+        } else {
+            connect(a, &QAction::triggered, this, Guarded(this, c.handler));
+        }
+        if (c.flags & cfHidden) {
+            // The action lives on the window so that its key works unseen.
+            a->setShortcutContext(Qt::WindowShortcut);
+            addAction(a);
+        } else {
+            parent->addAction(a);
+        }
+    }
+    m_menus.mmFileMenu = menus.value(QStringLiteral("mmFile"));
+    m_menus.mmEditMenu = menus.value(QStringLiteral("mmEdit"));
+    m_menus.mmReopen = menus.value(QStringLiteral("mmReopen"));
+    m_menus.mmUZIV = menus.value(QStringLiteral("mmUZIV"));
+    m_menus.mmLANGUAGE = menus.value(QStringLiteral("mmLANGUAGE"));
+    m_menus.pmMAINPAGE = menus.value(QStringLiteral("pmMAINPAGE"));
+    m_menus.pmActivePage = menus.value(QStringLiteral("pmActivePage"));
+    BuildLanguageMenu(m_menus.mmLANGUAGE->menuAction());
 
-    // File menu. Its captions follow the tool buttons of the same commands.
-    mmFileMenu = bar->addMenu(T("&Soubor"));
-    mmFileMenu->setObjectName(QStringLiteral("mmFile"));
-    mmFileMenu->addAction(makeAction("mmNew", T("&Nový"), "Ctrl+N", &M::mmNewClick));
-    mmFileMenu->addAction(makeAction("mmOpen", T("&Otevřít..."), "Ctrl+O", &M::mmOpenClick));
-    mmReopen = mmFileMenu->addMenu(T("Znovu otevřít"));
-    mmReopen->setObjectName(QStringLiteral("mmReopen"));
-    mmFileMenu->addSeparator();
-    mmFileMenu->addAction(makeAction("mmSave", T("&Uložit"), "Ctrl+S", &M::mmSaveClick));
-    mmFileMenu->addAction(makeAction("mmSaveAs", T("Uložit &jako..."), "Shift+Ctrl+S", &M::mmSaveAsClick));
-    mmFileMenu->addAction(makeAction("mmSaveAll", T("Ulož&it vše"), QString(), &M::mmSaveAllClick));
-    mmFileMenu->addSeparator();
-    mmFileMenu->addAction(makeAction("mmClose", T("&Zavřít"), "Ctrl+F4", &M::pmaClosePageClick));
-    mmFileMenu->addAction(makeAction("mmCloseAll", T("Zavřít vš&e"), QString(), &M::mmCloseAllClick));
-    mmFileMenu->addSeparator();
-    mmFileMenu->addAction(makeAction("mmPrint", T("&Tisk..."), "Ctrl+P", &M::mmPrintClick));
-    mmFileMenu->addAction(makeAction("mmPrinterSetup", T("Nastavení tis&kárny..."), QString(), &M::mmPrinterSetupClick));
-    mmFileMenu->addSeparator();
-    mmFileMenu->addAction(makeAction("mmExit", T("Kone&c"), "Alt+F4", &M::mmExitClick));
-    connect(mmFileMenu, &QMenu::aboutToShow, this, Guarded(this, &M::mmFileClick));
+    connect(m_menus.mmFileMenu, &QMenu::aboutToShow, this, Guarded(this, &TMainForm::mmFileClick));
     // Save is greyed while the menu shows an unmodified document; once the menu is gone its
     // shortcut must work again for the edits that follow.
-    connect(mmFileMenu, &QMenu::aboutToHide, this, Guarded([this] { Action("mmSave")->setEnabled(ActiveSheet()); }));
-
-    // Edit menu.
-    mmEditMenu = bar->addMenu(T("Úpr&avy"));
-    mmEditMenu->setObjectName(QStringLiteral("mmEdit"));
-    mmEditMenu->addAction(makeAction("mmUndo", T("&Zpět"), "Ctrl+Z", &M::mmUndoClick));
-    mmEditMenu->addSeparator();
-    mmEditMenu->addAction(makeAction("mmCut", T("&Vyjmout"), "Ctrl+X", &M::mmCutClick));
-    mmEditMenu->addAction(makeAction("mmCopy", T("&Kopírovat"), "Ctrl+C", &M::mmCopyClick));
-    mmEditMenu->addAction(makeAction("mmPaste", T("V&ložit"), "Ctrl+V", &M::mmPasteClick));
-    mmEditMenu->addSeparator();
-    mmEditMenu->addAction(makeAction("mmFind", T("&Najít..."), "Ctrl+F", &M::mmFindClick));
-    mmEditMenu->addAction(makeAction("mmFindAgain", T("&Hledat další"), "F3", &M::mmFindAgainClick));
-    mmEditMenu->addAction(makeAction("mmReplace", T("Zaměn&it..."), "Ctrl+H", &M::mmReplaceClick));
-    mmEditMenu->addAction(makeAction("mmGOTO", T("Přejít na..."), "Ctrl+G", &M::mmGOTOClick));
-    mmEditMenu->addSeparator();
-    mmEditMenu->addAction(makeAction("Vloitdatumaas1", T("Vložit &datum a čas"), "Ctrl+D", &M::Vloitdatumaas1Click));
-    QMenu *size = mmEditMenu->addMenu(T("Velikos&t"));
-    size->setObjectName(QStringLiteral("Velikost1"));
-    size->addAction(makeAction("UpperItem1", T("&Velká písmena"), "Shift+Ctrl+V", &M::UpperItem1Click));
-    size->addAction(makeAction("LowerItem1", T("&Malá písmena"), "Shift+Ctrl+M", &M::LowerItem1Click));
-    size->addAction(makeAction("InvertItem1", T("&Inverze"), QString(), &M::InvertItem1Click));
-    mmEditMenu->addAction(makeAction("mmSelectAll", T("Vybr&at vše"), "Ctrl+A", &M::mmSelectAllClick));
-    mmEditMenu->addSeparator();
-    QAction *wrap = makeAction("itmWrap", T("Zalo&mit řádky"), "Ctrl+W", nullptr);
-    wrap->setCheckable(true);
-    wrap->setChecked(true);
-    // The handler flips the check itself.
-    connect(wrap, &QAction::triggered, this, Guarded([this, wrap] {
-        wrap->setChecked(!wrap->isChecked());
-        itmWrapClick();
-    }));
-    mmEditMenu->addAction(wrap);
-    connect(mmEditMenu, &QMenu::aboutToShow, this, Guarded(this, &M::mmEditClick));
+    connect(m_menus.mmFileMenu, &QMenu::aboutToHide, this, Guarded([this] { Action("mmSave")->setEnabled(ActiveSheet()); }));
+    connect(m_menus.mmEditMenu, &QMenu::aboutToShow, this, Guarded(this, &TMainForm::mmEditClick));
     // The menu greys what the moment does not allow; their shortcuts work again afterwards.
-    connect(mmEditMenu, &QMenu::aboutToHide, this, Guarded([this] {
+    connect(m_menus.mmEditMenu, &QMenu::aboutToHide, this, Guarded([this] {
         for (const char *n : {"mmUndo", "mmCut", "mmCopy", "mmPaste"})
             Action(QLatin1String(n))->setEnabled(true);
     }));
-
-    // View menu.
-    QMenu *view = bar->addMenu(T("&Zobrazit"));
-    view->setObjectName(QStringLiteral("mmView"));
-    auto checkable = [&](const char *name, const QString &caption, const char *key, void (M::*h)()) {
-        QAction *a = makeAction(QLatin1String(name), caption, QLatin1String(key), nullptr);
-        a->setCheckable(true);
-        // The handlers flip the check themselves, as the menu does not.
-        connect(a, &QAction::triggered, this, Guarded([this, a, h] {
-            a->setChecked(!a->isChecked());
-            (this->*h)();
-        }));
-        return a;
-    };
-    view->addAction(checkable("mmTOOLBAR", T("&Panel nástrojů"), "", &M::mmTOOLBARClick));
-    view->addAction(checkable("mmStatusBar", T("&Stavový řádek"), "", &M::mmStatusBarClick));
-    view->addAction(checkable("mmSpeed", T("SpeedP&anel"), "F9", &M::mmSpeedClick));
-
-    mmUZIV = bar->addMenu(T("Z&kratky"));
-    mmUZIV->setObjectName(QStringLiteral("mmUZIV"));
-
-    QMenu *tools = bar->addMenu(T("&Nástroje"));
-    tools->setObjectName(QStringLiteral("mmTools"));
-    tools->addAction(makeAction("mmKonverze", T("&Konverze..."), QString(), &M::mmKonverzeClick));
-    tools->addAction(makeAction("mmSpell", T("&Pravopis..."), "F7", &M::mmSpellClick));
-    tools->addAction(makeAction("KonverzezT6021", T("Konverze z T602"), "Shift+Ctrl+T", &M::KonverzezT6021Click));
-    tools->addSeparator();
-    mmLANGUAGE = tools->addMenu(T("&Jazyková verze"));
-    mmLANGUAGE->setObjectName(QStringLiteral("mmLANGUAGE"));
-    // One item per translation module found beside the program.
-    BuildLanguageMenu(mmLANGUAGE->menuAction());
-    tools->addAction(makeAction("mmTOOLEDIT", T("N&astavit panel nástrojů..."), QString(), &M::mmTOOLEDITClick));
-    tools->addAction(makeAction("mmNASTAV", T("&Nastavení..."), "F8", &M::mmNASTAVClick));
-
-    QMenu *help = bar->addMenu(T("Nápo&věda"));
-    help->setObjectName(QStringLiteral("mmHelp"));
-    help->addAction(makeAction("mmAbout", T("O pro&gramu..."), QString(), &M::mmAboutClick));
-
-    // The tab row's menu.
-    pmMAINPAGE = new QMenu(this);
-    pmMAINPAGE->setObjectName(QStringLiteral("pmMAINPAGE"));
-    pmMAINPAGE->addAction(makeAction("mmZALOZKY", T("Záložky dole"), QString(), &M::mmZALOZKYClick));
-    pmMAINPAGE->addAction(checkable("mmMultiLine", T("Viceřádkový režim"), "", &M::mmMultiLineClick));
-
-    // Every document tab's menu. Its commands are the menu's own actions, except Find and
-    // Replace, which UpdateMenus handles separately.
-    pmActivePage = new QMenu(this);
-    pmActivePage->setObjectName(QStringLiteral("pmActivePage"));
-    pmActivePage->addAction(Action("mmClose"));
-    pmActivePage->addAction(Action("mmCloseAll"));
-    pmActivePage->addSeparator();
-    pmActivePage->addAction(Action("mmCut"));
-    pmActivePage->addAction(Action("mmCopy"));
-    pmActivePage->addAction(Action("mmPaste"));
-    pmActivePage->addSeparator();
-    pmActivePage->addAction(Action("mmNew"));
-    pmActivePage->addAction(Action("mmOpen"));
-    pmActivePage->addAction(Action("mmSave"));
-    pmActivePage->addAction(Action("mmSaveAs"));
-    pmActivePage->addAction(Action("mmSaveAll"));
-    pmActivePage->addSeparator();
-    pmActivePage->addAction(makeAction("pmaFind", T("Najít..."), QString(), &M::mmFindClick));
-    pmActivePage->addAction(makeAction("pmaReplace", T("Zaměnit..."), QString(), &M::mmReplaceClick));
-    pmActivePage->addSeparator();
-    pmActivePage->addAction(Action("mmExit"));
-    // Hidden tab switching: the actions live on the window so their keys work unseen.
-    QAction *next = makeAction("zalvpred1", T("Další záložka"), "Ctrl+Tab", &M::zalvpred1Click);
-    QAction *prev = makeAction("zalzpet1", T("Předchozí záložka"), "Shift+Ctrl+Tab", &M::zalzpet1Click);
-    next->setShortcutContext(Qt::WindowShortcut);
-    prev->setShortcutContext(Qt::WindowShortcut);
-    addAction(next);
-    addAction(prev);
 }
 
 void TMainForm::buildToolBar()
 {
     using M = TMainForm;
-    ToolBar = new TSpeedBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    addToolBar(ToolBar);
+    m_ui.ToolBar = new TSpeedBar(this);
+    m_ui.ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    addToolBar(m_ui.ToolBar);
     struct Button {
         const char *name, *caption, *section;
         void (M::*handler)();
@@ -334,13 +264,13 @@ void TMainForm::buildToolBar()
         {"SpeedItem30", N("Nastavení"), N("Nástroje"), &M::mmNASTAVClick, true, "preferences-system.png"},
     };
     for (const char *s : {N("Soubor"), N("Úpravy"), N("Zobrazit"), N("Nástroje")})
-        ToolBar->AddSection(T(s));
+        m_ui.ToolBar->AddSection(T(s));
     for (const Button &b : buttons) {
         QAction *a = makeAction(QLatin1String(b.name), T(b.caption), QString(), b.handler);
         a->setIcon(programIcon(QLatin1String(b.icon ? b.icon : "document-properties.png")));
         // The short hint only: the long part, shown in the status bar, is empty.
         a->setToolTip(T(b.caption));
-        ToolBar->AddItem(T(b.section), a, b.onBar);
+        m_ui.ToolBar->AddItem(T(b.section), a, b.onBar);
     }
     // The buttons of checked menu commands run the menu item, which flips its own check.
     auto viaMenu = [this](const char *button, const char *item) {
@@ -351,48 +281,48 @@ void TMainForm::buildToolBar()
     viaMenu("SpeedItem25", "mmTOOLBAR");
     viaMenu("SpeedItem26", "mmStatusBar");
     viaMenu("SpeedItem27", "mmSpeed");
-    connect(ToolBar, &TSpeedBar::DblClick, this, Guarded(this, &TMainForm::mmTOOLEDITClick));
-    ToolBar->hide();
+    connect(m_ui.ToolBar, &TSpeedBar::DblClick, this, Guarded(this, &TMainForm::mmTOOLEDITClick));
+    m_ui.ToolBar->hide();
 }
 
 void TMainForm::buildFilePanel()
 {
-    pnlLEVY = new QWidget(this);
-    pnlLEVY->setObjectName(QStringLiteral("pnlLEVY"));
-    auto *left = new QVBoxLayout(pnlLEVY);
+    m_ui.pnlLEVY = new QWidget(this);
+    m_ui.pnlLEVY->setObjectName(QStringLiteral("pnlLEVY"));
+    auto *left = new QVBoxLayout(m_ui.pnlLEVY);
     left->setContentsMargins(0, 0, 0, 0);
-    auto *split = new QSplitter(Qt::Vertical, pnlLEVY);
-    pnlDIRS = new QWidget(split);
-    pnlDIRS->setObjectName(QStringLiteral("pnlDIRS"));
-    auto *dirs = new QVBoxLayout(pnlDIRS);
+    auto *split = new QSplitter(Qt::Vertical, m_ui.pnlLEVY);
+    m_ui.pnlDIRS = new QWidget(split);
+    m_ui.pnlDIRS->setObjectName(QStringLiteral("pnlDIRS"));
+    auto *dirs = new QVBoxLayout(m_ui.pnlDIRS);
     dirs->setContentsMargins(0, 0, 0, 0);
-    DriveComboBox1 = new QComboBox(pnlDIRS);
-    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    m_ui.DriveComboBox1 = new QComboBox(m_ui.pnlDIRS);
+    m_ui.DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
     // The "drives" here are the mounted volumes.
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady())
-            DriveComboBox1->addItem(volume.rootPath());
-    DirectoryListBox1 = new QListWidget(pnlDIRS);
-    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    dirs->addWidget(DriveComboBox1);
-    dirs->addWidget(DirectoryListBox1);
-    FileListBox1 = new QListWidget(split);
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    split->addWidget(pnlDIRS);
-    split->addWidget(FileListBox1);
+            m_ui.DriveComboBox1->addItem(volume.rootPath());
+    m_ui.DirectoryListBox1 = new QListWidget(m_ui.pnlDIRS);
+    m_ui.DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    dirs->addWidget(m_ui.DriveComboBox1);
+    dirs->addWidget(m_ui.DirectoryListBox1);
+    m_ui.FileListBox1 = new QListWidget(split);
+    m_ui.FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    m_ui.FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    split->addWidget(m_ui.pnlDIRS);
+    split->addWidget(m_ui.FileListBox1);
     left->addWidget(split);
 
-    connect(DriveComboBox1, &QComboBox::activated, this,
-            Guarded([this](int i) { SetPanelDirectory(DriveComboBox1->itemText(i)); }));
-    connect(DirectoryListBox1, &QListWidget::itemActivated, this, Guarded([this](QListWidgetItem *item) {
+    connect(m_ui.DriveComboBox1, &QComboBox::activated, this,
+            Guarded([this](int i) { SetPanelDirectory(m_ui.DriveComboBox1->itemText(i)); }));
+    connect(m_ui.DirectoryListBox1, &QListWidget::itemActivated, this, Guarded([this](QListWidgetItem *item) {
         SetPanelDirectory(item->data(Qt::UserRole).toString());
     }));
-    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, Guarded(this, &TMainForm::FileListBox1DblClick));
-    FileListBox1->installEventFilter(this);
+    connect(m_ui.FileListBox1, &QListWidget::itemDoubleClicked, this, Guarded(this, &TMainForm::FileListBox1DblClick));
+    m_ui.FileListBox1->installEventFilter(this);
     // The open folder stays in sight whenever the list gets its size (the first show
     // included, when the panel is laid out only after its entries were made).
-    DirectoryListBox1->viewport()->installEventFilter(this);
+    m_ui.DirectoryListBox1->viewport()->installEventFilter(this);
 }
 
 void TMainForm::SetPanelDirectory(const QString &dir)
@@ -409,25 +339,25 @@ void TMainForm::refreshFilePanel()
     QDir d(m_panelDir);
     // The folder list names where the panel is: the folders from the drive down to the open
     // one, each a level further in, then its subfolders one level below it.
-    DirectoryListBox1->clear();
+    m_ui.DirectoryListBox1->clear();
     int current = -1;
     const QStringList entries = FolderListEntries(m_panelDir, &current);
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
     for (int i = 0; i < entries.size(); ++i) {
-        auto *item = new QListWidgetItem(folderIcon, FolderListCaption(entries, i, current), DirectoryListBox1);
+        auto *item = new QListWidgetItem(folderIcon, FolderListCaption(entries, i, current), m_ui.DirectoryListBox1);
         item->setData(Qt::UserRole, entries.at(i));
         item->setToolTip(entries.at(i));
     }
-    DirectoryListBox1->setCurrentRow(current);
-    if (QListWidgetItem *item = DirectoryListBox1->currentItem())
-        DirectoryListBox1->scrollToItem(item, QAbstractItemView::EnsureVisible);
-    FileListBox1->clear();
+    m_ui.DirectoryListBox1->setCurrentRow(current);
+    if (QListWidgetItem *item = m_ui.DirectoryListBox1->currentItem())
+        m_ui.DirectoryListBox1->scrollToItem(item, QAbstractItemView::EnsureVisible);
+    m_ui.FileListBox1->clear();
     for (const QString &f : d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
-        new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), f, FileListBox1);
+        new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), f, m_ui.FileListBox1);
     QStringList roots;
-    for (int i = 0; i < DriveComboBox1->count(); ++i)
-        roots << DriveComboBox1->itemText(i);
-    DriveComboBox1->setCurrentIndex(int(roots.indexOf(RootOfFolder(roots, m_panelDir))));
+    for (int i = 0; i < m_ui.DriveComboBox1->count(); ++i)
+        roots << m_ui.DriveComboBox1->itemText(i);
+    m_ui.DriveComboBox1->setCurrentIndex(int(roots.indexOf(RootOfFolder(roots, m_panelDir))));
 }
 
 bool TMainForm::event(QEvent *e)
@@ -441,12 +371,12 @@ bool TMainForm::event(QEvent *e)
 
 void TMainForm::ShowAppHint(const QString &hint)
 {
-    StatusBar->SetPanelText(6, hint);
+    m_ui.StatusBar->SetPanelText(6, hint);
 }
 
 bool TMainForm::popupTabRowMenu(QObject *watched, const QContextMenuEvent *c)
 {
-    QTabBar *bar = PageControl1->tabBar();
+    QTabBar *bar = m_ui.PageControl1->tabBar();
     QPoint at = c->globalPos();
     if (watched == bar) {
         // A tab under the mouse pointer has its document's menu.
@@ -463,7 +393,7 @@ bool TMainForm::popupTabRowMenu(QObject *watched, const QContextMenuEvent *c)
         if (!bar->isVisible() || c->pos().y() < row.top() || c->pos().y() > row.bottom())
             return false;
     }
-    pmMAINPAGE->popup(at);
+    m_menus.pmMAINPAGE->popup(at);
     return true;
 }
 
@@ -471,19 +401,19 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *e)
 {
     // The tab row's menu: a right click on the row beside the tabs, or the menu key while the
     // row has the focus.
-    if (e->type() == QEvent::ContextMenu && (watched == PageControl1 || watched == PageControl1->tabBar())
+    if (e->type() == QEvent::ContextMenu && (watched == m_ui.PageControl1 || watched == m_ui.PageControl1->tabBar())
         && popupTabRowMenu(watched, static_cast<QContextMenuEvent *>(e)))
         return true;
-    if (watched == FileListBox1 && e->type() == QEvent::KeyPress) {
+    if (watched == m_ui.FileListBox1 && e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             FileListBox1DblClick();
             return true;
         }
     }
-    if (watched == DirectoryListBox1->viewport() && e->type() == QEvent::Resize) {
-        if (QListWidgetItem *item = DirectoryListBox1->currentItem())
-            QTimer::singleShot(0, DirectoryListBox1, Guarded([list = DirectoryListBox1, item] {
+    if (watched == m_ui.DirectoryListBox1->viewport() && e->type() == QEvent::Resize) {
+        if (QListWidgetItem *item = m_ui.DirectoryListBox1->currentItem())
+            QTimer::singleShot(0, m_ui.DirectoryListBox1, Guarded([list = m_ui.DirectoryListBox1, item] {
                 if (list->currentItem() == item)
                     list->scrollToItem(item, QAbstractItemView::EnsureVisible);
             }));
@@ -536,7 +466,7 @@ void TMainForm::FormShow()
 
 TTabSheet *TMainForm::ActiveSheet() const
 {
-    return PageControl1->ActivePage();
+    return m_ui.PageControl1->ActivePage();
 }
 
 TRxRichEdit *TMainForm::EditorOf(TTabSheet *sheet)
@@ -551,23 +481,23 @@ TRxRichEdit *TMainForm::ActiveEditor() const
 
 void TMainForm::UpdateMenus()
 {
-    const bool any = PageControl1->PageCount() > 0;
+    const bool any = m_ui.PageControl1->PageCount() > 0;
     for (const char *n : {"mmFind", "mmFindAgain", "mmReplace", "mmPrint", "mmClose", "mmCloseAll", "mmSave",
                           "savebutton", "mmSaveAll", "mmSaveAs", "pmaFind", "pmaReplace"})
         Action(QLatin1String(n))->setEnabled(any);
-    mmEditMenu->setEnabled(any);
+    m_menus.mmEditMenu->setEnabled(any);
 }
 
 TTabSheet *TMainForm::newSheet(const QString &caption, const QString &hint)
 {
     auto *sheet = new TTabSheet;
-    PageControl1->AddPage(sheet);
+    m_ui.PageControl1->AddPage(sheet);
     FNewPage = sheet;
     sheet->SetCaption(caption);
     sheet->SetHint(hint);
     sheet->SetImageIndex(-1);
-    PageControl1->SetActivePage(sheet);
-    sheet->SetPopupMenu(pmActivePage);
+    m_ui.PageControl1->SetActivePage(sheet);
+    sheet->SetPopupMenu(m_menus.pmActivePage);
     return sheet;
 }
 
@@ -584,17 +514,17 @@ void TMainForm::SetupEditor(TRxRichEdit *editor)
     FNewPage->SetControl(editor);
     editor->SetScrollBars(TRxRichEdit::ssBoth);
     connect(editor, &TRxRichEdit::TextNotFound, this, Guarded([] { QApplication::beep(); }));
-    editor->SetWordWrap(editvzor2->WordWrap());
-    editor->SetPlainText(editvzor2->PlainText());
-    editor->setFont(editvzor2->font());
-    editor->SetColor(editvzor2->Color());
+    editor->SetWordWrap(m_ui.editvzor2->WordWrap());
+    editor->SetPlainText(m_ui.editvzor2->PlainText());
+    editor->setFont(m_ui.editvzor2->font());
+    editor->SetColor(m_ui.editvzor2->Color());
     QPalette p = editor->palette();
-    p.setColor(QPalette::Text, fontColorOf(editvzor2));
+    p.setColor(QPalette::Text, fontColorOf(m_ui.editvzor2));
     editor->setPalette(p);
     editor->SetWantTabs(true);
     editor->SetHideSelection(false);
     editor->SetShowHint(false);
-    editor->SetPopupMenu(pmActivePage);
+    editor->SetPopupMenu(m_menus.pmActivePage);
     // The window's tab-switching keys win over the editor's own use of Ctrl+Tab.
     editor->SetMenuKeys({QKeySequence(QStringLiteral("Ctrl+Tab")), QKeySequence(QStringLiteral("Shift+Ctrl+Tab")),
                          QKeySequence(Qt::CTRL | Qt::Key_Backtab)});
@@ -663,16 +593,16 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
         // A large file goes on loading (read-only meanwhile); the status bar follows it.
         const QString shown = QFileInfo(fileName).fileName();
         connect(editor, &TRxRichEdit::LoadProgress, this, Guarded([this, shown](int percent) {
-            StatusBar->SetPanelText(6, T("Načítání %1: %2 %").arg(shown).arg(percent));
+            m_ui.StatusBar->SetPanelText(6, T("Načítání %1: %2 %").arg(shown).arg(percent));
         }));
         // A tab closed while its file loads takes the progress off the status bar: no Loaded
         // comes for it.
         auto loading = std::make_shared<bool>(true);
         connect(editor, &TRxRichEdit::Loaded, this, Guarded([this, loading] {
             *loading = false;
-            StatusBar->SetPanelText(6, QString());
+            m_ui.StatusBar->SetPanelText(6, QString());
         }));
-        connect(editor, &QObject::destroyed, StatusBar, Guarded([bar = StatusBar, loading] {
+        connect(editor, &QObject::destroyed, m_ui.StatusBar, Guarded([bar = m_ui.StatusBar, loading] {
             if (*loading)
                 bar->SetPanelText(6, QString());
         }));
@@ -680,7 +610,7 @@ void TMainForm::LoadFileIntoNewPage(const QString &fileName)
         QPointer<TTabSheet> page(sheet);
         connect(editor, &TRxRichEdit::LoadFailed, this, Guarded([this, page, fileName, loading](const QString &reason) {
             *loading = false;
-            StatusBar->SetPanelText(6, QString());
+            m_ui.StatusBar->SetPanelText(6, QString());
             delete page.data();
             UpdateMenus();
             MsgBox::error(T("Error opening ") + fileName + QStringLiteral(" - ") + reason, this);
@@ -712,7 +642,7 @@ void TMainForm::mmOpenClick()
     if (!files.isEmpty()) {
         const QString name = files.first();
         OpenFileReported(name);
-        MRUMan->Add(name);
+        m_components.MRUMan->Add(name);
     }
     UpdateMenus();
 }
@@ -725,12 +655,12 @@ void TMainForm::MRUManClick(const QString &name)
 
 void TMainForm::FileListBox1DblClick()
 {
-    for (int i = 0; i < FileListBox1->count(); ++i) {
-        if (!FileListBox1->item(i)->isSelected())
+    for (int i = 0; i < m_ui.FileListBox1->count(); ++i) {
+        if (!m_ui.FileListBox1->item(i)->isSelected())
             continue;
-        const QString name = QDir(m_panelDir).absoluteFilePath(FileListBox1->item(i)->text());
+        const QString name = QDir(m_panelDir).absoluteFilePath(m_ui.FileListBox1->item(i)->text());
         OpenFile(name);
-        MRUMan->Add(name);
+        m_components.MRUMan->Add(name);
         setWindowTitle(T("Orvane Lumo - ") + name);
     }
     UpdateMenus();
@@ -820,7 +750,7 @@ bool TMainForm::saveActiveAs()
     sheet->SetCaption(QFileInfo(name).fileName());
     editor->SetHint(QFileInfo(name).absoluteFilePath());
     sheet->SetHint(name);
-    MRUMan->Add(QFileInfo(name).absoluteFilePath());
+    m_components.MRUMan->Add(QFileInfo(name).absoluteFilePath());
     documentSaved(sheet, editor, result.unchanged, name);
     return !editor->Modified();
 }
@@ -830,10 +760,10 @@ void TMainForm::mmSaveAllClick()
     if (m_fileCommands->Defer([this] { mmSaveAllClick(); }))
         return;
     const FileCommands::Running running(*m_fileCommands);
-    for (int i = PageControl1->PageCount() - 1; i >= 0; --i) {
-        if (i >= PageControl1->PageCount())
+    for (int i = m_ui.PageControl1->PageCount() - 1; i >= 0; --i) {
+        if (i >= m_ui.PageControl1->PageCount())
             continue;
-        PageControl1->SetActivePageIndex(i);
+        m_ui.PageControl1->SetActivePageIndex(i);
         saveActive();
     }
 }
@@ -861,9 +791,9 @@ void TMainForm::closeActivePage(bool ask)
     }
     const int index = sheet->PageIndex();
     delete sheet.data();
-    if (PageControl1->PageCount() > 0) {
-        PageControl1->SetActivePageIndex(qMin(index, PageControl1->PageCount() - 1));
-        PageControl1->SelectNextPage(false);
+    if (m_ui.PageControl1->PageCount() > 0) {
+        m_ui.PageControl1->SetActivePageIndex(qMin(index, m_ui.PageControl1->PageCount() - 1));
+        m_ui.PageControl1->SelectNextPage(false);
     }
     UpdateMenus();
 }
@@ -875,7 +805,7 @@ void TMainForm::pmaClosePageClick()
     if (m_fileCommands->Defer([this, sheet] {
             if (!sheet)
                 return;
-            PageControl1->SetActivePage(sheet);
+            m_ui.PageControl1->SetActivePage(sheet);
             pmaClosePageClick();
         }))
         return;
@@ -887,10 +817,10 @@ void TMainForm::mmCloseAllClick()
     if (m_fileCommands->Defer([this] { mmCloseAllClick(); }))
         return;
     const FileCommands::Running running(*m_fileCommands);
-    for (int i = PageControl1->PageCount() - 1; i >= 0; --i) {
-        if (i >= PageControl1->PageCount())
+    for (int i = m_ui.PageControl1->PageCount() - 1; i >= 0; --i) {
+        if (i >= m_ui.PageControl1->PageCount())
             continue;
-        PageControl1->SetActivePageIndex(i);
+        m_ui.PageControl1->SetActivePageIndex(i);
         closeActivePage(true);
     }
 }
@@ -926,14 +856,14 @@ void TMainForm::FormCloseQuery(bool &CanClose)
 {
     const FileCommands::Running running(*m_fileCommands);
     CanClose = true;
-    for (int i = 0; i < PageControl1->PageCount(); ++i) {
-        TTabSheet *sheet = PageControl1->Pages(i);
+    for (int i = 0; i < m_ui.PageControl1->PageCount(); ++i) {
+        TTabSheet *sheet = m_ui.PageControl1->Pages(i);
         TRxRichEdit *editor = EditorOf(sheet);
         if (!editor || !editor->Modified())
             continue;
         switch (MsgBox::confirmYesNoCancel(T("Soubor: ") + sheet->Caption() + T(", byl změněn. Uložit změny?"), this)) {
         case MsgBox::mrYes:
-            PageControl1->SetActivePage(sheet);
+            m_ui.PageControl1->SetActivePage(sheet);
             try {
                 // Unsaved text keeps the window open.
                 if (!saveActive())

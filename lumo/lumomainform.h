@@ -118,29 +118,29 @@ public:
     QString PanelDirectory() const { return m_panelDir; }
     void SetPanelDirectory(const QString &dir);
 
-    // Components with their specified names.
-    TPageControl *PageControl1 = nullptr;
-    TRxRichEdit *editvzor2 = nullptr;
-    QWidget *pnlLEVY = nullptr;
+    // Controls, menus and components by their specified names; the window owns them.
+    TPageControl *PageControl1() const { return m_ui.PageControl1; }
+    TRxRichEdit *editvzor2() const { return m_ui.editvzor2; }
+    QWidget *pnlLEVY() const { return m_ui.pnlLEVY; }
     // The file panel's width as designed.
     static constexpr int kFilePanelWidth = 180;
-    QWidget *pnlDIRS = nullptr;
-    QSplitter *Splitter1 = nullptr;
-    QComboBox *DriveComboBox1 = nullptr;
-    QListWidget *DirectoryListBox1 = nullptr;
-    QListWidget *FileListBox1 = nullptr;
-    TMRUManager *MRUMan = nullptr;
-    TSpeedBar *ToolBar = nullptr;
-    TStatusBar *StatusBar = nullptr;
-    TFormStorage *FormStorage1 = nullptr;
-    TSpellChecker *Speller = nullptr;
-    QMenu *pmActivePage = nullptr;
-    QMenu *pmMAINPAGE = nullptr;
-    QMenu *mmUZIV = nullptr;
-    QMenu *mmLANGUAGE = nullptr;
-    QMenu *mmReopen = nullptr;
-    QMenu *mmFileMenu = nullptr;
-    QMenu *mmEditMenu = nullptr;
+    QWidget *pnlDIRS() const { return m_ui.pnlDIRS; }
+    QSplitter *Splitter1() const { return m_ui.Splitter1; }
+    QComboBox *DriveComboBox1() const { return m_ui.DriveComboBox1; }
+    QListWidget *DirectoryListBox1() const { return m_ui.DirectoryListBox1; }
+    QListWidget *FileListBox1() const { return m_ui.FileListBox1; }
+    TSpeedBar *ToolBar() const { return m_ui.ToolBar; }
+    TStatusBar *StatusBar() const { return m_ui.StatusBar; }
+    TMRUManager *MRUMan() const { return m_components.MRUMan; }
+    TFormStorage *FormStorage1() const { return m_components.FormStorage1; }
+    TSpellChecker *Speller() const { return m_components.Speller; }
+    QMenu *pmActivePage() const { return m_menus.pmActivePage; }
+    QMenu *pmMAINPAGE() const { return m_menus.pmMAINPAGE; }
+    QMenu *mmUZIV() const { return m_menus.mmUZIV; }
+    QMenu *mmLANGUAGE() const { return m_menus.mmLANGUAGE; }
+    QMenu *mmReopen() const { return m_menus.mmReopen; }
+    QMenu *mmFileMenu() const { return m_menus.mmFileMenu; }
+    QMenu *mmEditMenu() const { return m_menus.mmEditMenu; }
 
     // Actions by specified name (mmNew, mmSave, savebutton, pmaFind ...).
     QAction *Action(const QString &name) const;
@@ -162,6 +162,7 @@ private:
     // Shows the tab row's menu for a context-menu request on the tab row; false when the
     // request belongs to a tab (its document's menu) or to the page below the row.
     bool popupTabRowMenu(QObject *watched, const QContextMenuEvent *c);
+    // The menus from the command rows (lumoCommands), every item connected to its handler.
     void buildMenus();
     void buildToolBar();
     void buildFilePanel();
@@ -192,6 +193,36 @@ private:
     void saveLinkedStorage();
     void findNext(bool fromDialog);
 
+    // The window's controls: the document tabs, the template editor, the file panel, the
+    // tool bar and the status bar.
+    struct Controls {
+        TPageControl *PageControl1 = nullptr;
+        TRxRichEdit *editvzor2 = nullptr;
+        QWidget *pnlLEVY = nullptr;
+        QWidget *pnlDIRS = nullptr;
+        QSplitter *Splitter1 = nullptr;
+        QComboBox *DriveComboBox1 = nullptr;
+        QListWidget *DirectoryListBox1 = nullptr;
+        QListWidget *FileListBox1 = nullptr;
+        TSpeedBar *ToolBar = nullptr;
+        TStatusBar *StatusBar = nullptr;
+    } m_ui;
+    // The components without a place on the screen.
+    struct Components {
+        TMRUManager *MRUMan = nullptr;
+        TFormStorage *FormStorage1 = nullptr;
+        TSpellChecker *Speller = nullptr;
+    } m_components;
+    // The menus the window fills or opens itself, built from the command rows (buildMenus).
+    struct Menus {
+        QMenu *pmActivePage = nullptr;
+        QMenu *pmMAINPAGE = nullptr;
+        QMenu *mmUZIV = nullptr;
+        QMenu *mmLANGUAGE = nullptr;
+        QMenu *mmReopen = nullptr;
+        QMenu *mmFileMenu = nullptr;
+        QMenu *mmEditMenu = nullptr;
+    } m_menus;
     int FUntitledCount = 0;
     QPointer<TTabSheet> FNewPage;
     QPointer<TRxRichEdit> FNewEditor;

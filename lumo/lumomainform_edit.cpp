@@ -45,9 +45,9 @@ QString T(const char *text)
 
 void TMainForm::UpdateKeyStatus()
 {
-    StatusBar->SetPanelText(3, TRxRichEdit::Overwriting() ? T("OVR") : T("INS"));
-    StatusBar->SetPanelText(4, KeyState::capsLock() ? T("CAP") : QString());
-    StatusBar->SetPanelText(5, KeyState::numLock() ? T("NUM") : QString());
+    m_ui.StatusBar->SetPanelText(3, TRxRichEdit::Overwriting() ? T("OVR") : T("INS"));
+    m_ui.StatusBar->SetPanelText(4, KeyState::capsLock() ? T("CAP") : QString());
+    m_ui.StatusBar->SetPanelText(5, KeyState::numLock() ? T("NUM") : QString());
 }
 
 void TMainForm::CheckStatus()
@@ -59,16 +59,16 @@ void TMainForm::showCaretPosition(TRxRichEdit *editor)
 {
     if (!editor) {
         for (int panel = 0; panel < 3; ++panel)
-            StatusBar->SetPanelText(panel, QString());
+            m_ui.StatusBar->SetPanelText(panel, QString());
         return;
     }
     const int start = editor->SelStart();
     const int line = editor->LineFromChar(start);
     const int column = start - editor->LineIndex(line);
     const QLocale locale;
-    StatusBar->SetPanelText(0, locale.toString(line + 1));
-    StatusBar->SetPanelText(1, locale.toString(column + 1));
-    StatusBar->SetPanelText(2, locale.toString(start));
+    m_ui.StatusBar->SetPanelText(0, locale.toString(line + 1));
+    m_ui.StatusBar->SetPanelText(1, locale.toString(column + 1));
+    m_ui.StatusBar->SetPanelText(2, locale.toString(start));
 }
 
 void TMainForm::NewRichEditSelectionChange(TRxRichEdit *editor)
@@ -235,7 +235,7 @@ void TMainForm::InvertItem1Click()
 void TMainForm::itmWrapClick()
 {
     QAction *wrap = Action(QStringLiteral("itmWrap"));
-    editvzor2->SetWordWrap(!wrap->isChecked());
+    m_ui.editvzor2->SetWordWrap(!wrap->isChecked());
     if (TRxRichEdit *editor = ActiveEditor())
         editor->SetWordWrap(!wrap->isChecked());
     wrap->setChecked(!wrap->isChecked());
@@ -264,7 +264,7 @@ void TMainForm::mmSpellClick()
     TRxRichEdit *editor = ActiveEditor();
     if (!editor)
         return;
-    RunSpellCommand(Speller, editor, this);
+    RunSpellCommand(m_components.Speller, editor, this);
 }
 
 void TMainForm::mmKonverzeClick()
@@ -282,14 +282,14 @@ void TMainForm::mmTOOLBARClick()
 {
     QAction *a = Action(QStringLiteral("mmTOOLBAR"));
     a->setChecked(!a->isChecked());
-    ToolBar->setVisible(a->isChecked());
+    m_ui.ToolBar->setVisible(a->isChecked());
 }
 
 void TMainForm::mmStatusBarClick()
 {
     QAction *a = Action(QStringLiteral("mmStatusBar"));
     a->setChecked(!a->isChecked());
-    StatusBar->setVisible(a->isChecked());
+    m_ui.StatusBar->setVisible(a->isChecked());
 }
 
 void TMainForm::mmSpeedClick()
@@ -297,76 +297,76 @@ void TMainForm::mmSpeedClick()
     QAction *a = Action(QStringLiteral("mmSpeed"));
     a->setChecked(!a->isChecked());
     m_filePanelWidth = filePanelWidth();
-    pnlLEVY->setVisible(a->isChecked());
-    if (pnlLEVY->isVisible()) {
+    m_ui.pnlLEVY->setVisible(a->isChecked());
+    if (m_ui.pnlLEVY->isVisible()) {
         // Shown again with the width it had (or was given from storage).
-        const int total = Splitter1->sizes().value(0) + Splitter1->sizes().value(1);
-        Splitter1->setSizes({m_filePanelWidth, qMax(100, total - m_filePanelWidth)});
+        const int total = m_ui.Splitter1->sizes().value(0) + m_ui.Splitter1->sizes().value(1);
+        m_ui.Splitter1->setSizes({m_filePanelWidth, qMax(100, total - m_filePanelWidth)});
     }
 }
 
 int TMainForm::filePanelWidth() const
 {
-    return pnlLEVY->isVisibleTo(this) && pnlLEVY->width() > 0 ? pnlLEVY->width() : m_filePanelWidth;
+    return m_ui.pnlLEVY->isVisibleTo(this) && m_ui.pnlLEVY->width() > 0 ? m_ui.pnlLEVY->width() : m_filePanelWidth;
 }
 
 void TMainForm::mmMultiLineClick()
 {
     QAction *a = Action(QStringLiteral("mmMultiLine"));
     a->setChecked(!a->isChecked());
-    PageControl1->SetMultiLine(a->isChecked());
+    m_ui.PageControl1->SetMultiLine(a->isChecked());
 }
 
 void TMainForm::mmZALOZKYClick()
 {
     QAction *a = Action(QStringLiteral("mmZALOZKY"));
     if (a->text() == T("Záložky dole")) {
-        PageControl1->SetTabPosition(TPageControl::tpBottom);
+        m_ui.PageControl1->SetTabPosition(TPageControl::tpBottom);
         a->setText(T("Záložky nahoře"));
     } else {
-        PageControl1->SetTabPosition(TPageControl::tpTop);
+        m_ui.PageControl1->SetTabPosition(TPageControl::tpTop);
         a->setText(T("Záložky dole"));
     }
 }
 
 void TMainForm::mmTOOLEDITClick()
 {
-    TSpeedBarSetupDialog dialog(ToolBar, this);
+    TSpeedBarSetupDialog dialog(m_ui.ToolBar, this);
     dialog.exec();
 }
 
 void TMainForm::zalvpred1Click()
 {
-    if (PageControl1->PageCount() > 0)
-        PageControl1->SelectNextPage(true);
+    if (m_ui.PageControl1->PageCount() > 0)
+        m_ui.PageControl1->SelectNextPage(true);
 }
 
 void TMainForm::zalzpet1Click()
 {
-    if (PageControl1->PageCount() > 0)
-        PageControl1->SelectNextPage(false);
+    if (m_ui.PageControl1->PageCount() > 0)
+        m_ui.PageControl1->SelectNextPage(false);
 }
 
 void TMainForm::Splitter1Moved()
 {
-    DriveComboBox1->setFixedWidth(qMax(20, pnlLEVY->width()));
+    m_ui.DriveComboBox1->setFixedWidth(qMax(20, m_ui.pnlLEVY->width()));
 }
 
 // Stored settings ------------------------------------------------------------------------
 
 void TMainForm::buildStorage()
 {
-    FormStorage1 = new TFormStorage(this);
-    FormStorage1->setObjectName(QStringLiteral("FormStorage1"));
-    FormStorage1->UseRegistry = true;
-    FormStorage1->RegistryKey = LumoSettings::OptionsKey();
-    FormStorage1->IniSection = QStringLiteral("Options");
-    FormStorage1->FormClassName = QStringLiteral("TMainForm");
-    FormStorage1->ReadOnFirstShowOnly = true;
+    m_components.FormStorage1 = new TFormStorage(this);
+    m_components.FormStorage1->setObjectName(QStringLiteral("FormStorage1"));
+    m_components.FormStorage1->UseRegistry = true;
+    m_components.FormStorage1->RegistryKey = LumoSettings::OptionsKey();
+    m_components.FormStorage1->IniSection = QStringLiteral("Options");
+    m_components.FormStorage1->FormClassName = QStringLiteral("TMainForm");
+    m_components.FormStorage1->ReadOnFirstShowOnly = true;
 
     auto checked = [this](const char *name, std::function<void(bool)> apply = {}) {
         QAction *a = Action(QLatin1String(name));
-        FormStorage1->addBoolean(QLatin1String(name) + QStringLiteral("_Checked"), [a] { return a->isChecked(); },
+        m_components.FormStorage1->addBoolean(QLatin1String(name) + QStringLiteral("_Checked"), [a] { return a->isChecked(); },
                                  [a, apply](bool v) {
                                      a->setChecked(v);
                                      if (apply)
@@ -374,52 +374,52 @@ void TMainForm::buildStorage()
                                  });
     };
     auto visible = [this](QWidget *w) {
-        FormStorage1->addBoolean(w->objectName() + QStringLiteral("_Visible"), [this, w] { return w->isVisibleTo(this); },
+        m_components.FormStorage1->addBoolean(w->objectName() + QStringLiteral("_Visible"), [this, w] { return w->isVisibleTo(this); },
                                  [w](bool v) { w->setVisible(v); });
     };
     // The stored wrap state also governs the template editor, or a restored check would
     // disagree with the documents created afterwards.
-    checked("itmWrap", [this](bool v) { editvzor2->SetWordWrap(v); });
+    checked("itmWrap", [this](bool v) { m_ui.editvzor2->SetWordWrap(v); });
     checked("mmStatusBar");
-    visible(StatusBar);
-    FormStorage1->addBoolean(QStringLiteral("PageControl1_MultiLine"), [this] { return PageControl1->MultiLine(); },
+    visible(m_ui.StatusBar);
+    m_components.FormStorage1->addBoolean(QStringLiteral("PageControl1_MultiLine"), [this] { return m_ui.PageControl1->MultiLine(); },
                              [this](bool v) {
-                                 PageControl1->SetMultiLine(v);
+                                 m_ui.PageControl1->SetMultiLine(v);
                                  Action(QStringLiteral("mmMultiLine"))->setChecked(v);
                              });
     // A panel that was not shown has no width of its own (0 in the splitter): it keeps the
     // width it was given, and a stored 0 stands for the designed width.
     // It is given to the splitter once the panel is laid out shown (at the start, or when the
     // panel is first shown), and stays as stored until the user moves the splitter.
-    FormStorage1->addExtent(
-        QStringLiteral("pnlLEVY_Width"), [this] { return pnlLEVY; }, Qt::Horizontal, [this](int w) { m_filePanelWidth = w; },
+    m_components.FormStorage1->addExtent(
+        QStringLiteral("pnlLEVY_Width"), [this] { return m_ui.pnlLEVY; }, Qt::Horizontal, [this](int w) { m_filePanelWidth = w; },
         [this] { return m_filePanelWidth; });
-    visible(pnlLEVY);
+    visible(m_ui.pnlLEVY);
     checked("mmSpeed");
-    FormStorage1->addExtent(QStringLiteral("pnlDIRS_Height"), [this] { return pnlDIRS; }, Qt::Vertical);
-    FormStorage1->addString(
+    m_components.FormStorage1->addExtent(QStringLiteral("pnlDIRS_Height"), [this] { return m_ui.pnlDIRS; }, Qt::Vertical);
+    m_components.FormStorage1->addString(
         QStringLiteral("PageControl1_TabPosition"),
-        [this] { return PageControl1->TabPosition() == TPageControl::tpBottom ? QStringLiteral("tpBottom") : QStringLiteral("tpTop"); },
+        [this] { return m_ui.PageControl1->TabPosition() == TPageControl::tpBottom ? QStringLiteral("tpBottom") : QStringLiteral("tpTop"); },
         [this](const QString &v) {
-            PageControl1->SetTabPosition(v.compare(QStringLiteral("tpBottom"), Qt::CaseInsensitive) == 0
+            m_ui.PageControl1->SetTabPosition(v.compare(QStringLiteral("tpBottom"), Qt::CaseInsensitive) == 0
                                              ? TPageControl::tpBottom
                                              : TPageControl::tpTop);
         });
-    FormStorage1->addInteger(QStringLiteral("DriveComboBox1_Width"), [this] { return DriveComboBox1->width(); },
-                             [this](int w) { DriveComboBox1->setFixedWidth(qMax(20, w)); });
+    m_components.FormStorage1->addInteger(QStringLiteral("DriveComboBox1_Width"), [this] { return m_ui.DriveComboBox1->width(); },
+                             [this](int w) { m_ui.DriveComboBox1->setFixedWidth(qMax(20, w)); });
     checked("mmTOOLBAR");
-    FormStorage1->addFont(
+    m_components.FormStorage1->addFont(
         QStringLiteral("editvzor2_Font"),
-        [this] { return RecordFromFont(editvzor2->font(), QColorToTColor(editvzor2->palette().color(QPalette::Text))); },
+        [this] { return RecordFromFont(m_ui.editvzor2->font(), QColorToTColor(m_ui.editvzor2->palette().color(QPalette::Text))); },
         [this](const TFontRecord &r) {
-            editvzor2->setFont(FontFromRecord(r));
-            QPalette p = editvzor2->palette();
+            m_ui.editvzor2->setFont(FontFromRecord(r));
+            QPalette p = m_ui.editvzor2->palette();
             p.setColor(QPalette::Text, TColorToQColor(r.Color, p));
-            editvzor2->setPalette(p);
+            m_ui.editvzor2->setPalette(p);
         });
-    FormStorage1->addInteger(QStringLiteral("editvzor2_Color"), [this] { return int(QColorToTColor(editvzor2->Color())); },
-                             [this](int c) { editvzor2->SetColor(TColorToQColor(TColor(c), editvzor2->palette())); });
-    visible(ToolBar);
+    m_components.FormStorage1->addInteger(QStringLiteral("editvzor2_Color"), [this] { return int(QColorToTColor(m_ui.editvzor2->Color())); },
+                             [this](int c) { m_ui.editvzor2->SetColor(TColorToQColor(TColor(c), m_ui.editvzor2->palette())); });
+    visible(m_ui.ToolBar);
 }
 
 // The recent files and the tool bar layout are kept in subkeys of the options key, through
@@ -429,22 +429,22 @@ void TMainForm::loadLinkedStorage()
     TRegistry reg(HKEY_CURRENT_USER);
     if (reg.OpenKey(LumoSettings::OptionsKey() + QStringLiteral("\\RecentMenu"), true)) {
         QStringList items;
-        for (int i = 0; i < MRUMan->Capacity; ++i) {
+        for (int i = 0; i < m_components.MRUMan->Capacity; ++i) {
             const QString v = reg.ReadString(QStringLiteral("Item_%1").arg(i));
             if (!v.isEmpty())
                 items << v;
         }
-        MRUMan->Clear();
+        m_components.MRUMan->Clear();
         for (auto it = items.crbegin(); it != items.crend(); ++it)
-            MRUMan->Add(*it);
+            m_components.MRUMan->Add(*it);
     }
     if (reg.OpenKey(LumoSettings::OptionsKey() + QStringLiteral("\\ToolBar"), true)
         && reg.ValueExists(QStringLiteral("Count"))) {
         const QStringList onBar =
             ReadStoredList(reg.GetValueNames(), QStringLiteral("Button"), 0, StoredListCount(reg.ReadString(QStringLiteral("Count"))),
                            [&reg](const QString &key) { return reg.ReadString(key); });
-        for (QAction *a : ToolBar->AllItems())
-            ToolBar->SetOnBar(a, onBar.contains(a->objectName()));
+        for (QAction *a : m_ui.ToolBar->AllItems())
+            m_ui.ToolBar->SetOnBar(a, onBar.contains(a->objectName()));
     }
 }
 
@@ -455,7 +455,7 @@ void TMainForm::saveLinkedStorage()
         const QString recent = LumoSettings::OptionsKey() + QStringLiteral("\\RecentMenu");
         reg.DeleteKey(recent);
         if (reg.OpenKey(recent, true)) {
-            const QStringList items = MRUMan->Strings();
+            const QStringList items = m_components.MRUMan->Strings();
             for (int i = 0; i < items.size(); ++i)
                 reg.WriteString(QStringLiteral("Item_%1").arg(i), items[i]);
         }
@@ -463,8 +463,8 @@ void TMainForm::saveLinkedStorage()
         reg.DeleteKey(bar);
         if (reg.OpenKey(bar, true)) {
             QStringList onBar;
-            for (QAction *a : ToolBar->AllItems())
-                if (ToolBar->IsOnBar(a))
+            for (QAction *a : m_ui.ToolBar->AllItems())
+                if (m_ui.ToolBar->IsOnBar(a))
                     onBar << a->objectName();
             reg.WriteString(QStringLiteral("Count"), QString::number(onBar.size()));
             for (int i = 0; i < onBar.size(); ++i)
@@ -497,7 +497,7 @@ void TMainForm::AddUserTagItem(const QString &caption, const QString &shortcutTe
     // A key another command of the window owns stays with it (both would stop working).
     SetUserItemKey(this, item, key);
     connect(item, &QAction::triggered, this, Guarded([this, index] { usertagClick(index); }));
-    mmUZIV->addAction(item);
+    m_menus.mmUZIV->addAction(item);
     m_userTagItems << item;
 }
 
@@ -506,7 +506,7 @@ void TMainForm::ClearUserTagItems()
     for (QAction *a : std::as_const(m_userTagItems))
         delete a;
     m_userTagItems.clear();
-    mmUZIV->clear();
+    m_menus.mmUZIV->clear();
 }
 
 void TMainForm::usertagClick(int index)

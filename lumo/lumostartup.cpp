@@ -24,7 +24,7 @@ void OpenCommandLineFiles(TMainForm *form, const QStringList &arguments)
             info.refresh();
         }
         const QString full = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
-        form->MRUMan->Add(full);
+        form->MRUMan()->Add(full);
         try {
             form->OpenFileReported(full);
         } catch (const Exception &e) {

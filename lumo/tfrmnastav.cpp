@@ -262,10 +262,10 @@ void TfrmNASTAV::bindStorage()
 
 void TfrmNASTAV::FormCreate()
 {
-    edit_vzor->setFont(m_main->editvzor2->font());
-    edit_vzor->setPalette(m_main->editvzor2->palette());
-    edit_vzor->SetColor(m_main->editvzor2->Color());
-    setColorBox(m_main->editvzor2->Color());
+    edit_vzor->setFont(m_main->editvzor2()->font());
+    edit_vzor->setPalette(m_main->editvzor2()->palette());
+    edit_vzor->SetColor(m_main->editvzor2()->Color());
+    setColorBox(m_main->editvzor2()->Color());
 }
 
 void TfrmNASTAV::setColorBox(const QColor &color)
@@ -486,7 +486,7 @@ void TfrmNASTAV::showKeyOwner()
     const int n = selected();
     const QKeySequence key = n >= 0 ? QKeySequence::fromString(StrHOTKEYS.value(n), QKeySequence::PortableText)
                                     : QKeySequence();
-    QString owner = KeyOwnerName(m_main, key, m_main->mmUZIV->actions());
+    QString owner = KeyOwnerName(m_main, key, m_main->mmUZIV()->actions());
     for (int i = 0; owner.isEmpty() && !key.isEmpty() && i < n; ++i)
         if (QKeySequence::fromString(StrHOTKEYS.value(i), QKeySequence::PortableText) == key)
             owner = lstZNACKY->item(i)->text().remove(u'&');
@@ -545,7 +545,7 @@ void TfrmNASTAV::RxSpeedButton2Click()
 
 void TfrmNASTAV::btnOKClick()
 {
-    TRxRichEdit *tpl = m_main->editvzor2;
+    TRxRichEdit *tpl = m_main->editvzor2();
     tpl->setFont(edit_vzor->font());
     tpl->SetColor(edit_vzor->Color());
     QPalette p = tpl->palette();

@@ -3,67 +3,12 @@
 // own (the row's handler, the window's or an area's), unless its row is marked as having
 // none. A command left unconnected is caught here, which the walk over all commands cannot
 // see (a command that does nothing raises no error).
+#include "actionreceivers.h"
 #include "apptestmain.h"
 #include "commandtable.h"
 #include "orvanesession.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QToolBar>
-
-namespace {
-
-// Reads how many connections a signal of an object has (QObject::receivers is protected).
-struct ReceiverCount : QObject {
-    static int of(const QObject *o, const char *signal)
-    {
-        return static_cast<const ReceiverCount *>(o)->receivers(signal);
-    }
-};
-
-int connections(const QAction *a)
-{
-    return ReceiverCount::of(a, SIGNAL(triggered(bool))) + ReceiverCount::of(a, SIGNAL(toggled(bool)));
-}
-
-// The connections the toolkit itself makes to an action in the places where the window puts
-// it (menus, tool bars, other widgets such as the window for its shortcut): each measured on
-// a plain action, not assumed.
-int toolkitReceivers(const QAction *a)
-{
-    QWidget owner;
-    int menu = 0, bar = 0, widget = 0;
-    {
-        QAction probe;
-        QMenu m(&owner);
-        m.addAction(&probe);
-        menu = connections(&probe);
-    }
-    {
-        QAction probe;
-        QToolBar b(&owner);
-        b.addAction(&probe);
-        bar = connections(&probe);
-    }
-    {
-        QAction probe;
-        QWidget w(&owner);
-        w.addAction(&probe);
-        widget = connections(&probe);
-    }
-    int n = 0;
-    for (const QObject *o : a->associatedObjects()) {
-        if (qobject_cast<const QMenu *>(o))
-            n += menu;
-        else if (qobject_cast<const QToolBar *>(o))
-            n += bar;
-        else if (auto *w = qobject_cast<const QWidget *>(o); w && !qobject_cast<const QToolBar *>(w->parentWidget()))
-            n += widget; // a tool bar's own button is counted with its bar
-    }
-    return n;
-}
-
-} // namespace
 
 class TstCommandHandlers : public QObject
 {
@@ -88,7 +33,7 @@ void TstCommandHandlers::everyCommandHasReceiver()
         QAction *a = f->Command(QString::fromLatin1(c.name));
         QVERIFY2(a, c.name);
         ++checked;
-        const int own = connections(a) - toolkitReceivers(a);
+        const int own = OwnReceivers(a);
         // A drop-down tool button opens its menu: that is its action.
         const bool opensMenu = a->menu() != nullptr;
         if (c.flags & cfNoHandler)

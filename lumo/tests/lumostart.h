@@ -203,7 +203,7 @@ inline bool putOnToolBar(Lumo::TMainForm *w, const QStringList &names)
                   clickButton(dialog, QStringLiteral("OK"));
               });
     for (const QString &n : names)
-        if (!w->ToolBar->IsOnBar(w->Action(n)))
+        if (!w->ToolBar()->IsOnBar(w->Action(n)))
             return false;
     return true;
 }

@@ -30,8 +30,8 @@ QStringList storedButtons()
 QStringList onBar(Lumo::TMainForm *w)
 {
     QStringList names;
-    for (QAction *a : w->ToolBar->AllItems())
-        if (w->ToolBar->IsOnBar(a))
+    for (QAction *a : w->ToolBar()->AllItems())
+        if (w->ToolBar()->IsOnBar(a))
             names << a->objectName();
     return names;
 }
@@ -180,7 +180,7 @@ void TestLumoDamagedSettings::fiveStartsLeaveTheValuesAsTheyWere()
     QVERIFY(s.window());
     if (filePanel) {
         QVERIFY(LumoUser::chooseMenuItem(s.window(), QStringLiteral("mmSpeed")));
-        QTRY_VERIFY(s.window()->pnlLEVY->isVisible());
+        QTRY_VERIFY(s.window()->pnlLEVY()->isVisible());
     }
     const QString hive = TRegistry::storeDir() + QStringLiteral("HKEY_CURRENT_USER.reg");
     QByteArray first;
@@ -189,9 +189,9 @@ void TestLumoDamagedSettings::fiveStartsLeaveTheValuesAsTheyWere()
         if (run > 0) {
             s.restart();
             QVERIFY2(s.window(), qPrintable(QStringLiteral("start %1").arg(run + 1)));
-            QCOMPARE(s.window()->pnlLEVY->isVisible(), filePanel);
+            QCOMPARE(s.window()->pnlLEVY()->isVisible(), filePanel);
             if (filePanel)
-                QTRY_COMPARE(s.window()->pnlLEVY->width(), width);
+                QTRY_COMPARE(s.window()->pnlLEVY()->width(), width);
         }
         s.stop();
         const QByteArray now = TestEnv::readFile(hive);

@@ -47,8 +47,8 @@ namespace {
 QString tabCaptions(TMainForm &f)
 {
     QStringList c;
-    for (int i = 0; i < f.PageControl1->PageCount(); ++i)
-        c << f.PageControl1->Pages(i)->Caption();
+    for (int i = 0; i < f.PageControl1()->PageCount(); ++i)
+        c << f.PageControl1()->Pages(i)->Caption();
     return c.join(QLatin1Char(','));
 }
 
@@ -99,9 +99,9 @@ void closeActive(TMainForm &f)
 // The user clicks the tab of page `index`, then into its text, and types `text` there.
 void typeInto(TMainForm &f, int index, const QString &text)
 {
-    QTabBar *bar = f.PageControl1->tabBar();
+    QTabBar *bar = f.PageControl1()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    QTRY_COMPARE(f.PageControl1->currentIndex(), index);
+    QTRY_COMPARE(f.PageControl1()->currentIndex(), index);
     TRxRichEdit *e = f.ActiveEditor();
     QVERIFY(e);
     QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
@@ -122,11 +122,11 @@ void TestLumoDocuments::firstShowOpensUntitledOne()
     QVERIFY(run.window());
     TMainForm &f = *run.window();
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1"));
-    QCOMPARE(f.PageControl1->Pages(0)->Hint(), QStringLiteral("bezejmenný1"));
+    QCOMPARE(f.PageControl1()->Pages(0)->Hint(), QStringLiteral("bezejmenný1"));
     QVERIFY(f.ActiveEditor());
     QVERIFY(!f.ActiveEditor()->Modified());
     // New editors copy the template's look and always take tabs and both scroll bars.
-    QCOMPARE(f.ActiveEditor()->font(), f.editvzor2->font());
+    QCOMPARE(f.ActiveEditor()->font(), f.editvzor2()->font());
     QVERIFY(f.ActiveEditor()->WantTabs());
     QCOMPARE(f.ActiveEditor()->ScrollBars(), TRxRichEdit::ssBoth);
 }
@@ -138,7 +138,7 @@ void TestLumoDocuments::untitledNumbersNeverReused()
     QVERIFY(run.window());
     TMainForm &f = *run.window();
     closeActive(f);
-    QCOMPARE(f.PageControl1->PageCount(), 0);
+    QCOMPARE(f.PageControl1()->PageCount(), 0);
     LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
     LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný2,bezejmenný3"));
@@ -158,17 +158,17 @@ void TestLumoDocuments::openMissingFileNotifies()
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     closeActive(f);
-    QCOMPARE(f.PageControl1->PageCount(), 1);
+    QCOMPARE(f.PageControl1()->PageCount(), 1);
     QVERIFY(QFile::remove(missing));
     QAction *entry = nullptr;
-    QVERIFY(LumoUser::openMenu(&f, f.mmReopen));
-    for (QAction *a : f.mmReopen->actions())
+    QVERIFY(LumoUser::openMenu(&f, f.mmReopen()));
+    for (QAction *a : f.mmReopen()->actions())
         if (a->text().endsWith(QLatin1Char(' ') + missing))
             entry = a;
     QVERIFY(entry);
-    QVERIFY(LumoUser::chooseInMenu(true, f.mmReopen, entry));
+    QVERIFY(LumoUser::chooseInMenu(true, f.mmReopen(), entry));
     QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral("File '%1' does not exist").arg(missing)});
-    QCOMPARE(f.PageControl1->PageCount(), 1);
+    QCOMPARE(f.PageControl1()->PageCount(), 1);
     QVERIFY(!QFile::exists(missing));
 }
 
@@ -180,11 +180,11 @@ void TestLumoDocuments::openCancelledAddsNothing()
     TMainForm &f = *run.window();
     LumoUser::key(&f, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(dialogs.proposals.size(), 1);
-    QCOMPARE(f.PageControl1->PageCount(), 1);
+    QCOMPARE(f.PageControl1()->PageCount(), 1);
     // The window is the active one again once the dialog has gone (the window manager's part).
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    QVERIFY(f.MRUMan->Strings().isEmpty());
+    QVERIFY(f.MRUMan()->Strings().isEmpty());
 
     const QString a = TestEnv::writeFile(run.env.root() + QStringLiteral("/a.txt"), "jedna\r\ndv\xec\r\n");
     dialogs.answers << a;
@@ -193,7 +193,7 @@ void TestLumoDocuments::openCancelledAddsNothing()
     QCOMPARE(dialogs.stuck, 0);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt"));
     QCOMPARE(f.ActiveEditor()->Text(), QStringLiteral("jedna\ndvě\n"));
-    QCOMPARE(f.MRUMan->Strings(), QStringList{a});
+    QCOMPARE(f.MRUMan()->Strings(), QStringList{a});
 }
 
 void TestLumoDocuments::saveOpenedFileWritesBack()
@@ -239,7 +239,7 @@ void TestLumoDocuments::saveUntitledGoesThroughSaveAs()
     QCOMPARE(TestEnv::readFile(target + QStringLiteral(".txt")), QByteArray("text"));
     QCOMPARE(f.ActiveSheet()->Caption(), QStringLiteral("novy.txt"));
     QCOMPARE(f.ActiveEditor()->Hint(), target + QStringLiteral(".txt"));
-    QCOMPARE(f.MRUMan->Strings().value(0), target + QStringLiteral(".txt"));
+    QCOMPARE(f.MRUMan()->Strings().value(0), target + QStringLiteral(".txt"));
     // Save As again proposes the earlier name with the extension "Txt".
     QVERIFY(LumoUser::chooseMenuItem(&f, QStringLiteral("mmSaveAs")));
     QTRY_COMPARE(dialogs.proposals.size(), 2);
@@ -314,7 +314,7 @@ void TestLumoDocuments::closeAsksAndSelectsPrevious()
     typeInto(f, 1, QStringLiteral("x"));
     boxes.rest = MsgBox::mrCancel;
     closeActive(f);
-    QCOMPARE(f.PageControl1->PageCount(), 3);
+    QCOMPARE(f.PageControl1()->PageCount(), 3);
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Soubor bezejmenný2, byl změněn. Uložit změny?")});
     boxes.rest = MsgBox::mrNo;
     closeActive(f);
@@ -335,7 +335,7 @@ void TestLumoDocuments::closeYesWithCancelledSaveAsKeepsTab()
     // "Ano" asked for a name and the Save As dialog was cancelled.
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(dialogs.proposals.size(), 1);
-    QCOMPARE(f.PageControl1->PageCount(), 1);
+    QCOMPARE(f.PageControl1()->PageCount(), 1);
     QCOMPARE(f.ActiveEditor()->Text(), QStringLiteral("důležité"));
     boxes.rest = MsgBox::mrNo;
 }
@@ -374,7 +374,7 @@ void TestLumoDocuments::filePanelOpensSelected()
     QVERIFY(run.window());
     TMainForm &f = *run.window();
     // The user goes into the folder "panel" in the folder list (its row, then Return).
-    QListWidget *folders = f.DirectoryListBox1;
+    QListWidget *folders = f.DirectoryListBox1();
     int row = -1;
     for (int i = 0; i < folders->count(); ++i)
         if (folders->item(i)->data(Qt::UserRole).toString() == dir)
@@ -382,9 +382,9 @@ void TestLumoDocuments::filePanelOpensSelected()
     QVERIFY(row >= 0);
     LumoUser::clickRow(folders, row);
     QTest::keyClick(folders, Qt::Key_Return);
-    QTRY_COMPARE(f.FileListBox1->count(), 4);
+    QTRY_COMPARE(f.FileListBox1()->count(), 4);
     // a, b and d chosen with the mouse (Ctrl adds to the choice), then Return.
-    QListWidget *files = f.FileListBox1;
+    QListWidget *files = f.FileListBox1();
     LumoUser::clickRow(files, 0);
     for (int i : {1, 3})
         QTest::mouseClick(files->viewport(), Qt::LeftButton, Qt::ControlModifier, files->visualItemRect(files->item(i)).center());
@@ -392,7 +392,7 @@ void TestLumoDocuments::filePanelOpensSelected()
     QTest::keyClick(files, Qt::Key_Return);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt,b.txt,d.txt"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Orvane Lumo - ") + dir + QStringLiteral("/d.txt"));
-    QCOMPARE(f.MRUMan->Strings().value(0), dir + QStringLiteral("/d.txt"));
+    QCOMPARE(f.MRUMan()->Strings().value(0), dir + QStringLiteral("/d.txt"));
 }
 
 void TestLumoDocuments::realDialogsOpenAndSave()
@@ -423,7 +423,7 @@ void TestLumoDocuments::realDialogsOpenAndSave()
     // Two files chosen: the first one opens.
     LumoUser::key(&f, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(tabCaptions(f), QStringLiteral("bezejmenný1,a.txt"));
-    QCOMPARE(f.MRUMan->Strings(), QStringList{a});
+    QCOMPARE(f.MRUMan()->Strings(), QStringList{a});
     // The window is the active one again once the dialog has gone (the window manager's part).
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -446,12 +446,12 @@ void TestLumoDocuments::updateMenusWithoutDocuments()
     for (const char *n : {"mmFind", "mmFindAgain", "mmReplace", "mmPrint", "mmClose", "mmCloseAll", "mmSave",
                           "savebutton", "mmSaveAll", "mmSaveAs", "pmaFind", "pmaReplace"})
         QVERIFY2(!f.Action(QLatin1String(n))->isEnabled(), n);
-    QVERIFY(!f.mmEditMenu->isEnabled());
+    QVERIFY(!f.mmEditMenu()->isEnabled());
     QVERIFY(f.Action(QStringLiteral("mmNew"))->isEnabled());
     // The keys of commands on the active document do nothing without one.
     LumoUser::key(&f, Qt::Key_S, Qt::ControlModifier);
     LumoUser::key(&f, Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(f.PageControl1->PageCount(), 0);
+    QCOMPARE(f.PageControl1()->PageCount(), 0);
     QVERIFY(boxes.shown.isEmpty());
     LumoUser::key(&f, Qt::Key_N, Qt::ControlModifier);
     for (const char *n : {"mmSave", "savebutton", "pmaFind"})
@@ -464,13 +464,13 @@ void TestLumoDocuments::fileMenuGreysSaveOnlyWhileShown()
     LumoStart run;
     QVERIFY(run.window());
     TMainForm &f = *run.window();
-    QVERIFY(LumoUser::openMenu(&f, f.mmFileMenu));
+    QVERIFY(LumoUser::openMenu(&f, f.mmFileMenu()));
     QVERIFY(!f.Action(QStringLiteral("mmSave"))->isEnabled());
     LumoUser::closeMenus();
-    QTRY_VERIFY(!f.mmFileMenu->isVisible());
+    QTRY_VERIFY(!f.mmFileMenu()->isVisible());
     QVERIFY(f.Action(QStringLiteral("mmSave"))->isEnabled());
     typeInto(f, 0, QStringLiteral("x"));
-    QVERIFY(LumoUser::openMenu(&f, f.mmFileMenu));
+    QVERIFY(LumoUser::openMenu(&f, f.mmFileMenu()));
     QVERIFY(f.Action(QStringLiteral("mmSave"))->isEnabled());
     LumoUser::closeMenus();
     boxes.rest = MsgBox::mrNo;

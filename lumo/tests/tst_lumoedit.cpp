@@ -133,26 +133,26 @@ void TestLumoEdit::statusBarShowsCaret()
     TRxRichEdit *e = f.ActiveEditor();
     e->SetText(QStringLiteral("x"));
     e->SetText(QString());
-    QCOMPARE(f.StatusBar->PanelText(0), QStringLiteral("1"));
-    QCOMPARE(f.StatusBar->PanelText(1), QStringLiteral("1"));
-    QCOMPARE(f.StatusBar->PanelText(2), QStringLiteral("0"));
+    QCOMPARE(f.StatusBar()->PanelText(0), QStringLiteral("1"));
+    QCOMPARE(f.StatusBar()->PanelText(1), QStringLiteral("1"));
+    QCOMPARE(f.StatusBar()->PanelText(2), QStringLiteral("0"));
     e->SetText(QString(1500, QLatin1Char('a')) + QStringLiteral("\nabc"));
     e->SetSelStart(1503);
-    QCOMPARE(f.StatusBar->PanelText(0), QStringLiteral("2"));
-    QCOMPARE(f.StatusBar->PanelText(1), QStringLiteral("3"));
-    QCOMPARE(f.StatusBar->PanelText(2), QStringLiteral("1\u00a0503"));
+    QCOMPARE(f.StatusBar()->PanelText(0), QStringLiteral("2"));
+    QCOMPARE(f.StatusBar()->PanelText(1), QStringLiteral("3"));
+    QCOMPARE(f.StatusBar()->PanelText(2), QStringLiteral("1\u00a0503"));
     // The pointer over the status bar (switched on) shows its hint.
     QVERIFY(chooseMenuItem(&f, QStringLiteral("mmStatusBar")));
-    QVERIFY(f.StatusBar->isVisible());
+    QVERIFY(f.StatusBar()->isVisible());
     QTest::mouseMove(e, e->rect().center());
-    QTest::mouseMove(f.StatusBar, f.StatusBar->rect().center());
-    QTRY_COMPARE(f.StatusBar->PanelText(6), QStringLiteral("Řádek, Sloupec, Pozice, Vkládat/Přepisovat, CapsLock, NumLock, Cesta k souboru"));
+    QTest::mouseMove(f.StatusBar(), f.StatusBar()->rect().center());
+    QTRY_COMPARE(f.StatusBar()->PanelText(6), QStringLiteral("Řádek, Sloupec, Pozice, Vkládat/Přepisovat, CapsLock, NumLock, Cesta k souboru"));
     // Insert switches between inserting and overwriting; the panel follows.
-    QTRY_COMPARE(f.StatusBar->PanelText(3), QStringLiteral("INS"));
+    QTRY_COMPARE(f.StatusBar()->PanelText(3), QStringLiteral("INS"));
     QTest::keyClick(e, Qt::Key_Insert);
-    QTRY_COMPARE(f.StatusBar->PanelText(3), QStringLiteral("OVR"));
+    QTRY_COMPARE(f.StatusBar()->PanelText(3), QStringLiteral("OVR"));
     QTest::keyClick(e, Qt::Key_Insert);
-    QTRY_COMPARE(f.StatusBar->PanelText(3), QStringLiteral("INS"));
+    QTRY_COMPARE(f.StatusBar()->PanelText(3), QStringLiteral("INS"));
     e->SetModified(false);
 }
 
@@ -252,23 +252,23 @@ void TestLumoEdit::tabPositionFollowsCaption()
     QVERIFY(run.window());
     TMainForm &f = *run.window();
     QAction *a = f.Action(QStringLiteral("mmZALOZKY"));
-    QVERIFY(choosePopupItem(f.pmMAINPAGE, a, f.PageControl1));
-    QCOMPARE(f.PageControl1->TabPosition(), TPageControl::tpBottom);
+    QVERIFY(choosePopupItem(f.pmMAINPAGE(), a, f.PageControl1()));
+    QCOMPARE(f.PageControl1()->TabPosition(), TPageControl::tpBottom);
     QCOMPARE(a->text(), QStringLiteral("Záložky nahoře"));
-    QVERIFY(choosePopupItem(f.pmMAINPAGE, a, f.PageControl1));
-    QCOMPARE(f.PageControl1->TabPosition(), TPageControl::tpTop);
-    QVERIFY(choosePopupItem(f.pmMAINPAGE, a, f.PageControl1));
-    QCOMPARE(f.PageControl1->TabPosition(), TPageControl::tpBottom);
+    QVERIFY(choosePopupItem(f.pmMAINPAGE(), a, f.PageControl1()));
+    QCOMPARE(f.PageControl1()->TabPosition(), TPageControl::tpTop);
+    QVERIFY(choosePopupItem(f.pmMAINPAGE(), a, f.PageControl1()));
+    QCOMPARE(f.PageControl1()->TabPosition(), TPageControl::tpBottom);
     // The caption decides, not the position: with tabs already at the bottom (as restored
     // from the settings at the next start), the first use leaves them there.
     run.restart();
     TMainForm *g = run.window();
     QVERIFY(g);
-    QCOMPARE(g->PageControl1->TabPosition(), TPageControl::tpBottom);
+    QCOMPARE(g->PageControl1()->TabPosition(), TPageControl::tpBottom);
     a = g->Action(QStringLiteral("mmZALOZKY"));
     QCOMPARE(a->text(), QStringLiteral("Záložky dole"));
-    QVERIFY(choosePopupItem(g->pmMAINPAGE, a, g->PageControl1));
-    QCOMPARE(g->PageControl1->TabPosition(), TPageControl::tpBottom);
+    QVERIFY(choosePopupItem(g->pmMAINPAGE(), a, g->PageControl1()));
+    QCOMPARE(g->PageControl1()->TabPosition(), TPageControl::tpBottom);
     QCOMPARE(a->text(), QStringLiteral("Záložky nahoře"));
 }
 
@@ -330,11 +330,11 @@ void TestLumoEdit::tabSwitching()
     TMainForm &f = *run.window();
     QTest::keyClick(f.ActiveEditor(), Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(f.ActiveEditor(), Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(f.PageControl1->ActivePageIndex(), 2);
+    QCOMPARE(f.PageControl1()->ActivePageIndex(), 2);
     QTest::keyClick(f.ActiveEditor(), Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(f.PageControl1->ActivePageIndex(), 0);
+    QCOMPARE(f.PageControl1()->ActivePageIndex(), 0);
     QTest::keyClick(f.ActiveEditor(), Qt::Key_Tab, Qt::ShiftModifier | Qt::ControlModifier);
-    QCOMPARE(f.PageControl1->ActivePageIndex(), 2);
+    QCOMPARE(f.PageControl1()->ActivePageIndex(), 2);
 }
 
 void TestLumoEdit::charsetConversion()

@@ -99,7 +99,7 @@ void TestLumoHive::bytesThatAreNoUtf8Survive()
     }
     QVERIFY(s.window());
     // The user tag stored in windows-1250 is in the menu.
-    QCOMPARE(s.window()->mmUZIV->actions().size(), 1);
+    QCOMPARE(s.window()->mmUZIV()->actions().size(), 1);
     if (switchWrap)
         QVERIFY(LumoUser::chooseMenuItem(s.window(), QStringLiteral("itmWrap")));
     s.stop();

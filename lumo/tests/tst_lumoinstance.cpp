@@ -61,8 +61,8 @@ int runSecond(const QStringList &args, const QString &workDir)
 QStringList captions(TMainForm &f)
 {
     QStringList c;
-    for (int i = 0; i < f.PageControl1->PageCount(); ++i)
-        c << f.PageControl1->Pages(i)->Caption();
+    for (int i = 0; i < f.PageControl1()->PageCount(); ++i)
+        c << f.PageControl1()->Pages(i)->Caption();
     return c;
 }
 } // namespace
@@ -91,7 +91,7 @@ void TestLumoInstance::secondStartHandsOverFirstFileOnly()
     QCOMPARE(runSecond(arguments, work), 0);
     QCOMPARE(captions(*window), (QStringList{QStringLiteral("bezejmenný1"), arguments.first()}));
     QCOMPARE(window->ActiveEditor()->Text(), arguments.first() + QStringLiteral("í"));
-    QCOMPARE(window->PageControl1->ActivePage()->Hint(), work + u'/' + arguments.first());
+    QCOMPARE(window->PageControl1()->ActivePage()->Hint(), work + u'/' + arguments.first());
     QTRY_VERIFY(!window->isMinimized());
     QTRY_VERIFY(window->isActiveWindow());
 }
@@ -105,7 +105,7 @@ void TestLumoInstance::secondStartWithoutArgumentsOnlyActivates()
     QCOMPARE(runSecond({}, running.env.root()), 0);
     QTRY_VERIFY(!window->isMinimized());
     QTRY_VERIFY(window->isActiveWindow());
-    QCOMPARE(window->PageControl1->PageCount(), 1);
+    QCOMPARE(window->PageControl1()->PageCount(), 1);
 }
 
 void TestLumoInstance::handedOverMissingFileIsReported()
@@ -119,7 +119,7 @@ void TestLumoInstance::handedOverMissingFileIsReported()
     QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral("File '%1' does not exist").arg(missing)});
     // The second start does not create it.
     QVERIFY(!QFile::exists(missing));
-    QCOMPARE(window->PageControl1->PageCount(), 1);
+    QCOMPARE(window->PageControl1()->PageCount(), 1);
 }
 
 void TestLumoInstance::runningProgramIsFoundByAnotherStart()
@@ -167,7 +167,7 @@ void TestLumoInstance::commandLineFilesOpenAfterUntitled()
     QCOMPARE(captions(*window), (QStringList{QStringLiteral("bezejmenný1"), QStringLiteral("a.txt"), QStringLiteral("novy.txt")}));
     QVERIFY(QFileInfo(created).isFile());
     QCOMPARE(QFileInfo(created).size(), 0);
-    QCOMPARE(window->MRUMan->Strings(), (QStringList{created, existing}));
+    QCOMPARE(window->MRUMan()->Strings(), (QStringList{created, existing}));
     QVERIFY(boxes.shown.isEmpty());
     // A file that cannot be created ends the start-up with the error.
     const QString blocker = TestEnv::writeFile(run.env.root() + QStringLiteral("/soubor"), "x");

@@ -28,7 +28,7 @@ private:
     static QString fileMenu(LumoStart &s) { return s.window()->menuBar()->actions().value(0)->text(); }
     static QAction *languageItem(LumoStart &s, const QString &name)
     {
-        QMenu *menu = s.window()->mmLANGUAGE;
+        QMenu *menu = s.window()->mmLANGUAGE();
         if (!LumoUser::openMenu(s.window(), menu))
             return nullptr;
         QAction *item = menu->findChild<QAction *>(name);
@@ -59,9 +59,9 @@ void TestLumoLanguage::withoutModulesTheMenuIsDisabled()
     s.restart();
     Lumo::TMainForm *f = s.window();
     QVERIFY(f);
-    QVERIFY(f->mmLANGUAGE);
+    QVERIFY(f->mmLANGUAGE());
     // No module ships beside the program: the item offers nothing to choose.
-    QVERIFY(!f->mmLANGUAGE->menuAction()->isEnabled());
+    QVERIFY(!f->mmLANGUAGE()->menuAction()->isEnabled());
 }
 
 void TestLumoLanguage::languageAtStart_data()
@@ -114,7 +114,7 @@ void TestLumoLanguage::menuChoosesTheLanguageOfTheNextStart()
 {
     LumoStart s;
     ScriptedBoxes boxes;
-    QMenu *menu = s.window()->mmLANGUAGE;
+    QMenu *menu = s.window()->mmLANGUAGE();
     QVERIFY(menu->menuAction()->isEnabled());
     QVERIFY(LumoUser::openMenu(s.window(), menu));
     QCOMPARE(menu->actions().size(), 2);

@@ -52,7 +52,7 @@ TRxRichEdit *TstLumoLargeFiles::openLarge(LumoStart &run)
     // The window is the active one again once the dialog has gone.
     if (!QTest::qWaitForWindowActive(w))
         return nullptr;
-    if (w->PageControl1->PageCount() != 2 || w->ActiveSheet()->Caption() != QLatin1String("velky.txt"))
+    if (w->PageControl1()->PageCount() != 2 || w->ActiveSheet()->Caption() != QLatin1String("velky.txt"))
         return nullptr;
     return w->ActiveEditor();
 }
@@ -145,7 +145,7 @@ void TstLumoLargeFiles::closingDuringLoadLosesNothing()
         QVERIFY(LumoUser::openMenu(w, QStringLiteral("&Soubor")));
         w->findChild<QAction *>(QStringLiteral("mmClose"))->trigger();
         QVERIFY(!e);
-        QCOMPARE(w->PageControl1->PageCount(), 1);
+        QCOMPARE(w->PageControl1()->PageCount(), 1);
         QVERIFY(w->ActiveEditor()->Text().isEmpty());
     }
     // The load ends with its document (the tab's editor is destroyed) or runs to its end in
@@ -176,7 +176,7 @@ SaveWhileAnsweringDriver TstLumoLargeFiles::driver(LumoStart &run)
     // desktop gives it back to the window when the menu closes.
     orvlumo.closeDocument = [w] { w->Action(QStringLiteral("mmClose"))->trigger(); };
     orvlumo.closeWindow = [w] { w->close(); };
-    orvlumo.documents = [w] { return w->PageControl1->PageCount(); };
+    orvlumo.documents = [w] { return w->PageControl1()->PageCount(); };
     orvlumo.shown = [w] { return w->isVisible(); };
     return orvlumo;
 }

@@ -155,10 +155,10 @@ void TestLumoSettings::userTagMenuStopsAtGap()
     });
     TMainForm *f = run.window();
     QVERIFY(f);
-    QVERIFY(openMenu(f, f->mmUZIV));
-    QCOMPARE(menuCaptions(f->mmUZIV), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    QCOMPARE(f->mmUZIV->actions().at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+K")));
-    QVERIFY(f->mmUZIV->actions().at(1)->shortcut().isEmpty());
+    QVERIFY(openMenu(f, f->mmUZIV()));
+    QCOMPARE(menuCaptions(f->mmUZIV()), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(f->mmUZIV()->actions().at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+K")));
+    QVERIFY(f->mmUZIV()->actions().at(1)->shortcut().isEmpty());
     closeMenus();
 }
 
@@ -198,7 +198,7 @@ void TestLumoSettings::userTagWrapsSelection()
     TRxRichEdit *e = f->ActiveEditor();
     e->SetText(QStringLiteral("Pes štěká hlasitě"));
     e->Select(selStart, selLength);
-    QVERIFY(chooseMenuItem(f, f->mmUZIV->actions().value(tag)));
+    QVERIFY(chooseMenuItem(f, f->mmUZIV()->actions().value(tag)));
     QCOMPARE(e->Text(), text);
     QCOMPARE(e->SelStart(), caret);
     QCOMPARE(e->SelLength(), 0);
@@ -215,7 +215,7 @@ void TestLumoSettings::windowSettingsRoundTrip()
         QVERIFY(chooseMenuItem(f, QStringLiteral("mmStatusBar")));
         QVERIFY(chooseMenuItem(f, QStringLiteral("mmSpeed")));
         QVERIFY(chooseMenuItem(f, QStringLiteral("itmWrap")));
-        QVERIFY(choosePopupItem(f->pmMAINPAGE, f->Action(QStringLiteral("mmZALOZKY")), f->PageControl1));
+        QVERIFY(choosePopupItem(f->pmMAINPAGE(), f->Action(QStringLiteral("mmZALOZKY")), f->PageControl1()));
         Dialogs dialogs;
         dialogs.answers << QStringList{recent};
         QVERIFY(chooseMenuItem(f, QStringLiteral("mmOpen")));
@@ -232,15 +232,15 @@ void TestLumoSettings::windowSettingsRoundTrip()
     TMainForm *g = run.window();
     QVERIFY(g);
     QVERIFY(g->Action(QStringLiteral("mmStatusBar"))->isChecked());
-    QVERIFY(g->StatusBar->isVisible());
-    QVERIFY(g->pnlLEVY->isVisible());
+    QVERIFY(g->StatusBar()->isVisible());
+    QVERIFY(g->pnlLEVY()->isVisible());
     QVERIFY(!g->Action(QStringLiteral("itmWrap"))->isChecked());
     QVERIFY(!g->ActiveEditor()->WordWrap());
-    QCOMPARE(g->PageControl1->TabPosition(), TPageControl::tpBottom);
-    QCOMPARE(g->MRUMan->Strings(), QStringList{recent});
-    QVERIFY(g->ToolBar->IsOnBar(g->Action(QStringLiteral("SpeedItem29"))));
-    QVERIFY(g->ToolBar->IsOnBar(g->Action(QStringLiteral("SpeedItem1"))));
-    QVERIFY(!g->ToolBar->IsOnBar(g->Action(QStringLiteral("SpeedItem4"))));
+    QCOMPARE(g->PageControl1()->TabPosition(), TPageControl::tpBottom);
+    QCOMPARE(g->MRUMan()->Strings(), QStringList{recent});
+    QVERIFY(g->ToolBar()->IsOnBar(g->Action(QStringLiteral("SpeedItem29"))));
+    QVERIFY(g->ToolBar()->IsOnBar(g->Action(QStringLiteral("SpeedItem1"))));
+    QVERIFY(!g->ToolBar()->IsOnBar(g->Action(QStringLiteral("SpeedItem4"))));
 }
 
 void TestLumoSettings::startDirWrittenByExitOnly()
@@ -290,16 +290,16 @@ void TestLumoSettings::dialogEditsTagsAndStoresOnStorno()
     // Storno stores the lists but leaves the menu as it was until the next start.
     QCOMPARE(readList(LumoSettings::NamesList), (QStringList{QStringLiteral("Odst."), QStringLiteral("[Název]")}));
     QCOMPARE(readList(LumoSettings::EndList), (QStringList{QStringLiteral("</p>"), QString()}));
-    QCOMPARE(menuCaptions(f->mmUZIV), (QStringList{QStringLiteral("Tučně"), QStringLiteral("Odstavec")}));
+    QCOMPARE(menuCaptions(f->mmUZIV()), (QStringList{QStringLiteral("Tučně"), QStringLiteral("Odstavec")}));
     // The old first item now inserts the texts stored at its index.
     TRxRichEdit *e = f->ActiveEditor();
     e->SetText(QStringLiteral("x"));
     e->Select(0, 1);
-    QVERIFY(chooseMenuItem(f, f->mmUZIV->actions().at(0)));
+    QVERIFY(chooseMenuItem(f, f->mmUZIV()->actions().at(0)));
     QCOMPARE(e->Text(), QStringLiteral("<p>\nx</p>"));
     e->SetModified(false);
     run.restart();
-    QCOMPARE(menuCaptions(run.window()->mmUZIV), (QStringList{QStringLiteral("Odst."), QStringLiteral("[Název]")}));
+    QCOMPARE(menuCaptions(run.window()->mmUZIV()), (QStringList{QStringLiteral("Odst."), QStringLiteral("[Název]")}));
 }
 
 void TestLumoSettings::okWithEmptyListKeepsMenu()
@@ -316,13 +316,13 @@ void TestLumoSettings::okWithEmptyListKeepsMenu()
         QCOMPARE(d->lstZNACKY->count(), 0);
         QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });
-    QCOMPARE(menuCaptions(f->mmUZIV).size(), 2);
+    QCOMPARE(menuCaptions(f->mmUZIV()).size(), 2);
     withDialog(f, [](TfrmNASTAV *d) {
         showPageOf(d, d->RxSpeedButton1);
         QTest::mouseClick(d->RxSpeedButton1, Qt::LeftButton);
         QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });
-    QCOMPARE(menuCaptions(f->mmUZIV), QStringList{QStringLiteral("[Název]")});
+    QCOMPARE(menuCaptions(f->mmUZIV()), QStringList{QStringLiteral("[Název]")});
 }
 
 void TestLumoSettings::okAppliesFontToTemplateAndActive()
@@ -341,7 +341,7 @@ void TestLumoSettings::okAppliesFontToTemplateAndActive()
         pickRow(d->cmbColor, 11); // žlutá
         QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });
-    QCOMPARE(f->editvzor2->Color(), QColor(255, 255, 0));
+    QCOMPARE(f->editvzor2()->Color(), QColor(255, 255, 0));
     QCOMPARE(f->ActiveEditor()->Color(), QColor(255, 255, 0));
     QCOMPARE(f->ActiveEditor()->font().pointSize(), 8);
     QCOMPARE(other->font(), before);
@@ -354,7 +354,7 @@ void TestLumoSettings::okAppliesFontToTemplateAndActive()
         pickRow(d->cmbColor, 9);
         QTest::mouseClick(d->btnSTORNO, Qt::LeftButton);
     });
-    QCOMPARE(f->editvzor2->Color(), QColor(255, 255, 0));
+    QCOMPARE(f->editvzor2()->Color(), QColor(255, 255, 0));
 }
 
 void TestLumoSettings::hotKeyWithoutModifierGetsAlt()
@@ -373,7 +373,7 @@ void TestLumoSettings::hotKeyWithoutModifierGetsAlt()
         QTRY_COMPARE(d->StrHOTKEYS.value(1), QStringLiteral("Alt+Q"));
         QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });
-    QCOMPARE(f->mmUZIV->actions().at(1)->shortcut(), QKeySequence(QStringLiteral("Alt+Q")));
+    QCOMPARE(f->mmUZIV()->actions().at(1)->shortcut(), QKeySequence(QStringLiteral("Alt+Q")));
 }
 
 // A user tag whose key "Vybr&at vše" owns (Ctrl+A): the key stays with the command, which
@@ -383,7 +383,7 @@ void TestLumoSettings::userKeyOwnedByCommand()
     LumoStart run([](TestEnv &) { seedTag(QStringLiteral("Ctrl+A")); });
     TMainForm *f = run.window();
     QVERIFY(f);
-    QCOMPARE(f->mmUZIV->actions().at(0)->shortcut(), QKeySequence());
+    QCOMPARE(f->mmUZIV()->actions().at(0)->shortcut(), QKeySequence());
     TRxRichEdit *e = focusedEditor(f, 0);
     QVERIFY(e);
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
@@ -433,7 +433,7 @@ void TestLumoSettings::backspaceClearsHotKey()
     });
     QCOMPARE(shown, QKeySequence());
     QCOMPARE(readList(LumoSettings::HotkeysList), QStringList{QString()});
-    QCOMPARE(f->mmUZIV->actions().at(0)->shortcut(), QKeySequence());
+    QCOMPARE(f->mmUZIV()->actions().at(0)->shortcut(), QKeySequence());
 }
 
 void TestLumoSettings::makeLink()

@@ -42,7 +42,7 @@ void TestLumoSpell::f7ChecksTheDocument()
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_F7);
     QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
-    TSpellerDialog2 *dialog = w->Speller->Dialog();
+    TSpellerDialog2 *dialog = w->Speller()->Dialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(editor->SelText(), QStringLiteral("prilis"));
     dialog->CancelButton->click();
@@ -74,7 +74,7 @@ void TestLumoSpell::dialogTitleInTheLanguage()
     TMainForm *w = run.window();
     QVERIFY(w);
     QTest::keyClick(w->ActiveEditor(), Qt::Key_F7);
-    TSpellerDialog2 *dialog = w->Speller->Dialog();
+    TSpellerDialog2 *dialog = w->Speller()->Dialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), title);
     dialog->CancelButton->click();
@@ -89,7 +89,7 @@ bool checkStopsAtTheNewWord(TMainForm *w)
 {
     TRxRichEdit *editor = w->ActiveEditor();
     QTest::keyClick(editor, Qt::Key_F7);
-    TSpellerDialog2 *dialog = w->Speller->Dialog();
+    TSpellerDialog2 *dialog = w->Speller()->Dialog();
     return dialog && dialog->isVisible() && editor->SelText() == CustomDictFixtures::newWord();
 }
 
@@ -108,7 +108,7 @@ void TestLumoSpell::customDictionaryKeepsItsBytes()
     TMainForm *w = run.window();
     QVERIFY(w);
     QVERIFY(checkStopsAtTheNewWord(w));
-    TSpellerDialog2 *dialog = w->Speller->Dialog();
+    TSpellerDialog2 *dialog = w->Speller()->Dialog();
     QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
     QCOMPARE(TestEnv::readFile(dict), expected);
@@ -165,7 +165,7 @@ void TestLumoSpell::refusedCustomDictionaryStaysAsItIs()
     const QFileInfo was(dict);
     TRxRichEdit *editor = w->ActiveEditor();
     QTest::keyClick(editor, Qt::Key_F7);
-    TSpellerDialog2 *dialog = w->Speller->Dialog();
+    TSpellerDialog2 *dialog = w->Speller()->Dialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(editor->SelText(), CustomDictFixtures::newWord());
     QCOMPARE(boxes.shown.size(), 1);

@@ -56,13 +56,13 @@ void TstLumoTextUnchanged::cleanup()
 {
     // A row that failed half-way leaves its document: it goes unasked.
     TMainForm *w = m_run->window();
-    for (int i = 0; i < 10 && w && w->PageControl1->PageCount() > 1; ++i) {
-        w->PageControl1->SetActivePageIndex(w->PageControl1->PageCount() - 1);
+    for (int i = 0; i < 10 && w && w->PageControl1()->PageCount() > 1; ++i) {
+        w->PageControl1()->SetActivePageIndex(w->PageControl1()->PageCount() - 1);
         w->ActiveEditor()->WaitLoaded();
         w->ActiveEditor()->SetModified(false);
-        const int pages = w->PageControl1->PageCount();
+        const int pages = w->PageControl1()->PageCount();
         QTest::keyClick(w->ActiveEditor(), Qt::Key_F4, Qt::ControlModifier);
-        QTRY_VERIFY(w->PageControl1->PageCount() < pages);
+        QTRY_VERIFY(w->PageControl1()->PageCount() < pages);
     }
 }
 
@@ -135,7 +135,7 @@ void TstLumoTextUnchanged::bytesWrittenAreBytesRead()
         TZqFileDialog::SetShowHook(nullptr);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->PageControl1->SetActivePageIndex(w->PageControl1->PageCount() - 1);
+        w->PageControl1()->SetActivePageIndex(w->PageControl1()->PageCount() - 1);
         break;
     case Command::CutPaste:
         key(Qt::Key_A);
@@ -172,7 +172,7 @@ void TstLumoTextUnchanged::bytesWrittenAreBytesRead()
     // The document goes again; nothing is left to ask about.
     QVERIFY(!e->Modified());
     key(Qt::Key_F4);
-    QTRY_COMPARE(w->PageControl1->PageCount(), 1);
+    QTRY_COMPARE(w->PageControl1()->PageCount(), 1);
 }
 
 ORVANE_TEST_MAIN(TstLumoTextUnchanged)

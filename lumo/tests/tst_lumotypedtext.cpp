@@ -106,7 +106,7 @@ QAction *TestLumoTypedText::addUserTag(const QString &start, const QString &end)
                   TypedText::typeInto(d->memoEND, end);
                   QTest::mouseClick(d->btnOK, Qt::LeftButton);
               });
-    const QList<QAction *> items = w->mmUZIV->actions();
+    const QList<QAction *> items = w->mmUZIV()->actions();
     return items.isEmpty() ? nullptr : items.last();
 }
 

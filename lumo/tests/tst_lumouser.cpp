@@ -150,11 +150,11 @@ void TestLumoUser::openedFileIsNotModified()
         QVERIFY(run.window()->ActiveEditor()->Text().startsWith(QStringLiteral("Vážený")));
         run.restart();
         w = run.window();
-        QVERIFY(openMenu(w, w->mmReopen));
-        QVERIFY(!w->mmReopen->actions().isEmpty());
-        QVERIFY(chooseMenuItem(w, w->mmReopen->actions().constFirst()));
+        QVERIFY(openMenu(w, w->mmReopen()));
+        QVERIFY(!w->mmReopen()->actions().isEmpty());
+        QVERIFY(chooseMenuItem(w, w->mmReopen()->actions().constFirst()));
     }
-    QCOMPARE(w->PageControl1->PageCount(), 2);
+    QCOMPARE(w->PageControl1()->PageCount(), 2);
     QCOMPARE(w->ActiveSheet()->Caption(), QStringLiteral("dopis.txt"));
     QCOMPARE(w->ActiveEditor()->Text(), QStringLiteral("Vážený pane,\nděkuji.\n"));
     QCOMPARE(w->ActiveSheet()->ImageIndex(), -1);
@@ -298,17 +298,17 @@ void TestLumoUser::toolBarHasIconButtons()
     LumoStart run;
     TMainForm *w = run.window();
     QVERIFY(chooseMenuItem(w, QStringLiteral("mmTOOLBAR")));
-    QVERIFY(w->ToolBar->isVisible());
+    QVERIFY(w->ToolBar()->isVisible());
     QCoreApplication::processEvents();
     int onBar = 0;
-    for (QAction *a : w->ToolBar->AllItems()) {
-        if (!w->ToolBar->IsOnBar(a))
+    for (QAction *a : w->ToolBar()->AllItems()) {
+        if (!w->ToolBar()->IsOnBar(a))
             continue;
         ++onBar;
         const QString caption = a->text();
         QVERIFY2(!a->icon().isNull(), qPrintable(caption));
         QCOMPARE(a->toolTip(), caption);
-        auto *button = qobject_cast<QToolButton *>(w->ToolBar->widgetForAction(a));
+        auto *button = qobject_cast<QToolButton *>(w->ToolBar()->widgetForAction(a));
         QVERIFY2(button, qPrintable(caption));
         // Every button of the default bar fits the default window: none in the overflow.
         QVERIFY2(button->isVisible(), qPrintable(caption));
@@ -324,18 +324,18 @@ void TestLumoUser::insertPanelFollowsInsertKey()
     LumoStart run;
     TMainForm *w = run.window();
     QVERIFY(chooseMenuItem(w, QStringLiteral("mmStatusBar")));
-    QVERIFY(w->StatusBar->isVisible());
+    QVERIFY(w->StatusBar()->isVisible());
     QTest::keyClick(w->ActiveEditor(), Qt::Key_A);
     // "INS" while typing inserts, "OVR" while it overwrites.
-    QCOMPARE(w->StatusBar->PanelText(3), QStringLiteral("INS"));
+    QCOMPARE(w->StatusBar()->PanelText(3), QStringLiteral("INS"));
     QTest::keyClick(w->ActiveEditor(), Qt::Key_Insert);
-    QTRY_COMPARE(w->StatusBar->PanelText(3), QStringLiteral("OVR"));
+    QTRY_COMPARE(w->StatusBar()->PanelText(3), QStringLiteral("OVR"));
     QTest::keyClick(w->ActiveEditor(), Qt::Key_B);
     QTest::keyClick(w->ActiveEditor(), Qt::Key_Home);
     QTest::keyClick(w->ActiveEditor(), Qt::Key_C);
     QCOMPARE(w->ActiveEditor()->Text(), QStringLiteral("cb"));
     QTest::keyClick(w->ActiveEditor(), Qt::Key_Insert);
-    QTRY_COMPARE(w->StatusBar->PanelText(3), QStringLiteral("INS"));
+    QTRY_COMPARE(w->StatusBar()->PanelText(3), QStringLiteral("INS"));
     w->ActiveEditor()->SetModified(false);
 }
 
@@ -429,17 +429,17 @@ void TestLumoUser::tabRowMenu()
     QFETCH(QString, how);
     LumoStart run;
     TMainForm *w = run.window();
-    QTabBar *bar = w->PageControl1->tabBar();
-    QCOMPARE(w->PageControl1->TabPosition(), TPageControl::tpTop);
+    QTabBar *bar = w->PageControl1()->tabBar();
+    QCOMPARE(w->PageControl1()->TabPosition(), TPageControl::tpTop);
     // A right click on a tab still gives the document's menu.
     windowClick(bar, bar->tabRect(0).center(), Qt::RightButton);
-    QTRY_VERIFY(w->pmActivePage->isVisible());
-    QVERIFY(!w->pmMAINPAGE->isVisible());
-    w->pmActivePage->close();
+    QTRY_VERIFY(w->pmActivePage()->isVisible());
+    QVERIFY(!w->pmMAINPAGE()->isVisible());
+    w->pmActivePage()->close();
     if (how == QLatin1String("click")) {
         const QRect row = bar->geometry();
-        QVERIFY(row.right() + 40 < w->PageControl1->width());
-        windowClick(w->PageControl1, QPoint(row.right() + 30, row.center().y()), Qt::RightButton);
+        QVERIFY(row.right() + 40 < w->PageControl1()->width());
+        windowClick(w->PageControl1(), QPoint(row.right() + 30, row.center().y()), Qt::RightButton);
     } else {
         bar->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), bar);
@@ -449,12 +449,12 @@ void TestLumoUser::tabRowMenu()
         QContextMenuEvent request(QContextMenuEvent::Keyboard, bar->rect().center(), bar->mapToGlobal(bar->rect().center()));
         QApplication::sendEvent(QApplication::focusWidget(), &request);
     }
-    QTRY_VERIFY(w->pmMAINPAGE->isVisible());
+    QTRY_VERIFY(w->pmMAINPAGE()->isVisible());
     QAction *bottom = w->Action(QStringLiteral("mmZALOZKY"));
     QCOMPARE(bottom->text(), QStringLiteral("Záložky dole"));
-    QTest::mouseClick(w->pmMAINPAGE, Qt::LeftButton, {}, w->pmMAINPAGE->actionGeometry(bottom).center());
-    QTRY_VERIFY(!w->pmMAINPAGE->isVisible());
-    QCOMPARE(w->PageControl1->TabPosition(), TPageControl::tpBottom);
+    QTest::mouseClick(w->pmMAINPAGE(), Qt::LeftButton, {}, w->pmMAINPAGE()->actionGeometry(bottom).center());
+    QTRY_VERIFY(!w->pmMAINPAGE()->isVisible());
+    QCOMPARE(w->PageControl1()->TabPosition(), TPageControl::tpBottom);
     QCOMPARE(bottom->text(), QStringLiteral("Záložky nahoře"));
 }
 
@@ -467,8 +467,8 @@ void TestLumoUser::filePanelShowsItsFolder()
     LumoStart run;
     TMainForm *w = run.window();
     QTest::keyClick(w->ActiveEditor(), Qt::Key_F9);
-    QVERIFY(w->pnlLEVY->isVisible());
-    QListWidget *dirs = w->DirectoryListBox1;
+    QVERIFY(w->pnlLEVY()->isVisible());
+    QListWidget *dirs = w->DirectoryListBox1();
     // The panel takes its room once the window has laid it out.
     QTRY_VERIFY(dirs->viewport()->width() > 50);
     // The entries from the drive down to the current one, each a level further in, then the
@@ -616,7 +616,7 @@ void TestLumoUser::everyDayDetails()
         run.restart();
         w = run.window();
         QTest::keyClick(w->ActiveEditor(), Qt::Key_F9);
-        QListWidget *dirs = w->DirectoryListBox1;
+        QListWidget *dirs = w->DirectoryListBox1();
         QVERIFY(dirs->isVisible());
         QCOMPARE(dirs->currentItem()->text().trimmed(), QStringLiteral("slozka29"));
         QVERIFY(dirs->currentRow() > 30);
@@ -631,17 +631,17 @@ void TestLumoUser::everyDayDetails()
                                     .arg(dirs->viewport()->height())));
     } else if (detail == QLatin1String("tabrow")) {
         QTest::keyClick(w->ActiveEditor(), Qt::Key_F9);
-        QVERIFY(w->FileListBox1->isVisible());
-        click(w->FileListBox1->viewport(), QPoint(5, 5));
-        QCOMPARE(QApplication::focusWidget(), w->FileListBox1);
+        QVERIFY(w->FileListBox1()->isVisible());
+        click(w->FileListBox1()->viewport(), QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), w->FileListBox1());
         key(w, Qt::Key_Tab);
-        QTabBar *bar = w->PageControl1->tabBar();
+        QTabBar *bar = w->PageControl1()->tabBar();
         QCOMPARE(QApplication::focusWidget(), bar);
         // The menu key, and the menu request the desktop sends with it to the focused widget.
         key(w, Qt::Key_Menu);
         QContextMenuEvent request(QContextMenuEvent::Keyboard, bar->rect().center(), bar->mapToGlobal(bar->rect().center()));
         QApplication::sendEvent(QApplication::focusWidget(), &request);
-        QTRY_VERIFY(w->pmMAINPAGE->isVisible());
+        QTRY_VERIFY(w->pmMAINPAGE()->isVisible());
         QCOMPARE(w->Action(QStringLiteral("mmZALOZKY"))->text(), QStringLiteral("Záložky dole"));
         closeMenus();
         // On into the document.
@@ -665,22 +665,22 @@ void TestLumoUser::everyDayDetails()
             click(d->btnOK);
         });
         // Ctrl+F stays with "Najít...".
-        QCOMPARE(w->mmUZIV->actions().value(0)->shortcut(), QKeySequence());
+        QCOMPARE(w->mmUZIV()->actions().value(0)->shortcut(), QKeySequence());
     } else if (detail == QLatin1String("newstatus")) {
         // The status bar shown in an earlier run: it is there from the start.
         QVERIFY(chooseMenuItem(w, QStringLiteral("mmStatusBar")));
         run.restart();
         w = run.window();
-        QVERIFY(w->StatusBar->isVisible());
+        QVERIFY(w->StatusBar()->isVisible());
         auto shown = [w] {
-            return QStringList{w->StatusBar->PanelText(0), w->StatusBar->PanelText(1), w->StatusBar->PanelText(2)};
+            return QStringList{w->StatusBar()->PanelText(0), w->StatusBar()->PanelText(1), w->StatusBar()->PanelText(2)};
         };
         QCOMPARE(shown(), (QStringList{"1", "1", "0"}));
-        QCOMPARE(w->StatusBar->PanelText(3), QStringLiteral("INS"));
+        QCOMPARE(w->StatusBar()->PanelText(3), QStringLiteral("INS"));
         QTest::keyClicks(w->ActiveEditor(), QStringLiteral("ab"));
         QCOMPARE(shown(), (QStringList{"1", "3", "2"}));
         QTest::keyClick(w->ActiveEditor(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(w->PageControl1->PageCount(), 2);
+        QCOMPARE(w->PageControl1()->PageCount(), 2);
         QCOMPARE(shown(), (QStringList{"1", "1", "0"}));
         // Back on the first document: its caret.
         QTest::keyClick(w->ActiveEditor(), Qt::Key_Tab, Qt::ControlModifier);
@@ -690,13 +690,13 @@ void TestLumoUser::everyDayDetails()
         QVERIFY(chooseMenuItem(w, QStringLiteral("mmStatusBar")));
         run.restart(arguments);
         w = run.window();
-        QVERIFY(w->StatusBar->isVisible());
+        QVERIFY(w->StatusBar()->isVisible());
         QCOMPARE(w->ActiveSheet()->Caption(), QStringLiteral("velky.txt"));
         QVERIFY(w->ActiveEditor()->IsLoading());
-        QTRY_VERIFY(w->StatusBar->PanelText(6).startsWith(QStringLiteral("Načítání velky.txt: ")));
+        QTRY_VERIFY(w->StatusBar()->PanelText(6).startsWith(QStringLiteral("Načítání velky.txt: ")));
         QTest::keyClick(w->ActiveEditor(), Qt::Key_F4, Qt::ControlModifier);
-        QCOMPARE(w->PageControl1->PageCount(), 1);
-        QCOMPARE(w->StatusBar->PanelText(6), QString());
+        QCOMPARE(w->PageControl1()->PageCount(), 1);
+        QCOMPARE(w->StatusBar()->PanelText(6), QString());
         QVERIFY(boxes.shown.isEmpty());
     }
 }

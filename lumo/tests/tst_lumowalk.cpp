@@ -63,7 +63,7 @@ void TestLumoWalk::everyMenuAndDialog()
         if (a->menu())
             problems << menuProblems(a->menu(), a->text(), &windowItems);
     // The pop-up menus: the documents' tabs and editors, and the tab row.
-    for (QMenu *popup : {w->pmActivePage, w->pmMAINPAGE}) {
+    for (QMenu *popup : {w->pmActivePage(), w->pmMAINPAGE()}) {
         QVERIFY(popup);
         problems << menuProblems(popup, popup->objectName(), &windowItems);
     }

@@ -54,7 +54,7 @@ void tst_LumoWindowState::placementAndStateKept()
     WmSession *wm = WmSession::current();
     LumoStart s;
     QPoint first;
-    bool statusBar = s.window() && s.window()->StatusBar->isVisible();
+    bool statusBar = s.window() && s.window()->StatusBar()->isVisible();
     for (int run = 0; run < 5; ++run) {
         if (run > 0)
             s.restart();
@@ -64,11 +64,11 @@ void tst_LumoWindowState::placementAndStateKept()
         if (run == 0)
             first = at;
         QCOMPARE(at, first);
-        QCOMPARE(w->StatusBar->isVisible(), statusBar);
+        QCOMPARE(w->StatusBar()->isVisible(), statusBar);
 
         QVERIFY(LumoUser::chooseMenuItem(w, QStringLiteral("mmStatusBar")));
         statusBar = !statusBar;
-        QTRY_COMPARE(w->StatusBar->isVisible(), statusBar);
+        QTRY_COMPARE(w->StatusBar()->isVisible(), statusBar);
 
         if (closeBox)
             QVERIFY(wm->requestClose(w->winId()));
@@ -87,7 +87,7 @@ void tst_LumoWindowState::unshownFilePanelKeepsItsWidth()
     ORVANE_REQUIRE_WM();
     LumoStart s;
     QVERIFY(managed(s.window()));
-    QVERIFY(!s.window()->pnlLEVY->isVisible());
+    QVERIFY(!s.window()->pnlLEVY()->isVisible());
     QVERIFY(LumoUser::chooseMenuItem(s.window(), QStringLiteral("mmExit")));
     QTRY_VERIFY(!s.window()->isVisible());
 
@@ -96,8 +96,8 @@ void tst_LumoWindowState::unshownFilePanelKeepsItsWidth()
     QVERIFY(managed(w));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F9);
     QVERIFY(w->Action(QStringLiteral("mmSpeed"))->isChecked());
-    QTRY_VERIFY(w->pnlLEVY->isVisible());
-    QTRY_COMPARE(w->pnlLEVY->width(), int(Lumo::TMainForm::kFilePanelWidth));
+    QTRY_VERIFY(w->pnlLEVY()->isVisible());
+    QTRY_COMPARE(w->pnlLEVY()->width(), int(Lumo::TMainForm::kFilePanelWidth));
 }
 
 void tst_LumoWindowState::windowStaysOnTheScreen_data()
@@ -139,9 +139,9 @@ void tst_LumoWindowState::windowStaysOnTheScreen()
     QTRY_VERIFY2(screen.contains(wm->clientGeometry(w->winId())),
                  qPrintable(QStringLiteral("%1x%2").arg(wm->clientGeometry(w->winId()).width()).arg(wm->clientGeometry(w->winId()).height())));
     if (longName) {
-        const int tab = w->PageControl1->ActivePageIndex();
-        QVERIFY(w->PageControl1->tabText(tab).size() < name.size());
-        QCOMPARE(w->PageControl1->tabToolTip(tab), args.first());
+        const int tab = w->PageControl1()->ActivePageIndex();
+        QVERIFY(w->PageControl1()->tabText(tab).size() < name.size());
+        QCOMPARE(w->PageControl1()->tabToolTip(tab), args.first());
     }
     QVERIFY(LumoUser::chooseMenuItem(w, QStringLiteral("mmExit")));
     QTRY_VERIFY(!w->isVisible());
