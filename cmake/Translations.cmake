@@ -19,5 +19,5 @@ function(orvane_language_module program code)
     add_custom_target(${program}_${code} ALL DEPENDS ${_module})
 endfunction()
 
-orvane_language_module(orvane ENU platform spell core authoring ftp)
-orvane_language_module(orvlumo ENU platform spell core lumo)
+orvane_language_module(orvane ENU platform spell common core authoring ftp)
+orvane_language_module(orvlumo ENU platform spell common lumo)

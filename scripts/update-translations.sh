@@ -44,7 +44,7 @@ lupdate_view() {
     echo "$work/$file"
 }
 
-for folder in platform spell core authoring ftp lumo; do
+for folder in platform spell common core authoring ftp lumo; do
     ts="$folder/$folder.ENU.ts"
     if [ -n "$target" ]; then
         mkdir -p "$target/$folder"

@@ -101,7 +101,7 @@ QStringList britishWords(const QString &text)
     return found;
 }
 
-const QStringList kFolders = {QStringLiteral("platform"),  QStringLiteral("spell"), QStringLiteral("core"),
+const QStringList kFolders = {QStringLiteral("platform"),  QStringLiteral("spell"), QStringLiteral("common"), QStringLiteral("core"),
                               QStringLiteral("authoring"), QStringLiteral("ftp"),   QStringLiteral("lumo")};
 
 } // namespace
@@ -182,10 +182,10 @@ void TstTranslations::modulesCarryEveryText_data()
     QTest::addColumn<QStringList>("folders");
     // A module holds the texts of every library its program links.
     QTest::newRow("orvane") << QStringLiteral("orvane.ENU")
-                            << QStringList{QStringLiteral("platform"), QStringLiteral("spell"), QStringLiteral("core"),
-                                           QStringLiteral("authoring"), QStringLiteral("ftp")};
+                            << QStringList{QStringLiteral("platform"), QStringLiteral("spell"), QStringLiteral("common"),
+                                           QStringLiteral("core"), QStringLiteral("authoring"), QStringLiteral("ftp")};
     QTest::newRow("orvlumo") << QStringLiteral("orvlumo.ENU")
-                             << QStringList{QStringLiteral("platform"), QStringLiteral("spell"), QStringLiteral("core"),
+                             << QStringList{QStringLiteral("platform"), QStringLiteral("spell"), QStringLiteral("common"),
                                             QStringLiteral("lumo")};
 }
 
