@@ -59,6 +59,12 @@ void CheckSpellError(std::uint32_t result)
 }
 
 TCSAPISpeller::TCSAPISpeller(TLanguage Language, TSpellOptions Options, TSpellCheckerLink *Checker)
+    : TCSAPISpeller(Language, Options, Checker, DeferOpen{})
+{
+    Open();
+}
+
+TCSAPISpeller::TCSAPISpeller(TLanguage Language, TSpellOptions Options, TSpellCheckerLink *Checker, DeferOpen)
     : TAbstractSpeller(Language, Options, Checker)
 {
     m_separators.ignore = 0x00;
@@ -75,6 +81,10 @@ TCSAPISpeller::TCSAPISpeller(TLanguage Language, TSpellOptions Options, TSpellCh
     m_codePage = GetLanguageCodePage(Language);
 
     readRegistry();
+}
+
+void TCSAPISpeller::Open()
+{
     if (m_disabled)
         return;
     loadEngine();

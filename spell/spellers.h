@@ -142,6 +142,16 @@ class TCSAPISpeller : public TAbstractSpeller
 {
 public:
     TCSAPISpeller(TLanguage Language, TSpellOptions Options, TSpellCheckerLink *Checker);
+    // Built in two steps, so that the long one can run away from the window's thread: the
+    // constructor reads the registry and asks the checker (on the checker's thread), Open()
+    // loads the module and opens the engine and its dictionaries. Open() touches neither the
+    // checker nor any other speller, so it may run on another thread while the others check;
+    // the speller is not used until it returns. It raises as the one-step constructor does,
+    // and the speller is disabled then.
+    struct DeferOpen {
+    };
+    TCSAPISpeller(TLanguage Language, TSpellOptions Options, TSpellCheckerLink *Checker, DeferOpen);
+    void Open();
     // Releasing never raises: an engine error or a module that cannot be unloaded is only
     // logged, since a destructor has nobody to report to.
     ~TCSAPISpeller() override;

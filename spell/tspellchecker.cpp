@@ -8,6 +8,7 @@
 #include "trxrichedit.h"
 #include "tspellerdialog2.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QList>
 #include <QMetaClassInfo>
@@ -17,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -116,8 +118,27 @@ TSpellChecker::TSpellChecker(QObject *owner)
 {
 }
 
+// A speller being built on a thread of its own. The thread is waited for before the speller
+// goes, so closing the window or the program during the build leaves nothing running.
+struct TSpellChecker::Load {
+    Load() = default;
+    Load(const Load &) = delete;
+    Load &operator=(const Load &) = delete;
+    ~Load()
+    {
+        if (thread) {
+            thread->wait();
+            delete thread;
+        }
+    }
+    std::unique_ptr<TCSAPISpeller> speller;
+    QString error; // why the speller could not be opened
+    QThread *thread = nullptr;
+};
+
 TSpellChecker::~TSpellChecker()
 {
+    abandonLoad();
     disconnect(m_destroyedConnection);
     // A dialog that no widget owns belongs to the checker.
     if (m_dialog && !m_dialog->parent())
@@ -145,6 +166,16 @@ void TSpellChecker::Check(QWidget *Control)
         return;
     // An uncheckable control leaves a waiting check as it is.
     m_editClass = findEditClass(Control);
+    if (LoadInBackground && !findSpeller(Language)) {
+        // A check that was waiting ends; this one starts when the speller is ready, from
+        // the text the control holds then.
+        if (m_checking)
+            Finish();
+        m_waiting = Control;
+        startLoad(Language);
+        return;
+    }
+    m_waiting = nullptr;
     // A check that was waiting starts over.
     disconnect(m_destroyedConnection);
     m_control = Control;
@@ -529,6 +560,9 @@ void TSpellChecker::IgnoreWordAll()
 void TSpellChecker::Finish()
 {
     disconnect(m_destroyedConnection);
+    // A check still waiting for its speller is given up; the speller is kept when it comes.
+    m_waiting = nullptr;
+    setBusy(false);
     const bool wasChecking = m_checking;
     m_checking = false;
     if (m_dialog)
@@ -585,23 +619,117 @@ TLanguage TSpellChecker::CurrentLanguage() const
     return m_currentSpeller ? m_currentSpeller->Language : 0;
 }
 
-TAbstractSpeller *TSpellChecker::GetSpeller(TLanguage Lang)
+TAbstractSpeller *TSpellChecker::findSpeller(TLanguage Lang) const
 {
     for (const auto &s : m_spellers)
         if (s->Language == Lang)
             return s.get();
+    return nullptr;
+}
+
+TAbstractSpeller *TSpellChecker::addSpeller(std::unique_ptr<TCSAPISpeller> speller)
+{
+    // One speller per language: one built meanwhile (say for suggestions) stays.
+    if (TAbstractSpeller *s = findSpeller(speller->Language))
+        return s;
+    const QString notice = speller->CustomDictNotice();
+    TAbstractSpeller *added = speller.get();
+    m_spellers.push_back(std::move(speller));
+    // Said once, when the speller that will not use the file is built.
+    if (!notice.isEmpty())
+        MsgBox::warning(notice, qobject_cast<QWidget *>(parent()));
+    return added;
+}
+
+TAbstractSpeller *TSpellChecker::GetSpeller(TLanguage Lang)
+{
+    if (TAbstractSpeller *s = findSpeller(Lang))
+        return s;
+    std::unique_ptr<TCSAPISpeller> speller;
     try {
-        m_spellers.push_back(std::make_unique<TCSAPISpeller>(Lang, Options, this));
+        speller = std::make_unique<TCSAPISpeller>(Lang, Options, this);
     } catch (const ESpellError &) {
         // Nothing is added: the next check tries again.
         Finish();
         throw;
     }
-    // Said once, when the speller that will not use the file is built.
-    const QString notice = static_cast<TCSAPISpeller *>(m_spellers.back().get())->CustomDictNotice();
-    if (!notice.isEmpty())
-        MsgBox::warning(notice, qobject_cast<QWidget *>(parent()));
-    return m_spellers.back().get();
+    return addSpeller(std::move(speller));
+}
+
+void TSpellChecker::startLoad(TLanguage Lang)
+{
+    setBusy(true);
+    if (m_load)
+        return; // the check waits for the build under way, and asks again when it is done
+    auto load = std::make_unique<Load>();
+    // The registry and the checker's own settings are read here, on the checker's thread.
+    load->speller = std::make_unique<TCSAPISpeller>(Lang, Options, this, TCSAPISpeller::DeferOpen{});
+    Load *l = load.get();
+    l->thread = QThread::create([l] {
+        try {
+            l->speller->Open();
+        } catch (const Exception &e) {
+            l->error = e.Message;
+        } catch (const std::exception &e) {
+            l->error = QString::fromLocal8Bit(e.what());
+        }
+    });
+    l->thread->setObjectName(QStringLiteral("Speller"));
+    // Queued: the thread ends on itself, the speller is taken over on the checker's thread.
+    connect(l->thread, &QThread::finished, this, Guarded(this, &TSpellChecker::loadFinished));
+    // A program that ends without destroying its window must not leave the build running.
+    if (!m_quitConnection)
+        if (QCoreApplication *app = QCoreApplication::instance())
+            m_quitConnection =
+                connect(app, &QCoreApplication::aboutToQuit, this, Guarded(this, &TSpellChecker::abandonLoad));
+    m_load = std::move(load);
+    l->thread->start();
+}
+
+void TSpellChecker::loadFinished()
+{
+    if (!m_load)
+        return;
+    const std::unique_ptr<Load> load = std::move(m_load);
+    load->thread->wait();
+    const QPointer<QWidget> control = m_waiting;
+    m_waiting = nullptr;
+    setBusy(false);
+    QWidget *owner = qobject_cast<QWidget *>(parent());
+    if (!load->error.isEmpty()) {
+        // Nothing is kept: the next check tries again.
+        if (control)
+            MsgBox::error(load->error, owner);
+        return;
+    }
+    addSpeller(std::move(load->speller));
+    // A check given up, or one whose window was closed meanwhile, does not start; the
+    // speller serves the next one.
+    if (!control || !control->window()->isVisible())
+        return;
+    try {
+        Check(control);
+    } catch (const ESpellError &e) {
+        MsgBox::error(e.Message, owner);
+    }
+}
+
+void TSpellChecker::abandonLoad() noexcept
+{
+    m_waiting = nullptr;
+    setBusy(false);
+    m_load.reset();
+}
+
+void TSpellChecker::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 TSpellChecker *NewWindowSpeller(QWidget *window)
@@ -613,6 +741,7 @@ TSpellChecker *NewWindowSpeller(QWidget *window)
                                      spoIgnoreRomanNumerals};
     speller->ModalDialog = false;
     speller->ShowFinishMessage = false;
+    speller->LoadInBackground = true;
     return speller;
 }
 

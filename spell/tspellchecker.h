@@ -66,6 +66,14 @@ public:
     QString CustomDict;
     QString FinishMessage;
     bool ShowFinishMessage = false;
+    // Build the speller of Language away from the thread of the control: opening the engine
+    // with its dictionaries (the main one and a custom dictionary of up to 16 MB) takes long,
+    // and the window must keep answering meanwhile. Check() then returns at once with a busy
+    // cursor; the check starts (from what the control holds then) once the speller is ready,
+    // unless it was given up meanwhile (Finish(), the control destroyed, another Check()).
+    // A speller that cannot be built is reported in an error box over the owner. Off: the
+    // speller is built inside Check(), which raises what building raises.
+    bool LoadInBackground = false;
 
     // The entry point: starts a check of the control. Raises ESpellError "You can't spell
     // check %s." for a control that is no checkable edit class, and whatever building a
@@ -89,6 +97,9 @@ public:
     QString CapitalizeFirst(const QString &Word) const;
     TLanguage CurrentLanguage() const;
     TAbstractSpeller *GetSpeller(TLanguage Lang);
+
+    // True while the speller of Language is being built in the background.
+    bool Loading() const { return m_load != nullptr; }
 
     // State read by the dialog.
     QWidget *Control() const { return m_control; }
@@ -136,6 +147,17 @@ private:
     void shiftRange(int delta);
     void displayError();
     void controlDestroyed();
+    TAbstractSpeller *findSpeller(TLanguage Lang) const;
+    // Keeps a built speller; says once why its custom dictionary is not used.
+    TAbstractSpeller *addSpeller(std::unique_ptr<TCSAPISpeller> speller);
+    void startLoad(TLanguage Lang);
+    // On the checker's thread when the background build has ended.
+    void loadFinished();
+    // Waits for a background build to end and drops it.
+    void abandonLoad() noexcept;
+    void setBusy(bool busy);
+
+    struct Load;
 
     QPointer<QWidget> m_control;
     QString m_twin;
@@ -152,6 +174,11 @@ private:
     EditClass m_editClass;
     TSpellReturnCode m_lastStatus = srNoErrors;
     QMetaObject::Connection m_destroyedConnection;
+    std::unique_ptr<Load> m_load;
+    QMetaObject::Connection m_quitConnection;
+    // The control whose check waits for the background build.
+    QPointer<QWidget> m_waiting;
+    bool m_busy = false;
 };
 
 // The speller a main window keeps for its spelling command (F7, the "Pravopis" button), the

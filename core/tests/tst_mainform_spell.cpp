@@ -3,6 +3,7 @@
 // main() starts it, so the engine is the one start-up registers from the program folder.
 #include "apptestmain.h"
 #include "customdictfixtures.h"
+#include "largedictionary.h"
 #include "orvanesession.h"
 
 #include "codepage.h"
@@ -81,7 +82,8 @@ private slots:
                 QTest::keyClick(e, Qt::Key_F7);
             else
                 m_form->Command(QString::fromLatin1(how))->trigger();
-            QVERIFY2(dialogShown(), how);
+            // The first check of the session waits for the dictionaries to load.
+            QTRY_VERIFY2(dialogShown(), how);
             QCOMPARE(e->SelText(), QStringLiteral("prilis"));
             dialog()->CancelButton->click();
             QVERIFY(!dialogShown());
@@ -99,7 +101,7 @@ private slots:
     {
         TRxRichEdit *e = newDocument(QStringLiteral("Dnes je prilis teplo a pekne, pekne a kvrdlikov, zitra taky."), 0);
         m_form->SpellButtonClick();
-        QVERIFY(dialogShown());
+        QTRY_VERIFY(dialogShown());
         QCOMPARE(e->SelText(), QStringLiteral("prilis"));
         QCOMPARE(dialog()->InfoMsg->text(), QStringLiteral("Neznáme slovo"));
         QCOMPARE(dialog()->Misspelling->EditedText(), QStringLiteral("prilis"));
@@ -149,7 +151,7 @@ private slots:
         QCOMPARE(e->Text(), CodePage::decode(CustomDictFixtures::document(), 1250).trimmed());
         QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(e, Qt::Key_F7);
-        QVERIFY(dialogShown());
+        QTRY_VERIFY(dialogShown());
         QCOMPARE(e->SelText(), CustomDictFixtures::newWord()); // the stored words passed
         QTest::mouseClick(dialog()->AddButton, Qt::LeftButton);
         QTRY_VERIFY(!dialogShown());
@@ -162,6 +164,32 @@ private slots:
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
     }
 
+    // F7 with a custom dictionary of a million words: the window answers while it loads.
+    void largeCustomDictionary_data() { LargeDictionary::addRows(); }
+    void largeCustomDictionary()
+    {
+        QFETCH(QString, during);
+        // A run of its own, started with the document's file and the dictionary in place.
+        m_form = nullptr;
+        m_session.reset();
+        m_session = std::make_unique<OrvaneSession>();
+        m_session->writeIni();
+        const QString dict = TestEnv::writeFile(CustomDictFixtures::dictionaryPath(m_session->env()),
+                                                LargeDictionary::dictionary());
+        const QStringList files = LargeDictionary::documents(m_session->env().root());
+        m_form = m_session->start(files);
+        QVERIFY(m_form);
+        const QPointer<TMainForm> form = m_form;
+        LargeDictionary::run({[form] { return form ? form->Speller() : nullptr; },
+                              [form] { return form ? form->ActiveEditor() : nullptr; },
+                              [this](const QString &name) { return m_session->chooseMenuItem(name); },
+                              [form] { return form && form->isVisible(); }},
+                             during, dict);
+        if (!form)
+            m_form = nullptr;
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+    }
+
     void closingTheCheckedDocument()
     {
         TRxRichEdit *first = newDocument(QStringLiteral("Dnes je prilis teplo."), 0);
@@ -170,7 +198,7 @@ private slots:
         m_form->PageControl1()->SetActivePage(firstTab);
         QCOMPARE(m_form->ActiveEditor(), first);
         m_form->SpellButtonClick();
-        QVERIFY(dialogShown());
+        QTRY_VERIFY(dialogShown());
         delete firstTab; // the tab closes while the dialog waits
         QVERIFY(!dialogShown());
         QVERIFY(!m_form->Speller()->Checking());
@@ -179,6 +207,9 @@ private slots:
 
         m_form->PageControl1()->SetActivePage(m_form->PageControl1()->Pages(m_form->PageControl1()->PageCount() - 1));
         QCOMPARE(m_form->ActiveEditor(), second);
+        // The user comes back to the window the dialog had been over.
+        m_form->activateWindow();
+        QTRY_VERIFY(m_form->isActiveWindow());
         QTest::keyClick(second, Qt::Key_F7);
         QVERIFY(dialogShown());
         QCOMPARE(second->SelText(), QStringLiteral("Zitra"));

@@ -4,6 +4,7 @@
 #include "customdictfixtures.h"
 #include "codepage.h"
 #include "languagechecks.h"
+#include "largedictionary.h"
 #include "lumostart.h"
 #include "lumotestsupport.h"
 #include "trxrichedit.h"
@@ -28,6 +29,8 @@ private slots:
     void customDictionaryKeepsItsBytes();
     void refusedCustomDictionaryStaysAsItIs_data();
     void refusedCustomDictionaryStaysAsItIs();
+    void largeCustomDictionary_data() { LargeDictionary::addRows(); }
+    void largeCustomDictionary();
 };
 
 void TestLumoSpell::f7ChecksTheDocument()
@@ -41,9 +44,10 @@ void TestLumoSpell::f7ChecksTheDocument()
     TRxRichEdit *editor = w->ActiveEditor();
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_F7);
+    // The first check of the run waits for the dictionaries to load.
+    QTRY_VERIFY(w->Speller()->Dialog() && w->Speller()->Dialog()->isVisible());
     QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
     TSpellerDialog2 *dialog = w->Speller()->Dialog();
-    QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(editor->SelText(), QStringLiteral("prilis"));
     dialog->CancelButton->click();
     QVERIFY(!dialog->isVisible());
@@ -74,8 +78,8 @@ void TestLumoSpell::dialogTitleInTheLanguage()
     TMainForm *w = run.window();
     QVERIFY(w);
     QTest::keyClick(w->ActiveEditor(), Qt::Key_F7);
+    QTRY_VERIFY(w->Speller()->Dialog() && w->Speller()->Dialog()->isVisible());
     TSpellerDialog2 *dialog = w->Speller()->Dialog();
-    QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), title);
     dialog->CancelButton->click();
     QVERIFY(!dialog->isVisible());
@@ -84,13 +88,13 @@ void TestLumoSpell::dialogTitleInTheLanguage()
 namespace {
 
 // F7 on the document of the custom dictionary fixtures; true when the check stopped at the
-// new word (the stored words passed).
+// new word (the stored words passed) once the dictionaries had loaded.
 bool checkStopsAtTheNewWord(TMainForm *w)
 {
     TRxRichEdit *editor = w->ActiveEditor();
     QTest::keyClick(editor, Qt::Key_F7);
-    TSpellerDialog2 *dialog = w->Speller()->Dialog();
-    return dialog && dialog->isVisible() && editor->SelText() == CustomDictFixtures::newWord();
+    const auto shown = [w] { return w->Speller()->Dialog() && w->Speller()->Dialog()->isVisible(); };
+    return QTest::qWaitFor(shown) && editor->SelText() == CustomDictFixtures::newWord();
 }
 
 } // namespace
@@ -165,8 +169,8 @@ void TestLumoSpell::refusedCustomDictionaryStaysAsItIs()
     const QFileInfo was(dict);
     TRxRichEdit *editor = w->ActiveEditor();
     QTest::keyClick(editor, Qt::Key_F7);
+    QTRY_VERIFY(w->Speller()->Dialog() && w->Speller()->Dialog()->isVisible());
     TSpellerDialog2 *dialog = w->Speller()->Dialog();
-    QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(editor->SelText(), CustomDictFixtures::newWord());
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY2(boxes.shown[0].text.startsWith(QStringLiteral("Vlastní slovník %1 nelze načíst").arg(dict)),
@@ -187,6 +191,26 @@ void TestLumoSpell::refusedCustomDictionaryStaysAsItIs()
     }
     if (now.isFile() && !now.isSymLink())
         QCOMPARE(TestEnv::readFile(dict).left(64), before);
+}
+
+// F7 with a custom dictionary of a million words: the window answers while it loads.
+void TestLumoSpell::largeCustomDictionary()
+{
+    QFETCH(QString, during);
+    QTemporaryDir files;
+    Boxes boxes;
+    QString dict;
+    LumoStart run(
+        [&](TestEnv &env) { dict = TestEnv::writeFile(CustomDictFixtures::dictionaryPath(env), LargeDictionary::dictionary()); },
+        LargeDictionary::documents(files.path()));
+    const QPointer<TMainForm> w = run.window();
+    QVERIFY(w);
+    LargeDictionary::run({[w] { return w ? w->Speller() : nullptr; },
+                          [w] { return w ? w->ActiveEditor() : nullptr; },
+                          [w](const QString &name) { return LumoUser::chooseMenuItem(w, name); },
+                          [w] { return w && w->isVisible(); }},
+                         during, dict);
+    QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
 }
 
 ORVANE_TEST_MAIN(TestLumoSpell)

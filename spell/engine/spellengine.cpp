@@ -27,6 +27,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -53,6 +54,10 @@ struct Engine {
     qsizetype nextPending = 0;
 };
 
+// A speller may open its engine on a worker thread while another engine checks on the
+// window's thread: the table of engines is shared and locked; each engine itself is used by
+// one thread at a time (its owner's).
+std::mutex g_enginesLock;
 std::map<SplId, std::unique_ptr<Engine>> g_engines;
 SplId g_nextId = 1;
 
@@ -60,6 +65,7 @@ constexpr SplSec fail(int major, int minor) { return static_cast<SplSec>(major) 
 
 Engine *engineOf(SplId id)
 {
+    const std::lock_guard lock(g_enginesLock);
     const auto it = g_engines.find(id);
     return it == g_engines.end() ? nullptr : it->second.get();
 }
@@ -389,6 +395,7 @@ SPL_EXPORT SplSec SpellInit(SplId *id, const SplSeparators *separators)
         auto engine = std::make_unique<Engine>();
         if (separators)
             engine->separators = *separators;
+        const std::lock_guard lock(g_enginesLock);
         *id = g_nextId++;
         g_engines[*id] = std::move(engine);
         return SPL_OK;
@@ -439,8 +446,15 @@ SPL_EXPORT SplSec SpellCheck(SplId id, uint16_t command, const SplInput *input, 
 SPL_EXPORT SplSec SpellTerminate(SplId id, int /*force*/)
 {
     return guarded([&]() -> SplSec {
-        if (g_engines.erase(id) == 0)
-            return fail(SPL_ERR_MODULE, SPL_MINOR_INVALID_ID);
+        std::unique_ptr<Engine> gone;
+        {
+            const std::lock_guard lock(g_enginesLock);
+            const auto it = g_engines.find(id);
+            if (it == g_engines.end())
+                return fail(SPL_ERR_MODULE, SPL_MINOR_INVALID_ID);
+            gone = std::move(it->second);
+            g_engines.erase(it);
+        }
         return SPL_OK;
     });
 }
