@@ -676,7 +676,11 @@ void TSpellChecker::startLoad(TLanguage Lang)
     });
     l->thread->setObjectName(QStringLiteral("Speller"));
     // Queued: the thread ends on itself, the speller is taken over on the checker's thread.
-    connect(l->thread, &QThread::finished, this, Guarded(this, &TSpellChecker::loadFinished));
+    // A build dropped meanwhile may still report its end: only the current one is taken.
+    connect(l->thread, &QThread::finished, this, Guarded([this, l] {
+                if (m_load.get() == l)
+                    loadFinished();
+            }));
     // A program that ends without destroying its window must not leave the build running.
     if (!m_quitConnection)
         if (QCoreApplication *app = QCoreApplication::instance())
@@ -688,8 +692,6 @@ void TSpellChecker::startLoad(TLanguage Lang)
 
 void TSpellChecker::loadFinished()
 {
-    if (!m_load)
-        return;
     const std::unique_ptr<Load> load = std::move(m_load);
     load->thread->wait();
     const QPointer<QWidget> control = m_waiting;
