@@ -399,7 +399,9 @@ void clipboardRun(std::map<QString, std::vector<Result>> &out, const QString &te
     bool shown = false;
     s.answerNextDialog(
         [&](QWidget *dialog) {
-            if (auto *viewer = qobject_cast<TfrmClipBoard *>(dialog)) {
+            auto *viewer = qobject_cast<TfrmClipBoard *>(dialog);
+            // The text shows once it has come from the other program.
+            if (viewer && QTest::qWaitFor([viewer] { return viewer->TextView->rowCount() > 1; }, 60000)) {
                 QTest::keyClick(viewer->TextView, Qt::Key_End, Qt::ControlModifier);
                 const QStringList rows = viewer->TextView->visibleRows();
                 shown = !rows.isEmpty() && rows.last() == lastLine;

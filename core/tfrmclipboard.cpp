@@ -1,5 +1,6 @@
 #include "tfrmclipboard.h"
 
+#include "clipboardtext.h"
 #include "guarded.h"
 #include "textlinesview.h"
 #include "tformstorage.h"
@@ -59,6 +60,9 @@ TfrmClipBoard::TfrmClipBoard(TMainForm *mainForm, QWidget *parent) : QDialog(par
         + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
         + QStringLiteral("\\Options");
 
+    // Text from another program arrives while the window answers; the view shows it then.
+    m_reader = new ClipboardTextReader(this);
+    connect(m_reader, &ClipboardTextReader::TextRead, this, Guarded(this, &TfrmClipBoard::ShowText));
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, Guarded(this, &TfrmClipBoard::Refresh));
     Refresh();
 }
@@ -67,14 +71,28 @@ void TfrmClipBoard::Refresh()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (data && data->hasImage()) {
+        m_reader->Cancel();
+        TextView->viewport()->unsetCursor();
         Picture->setPixmap(QPixmap::fromImage(qvariant_cast<QImage>(data->imageData())));
         TextView->setText(QString());
         ClipboardViewer1->setCurrentWidget(PictureArea);
         return;
     }
     Picture->setPixmap(QPixmap());
-    TextView->setText(data && data->hasText() ? data->text() : QString());
     ClipboardViewer1->setCurrentWidget(TextView);
+    if (!data || !data->hasText()) {
+        m_reader->Cancel();
+        ShowText(QString());
+        return;
+    }
+    TextView->viewport()->setCursor(Qt::BusyCursor);
+    m_reader->Read();
+}
+
+void TfrmClipBoard::ShowText(const QString &text)
+{
+    TextView->viewport()->unsetCursor();
+    TextView->setText(text);
 }
 
 void Prohleschrnky1Click(TMainForm *form)

@@ -6,13 +6,15 @@ class QLabel;
 class QScrollArea;
 class QStackedWidget;
 class QStatusBar;
+class ClipboardTextReader;
 class TFormPlacement;
 class TMainForm;
 class TextLinesView;
 
 // Shows what the clipboard holds (text as text, a picture as a picture) and follows every
 // change while open. Its placement is kept in the registry under the program's key, "Options".
-// Text of any size shows at once: its view lays out only the rows in sight.
+// Text of any size shows without holding the window: it is read away from the window's thread
+// when another program holds it, and its view lays out only the rows in sight.
 class TfrmClipBoard : public QDialog
 {
     Q_OBJECT
@@ -27,8 +29,13 @@ public:
     QStatusBar *StatusBar1 = nullptr;
     TFormPlacement *FormPlacement1 = nullptr;
 
-    // Takes the clipboard's current contents.
+    // Takes the clipboard's current contents; text shows when it has been read.
     void Refresh();
+
+private:
+    void ShowText(const QString &text);
+
+    ClipboardTextReader *m_reader = nullptr;
 };
 
 // "Obsah &schránky": the clipboard viewer, shown modally, then freed.

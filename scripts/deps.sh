@@ -10,7 +10,7 @@ ORVANE_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6opengl6-dev qt6-webengine-dev
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libhunspell-dev hunspell-cs hunspell-en-us
-    libjpeg-dev libsodium-dev libx11-dev
+    libjpeg-dev libsodium-dev libx11-dev libxcb1-dev
     proftpd-core
     shared-mime-info desktop-file-utils poppler-utils
     fonts-dejavu-core

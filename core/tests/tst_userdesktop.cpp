@@ -3,13 +3,16 @@
 // what another program copied. The program is started by main()'s own routine from a fresh
 // program folder on a private X display with openbox.
 #include "apptestmain.h"
+#include "loopturns.h"
 #include "orvanesession.h"
 #include "scriptedboxes.h"
 #include "textlinesview.h"
 #include "tfrmclipboard.h"
 #include "tinifile.h"
+#include "trxrichedit.h"
 #include "wmsession.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -18,6 +21,11 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSystemTrayIcon>
+#include <QThread>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,9 +49,32 @@ QWidget *trayIconWindow()
     return nullptr;
 }
 
+// A program busy when it is first asked for its text: its answer to the request for the text
+// itself (not to the question which forms it offers) starts `ms` late.
+class SlowTextAnswer : public QAbstractNativeEventFilter
+{
+public:
+    SlowTextAnswer(int ms, xcb_atom_t targets) : m_ms(ms), m_targets(targets) {}
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        const auto *e = static_cast<const xcb_generic_event_t *>(message);
+        if (type == "xcb_generic_event_t" && !m_done && (e->response_type & 0x7F) == XCB_SELECTION_REQUEST
+            && reinterpret_cast<const xcb_selection_request_event_t *>(e)->target != m_targets) {
+            m_done = true;
+            QThread::msleep(m_ms);
+        }
+        return false;
+    }
+
+private:
+    int m_ms;
+    xcb_atom_t m_targets;
+    bool m_done = false;
+};
+
 // "Another program" that copies text: this test started again with the name of a UTF-8 file
 // in ORVANE_CLIPBOARD_OWNER. It puts the file's text on the clipboard, says "ready" and
-// serves the text until it is ended.
+// serves the text until it is ended; ORVANE_CLIPBOARD_OWNER_BUSY_MS makes its first answer late.
 int ownClipboard(const QByteArray &file)
 {
     int argc = 1;
@@ -53,18 +84,29 @@ int ownClipboard(const QByteArray &file)
     QFile in(QString::fromLocal8Bit(file));
     if (!in.open(QIODevice::ReadOnly))
         return 2;
+    std::unique_ptr<SlowTextAnswer> slow;
+    if (const int busy = qEnvironmentVariableIntValue("ORVANE_CLIPBOARD_OWNER_BUSY_MS")) {
+        auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11)
+            return 3;
+        slow = std::make_unique<SlowTextAnswer>(busy, XInternAtom(x11->display(), "TARGETS", False));
+        app.installNativeEventFilter(slow.get());
+    }
     QGuiApplication::clipboard()->setText(QString::fromUtf8(in.readAll()));
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
     return app.exec();
 }
 
-// Starts the clipboard's owner with this text; false when it did not take the clipboard.
-bool copyInAnotherProgram(QProcess &owner, const QString &file, const QString &text)
+// Starts the clipboard's owner with this text (its first answer `busyMs` late); false when it
+// did not take the clipboard.
+bool copyInAnotherProgram(QProcess &owner, const QString &file, const QString &text, int busyMs = 0)
 {
     TestEnv::writeFile(file, text.toUtf8());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ORVANE_CLIPBOARD_OWNER"), file);
+    if (busyMs > 0)
+        env.insert(QStringLiteral("ORVANE_CLIPBOARD_OWNER_BUSY_MS"), QString::number(busyMs));
     QGuiApplication::clipboard()->setText(QString()); // ours until the other program takes it
     if (!WmSession::current()->startProgram(owner, QCoreApplication::applicationFilePath(), {}, env))
         return false;
@@ -235,9 +277,11 @@ void TstUserDesktop::trayIconDoubleClickRestores()
     tray.waitForFinished(5000);
 }
 
-// About 20 MB copied in another program: "Obsah schránky" shows it at once, its first and
-// its last line reachable, and follows when the other program copies again; the program
-// answers all the while (a view that laid out the whole text left it deaf for many seconds).
+// About 20 MB copied in another program, which is busy for a second when first asked for the
+// text: "Obsah schránky" shows it when it has come, its first and its last line reachable, and
+// follows when the other program copies again; the program answers all the while (a view that
+// laid out the whole text left it deaf for many seconds, a read on the window's thread for as
+// long as the other program made it wait). Text copied in the program itself shows too.
 void TstUserDesktop::clipboardViewerShowsLargeText()
 {
     ORVANE_REQUIRE_WM();
@@ -249,17 +293,20 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
     const QString text = numberedText(250000, QStringLiteral("první"), lines);
     QVERIFY(text.toUtf8().size() > 20 * 1000 * 1000);
     QProcess owner;
-    QVERIFY2(copyInAnotherProgram(owner, s.env().root() + "/copied.txt", text), qPrintable(owner.readAll()));
+    QVERIFY2(copyInAnotherProgram(owner, s.env().root() + "/copied.txt", text, 1000), qPrintable(owner.readAll()));
 
     QStringList firstShown, lastShown, changedShown;
     QProcess secondOwner;
     QStringList second;
     numberedText(1000, QStringLiteral("druhý"), second);
     bool copiedAgain = false;
+    bool arrived = false;
     std::unique_ptr<LongestGap> gap;
     s.answerNextDialog([&](QWidget *dialog) {
         auto *viewer = qobject_cast<TfrmClipBoard *>(dialog);
         if (viewer) {
+            // The text shows once it has come.
+            arrived = QTest::qWaitFor([&] { return viewer->TextView->rowCount() == lines.size(); }, 30000);
             firstShown = viewer->TextView->visibleRows();
             viewer->TextView->setFocus();
             QTest::keyClick(viewer->TextView, Qt::Key_End, Qt::ControlModifier);
@@ -278,6 +325,7 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
     endProgram(owner);
     endProgram(secondOwner);
 
+    QVERIFY(arrived);
     QVERIFY(!firstShown.isEmpty());
     QCOMPARE(firstShown.first(), lines.first());
     QVERIFY(!lastShown.isEmpty());
@@ -286,7 +334,26 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
     QVERIFY(!changedShown.isEmpty());
     QCOMPARE(changedShown.first(), second.first());
     // Generous for a loaded machine: the goal is 0.1 s.
-    QVERIFY2(deaf < 2000, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(deaf)));
+    QVERIFY2(deaf < LongestLoopGapMs, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(deaf)));
+
+    // Copied in the program itself (which then answers the request for it).
+    TRxRichEdit *e = f->ActiveEditor();
+    QVERIFY(e);
+    QTest::keyClicks(e, QStringLiteral("vlastni text"));
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(QGuiApplication::clipboard()->ownsClipboard());
+    QString ownShown;
+    s.answerNextDialog([&](QWidget *dialog) {
+        if (auto *viewer = qobject_cast<TfrmClipBoard *>(dialog)) {
+            QTest::qWaitFor([&] { return !viewer->TextView->text().isEmpty(); }, 10000);
+            ownShown = viewer->TextView->text();
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QVERIFY(s.chooseMenuItem(QStringLiteral("Prohleschrnky1")));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(ownShown.contains(QStringLiteral("vlastni text")), qPrintable(ownShown));
 }
 
 void TstUserDesktop::tagDialogOnMissingFile_data()

@@ -1,0 +1,267 @@
+#include "clipboardtext.h"
+
+#include "guarded.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <atomic>
+
+#ifdef ORVANE_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+
+#include <X11/Xlib.h>
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace {
+
+enum class Outcome {
+    Text,    // the text was read
+    NoUtf8,  // the owner has no UTF-8 text (or there is no owner): ask the toolkit
+    Failed,  // no X connection, the owner stopped answering, or the read was stopped
+};
+
+#ifdef ORVANE_HAVE_XCB
+
+// How long the owner may stay silent before the read gives up (the toolkit waits as long).
+constexpr int kSilenceMs = 5000;
+// How often a waiting read looks whether it was stopped.
+constexpr int kPollMs = 50;
+
+// The display the toolkit is connected to, by name; empty when the program is not on X11.
+QByteArray x11DisplayName()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QByteArray();
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display *display = x11 ? x11->display() : nullptr;
+    return display ? QByteArray(DisplayString(display)) : QByteArray();
+}
+
+// One conversion of the CLIPBOARD selection to UTF8_STRING, as a requestor of its own (a
+// window of ours on our own connection): the owner puts the text into a property of that
+// window, in one piece or (INCR) in pieces that we take one by one by deleting the property.
+class SelectionRead
+{
+public:
+    SelectionRead(const std::atomic<bool> &stop) : m_stop(stop) {}
+    ~SelectionRead()
+    {
+        if (m_conn)
+            xcb_disconnect(m_conn);
+    }
+    SelectionRead(const SelectionRead &) = delete;
+    SelectionRead &operator=(const SelectionRead &) = delete;
+
+    Outcome run(const QByteArray &display, QByteArray &out)
+    {
+        int screenNo = 0;
+        m_conn = xcb_connect(display.constData(), &screenNo);
+        if (xcb_connection_has_error(m_conn))
+            return Outcome::Failed;
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
+        for (int i = 0; i < screenNo && screens.rem; ++i)
+            xcb_screen_next(&screens);
+        if (!screens.rem)
+            return Outcome::Failed;
+        const xcb_screen_t *screen = screens.data;
+        m_window = xcb_generate_id(m_conn);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
+        const xcb_atom_t clipboard = atom("CLIPBOARD");
+        const xcb_atom_t utf8 = atom("UTF8_STRING");
+        m_incr = atom("INCR");
+        m_property = atom("ORVANE_CLIPBOARD_TEXT");
+        if (!clipboard || !utf8 || !m_incr || !m_property)
+            return Outcome::Failed;
+
+        xcb_convert_selection(m_conn, m_window, clipboard, utf8, m_property, XCB_CURRENT_TIME);
+        xcb_flush(m_conn);
+        xcb_generic_event_t *event = waitFor([this](const xcb_generic_event_t *e) {
+            return (e->response_type & 0x7F) == XCB_SELECTION_NOTIFY
+                   && reinterpret_cast<const xcb_selection_notify_event_t *>(e)->requestor == m_window;
+        });
+        if (!event)
+            return Outcome::Failed;
+        const bool converted = reinterpret_cast<xcb_selection_notify_event_t *>(event)->property != XCB_NONE;
+        std::free(event);
+        if (!converted)
+            return Outcome::NoUtf8;
+
+        bool incremental = false;
+        QByteArray piece;
+        // Deleting the property as we read it tells an INCR owner to send the first piece.
+        if (!take(incremental, piece))
+            return Outcome::Failed;
+        if (!incremental) {
+            out = piece;
+            return Outcome::Text;
+        }
+        out.clear();
+        for (;;) {
+            event = waitFor([this](const xcb_generic_event_t *e) {
+                if ((e->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+                    return false;
+                const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
+                return p->window == m_window && p->atom == m_property && p->state == XCB_PROPERTY_NEW_VALUE;
+            });
+            if (!event)
+                return Outcome::Failed;
+            std::free(event);
+            if (!take(incremental, piece))
+                return Outcome::Failed;
+            if (piece.isEmpty())
+                return Outcome::Text; // the empty piece ends the transfer
+            out += piece;
+        }
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            m_conn, xcb_intern_atom(m_conn, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    }
+
+    // The property's value, deleted from the window as it is read.
+    bool take(bool &incremental, QByteArray &value)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            m_conn, xcb_get_property(m_conn, 1, m_window, m_property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
+            nullptr);
+        if (!reply)
+            return false;
+        incremental = reply->type == m_incr;
+        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+        std::free(reply);
+        xcb_flush(m_conn);
+        return true;
+    }
+
+    // The next event that `wanted` takes (the caller frees it); nullptr when the connection
+    // broke, the read was stopped or nothing came for kSilenceMs.
+    template<typename Wanted>
+    xcb_generic_event_t *waitFor(Wanted wanted)
+    {
+        QElapsedTimer silence;
+        silence.start();
+        pollfd fd{xcb_get_file_descriptor(m_conn), POLLIN, 0};
+        for (;;) {
+            while (xcb_generic_event_t *e = xcb_poll_for_event(m_conn)) {
+                if (wanted(e))
+                    return e;
+                std::free(e);
+            }
+            if (xcb_connection_has_error(m_conn) || m_stop.load() || silence.elapsed() > kSilenceMs)
+                return nullptr;
+            ::poll(&fd, 1, kPollMs);
+        }
+    }
+
+    const std::atomic<bool> &m_stop;
+    xcb_connection_t *m_conn = nullptr;
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_incr = XCB_ATOM_NONE;
+    xcb_atom_t m_property = XCB_ATOM_NONE;
+};
+
+#endif
+
+// True when the text must come from the toolkit at once.
+bool readAtOnce()
+{
+#ifdef ORVANE_HAVE_XCB
+    return QGuiApplication::clipboard()->ownsClipboard() || x11DisplayName().isEmpty();
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+struct ClipboardTextReader::Job {
+    Job() = default;
+    Job(const Job &) = delete;
+    Job &operator=(const Job &) = delete;
+    ~Job()
+    {
+        stop = true;
+        if (thread) {
+            thread->wait();
+            delete thread;
+        }
+    }
+    std::atomic<bool> stop{false};
+    Outcome outcome = Outcome::Failed;
+    QString text;
+    QThread *thread = nullptr;
+};
+
+ClipboardTextReader::ClipboardTextReader(QObject *parent) : QObject(parent) {}
+
+ClipboardTextReader::~ClipboardTextReader() = default;
+
+void ClipboardTextReader::Read()
+{
+    Cancel();
+    if (readAtOnce()) {
+        emit TextRead(QGuiApplication::clipboard()->text());
+        return;
+    }
+#ifdef ORVANE_HAVE_XCB
+    auto job = std::make_unique<Job>();
+    Job *j = job.get();
+    j->thread = QThread::create([j, display = x11DisplayName()] {
+        QByteArray bytes;
+        SelectionRead read(j->stop);
+        j->outcome = read.run(display, bytes);
+        if (j->outcome == Outcome::Text)
+            j->text = QString::fromUtf8(bytes);
+    });
+    j->thread->setObjectName(QStringLiteral("Clipboard"));
+    // Queued: the thread ends on itself; the text is handed over on ours. A read dropped
+    // meanwhile may still report its end: only the current one is taken.
+    connect(j->thread, &QThread::finished, this, Guarded([this, j] {
+                if (m_job.get() == j)
+                    finished();
+            }));
+    m_job = std::move(job);
+    j->thread->start();
+#endif
+}
+
+void ClipboardTextReader::Cancel()
+{
+    m_job.reset();
+}
+
+void ClipboardTextReader::finished()
+{
+    const std::unique_ptr<Job> job = std::move(m_job);
+    job->thread->wait();
+    switch (job->outcome) {
+    case Outcome::Text:
+        emit TextRead(job->text);
+        break;
+    case Outcome::NoUtf8:
+        // Another form of text (or none): the toolkit knows them all.
+        emit TextRead(QGuiApplication::clipboard()->text());
+        break;
+    case Outcome::Failed:
+        emit TextRead(QString());
+        break;
+    }
+}
