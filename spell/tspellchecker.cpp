@@ -172,6 +172,7 @@ void TSpellChecker::Check(QWidget *Control)
         if (m_checking)
             Finish();
         m_waiting = Control;
+        m_waitingWindowShown = Control->window()->isVisible();
         startLoad(Language);
         return;
     }
@@ -707,7 +708,7 @@ void TSpellChecker::loadFinished()
     addSpeller(std::move(load->speller));
     // A check given up, or one whose window was closed meanwhile, does not start; the
     // speller serves the next one.
-    if (!control || !control->window()->isVisible())
+    if (!control || (m_waitingWindowShown && !control->window()->isVisible()))
         return;
     try {
         Check(control);

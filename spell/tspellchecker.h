@@ -178,6 +178,7 @@ private:
     QMetaObject::Connection m_quitConnection;
     // The control whose check waits for the background build.
     QPointer<QWidget> m_waiting;
+    bool m_waitingWindowShown = false;
     bool m_busy = false;
 };
 

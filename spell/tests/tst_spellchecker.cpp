@@ -353,6 +353,68 @@ private slots:
         QVERIFY(f->dialog()->isVisible());
     }
 
+    // Built in the background (the programs' window speller): Check() returns at once, and
+    // the check starts from the text the control holds when the speller is ready, unless it
+    // was given up meanwhile; a speller that cannot be built is reported in a box.
+    void buildInBackground_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nothing") << "wait";
+        QTest::newRow("text changed") << "edit";
+        QTest::newRow("check given up") << "finish";
+        QTest::newRow("control destroyed") << "destroy";
+        QTest::newRow("engine missing") << "missing";
+    }
+    void buildInBackground()
+    {
+        QFETCH(QString, meanwhile);
+        f->checker->LoadInBackground = true;
+        if (meanwhile == QLatin1String("missing"))
+            writeKey(1029, f->env->root() + QStringLiteral("/missing.so"), QStringLiteral("/none.dic"));
+        else
+            f->useFake("error\t1\tslovo\n");
+        const auto shown = [this] { return f->dialog() && f->dialog()->isVisible(); };
+        f->check(QStringLiteral("Tady slovo je."));
+        QVERIFY(f->checker->Loading());
+        QVERIFY(!shown());
+        QVERIFY(QApplication::overrideCursor());
+        if (meanwhile == QLatin1String("edit"))
+            f->edit->SetText(QStringLiteral("Tam je to slovo."));
+        else if (meanwhile == QLatin1String("finish"))
+            f->checker->Finish();
+        else if (meanwhile == QLatin1String("destroy"))
+            delete std::exchange(f->edit, nullptr);
+        QTRY_VERIFY(!f->checker->Loading());
+        QVERIFY(!QApplication::overrideCursor());
+        if (meanwhile == QLatin1String("wait") || meanwhile == QLatin1String("edit")) {
+            QVERIFY(shown());
+            QCOMPARE(f->edit->SelText(), QStringLiteral("slovo"));
+            QCOMPARE(f->edit->SelStart(), meanwhile == QLatin1String("edit") ? 10 : 5);
+            QVERIFY(f->boxes.isEmpty());
+            return;
+        }
+        QVERIFY(!shown());
+        QVERIFY(!f->checker->Checking());
+        if (meanwhile == QLatin1String("missing")) {
+            QCOMPARE(f->boxes.size(), 1);
+            QVERIFY2(f->boxes[0].text.startsWith(QStringLiteral("Nelze načíst knihovnu pro kontrolu pravopisu ")),
+                     qPrintable(f->boxes[0].text));
+            // The next check tries again.
+            f->useFake("error\t1\tslovo\n");
+            f->check(QStringLiteral("slovo"));
+            QTRY_VERIFY(shown());
+            return;
+        }
+        QVERIFY(f->boxes.isEmpty());
+        // The speller was kept: a check now starts at once.
+        if (!f->edit) {
+            f->edit = new TRxRichEdit(f->window.get());
+            f->edit->setObjectName(QStringLiteral("editor"));
+        }
+        f->check(QStringLiteral("Tady slovo je."));
+        QVERIFY(shown());
+    }
+
     void languageWithoutProofingTools()
     {
         f->checker->Language = 1038; // no key for Hungarian in this test world
