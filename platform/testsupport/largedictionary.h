@@ -5,7 +5,7 @@
 // document or the program during the load is safe. Each program's spelling test gives the
 // rows (addRows) and runs them on its own window (run).
 
-#include "customdictfixtures.h"
+#include "codepage.h"
 #include "loopturns.h"
 #include "testenv.h"
 #include "trxrichedit.h"
@@ -23,10 +23,10 @@ namespace LargeDictionary {
 
 // Words enough that reading them on the window's thread would hold it well past
 // LongestLoopGapMs.
-constexpr int kWords = 300 * 1000;
+constexpr int kWords = 600 * 1000;
 
-// kWords made-up words, then "kvrdlíkův" last: the fixtures' document passes that word only
-// when the whole file was read. UTF-8 with CR LF, as the user's editor left it.
+// kWords made-up words, then "kvrdlíkův" last: the document passes that word only when the
+// whole file was read. UTF-8 with CR LF, as the user's editor left it.
 inline QByteArray dictionary()
 {
     QByteArray out;
@@ -36,12 +36,18 @@ inline QByteArray dictionary()
     return out + QStringLiteral("kvrdlíkův\r\n").toUtf8();
 }
 
+// The checked document (windows-1250, CR LF): the check stops at misspelt() only. The word
+// is one whose suggestions the engine finds at once: the time an unknown word's suggestions
+// take grows with the words the dictionaries hold, and is not what is measured here.
+inline QString text() { return QStringLiteral("Dnes kvrdlíkův a prilis teplo."); }
+inline QString misspelt() { return QStringLiteral("prilis"); }
+
 // The files the program starts with, written into `folder`: another document, then the
-// fixtures' document, which is the active one (closing it leaves a document open).
+// checked one, which is the active one (closing it leaves a document open).
 inline QStringList documents(const QString &folder)
 {
     return {TestEnv::writeFile(folder + QStringLiteral("/jiny.txt"), "Dnes je teplo.\r\n"),
-            TestEnv::writeFile(folder + QStringLiteral("/dopis.txt"), CustomDictFixtures::document())};
+            TestEnv::writeFile(folder + QStringLiteral("/dopis.txt"), CodePage::encode(text() + "\r\n", 1250))};
 }
 
 // Column: during, what the user does while the dictionary loads after F7: "wait" for the
@@ -72,7 +78,7 @@ inline void run(const Program &p, const QString &during, const QString &dict)
     const QByteArray before = dictionary();
     TRxRichEdit *editor = p.editor();
     QVERIFY(editor);
-    QCOMPARE(editor->Text().trimmed(), CodePage::decode(CustomDictFixtures::document(), 1250).trimmed());
+    QCOMPARE(editor->Text().trimmed(), text());
     QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
     const LoopTurns turns;
     QTest::keyClick(editor, Qt::Key_F7);
@@ -82,11 +88,11 @@ inline void run(const Program &p, const QString &during, const QString &dict)
     if (during == QLatin1String("wait")) {
         QTRY_VERIFY_WITH_TIMEOUT(dialogShown(), 60000);
         QVERIFY2(turns.longestGapMs() < LongestLoopGapMs, qPrintable(turns.describe()));
-        QCOMPARE(editor->SelText(), CustomDictFixtures::newWord()); // the file's words passed
+        QCOMPARE(editor->SelText(), misspelt()); // the file's words passed
         QVERIFY(!QApplication::overrideCursor());
         QTest::mouseClick(speller->Dialog()->AddButton, Qt::LeftButton);
         QTRY_VERIFY(!dialogShown());
-        QCOMPARE(TestEnv::readFile(dict), before + CustomDictFixtures::newWord().toUtf8() + "\r\n");
+        QCOMPARE(TestEnv::readFile(dict), before + misspelt().toUtf8() + "\r\n");
         return;
     }
     // The window answers the menu while the dictionaries still load.
