@@ -646,6 +646,11 @@ TAbstractSpeller *TSpellChecker::GetSpeller(TLanguage Lang)
 {
     if (TAbstractSpeller *s = findSpeller(Lang))
         return s;
+    // Engines are opened one at a time: the dictionary library keeps tables shared by all its
+    // dictionaries while it reads one. (Only a check of text in another language can get here
+    // during a background build.)
+    if (m_load)
+        m_load->thread->wait();
     std::unique_ptr<TCSAPISpeller> speller;
     try {
         speller = std::make_unique<TCSAPISpeller>(Lang, Options, this);
