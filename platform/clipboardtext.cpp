@@ -25,8 +25,8 @@ namespace {
 
 enum class Outcome {
     Text,    // the text was read
-    NoUtf8,  // the owner has no UTF-8 text (or there is no owner): ask the toolkit
-    Failed,  // no X connection, the owner stopped answering, or the read was stopped
+    Toolkit, // no connection of our own, or the owner has no UTF-8 text: ask the toolkit
+    Failed,  // the owner stopped answering, or the read was stopped
 };
 
 #ifdef ORVANE_HAVE_XCB
@@ -52,7 +52,7 @@ QByteArray x11DisplayName()
 class SelectionRead
 {
 public:
-    SelectionRead(const std::atomic<bool> &stop) : m_stop(stop) {}
+    explicit SelectionRead(const std::atomic<bool> &stop) : m_stop(stop) {}
     ~SelectionRead()
     {
         if (m_conn)
@@ -66,12 +66,12 @@ public:
         int screenNo = 0;
         m_conn = xcb_connect(display.constData(), &screenNo);
         if (xcb_connection_has_error(m_conn))
-            return Outcome::Failed;
+            return Outcome::Toolkit;
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
         for (int i = 0; i < screenNo && screens.rem; ++i)
             xcb_screen_next(&screens);
         if (!screens.rem)
-            return Outcome::Failed;
+            return Outcome::Toolkit;
         const xcb_screen_t *screen = screens.data;
         m_window = xcb_generate_id(m_conn);
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -82,7 +82,7 @@ public:
         m_incr = atom("INCR");
         m_property = atom("ORVANE_CLIPBOARD_TEXT");
         if (!clipboard || !utf8 || !m_incr || !m_property)
-            return Outcome::Failed;
+            return Outcome::Toolkit;
 
         xcb_convert_selection(m_conn, m_window, clipboard, utf8, m_property, XCB_CURRENT_TIME);
         xcb_flush(m_conn);
@@ -95,7 +95,7 @@ public:
         const bool converted = reinterpret_cast<xcb_selection_notify_event_t *>(event)->property != XCB_NONE;
         std::free(event);
         if (!converted)
-            return Outcome::NoUtf8;
+            return Outcome::Toolkit;
 
         bool incremental = false;
         QByteArray piece;
@@ -256,8 +256,9 @@ void ClipboardTextReader::finished()
     case Outcome::Text:
         emit TextRead(job->text);
         break;
-    case Outcome::NoUtf8:
-        // Another form of text (or none): the toolkit knows them all.
+    case Outcome::Toolkit:
+        // Another form of text (or none), or no X connection of our own: the toolkit's
+        // own read, on this thread.
         emit TextRead(QGuiApplication::clipboard()->text());
         break;
     case Outcome::Failed:
