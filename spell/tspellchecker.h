@@ -77,7 +77,7 @@ public:
 
     // The entry point: starts a check of the control. Raises ESpellError "You can't spell
     // check %s." for a control that is no checkable edit class, and whatever building a
-    // speller raises.
+    // speller raises (building in the background, see LoadInBackground, reports instead).
     void Check(QWidget *Control);
 
     // Called by the dialog ------------------------------------------------------------------
