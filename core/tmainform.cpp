@@ -17,6 +17,7 @@
 #include "startupconfig.h"
 #include "tagmarkup.h"
 #include "teditcommands.h"
+#include "tfilepanel.h"
 #include "tformstorage.h"
 #include "tfrmnastaveni.h"
 #include "thelp.h"
@@ -556,8 +557,19 @@ void TMainForm::CreateProjectFolder()
 void TMainForm::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
+    if (e->spontaneous())
+        return;
+    FormShow();
+    if (!m_start.afterFirstShowQueued) {
+        m_start.afterFirstShowQueued = true;
+        whenExposed([this] { AfterFirstShow(); });
+    }
+}
+
+void TMainForm::AfterFirstShow()
+{
+    if (m_side.FilePanel)
+        m_side.FilePanel->ReleaseListing();
 }
 
 void TMainForm::FormShow()

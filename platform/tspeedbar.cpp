@@ -74,19 +74,41 @@ void TSpeedBar::SetOnBar(QAction *item, bool onBar)
 
 void TSpeedBar::rebuild()
 {
-    clear();
-    bool any = false;
+    // What the bar should show: the items on it, a separator (nullptr) between sections.
+    QList<QAction *> wanted;
     for (const Section &s : m_sections) {
         bool sectionStarted = false;
         for (const Item &i : s.items) {
             if (!i.onBar)
                 continue;
-            if (any && !sectionStarted)
-                addSeparator();
-            addAction(i.action);
-            sectionStarted = any = true;
+            if (!wanted.isEmpty() && !sectionStarted)
+                wanted.append(nullptr);
+            wanted.append(i.action);
+            sectionStarted = true;
         }
     }
+    // Only what changed is redone: the bar's buttons are widgets, and making them anew for
+    // every item added (or for a stored layout equal to the built one) would cost each start
+    // the building of the whole bar many times over.
+    qsizetype keep = 0;
+    while (keep < wanted.size() && keep < m_shown.size() && wanted.at(keep) == m_shown.at(keep))
+        ++keep;
+    if (keep == wanted.size() && keep == m_shown.size())
+        return;
+    const QList<QAction *> present = actions();
+    for (qsizetype i = keep; i < present.size(); ++i) {
+        QAction *a = present.at(i);
+        removeAction(a);
+        if (a->isSeparator() && a->parent() == this)
+            delete a;
+    }
+    for (qsizetype i = keep; i < wanted.size(); ++i) {
+        if (wanted.at(i))
+            addAction(wanted.at(i));
+        else
+            addSeparator();
+    }
+    m_shown = wanted;
 }
 
 void TSpeedBar::mouseDoubleClickEvent(QMouseEvent *e)
