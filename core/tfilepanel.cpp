@@ -344,33 +344,37 @@ bool TFilePanel::SetFolder(const QString &folder, QString *error)
 
 void TFilePanel::HoldListing()
 {
-    m_held = true;
+    m_driveHeld = m_filesHeld = true;
     DirectoryListBox1->HoldUpdates(true);
 }
 
-void TFilePanel::ReleaseListing()
+bool TFilePanel::ReleaseListingStep()
 {
-    if (!m_held)
-        return;
-    m_held = false;
-    DirectoryListBox1->HoldUpdates(false);
-    if (m_driveDue)
-        showDrive();
-    if (m_filesDue)
-        SetFiles(m_dueMask);
+    if (DirectoryListBox1->Held()) {
+        DirectoryListBox1->HoldUpdates(false);
+    } else if (m_driveHeld) {
+        m_driveHeld = false;
+        if (m_driveDue)
+            showDrive();
+    } else if (m_filesHeld) {
+        m_filesHeld = false;
+        if (m_filesDue)
+            SetFiles(m_dueMask);
+    }
+    return DirectoryListBox1->Held() || m_driveHeld || m_filesHeld;
 }
 
 void TFilePanel::showDrive()
 {
-    m_driveDue = m_held;
-    if (!m_held)
+    m_driveDue = m_driveHeld;
+    if (!m_driveHeld)
         DriveComboBox1->ShowFolder(Folder());
 }
 
 void TFilePanel::SetFiles(const QString &mask)
 {
-    m_filesDue = m_held;
-    if (m_held) {
+    m_filesDue = m_filesHeld;
+    if (m_filesHeld) {
         m_dueMask = mask;
         return;
     }

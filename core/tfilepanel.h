@@ -48,6 +48,7 @@ public:
     void Update();
     // While held, Update only notes that it is due; releasing runs the one that is due.
     void HoldUpdates(bool hold);
+    bool Held() const { return m_held; }
 
 signals:
     void Change();
@@ -149,7 +150,10 @@ public:
     // icons and the folder would otherwise hold up the window's first appearance, and the
     // start would list the folder several times (start, stored mask list, start document).
     void HoldListing();
-    void ReleaseListing();
+    // Releases the next held part (folder list, drive box, file list, in that order) and
+    // fills it when it is due; true while parts remain held. The caller releases one part per
+    // turn of the event loop, so the window answers between them.
+    bool ReleaseListingStep();
 
     // Handlers -----------------------------------------------------------------------------
     // Fills the file list with the files of the folder list's folder that match `mask`.
@@ -183,7 +187,8 @@ private:
     void moveToFolder(const QString &folder);
     void showDrive();
 
-    bool m_held = false;
+    bool m_driveHeld = false;
+    bool m_filesHeld = false;
     bool m_driveDue = false;
     bool m_filesDue = false;
     QString m_dueMask;

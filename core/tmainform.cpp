@@ -568,8 +568,9 @@ void TMainForm::showEvent(QShowEvent *e)
 
 void TMainForm::AfterFirstShow()
 {
-    if (m_side.FilePanel)
-        m_side.FilePanel->ReleaseListing();
+    // One part of the file panel per turn of the event loop.
+    if (m_side.FilePanel && m_side.FilePanel->ReleaseListingStep())
+        whenExposed([this] { AfterFirstShow(); });
 }
 
 void TMainForm::FormShow()

@@ -89,24 +89,26 @@ void TSpeedBar::rebuild()
     }
     // Only what changed is redone: the bar's buttons are widgets, and making them anew for
     // every item added (or for a stored layout equal to the built one) would cost each start
-    // the building of the whole bar many times over.
-    qsizetype keep = 0;
-    while (keep < wanted.size() && keep < m_shown.size() && wanted.at(keep) == m_shown.at(keep))
-        ++keep;
-    if (keep == wanted.size() && keep == m_shown.size())
+    // the building of the whole bar many times over. The items keep their order, so the
+    // buttons that stay are in the wanted order once the others and the separators are gone.
+    if (wanted == m_shown)
         return;
-    const QList<QAction *> present = actions();
-    for (qsizetype i = keep; i < present.size(); ++i) {
-        QAction *a = present.at(i);
-        removeAction(a);
+    for (QAction *a : actions()) {
+        if (a->isSeparator() || !wanted.contains(a))
+            removeAction(a);
         if (a->isSeparator() && a->parent() == this)
             delete a;
     }
-    for (qsizetype i = keep; i < wanted.size(); ++i) {
-        if (wanted.at(i))
-            addAction(wanted.at(i));
+    const QList<QAction *> staying = actions();
+    qsizetype next = 0;
+    for (QAction *a : std::as_const(wanted)) {
+        QAction *before = next < staying.size() ? staying.at(next) : nullptr;
+        if (!a)
+            insertSeparator(before);
+        else if (a == before)
+            ++next;
         else
-            addSeparator();
+            insertAction(before, a);
     }
     m_shown = wanted;
 }
