@@ -332,6 +332,12 @@ def one_run(argv, env, timeout, preview=False, close=False, probe_for=None):
     return res
 
 
+def ours(exe):
+    """One of our programs (also a second build of it, e.g. --app orvane-before=/old/app/orvane,
+    which gets a program folder of its own just the same)."""
+    return os.path.basename(exe) in ("orvane", "orvlumo")
+
+
 def noise(runs=5):
     block = b"x" * (64 << 20)
     ts = []
@@ -389,7 +395,7 @@ def main():
                    XDG_CACHE_HOME=f"{home}/.cache", XDG_RUNTIME_DIR=f"{run}/runtime", NO_AT_BRIDGE="1")
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         argv = [exe]
-        if label in ("orvane", "orvlumo"):
+        if ours(exe):
             src = os.path.dirname(exe)
             app = os.path.join(run, "app")
             os.makedirs(app)
@@ -408,7 +414,7 @@ def main():
                 shutil.copy2(ini, os.path.join(app, "orvane.ini"))
             env.update(ORVANE_APPDIR=app + "/", ORVANE_REGISTRY=f"{home}/registry",
                        QTWEBENGINE_DISABLE_SANDBOX="1")
-            argv = [os.path.join(app, label)]
+            argv = [os.path.join(app, os.path.basename(exe))]
         if page:
             p = os.path.join(run, "page.htm")
             with open(p, "wb") as f:
@@ -426,7 +432,7 @@ def main():
         warm = one_run(argv, env, a.timeout, close=True)
         shutil.copytree(home, tmpl, symlinks=True, ignore=shutil.ignore_patterns("*.sock", "*.lock"))
         written = [os.path.relpath(os.path.join(d, f), tmpl) for d, _, fs in os.walk(tmpl) for f in fs]
-        if label in ("orvane", "orvlumo"):
+        if ours(exe):
             os.makedirs(tmpl + "-app")
             ini = os.path.join(os.path.dirname(argv[0]), "orvane.ini")
             if os.path.exists(ini):

@@ -482,7 +482,7 @@ void TMainForm::FormCreate()
     { void InstallNewPageButton(TMainForm *); InstallNewPageButton(this); } // "Nová stránka"
     InstallEditCommands(this);   // the Edit menu, statistics, extended replace, conversion
     InstallTableWizards(this); // the wizard buttons and "Výběr"
-    { void InstallPrintDialog(TMainForm *); InstallPrintDialog(this); } // the print dialog
+    // The print dialog is made when it is first opened (mmPrintClick).
     InstallRollover(this); // the "DHTML" tool page
     setWindowIcon(appIcon(QStringLiteral("orvane.png")));
     m_frame.TryIcon->SetIcon(windowIcon());
