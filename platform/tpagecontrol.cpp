@@ -276,8 +276,29 @@ void TTabSheet::SetControl(QWidget *control)
     control->show();
 }
 
+void TTabSheet::SetControlFactory(std::function<QWidget *()> make)
+{
+    m_makeControl = std::move(make);
+    if (m_makeControl && isVisible())
+        Control();
+}
+
+void TTabSheet::showEvent(QShowEvent *e)
+{
+    if (m_makeControl)
+        Control();
+    QWidget::showEvent(e);
+}
+
 QWidget *TTabSheet::Control() const
 {
+    if (m_makeControl) {
+        // Taken first: making the control may ask for it again.
+        const std::function<QWidget *()> make = std::move(const_cast<TTabSheet *>(this)->m_makeControl);
+        const_cast<TTabSheet *>(this)->m_makeControl = nullptr;
+        if (QWidget *control = make())
+            const_cast<TTabSheet *>(this)->SetControl(control);
+    }
     for (int i = 0; i < layout()->count(); ++i)
         if (QWidget *w = layout()->itemAt(i)->widget())
             return w;
