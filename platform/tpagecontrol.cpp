@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 // Qt's tab bar has no public way to place its tabs: the rows are written into its own tab
 // rectangles, which its hit tests, hover, painting and tabRect() all read.
 #include <private/qtabbar_p.h>
@@ -280,25 +282,29 @@ void TTabSheet::SetControlFactory(std::function<QWidget *()> make)
 {
     m_makeControl = std::move(make);
     if (m_makeControl && isVisible())
-        Control();
+        makeControl();
 }
 
 void TTabSheet::showEvent(QShowEvent *e)
 {
     if (m_makeControl)
-        Control();
+        makeControl();
     QWidget::showEvent(e);
+}
+
+void TTabSheet::makeControl()
+{
+    // Taken first: making the control may ask for it again.
+    const std::function<QWidget *()> make = std::exchange(m_makeControl, nullptr);
+    if (QWidget *control = make())
+        SetControl(control);
 }
 
 QWidget *TTabSheet::Control() const
 {
-    if (m_makeControl) {
-        // Taken first: making the control may ask for it again.
-        const std::function<QWidget *()> make = std::move(const_cast<TTabSheet *>(this)->m_makeControl);
-        const_cast<TTabSheet *>(this)->m_makeControl = nullptr;
-        if (QWidget *control = make())
-            const_cast<TTabSheet *>(this)->SetControl(control);
-    }
+    // Asking for the control is reading, for the caller, whether it was made yet or not.
+    if (m_makeControl)
+        const_cast<TTabSheet *>(this)->makeControl();
     for (int i = 0; i < layout()->count(); ++i)
         if (QWidget *w = layout()->itemAt(i)->widget())
             return w;

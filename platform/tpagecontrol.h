@@ -50,6 +50,7 @@ protected:
 
 private:
     friend class TPageControl;
+    void makeControl();
     std::function<QWidget *()> m_makeControl;
     QString m_caption;
     QString m_hint;
