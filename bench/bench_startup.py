@@ -16,12 +16,20 @@ monotonic clock:
           at least 100 x 100) is mapped (MapNotify seen on the root window)
   ready   exec -> start of the first 0.5 s in which the process tree used < 25 ms CPU
   peak    peak resident memory of the program's process (VmHWM) when it is ready, MiB
+  answer  in a second run of its own (answering costs the program work, which would blur the
+          first run's times): from the moment the main window is mapped until 1.5 s later, a
+          drag of text is moved over the middle of the window (the drag-and-drop protocol's
+          enter and position messages, which every toolkit answers with a status message) 20 ms
+          after the last one was answered. "first" is the wait for the answer to the probe
+          sent at mapping (the first click after the window appears waits as long), "longest"
+          the longest wait of any probe in that span. Goal: both <= 0.1 s.
 Runs are interleaved (run i of every program, then run i + 1) after one warm-up run each.
 Every run must map a main window with a title; the titles are shown, so that one sees each
 program did the same thing (an empty editor window). With --preview, orvane is also started
 with a page and F11 is pressed once it is ready: the page must appear in the window (its red
 background is looked for in the window's pixels) and the engine's helper process must run.
-Goal: orvane mapped <= 0.15 s and peak <= 80 MiB, the preview working on first use.
+Goal: orvane mapped <= 0.15 s and peak <= 80 MiB, the preview working on first use, the window
+answering within 0.1 s from its mapping on.
 """
 import argparse, hashlib, os, shutil, signal, statistics, subprocess, sys, tempfile, time
 
@@ -100,9 +108,32 @@ class Watch:
         self.a_splash = self.d.intern_atom("_NET_WM_WINDOW_TYPE_SPLASH")
         self.a_name = self.d.intern_atom("_NET_WM_NAME")
         self.a_utf8 = self.d.intern_atom("UTF8_STRING")
+        self.a_dnd = {n: self.d.intern_atom("Xdnd" + n) for n in ("Aware", "Enter", "Position", "Status", "Leave", "ActionCopy")}
+        self.a_types = [self.d.intern_atom(t) for t in ("text/plain;charset=utf-8", "text/plain", "UTF8_STRING")]
+        # The source of the probing drags: a window of this process that is never mapped.
+        self.source = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        self.source.change_property(self.a_dnd["Aware"], self.d.intern_atom("ATOM"), 32, [5])
         self.d.sync()
         while self.d.pending_events():
             self.d.next_event()
+
+    def dnd(self, target, kind, data):
+        from Xlib.protocol import event
+        ev = event.ClientMessage(window=target, client_type=self.a_dnd[kind],
+                                 data=(32, [self.source.id] + data + [0] * (4 - len(data))))
+        target.send_event(ev, event_mask=X.NoEventMask)
+
+    def probe(self, target):
+        """A drag entering the middle of `target`; the program answers with XdndStatus."""
+        try:
+            g = target.get_geometry()
+            at = target.translate_coords(self.root, g.width // 2, g.height // 2)
+        except Exception:
+            return False
+        self.dnd(target, "Enter", [5 << 24] + self.a_types)
+        self.dnd(target, "Position", [0, (at.x << 16) | at.y, X.CurrentTime, self.a_dnd["ActionCopy"]])
+        self.d.flush()
+        return True
 
     def prop(self, w, atom, kind=X.AnyPropertyType):
         try:
@@ -187,11 +218,15 @@ def close_window(w, window):
     w.d.sync()
 
 
-def one_run(argv, env, timeout, preview=False, close=False):
+def one_run(argv, env, timeout, preview=False, close=False, probe_for=None):
     """With `close`, the main window is closed once the program is ready, and the program is
-    given up to 10 s to end by itself (it writes its settings then); "closed" tells whether it did."""
+    given up to 10 s to end by itself (it writes its settings then); "closed" tells whether it did.
+    With `probe_for`, the run only probes the window for that many seconds after its mapping
+    and gives "first" and "longest" (the waits for answers, see above)."""
     w = Watch()
-    res = {"mapped": None, "ready": None, "peak": None, "title": None, "timeout": False, "closed": False}
+    res = {"mapped": None, "ready": None, "peak": None, "title": None, "timeout": False, "closed": False,
+           "first": None, "longest": None}
+    probes = []  # [sent, answered or None]
     t0 = time.monotonic()
     proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, start_new_session=True)
@@ -224,8 +259,25 @@ def one_run(argv, env, timeout, preview=False, close=False):
                     if geo.width >= 100 and geo.height >= 100:
                         res["mapped"] = now
                         main = ev.window
+                elif ev.type == X.ClientMessage and ev.client_type == w.a_dnd["Status"] and probes \
+                        and probes[-1][1] is None:
+                    probes[-1][1] = now
+                    w.dnd(main, "Leave", [])
+                    w.d.flush()
             if proc.poll() is not None:
                 break
+            if probe_for is not None:
+                if res["mapped"] is None:
+                    continue
+                waiting = probes and probes[-1][1] is None
+                if waiting:
+                    continue
+                if now >= res["mapped"] + probe_for:
+                    break
+                if not probes or now >= probes[-1][1] + 0.02:
+                    if w.probe(main):
+                        probes.append([now, None])
+                continue
             if hist and now - hist[-1][0] < 0.05:
                 continue
             hist.append((now, cpu_seconds(proc_tree(pid))))
@@ -274,7 +326,16 @@ def one_run(argv, env, timeout, preview=False, close=False):
         except ProcessLookupError:
             pass
         w.d.close()
+    if probe_for is not None and probes and probes[-1][1] is not None:
+        res["first"] = probes[0][1] - res["mapped"]
+        res["longest"] = max(answered - sent for sent, answered in probes)
     return res
+
+
+def ours(exe):
+    """One of our programs (also a second build of it, e.g. --app orvane-before=/old/app/orvane,
+    which gets a program folder of its own just the same)."""
+    return os.path.basename(exe) in ("orvane", "orvlumo")
 
 
 def noise(runs=5):
@@ -334,7 +395,7 @@ def main():
                    XDG_CACHE_HOME=f"{home}/.cache", XDG_RUNTIME_DIR=f"{run}/runtime", NO_AT_BRIDGE="1")
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         argv = [exe]
-        if label in ("orvane", "orvlumo"):
+        if ours(exe):
             src = os.path.dirname(exe)
             app = os.path.join(run, "app")
             os.makedirs(app)
@@ -353,7 +414,7 @@ def main():
                 shutil.copy2(ini, os.path.join(app, "orvane.ini"))
             env.update(ORVANE_APPDIR=app + "/", ORVANE_REGISTRY=f"{home}/registry",
                        QTWEBENGINE_DISABLE_SANDBOX="1")
-            argv = [os.path.join(app, label)]
+            argv = [os.path.join(app, os.path.basename(exe))]
         if page:
             p = os.path.join(run, "page.htm")
             with open(p, "wb") as f:
@@ -371,7 +432,7 @@ def main():
         warm = one_run(argv, env, a.timeout, close=True)
         shutil.copytree(home, tmpl, symlinks=True, ignore=shutil.ignore_patterns("*.sock", "*.lock"))
         written = [os.path.relpath(os.path.join(d, f), tmpl) for d, _, fs in os.walk(tmpl) for f in fs]
-        if label in ("orvane", "orvlumo"):
+        if ours(exe):
             os.makedirs(tmpl + "-app")
             ini = os.path.join(os.path.dirname(argv[0]), "orvane.ini")
             if os.path.exists(ini):
@@ -386,32 +447,41 @@ def main():
               f"{', '.join(sorted(written)[:6])}{', ...' if len(written) > 6 else ''}")
 
     results = {label: [] for label, _ in apps}
+    answers = {label: [] for label, _ in apps}
     previews = []
     page = b"<html><body style='background:#d00000'><h1>N\xe1hled</h1></body></html>\r\n"
     for i in range(a.runs):
         for label, exe in apps:
             argv, env, _, _ = prepare(label, exe)
             results[label].append(one_run(argv, env, a.timeout))
+        for label, exe in apps:
+            argv, env, _, _ = prepare(label, exe)
+            answers[label].append(one_run(argv, env, a.timeout, probe_for=1.5))
         if a.preview and any(label == "orvane" for label, _ in apps):
             exe = dict(apps)["orvane"]
             argv, env, _, _ = prepare("orvane", exe, page)
             previews.append(one_run(argv, env, a.timeout, preview=True))
 
     print(f"\n{'program':12} {'runs':>4} {'mapped s':>9} {'min..max':>13} {'spread':>7} {'ready s':>8} "
-          f"{'peak MiB':>9} {'min..max':>9}  main window title")
+          f"{'peak MiB':>9} {'min..max':>9} {'first answer s':>17} {'longest wait s':>17}  main window title")
     med = {}
     for label, _ in apps:
         rows = results[label]
         ok = [r for r in rows if r["mapped"] is not None and not r["timeout"]]
         m, ready, peak = stats([r["mapped"] for r in ok]), stats([r["ready"] for r in ok]), stats([r["peak"] for r in ok])
         titles = sorted({r["title"] or "(none)" for r in ok})
+        first, longest = stats([r["first"] for r in answers[label]]), stats([r["longest"] for r in answers[label]])
+        unanswered = sum(r["longest"] is None for r in answers[label])
+        answer_cols = " ".join(f"{v[0]:6.3f} {v[1]:.3f}..{v[2]:.3f}" if v else f"{'-':>17}" for v in (first, longest))
+        if unanswered:
+            titles.append(f"{unanswered} probe run(s) without an answer")
         if not m:
             print(f"{label:12} {0:>4}  no window mapped")
             continue
         med[label] = (m[0], peak[0] if peak else None)
         print(f"{label:12} {len(ok):>4} {m[0]:9.3f} {m[1]:6.3f}..{m[2]:.3f} {m[3] * 100:6.0f}% "
               f"{ready[0] if ready else 0:8.3f} {peak[0] if peak else 0:9.0f} "
-              f"{peak[1] if peak else 0:4.0f}..{peak[2] if peak else 0:.0f}  {' | '.join(titles)}")
+              f"{peak[1] if peak else 0:4.0f}..{peak[2] if peak else 0:.0f} {answer_cols}  {' | '.join(titles)}")
     if "orvane" in med:
         om, op = med["orvane"]
         for label, (m, p) in med.items():
@@ -432,10 +502,15 @@ def main():
     print("machine noise after:", noise())
     if "orvane" in med:
         om, op = med["orvane"]
-        met = om <= 0.15 and op is not None and op <= 80 and preview_ok
+        first = stats([r["first"] for r in answers["orvane"]])
+        longest = stats([r["longest"] for r in answers["orvane"]])
+        answered = first is not None and longest is not None and all(r["longest"] is not None for r in answers["orvane"])
+        met = om <= 0.15 and op is not None and op <= 80 and preview_ok and answered and longest[0] <= 0.1
         load = os.getloadavg()
         print(f"verdict: orvane {'MEETS' if met else 'MISSES'} the goal: mapped {om:.3f} s (goal <= 0.15 s), "
-              f"peak {op:.0f} MiB (goal <= 80 MiB)" + (", preview working on first use" if a.preview and preview_ok
+              f"peak {op:.0f} MiB (goal <= 80 MiB), "
+              + (f"first answer after mapping {first[0]:.3f} s, longest wait {longest[0]:.3f} s (goal <= 0.1 s)"
+                 if answered else "A PROBE RUN GOT NO ANSWER") + (", preview working on first use" if a.preview and preview_ok
                                                         else ", PREVIEW NOT SHOWN" if a.preview else "")
               + f"; load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f} (1, 5, 15 min)")
 

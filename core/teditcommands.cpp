@@ -75,9 +75,6 @@ TEditCommands::TEditCommands(TMainForm *form)
         form->edtQuickFind()->completer()->setCaseSensitivity(Qt::CaseSensitive);
         connect(form->edtQuickFind()->lineEdit(), &QLineEdit::returnPressed, this, Guarded(this, &TEditCommands::edtQuickFindKeyDown));
     }
-
-    // Created at start and kept for the run: its texts stay from one use to the next.
-    frmNahradAll = new TfrmNahradAll(TMainForm::INIFileName(), form);
 }
 
 TEditCommands *TEditCommands::install(TMainForm *form)
@@ -394,6 +391,9 @@ bool TEditCommands::ReplaceInEditor(TRxRichEdit *editor)
 
 void TEditCommands::mmREPLMULTIClick()
 {
+    // Made at the first use and kept for the run: its texts stay from one use to the next.
+    if (!frmNahradAll)
+        frmNahradAll = new TfrmNahradAll(TMainForm::INIFileName(), m_form);
     if (frmNahradAll->exec() != TfrmNahradAll::mrReplaceAll)
         return;
     if (frmNahradAll->Where() == 1) {

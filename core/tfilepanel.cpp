@@ -97,8 +97,20 @@ bool TDirectoryListBox::SetDirectory(const QString &folder, QString *error)
     return true;
 }
 
+void TDirectoryListBox::HoldUpdates(bool hold)
+{
+    m_held = hold;
+    if (!hold && m_updateDue)
+        Update();
+}
+
 void TDirectoryListBox::Update()
 {
+    if (m_held) {
+        m_updateDue = true;
+        return;
+    }
+    m_updateDue = false;
     clear();
     if (m_directory.isEmpty())
         return;
@@ -308,7 +320,7 @@ bool TFilePanel::Start(const QString &openFolder, QString *error)
         // The process's current folder until one is chosen.
         QSignalBlocker block(DirectoryListBox1);
         DirectoryListBox1->SetDirectory(QDir::currentPath());
-        DriveComboBox1->ShowFolder(Folder());
+        showDrive();
     }
     SetFiles(Label1->text());
     return ok;
@@ -330,8 +342,42 @@ bool TFilePanel::SetFolder(const QString &folder, QString *error)
     return DirectoryListBox1->SetDirectory(folder, error);
 }
 
+void TFilePanel::HoldListing()
+{
+    m_driveHeld = m_filesHeld = true;
+    DirectoryListBox1->HoldUpdates(true);
+}
+
+bool TFilePanel::ReleaseListingStep()
+{
+    if (DirectoryListBox1->Held()) {
+        DirectoryListBox1->HoldUpdates(false);
+    } else if (m_driveHeld) {
+        m_driveHeld = false;
+        if (m_driveDue)
+            showDrive();
+    } else if (m_filesHeld) {
+        m_filesHeld = false;
+        if (m_filesDue)
+            SetFiles(m_dueMask);
+    }
+    return DirectoryListBox1->Held() || m_driveHeld || m_filesHeld;
+}
+
+void TFilePanel::showDrive()
+{
+    m_driveDue = m_driveHeld;
+    if (!m_driveHeld)
+        DriveComboBox1->ShowFolder(Folder());
+}
+
 void TFilePanel::SetFiles(const QString &mask)
 {
+    m_filesDue = m_filesHeld;
+    if (m_filesHeld) {
+        m_dueMask = mask;
+        return;
+    }
     const QString folder = AddBackslash(Folder());
     lstSoubory->setUpdatesEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -374,7 +420,7 @@ void TFilePanel::getinfo(const QString &path, QIcon &icon, QString &typeName) co
 
 void TFilePanel::DirectoryListBox1Change()
 {
-    DriveComboBox1->ShowFolder(Folder());
+    showDrive();
     SetFiles(Label1->text());
 }
 

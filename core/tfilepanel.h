@@ -46,6 +46,9 @@ public:
     bool SetDirectory(const QString &folder, QString *error = nullptr);
     // Re-reads the entries of the folder shown.
     void Update();
+    // While held, Update only notes that it is due; releasing runs the one that is due.
+    void HoldUpdates(bool hold);
+    bool Held() const { return m_held; }
 
 signals:
     void Change();
@@ -54,6 +57,8 @@ private:
     void entryActivated(QListWidgetItem *item);
 
     QString m_directory;
+    bool m_held = false;
+    bool m_updateDue = false;
 };
 
 // The file list: a report-style list, several items selectable, read-only, a drag source.
@@ -139,6 +144,16 @@ public:
     // `openFolder` when it is not empty (a folder that cannot be entered is reported in
     // `error` and the current folder stays); then the list is filled.
     bool Start(const QString &openFolder, QString *error = nullptr);
+    // While the window is being built and first shown, the folder list, the drive box and the
+    // file list only note what they are to show (their folder, mask and stored settings are
+    // set as usual); releasing fills each once with what is due then. Reading the desktop's
+    // icons and the folder would otherwise hold up the window's first appearance, and the
+    // start would list the folder several times (start, stored mask list, start document).
+    void HoldListing();
+    // Releases the next held part (folder list, drive box, file list, in that order) and
+    // fills it when it is due; true while parts remain held. The caller releases one part per
+    // turn of the event loop, so the window answers between them.
+    bool ReleaseListingStep();
 
     // Handlers -----------------------------------------------------------------------------
     // Fills the file list with the files of the folder list's folder that match `mask`.
@@ -170,4 +185,11 @@ protected:
 
 private:
     void moveToFolder(const QString &folder);
+    void showDrive();
+
+    bool m_driveHeld = false;
+    bool m_filesHeld = false;
+    bool m_driveDue = false;
+    bool m_filesDue = false;
+    QString m_dueMask;
 };

@@ -385,8 +385,9 @@ void InstallPrintDialog(TMainForm *form)
         frmTisk = new TfrmTisk(form, TfrmTisk::DefaultIniFileName(), form);
 }
 
-void mmPrintClick(TMainForm *)
+void mmPrintClick(TMainForm *form)
 {
+    InstallPrintDialog(form);
     if (!frmTisk)
         return;
     frmTisk->show();

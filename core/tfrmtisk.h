@@ -92,11 +92,11 @@ private:
     TMainForm *m_mainForm;
 };
 
-// The dialog of the running main window (null before it is made and after it is gone).
+// The dialog of the running main window (null before it is first opened and after it is gone).
 extern QPointer<TfrmTisk> frmTisk;
 
-// Makes the print dialog.
+// Makes the print dialog (once).
 void InstallPrintDialog(TMainForm *form);
-// "&Tisk..." and the tool button "Tisk": shows the print dialog modeless (nothing before
-// InstallPrintDialog or after the dialog is gone).
+// "&Tisk..." and the tool button "Tisk": shows the print dialog modeless, made the first time
+// (the start does not make it: the first screen does not show it).
 void mmPrintClick(TMainForm *form);

@@ -17,6 +17,7 @@
 #include "startupconfig.h"
 #include "tagmarkup.h"
 #include "teditcommands.h"
+#include "tfilepanel.h"
 #include "tformstorage.h"
 #include "tfrmnastaveni.h"
 #include "thelp.h"
@@ -481,7 +482,7 @@ void TMainForm::FormCreate()
     { void InstallNewPageButton(TMainForm *); InstallNewPageButton(this); } // "Nová stránka"
     InstallEditCommands(this);   // the Edit menu, statistics, extended replace, conversion
     InstallTableWizards(this); // the wizard buttons and "Výběr"
-    { void InstallPrintDialog(TMainForm *); InstallPrintDialog(this); } // the print dialog
+    // The print dialog is made when it is first opened (mmPrintClick).
     InstallRollover(this); // the "DHTML" tool page
     setWindowIcon(appIcon(QStringLiteral("orvane.png")));
     m_frame.TryIcon->SetIcon(windowIcon());
@@ -556,8 +557,20 @@ void TMainForm::CreateProjectFolder()
 void TMainForm::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
+    if (e->spontaneous())
+        return;
+    FormShow();
+    if (!m_start.afterFirstShowQueued) {
+        m_start.afterFirstShowQueued = true;
+        whenExposed([this] { AfterFirstShow(); });
+    }
+}
+
+void TMainForm::AfterFirstShow()
+{
+    // One part of the file panel per turn of the event loop.
+    if (m_side.FilePanel && m_side.FilePanel->ReleaseListingStep())
+        whenExposed([this] { AfterFirstShow(); });
 }
 
 void TMainForm::FormShow()

@@ -262,6 +262,9 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    // What the first screen does not need, once the window is on the screen: the file
+    // panel's listing.
+    void AfterFirstShow();
     // Runs `action` once the window is on the screen.
     void whenExposed(std::function<void()> action);
     void FormDestroy();
@@ -416,6 +419,7 @@ private:
         bool FFirstRun = false;
         bool FShowNewOnStart = false;
         bool firstShowDone = false;
+        bool afterFirstShowQueued = false;
     } m_start;
 
     // The full editor mode, and what it hid: restored when it ends.

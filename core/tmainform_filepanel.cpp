@@ -12,6 +12,8 @@
 void TMainForm::SetupFilePanel()
 {
     m_side.FilePanel = new TFilePanel(m_hidden.Label1);
+    // Filled once the window is on the screen (AfterFirstShow).
+    m_side.FilePanel->HoldListing();
     m_side.tabSoubory->SetControl(m_side.FilePanel);
     m_side.FilePanel->ShowEditorPage = [this] { m_pages.pgMAIN->SetActivePage(m_pages.tabHTML); };
     m_side.FilePanel->OpenDocument = [this](const QString &path) {

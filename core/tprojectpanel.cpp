@@ -407,32 +407,36 @@ bool TProjectPanel::eventFilter(QObject *watched, QEvent *event)
 
 void InstallProjectPanel(TMainForm *form)
 {
-    auto *panel = new TProjectPanel;
-    form->tabProjekty()->SetControl(panel);
-    panel->OpenDocument = [form](const QString &path) {
-        const int before = form->PageControl1()->PageCount();
-        form->OpenFile(path);
-        if (form->PageControl1()->PageCount() == before)
-            return; // OpenFile has reported why
-        form->AddRecentFile(path);
-        form->setWindowTitle(QStringLiteral("Orvane - ") + path);
-    };
-    // The documents are chosen in the window's own open dialog, started in the root folder.
-    panel->ChooseFiles = [form](const QString &initialDir) {
-        TZqOpenDialog *dialog = form->OpenDialog1();
-        if (!dialog)
-            return QStringList();
-        dialog->InitialDir = initialDir;
-        dialog->FileName.clear();
-        dialog->Options = TZqFileDialog::ofAllowMultiSelect | TZqFileDialog::ofPathMustExist
-                          | TZqFileDialog::ofFileMustExist;
-        return dialog->Execute(form) ? dialog->Files : QStringList();
-    };
-    panel->InsertText = [form](const QString &text) {
-        if (TRxRichEdit *editor = form->ActiveEditor()) {
-            editor->SetSelText(text);
-            editor->setFocus();
-        }
-    };
-    panel->ListProjects();
+    // Made when the "Projekty" page is first shown (or its panel first asked for): the first
+    // screen shows the "Soubory" page.
+    form->tabProjekty()->SetControlFactory([form]() -> QWidget * {
+        auto *panel = new TProjectPanel;
+        panel->OpenDocument = [form](const QString &path) {
+            const int before = form->PageControl1()->PageCount();
+            form->OpenFile(path);
+            if (form->PageControl1()->PageCount() == before)
+                return; // OpenFile has reported why
+            form->AddRecentFile(path);
+            form->setWindowTitle(QStringLiteral("Orvane - ") + path);
+        };
+        // The documents are chosen in the window's own open dialog, started in the root folder.
+        panel->ChooseFiles = [form](const QString &initialDir) {
+            TZqOpenDialog *dialog = form->OpenDialog1();
+            if (!dialog)
+                return QStringList();
+            dialog->InitialDir = initialDir;
+            dialog->FileName.clear();
+            dialog->Options = TZqFileDialog::ofAllowMultiSelect | TZqFileDialog::ofPathMustExist
+                              | TZqFileDialog::ofFileMustExist;
+            return dialog->Execute(form) ? dialog->Files : QStringList();
+        };
+        panel->InsertText = [form](const QString &text) {
+            if (TRxRichEdit *editor = form->ActiveEditor()) {
+                editor->SetSelText(text);
+                editor->setFocus();
+            }
+        };
+        panel->ListProjects();
+        return panel;
+    });
 }

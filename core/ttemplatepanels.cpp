@@ -86,26 +86,29 @@ QStringList TTemplatePanels::LoadSpeedPanels(const QString &folder)
         sheet->setObjectName(QStringLiteral("tab") + QString::number(n));
         sheet->SetCaption(SpeedPanel::pageCaption(fileName));
         sheet->setProperty("tag", n);
-        auto *tree = new QTreeWidget;
-        tree->setObjectName(QStringLiteral("TreeView") + QString::number(n));
-        tree->setHeaderHidden(true);
-        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tree->setExpandsOnDoubleClick(true);
-        sheet->SetControl(tree);
-        QTreeWidgetItem *group = nullptr;
-        for (const SpeedPanel::Node &node : page.nodes) {
-            QTreeWidgetItem *item = nullptr;
-            if (node.group) {
-                item = group = new QTreeWidgetItem(tree, {node.caption});
-                item->setIcon(0, image(page.groupImage));
-            } else {
-                item = group ? new QTreeWidgetItem(group, {node.caption}) : new QTreeWidgetItem(tree, {node.caption});
-                item->setIcon(0, image(page.entryImage));
-                item->setToolTip(0, node.text.left(200));
+        // The tree is made when its page is first shown; the file is read and checked now.
+        sheet->SetControlFactory([this, n, page, groupIcon = image(page.groupImage), entryIcon = image(page.entryImage)] {
+            auto *tree = new QTreeWidget;
+            tree->setObjectName(QStringLiteral("TreeView") + QString::number(n));
+            tree->setHeaderHidden(true);
+            tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            tree->setExpandsOnDoubleClick(true);
+            QTreeWidgetItem *group = nullptr;
+            for (const SpeedPanel::Node &node : page.nodes) {
+                QTreeWidgetItem *item = nullptr;
+                if (node.group) {
+                    item = group = new QTreeWidgetItem(tree, {node.caption});
+                    item->setIcon(0, groupIcon);
+                } else {
+                    item = group ? new QTreeWidgetItem(group, {node.caption}) : new QTreeWidgetItem(tree, {node.caption});
+                    item->setIcon(0, entryIcon);
+                    item->setToolTip(0, node.text.left(200));
+                }
+                item->setData(0, kTextRole, node.text);
             }
-            item->setData(0, kTextRole, node.text);
-        }
-        connect(tree, &QTreeWidget::itemDoubleClicked, this, Guarded([this, tree] { TreeVzorDblClick(tree); }));
+            connect(tree, &QTreeWidget::itemDoubleClicked, this, Guarded([this, tree] { TreeVzorDblClick(tree); }));
+            return static_cast<QWidget *>(tree);
+        });
         tblFiler->AddPage(sheet);
     }
     return problems;

@@ -8,9 +8,10 @@
 // commands would decode it again for each; these share one icon instead.
 namespace IconCache {
 
-// The icon of an image file; an empty icon when the file does not exist.
+// The icon of an image file, its picture read when it is first drawn; an empty icon when
+// the file does not exist.
 QIcon fromFile(const QString &path);
-// The application style's standard icon.
+// The application style's standard icon, looked up when it is first drawn.
 QIcon standard(QStyle::StandardPixmap which);
 
 } // namespace IconCache

@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 // Qt's tab bar has no public way to place its tabs: the rows are written into its own tab
 // rectangles, which its hit tests, hover, painting and tabRect() all read.
 #include <private/qtabbar_p.h>
@@ -276,8 +278,33 @@ void TTabSheet::SetControl(QWidget *control)
     control->show();
 }
 
+void TTabSheet::SetControlFactory(std::function<QWidget *()> make)
+{
+    m_makeControl = std::move(make);
+    if (m_makeControl && isVisible())
+        makeControl();
+}
+
+void TTabSheet::showEvent(QShowEvent *e)
+{
+    if (m_makeControl)
+        makeControl();
+    QWidget::showEvent(e);
+}
+
+void TTabSheet::makeControl()
+{
+    // Taken first: making the control may ask for it again.
+    const std::function<QWidget *()> make = std::exchange(m_makeControl, nullptr);
+    if (QWidget *control = make())
+        SetControl(control);
+}
+
 QWidget *TTabSheet::Control() const
 {
+    // Asking for the control is reading, for the caller, whether it was made yet or not.
+    if (m_makeControl)
+        const_cast<TTabSheet *>(this)->makeControl();
     for (int i = 0; i < layout()->count(); ++i)
         if (QWidget *w = layout()->itemAt(i)->widget())
             return w;

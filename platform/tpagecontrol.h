@@ -7,6 +7,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <functional>
+
 class TPageControl;
 
 // One page of a page control. Its first child widget is its control (a document tab holds
@@ -33,14 +35,23 @@ public:
 
     // Places a control on the sheet, filling it.
     void SetControl(QWidget *control);
-    // The first control on the sheet, or nullptr.
+    // The first control on the sheet, or nullptr; a control still to be made (below) is made
+    // first.
     QWidget *Control() const;
+    // The sheet's control is made by `make` when the sheet is first shown or its control is
+    // first asked for: a page the first screen does not show costs nothing at start.
+    void SetControlFactory(std::function<QWidget *()> make);
 
     TPageControl *PageControl() const { return m_pageControl; }
     int PageIndex() const;
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     friend class TPageControl;
+    void makeControl();
+    std::function<QWidget *()> m_makeControl;
     QString m_caption;
     QString m_hint;
     int m_imageIndex = -1;

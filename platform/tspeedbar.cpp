@@ -74,19 +74,43 @@ void TSpeedBar::SetOnBar(QAction *item, bool onBar)
 
 void TSpeedBar::rebuild()
 {
-    clear();
-    bool any = false;
+    // What the bar should show: the items on it, a separator (nullptr) between sections.
+    QList<QAction *> wanted;
     for (const Section &s : m_sections) {
         bool sectionStarted = false;
         for (const Item &i : s.items) {
             if (!i.onBar)
                 continue;
-            if (any && !sectionStarted)
-                addSeparator();
-            addAction(i.action);
-            sectionStarted = any = true;
+            if (!wanted.isEmpty() && !sectionStarted)
+                wanted.append(nullptr);
+            wanted.append(i.action);
+            sectionStarted = true;
         }
     }
+    // Only what changed is redone: the bar's buttons are widgets, and making them anew for
+    // every item added (or for a stored layout equal to the built one) would cost each start
+    // the building of the whole bar many times over. The items keep their order, so the
+    // buttons that stay are in the wanted order once the others and the separators are gone.
+    if (wanted == m_shown)
+        return;
+    for (QAction *a : actions()) {
+        if (a->isSeparator() || !wanted.contains(a))
+            removeAction(a);
+        if (a->isSeparator() && a->parent() == this)
+            delete a;
+    }
+    const QList<QAction *> staying = actions();
+    qsizetype next = 0;
+    for (QAction *a : std::as_const(wanted)) {
+        QAction *before = next < staying.size() ? staying.at(next) : nullptr;
+        if (!a)
+            insertSeparator(before);
+        else if (a == before)
+            ++next;
+        else
+            insertAction(before, a);
+    }
+    m_shown = wanted;
 }
 
 void TSpeedBar::mouseDoubleClickEvent(QMouseEvent *e)

@@ -40,4 +40,6 @@ private:
     };
     void rebuild();
     QList<Section> m_sections;
+    // The sequence the bar shows now, in the form rebuild() computes (nullptr: a separator).
+    QList<QAction *> m_shown;
 };

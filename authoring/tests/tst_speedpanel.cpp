@@ -162,10 +162,12 @@ private slots:
         QCOMPARE(form->tblFiler()->Pages(2)->Caption(), QString("Zaklad"));
         QCOMPARE(form->tblFiler()->Pages(3)->Caption(), QString("Tagy"));
         QCOMPARE(form->tblFiler()->Pages(3)->objectName(), QString("tab4"));
-        auto *tree = form->tblFiler()->findChild<QTreeWidget *>("TreeView4");
-        QVERIFY(tree);
+        // The page's tree is made when the page is first shown.
+        QVERIFY(!form->tblFiler()->findChild<QTreeWidget *>("TreeView4"));
         QTabBar *tabs = form->tblFiler()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        auto *tree = form->tblFiler()->findChild<QTreeWidget *>("TreeView4");
+        QVERIFY(tree);
         QTRY_VERIFY(tree->isVisible());
         QTreeWidgetItem *group = tree->topLevelItem(0);
         QCOMPARE(group->childCount(), 5);

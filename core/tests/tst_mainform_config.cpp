@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
 
@@ -143,6 +144,54 @@ private slots:
         closeWindow(f);
     }
 
+    // Confirming the customisation window redoes only what it changed: every other button of
+    // the bar stays the same widget, in the same order, with one separator between sections.
+    void customisationKeepsTheOtherButtons_data()
+    {
+        QTest::addColumn<bool>("takeFirstOff");
+        QTest::newRow("nothing changed") << false;
+        QTest::newRow("first item taken off") << true;
+    }
+    void customisationKeepsTheOtherButtons()
+    {
+        QFETCH(bool, takeFirstOff);
+        OrvaneSession s;
+        ScriptedBoxes boxes{MsgBox::mrNo};
+        TMainForm *f = s.start();
+        QVERIFY(f);
+        TSpeedBar *bar = f->ToolBar();
+        QAction *first = firstItemOnBar(f);
+        QVERIFY(first);
+        QHash<QAction *, QPointer<QWidget>> buttons;
+        QList<QAction *> kept;
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator() || (takeFirstOff && a == first))
+                continue;
+            buttons.insert(a, bar->widgetForAction(a));
+            kept << a;
+        }
+        QVERIFY(takeOffTheBar(s, takeFirstOff ? first : nullptr));
+
+        QList<QAction *> shown;
+        int separators = 0;
+        for (QAction *a : bar->actions())
+            a->isSeparator() ? ++separators : (shown << a, 0);
+        QCOMPARE(shown, kept);
+        for (QAction *a : kept) {
+            QVERIFY2(buttons.value(a), qPrintable(a->objectName() + " lost its button"));
+            QCOMPARE(bar->widgetForAction(a), buttons.value(a).data());
+        }
+        int sections = 0;
+        for (const QString &section : bar->Sections())
+            for (QAction *a : bar->SectionItems(section))
+                if (bar->IsOnBar(a)) {
+                    ++sections;
+                    break;
+                }
+        QCOMPARE(separators, sections - 1);
+        closeWindow(f);
+    }
+
     // A dialog opened before the first run's start document has come keeps the front and the
     // input when the document opens beneath it.
     void dialogOpenedDuringStartKeepsTheFront()
@@ -170,16 +219,16 @@ private:
         return nullptr;
     }
 
-    // Unticks `item` in the tool bar's customisation window and confirms with OK; false when
-    // the window did not list it ticked.
+    // Unticks `item` in the tool bar's customisation window (with nullptr: nothing) and
+    // confirms with OK; false when the window did not list it ticked (or did not open).
     static bool takeOffTheBar(OrvaneSession &s, QAction *item, Opening opening = MenuItem)
     {
-        if (!item)
-            return false;
-        const QString caption = item->text().remove('&');
+        const QString caption = item ? item->text().remove('&') : QString();
         bool seen = false;
         s.answerNextDialog([&](QWidget *w) {
-            if (qobject_cast<TSpeedBarSetupDialog *>(w))
+            if (!item && qobject_cast<TSpeedBarSetupDialog *>(w))
+                seen = true;
+            if (item && qobject_cast<TSpeedBarSetupDialog *>(w))
                 for (QListWidget *list : w->findChildren<QListWidget *>())
                     for (int i = 0; i < list->count(); ++i)
                         if (list->item(i)->text() == caption && list->item(i)->checkState() == Qt::Checked) {

@@ -67,7 +67,7 @@ void TstPrintDialog::init()
     m_s->writeIni();
     m_form = m_s->start();
     QVERIFY(m_form);
-    QVERIFY(frmTisk); // made by the start
+    QVERIFY(!frmTisk); // made when first opened (openPrintDialog)
 }
 
 void TstPrintDialog::cleanup()
@@ -356,8 +356,8 @@ void TstPrintDialog::settingsGoToTheDialogsOwnFile()
 {
     QCOMPARE(TfrmTisk::DefaultIniFileName(),
              QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".INI");
-    QCOMPARE(frmTisk->FormStorage1->IniFileName, TfrmTisk::DefaultIniFileName());
     QVERIFY(openPrintDialog());
+    QCOMPARE(frmTisk->FormStorage1->IniFileName, TfrmTisk::DefaultIniFileName());
     pageKey(Qt::Key_PageDown);
     QCOMPARE(frmTisk->PageControl1->currentWidget(), frmTisk->TabSheet1);
     choose(frmTisk->cmbZahlavi, 3);
