@@ -3,7 +3,8 @@
 // F7 with a large custom dictionary, the same in both programs: the dictionaries load while
 // the window keeps answering, the check then knows the file's words, and closing the
 // document or the program during the load is safe. Each program's spelling test gives the
-// rows (addRows) and runs them on its own window (run).
+// rows (addRows) and runs them on its own window (run). The same for a word whose
+// suggestions take long with such a dictionary (addSuggestionRows, runSuggestions).
 
 #include "codepage.h"
 #include "loopturns.h"
