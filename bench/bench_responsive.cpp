@@ -15,7 +15,9 @@
 //   clipboard 20 MB   20 MB of text copied in another program (this benchmark started again),
 //                     "Obsah schránky" until the viewer shows it, then Esc
 //   dictionary F7     a custom dictionary of 100,000 words, a misspelt word, F7 until the
-//                     speller's dialog shows, then Esc
+//                     speller's dialog shows
+//   suggestions       then, its suggestions in, "Vynechat" until the dialog shows the next
+//                     word, a capitalised one with no near match, with its suggestions; Esc
 // Every operation is checked to have done its work (the file whole, the rows there, the
 // text shown, the dialog up); a run that did not counts as failed and says why.
 // Each operation runs `runs` times (at least 5), interleaved; printed: the median gap with
@@ -423,6 +425,7 @@ void clipboardRun(std::map<QString, std::vector<Result>> &out, const QString &te
 void dictionaryRun(std::map<QString, std::vector<Result>> &out, const QByteArray &words)
 {
     const QString op = QStringLiteral("dictionary of 100,000 words, F7");
+    const QString suggestOp = QStringLiteral("suggestions, no near match");
     stage("dictionary");
     OrvaneSession s;
     s.writeIni();
@@ -433,7 +436,13 @@ void dictionaryRun(std::map<QString, std::vector<Result>> &out, const QByteArray
         return;
     }
     TRxRichEdit *e = f->ActiveEditor();
-    QTest::keyClicks(e, QStringLiteral("Dnes je prilis teplo."));
+    // Typed as the user types it (the test library's own typing knows no accented letters).
+    const QString slowWord = QStringLiteral("Brmlaťákovitý");
+    for (QChar c : QStringLiteral("Dnes je prilis teplo a ") + slowWord + u'.')
+        if (c.unicode() < 0x80)
+            QTest::keyClick(e, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
     // The check goes from the caret on.
     e->moveCursor(QTextCursor::Start);
     const auto dialog = [f]() -> TSpellerDialog2 * {
@@ -444,6 +453,19 @@ void dictionaryRun(std::map<QString, std::vector<Result>> &out, const QByteArray
     QTest::keyClick(e, Qt::Key_F7);
     const bool done = waitUntil([&] { return dialog() != nullptr; }, 120000);
     out[op].push_back(measured(gap, done, QStringLiteral("the speller's dialog did not show")));
+    const auto suggested = [&](const QString &word) {
+        TSpellerDialog2 *d = dialog();
+        return d && e->SelText() == word && d->Variants->count() > 0;
+    };
+    if (done && waitUntil([&] { return suggested(QStringLiteral("prilis")); }, 60000)) {
+        LoopGap skip;
+        QTest::mouseClick(dialog()->SkipButton, Qt::LeftButton);
+        const bool shown = waitUntil([&] { return suggested(slowWord); }, 60000);
+        out[suggestOp].push_back(measured(skip, shown, QStringLiteral("the next word's suggestions did not show")));
+    } else {
+        out[suggestOp].push_back(
+            {-1, 0, Bench::loadAverage(), QStringLiteral("the first word's suggestions did not show")});
+    }
     if (TSpellerDialog2 *d = dialog())
         QTest::mouseClick(d->CancelButton, Qt::LeftButton);
     OrvaneSession::settle();

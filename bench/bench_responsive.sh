@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Responsiveness: the longest time orvane's window does not answer during each long operation
 # (load and save of 50 MB, Save All, an FTP listing of 500,000 lines, the clipboard viewer
-# with 20 MB, F7 with a custom dictionary of 100,000 words), beside the goal of 0.1 s and the
-# load average. The program runs inside bench_responsive on an X display of its own with a
-# window manager (Xvfb and openbox, which the window tests use too); ./test.sh and CI never run
-# it. Build folder: $BUILD_DIR (default build). Argument: the number of runs (at least 5).
+# with 20 MB, F7 with a custom dictionary of 100,000 words and the suggestions for a word with
+# no near match), beside the goal of 0.1 s and the load average. The program runs inside
+# bench_responsive on an X display of its own with a window manager (Xvfb and openbox, which
+# the window tests use too); ./test.sh and CI never run it. Build folder: $BUILD_DIR (default build). Argument: the number of runs (at least 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

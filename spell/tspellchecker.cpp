@@ -118,27 +118,56 @@ TSpellChecker::TSpellChecker(QObject *owner)
 {
 }
 
-// A speller being built on a thread of its own. The thread is waited for before the speller
-// goes, so closing the window or the program during the build leaves nothing running.
-struct TSpellChecker::Load {
-    Load() = default;
-    Load(const Load &) = delete;
-    Load &operator=(const Load &) = delete;
-    ~Load()
+namespace {
+
+// A thread of the checker's own, waited for before it goes. Declared as the last member of
+// the work it runs, so that the work's data stays until the thread has ended: closing the
+// window or the program meanwhile leaves nothing running.
+class JoinedThread
+{
+public:
+    JoinedThread() = default;
+    JoinedThread(const JoinedThread &) = delete;
+    JoinedThread &operator=(const JoinedThread &) = delete;
+    ~JoinedThread()
     {
-        if (thread) {
-            thread->wait();
-            delete thread;
+        if (m_thread) {
+            m_thread->wait();
+            delete m_thread;
         }
     }
+    JoinedThread &operator=(QThread *thread)
+    {
+        m_thread = thread;
+        return *this;
+    }
+    operator QThread *() const { return m_thread; }
+    QThread *operator->() const { return m_thread; }
+
+private:
+    QThread *m_thread = nullptr;
+};
+
+} // namespace
+
+// A speller being built.
+struct TSpellChecker::Load {
     std::unique_ptr<TCSAPISpeller> speller;
     QString error; // why the speller could not be opened
-    QThread *thread = nullptr;
+    JoinedThread thread;
+};
+
+// Suggestions being computed.
+struct TSpellChecker::Suggest {
+    quint64 ticket = 0;
+    QStringList list;
+    QString error; // why the engine gave none
+    JoinedThread thread;
 };
 
 TSpellChecker::~TSpellChecker()
 {
-    abandonLoad();
+    stopWorkers();
     disconnect(m_destroyedConnection);
     // A dialog that no widget owns belongs to the checker.
     if (m_dialog && !m_dialog->parent())
@@ -356,6 +385,11 @@ QByteArray TSpellChecker::GetTextRange(int start, int end, int codePage) const
 
 void TSpellChecker::Continue()
 {
+    // The error shown goes: its suggestions are no longer wanted, and the engine is free
+    // for the next check.
+    settleSuggestions();
+    m_wantedTicket = 0;
+    m_suggest.reset();
     if (!m_checking)
         return;
     if (!m_control) {
@@ -512,6 +546,7 @@ void TSpellChecker::ChangeOnce(const QString &NewWord)
 {
     if (!m_checking || !m_control || !m_currentSpeller)
         return;
+    settleSuggestions();
     m_currentSpeller->AddChangeOnce(m_currentSpeller->GetMisspelledWord(), NewWord);
     const TSpellReturnCode status = m_lastStatus;
     m_lastStatus = srNoErrors; // the status-12 rule belongs to ReplaceWord alone
@@ -523,6 +558,7 @@ void TSpellChecker::ChangeAlways(const QString &NewWord)
 {
     if (!m_checking || !m_control || !m_currentSpeller)
         return;
+    settleSuggestions();
     m_currentSpeller->AddChangeAlways(m_currentSpeller->GetMisspelledWord(), NewWord);
     const TSpellReturnCode status = m_lastStatus;
     m_lastStatus = srNoErrors;
@@ -547,6 +583,7 @@ void TSpellChecker::AddWordToCustomDict()
 {
     if (!m_checking || !m_currentSpeller)
         return;
+    settleSuggestions();
     m_currentSpeller->AddToCustomDict(m_currentSpeller->GetMisspelledWord());
     m_errorLen = 0;
 }
@@ -555,6 +592,7 @@ void TSpellChecker::IgnoreWordAll()
 {
     if (!m_checking || !m_currentSpeller)
         return;
+    settleSuggestions();
     m_currentSpeller->IgnoreAll(m_currentSpeller->GetMisspelledWord());
 }
 
@@ -564,6 +602,8 @@ void TSpellChecker::Finish()
     // A check still waiting for its speller is given up; the speller is kept when it comes.
     m_waiting = nullptr;
     setBusy(false);
+    // A running request ends on its own; its answer is dropped.
+    m_wantedTicket = 0;
     const bool wasChecking = m_checking;
     m_checking = false;
     if (m_dialog)
@@ -591,7 +631,55 @@ void TSpellChecker::controlDestroyed()
 void TSpellChecker::GetSuggestions(const QString &Word, QStringList &List, TLanguage Lang)
 {
     List.clear();
+    settleSuggestions();
     GetSpeller(Lang)->GetSuggestions(Word, List);
+}
+
+quint64 TSpellChecker::RequestSuggestions(const QString &Word, TLanguage Lang)
+{
+    TAbstractSpeller *speller = GetSpeller(Lang);
+    // One request at a time: the one before ends first (its engine may be this one).
+    settleSuggestions();
+    m_suggest.reset();
+    auto job = std::make_unique<Suggest>();
+    job->ticket = ++m_lastTicket;
+    Suggest *j = job.get();
+    j->thread = QThread::create([j, speller, Word] {
+        try {
+            speller->GetSuggestions(Word, j->list);
+        } catch (const Exception &e) {
+            j->error = e.Message;
+        } catch (const std::exception &e) {
+            j->error = QString::fromLocal8Bit(e.what());
+        }
+    });
+    j->thread->setObjectName(QStringLiteral("Suggestions"));
+    // Queued: taken over on the checker's thread; one dropped meanwhile is told by its ticket.
+    const quint64 ticket = j->ticket;
+    connect(j->thread, &QThread::finished, this, Guarded([this, ticket] { suggestionsFinished(ticket); }));
+    watchQuit();
+    m_suggest = std::move(job);
+    m_wantedTicket = ticket;
+    j->thread->start();
+    return ticket;
+}
+
+void TSpellChecker::suggestionsFinished(quint64 Ticket)
+{
+    if (!m_suggest || m_suggest->ticket != Ticket)
+        return;
+    const std::unique_ptr<Suggest> job = std::move(m_suggest);
+    job->thread->wait();
+    if (Ticket != m_wantedTicket)
+        return;
+    m_wantedTicket = 0;
+    emit SuggestionsReady(Ticket, job->list, job->error);
+}
+
+void TSpellChecker::settleSuggestions() noexcept
+{
+    if (m_suggest)
+        m_suggest->thread->wait();
 }
 
 void TSpellChecker::GetContextLine(int Pos, int &LineStart, QString &Line) const
@@ -651,6 +739,7 @@ TAbstractSpeller *TSpellChecker::GetSpeller(TLanguage Lang)
     // during a background build.)
     if (m_load)
         m_load->thread->wait();
+    settleSuggestions();
     std::unique_ptr<TCSAPISpeller> speller;
     try {
         speller = std::make_unique<TCSAPISpeller>(Lang, Options, this);
@@ -667,6 +756,8 @@ void TSpellChecker::startLoad(TLanguage Lang)
     setBusy(true);
     if (m_load)
         return; // the check waits for the build under way, and asks again when it is done
+    // Not while another engine suggests: opening one sets up the library's shared tables.
+    settleSuggestions();
     auto load = std::make_unique<Load>();
     // The registry and the checker's own settings are read here, on the checker's thread.
     load->speller = std::make_unique<TCSAPISpeller>(Lang, Options, this, TCSAPISpeller::DeferOpen{});
@@ -687,11 +778,7 @@ void TSpellChecker::startLoad(TLanguage Lang)
                 if (m_load.get() == l)
                     loadFinished();
             }));
-    // A program that ends without destroying its window must not leave the build running.
-    if (!m_quitConnection)
-        if (QCoreApplication *app = QCoreApplication::instance())
-            m_quitConnection =
-                connect(app, &QCoreApplication::aboutToQuit, this, Guarded(this, &TSpellChecker::abandonLoad));
+    watchQuit();
     m_load = std::move(load);
     l->thread->start();
 }
@@ -729,6 +816,22 @@ void TSpellChecker::abandonLoad() noexcept
     m_load.reset();
 }
 
+void TSpellChecker::watchQuit()
+{
+    // A program that ends without destroying its window must not leave a thread running.
+    if (!m_quitConnection)
+        if (QCoreApplication *app = QCoreApplication::instance())
+            m_quitConnection =
+                connect(app, &QCoreApplication::aboutToQuit, this, Guarded(this, &TSpellChecker::stopWorkers));
+}
+
+void TSpellChecker::stopWorkers() noexcept
+{
+    abandonLoad();
+    m_wantedTicket = 0;
+    m_suggest.reset();
+}
+
 void TSpellChecker::setBusy(bool busy)
 {
     if (busy == m_busy)
@@ -750,6 +853,7 @@ TSpellChecker *NewWindowSpeller(QWidget *window)
     speller->ModalDialog = false;
     speller->ShowFinishMessage = false;
     speller->LoadInBackground = true;
+    speller->SuggestInBackground = true;
     return speller;
 }
 

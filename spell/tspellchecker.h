@@ -74,6 +74,11 @@ public:
     // A speller that cannot be built is reported in an error box over the owner. Off: the
     // speller is built inside Check(), which raises what building raises.
     bool LoadInBackground = false;
+    // Compute an error's suggestions on a thread of their own: for a word with no near match
+    // the engine compares it with every word its dictionaries hold (a third of a second with
+    // a large custom dictionary). The dialog then shows the error at once and fills its list
+    // when they arrive (RequestSuggestions). Off: the dialog asks GetSuggestions itself.
+    bool SuggestInBackground = false;
 
     // The entry point: starts a check of the control. Raises ESpellError "You can't spell
     // check %s." for a control that is no checkable edit class, and whatever building a
@@ -92,6 +97,12 @@ public:
     // Ends the check: hides the dialog, forgets the twin, shows the finish message when asked.
     void Finish();
     void GetSuggestions(const QString &Word, QStringList &List, TLanguage Lang);
+    // Starts computing the suggestions for Word with the speller of Lang on a thread of their
+    // own and returns at once with the ticket SuggestionsReady will carry. Only the latest
+    // request of the error being shown is answered: a new request, the next step of the check
+    // (Continue) and Finish drop the one before. Every other call into a speller first waits
+    // for a running request: an engine is never used by two threads at once.
+    quint64 RequestSuggestions(const QString &Word, TLanguage Lang);
     // The line of the twin's text that holds Pos, and where it starts.
     void GetContextLine(int Pos, int &LineStart, QString &Line) const;
     QString CapitalizeFirst(const QString &Word) const;
@@ -100,6 +111,9 @@ public:
 
     // True while the speller of Language is being built in the background.
     bool Loading() const { return m_load != nullptr; }
+    // True from RequestSuggestions until its thread has ended and its answer was given or
+    // dropped.
+    bool Suggesting() const { return m_suggest != nullptr; }
 
     // State read by the dialog.
     QWidget *Control() const { return m_control; }
@@ -126,6 +140,9 @@ signals:
     void OnChangeText(TSpellChecker *Sender, int BufPos, int Len, const QString &NewWord);
     // While a speller is built, with the custom dictionary path found so far.
     void OnGetDictionary(TSpellChecker *Sender, TLanguage Language, const QString &Dict);
+    // On the checker's thread, with the answer to the request Ticket: the suggestions, or
+    // why the engine gave none (an ESpellError's message; empty when it succeeded).
+    void SuggestionsReady(quint64 Ticket, const QStringList &List, const QString &Error);
 
 private:
     struct EditClass {
@@ -156,8 +173,16 @@ private:
     // Waits for a background build to end and drops it.
     void abandonLoad() noexcept;
     void setBusy(bool busy);
+    // Waits until no request of suggestions runs on an engine (it is kept for delivery).
+    void settleSuggestions() noexcept;
+    // On the checker's thread when the request Ticket has ended.
+    void suggestionsFinished(quint64 Ticket);
+    // Ends the threads when the program ends without destroying the checker.
+    void watchQuit();
+    void stopWorkers() noexcept;
 
     struct Load;
+    struct Suggest;
 
     QPointer<QWidget> m_control;
     QString m_twin;
@@ -180,6 +205,10 @@ private:
     QPointer<QWidget> m_waiting;
     bool m_waitingWindowShown = false;
     bool m_busy = false;
+    std::unique_ptr<Suggest> m_suggest;
+    quint64 m_lastTicket = 0;
+    // The request whose answer is still wanted (0: none).
+    quint64 m_wantedTicket = 0;
 };
 
 // The speller a main window keeps for its spelling command (F7, the "Pravopis" button), the

@@ -19,6 +19,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 bool holdsLineBreak(const QString &s)
@@ -231,6 +233,8 @@ TSpellerDialog2::TSpellerDialog2(TSpellChecker *checker, QWidget *owner)
     connect(CancelEdit, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::CancelEditClick));
     connect(StartButton, &QPushButton::clicked, this, Guarded(this, &TSpellerDialog2::StartButtonClick));
     connect(Misspelling, &TMisspellingEdit::Edited, this, Guarded(this, &TSpellerDialog2::MisspellingChange));
+    if (checker)
+        connect(checker, &TSpellChecker::SuggestionsReady, this, Guarded(this, &TSpellerDialog2::suggestionsArrived));
 
     // FormCreate: the captions of the texts the translation modules replace.
     Label2->setText(SpellRes::SuggestionsLabel());
@@ -259,6 +263,9 @@ void TSpellerDialog2::act(const std::function<void()> &action)
 
 void TSpellerDialog2::ShowContext()
 {
+    // A new error: the suggestions for the one before are no longer wanted.
+    m_suggestTicket = 0;
+    m_pendingChangeWord.clear();
     Misspelling->setEnabled(true);
     InfoMsg->setEnabled(true);
     // A new error ends the dormant state: Undo Edit works again once the user edits.
@@ -287,6 +294,11 @@ void TSpellerDialog2::fillSuggestions()
     case srUnknownWord:
     case srChangeOnce:
     case srBadHyphenation: {
+        if (m_checker->SuggestInBackground) {
+            // The list fills when they arrive; until then it stays empty and disabled.
+            m_suggestTicket = m_checker->RequestSuggestions(word, m_checker->CurrentLanguage());
+            break;
+        }
         QStringList list;
         m_checker->GetSuggestions(word, list, m_checker->CurrentLanguage());
         Variants->addItems(list);
@@ -320,23 +332,59 @@ void TSpellerDialog2::ShowError(const QString &Message)
     SkipAllButton->setEnabled(storable);
     AddButton->setEnabled(storable);
     fillSuggestions();
+    offerSuggestions();
+    ShowIfHidden();
+}
+
+bool TSpellerDialog2::editing() const
+{
+    return !CancelEdit->isHidden();
+}
+
+void TSpellerDialog2::offerSuggestions()
+{
+    const int status = m_checker ? m_checker->LastStatus() : 0;
     const bool any = Variants->count() > 0;
     if (any)
         Variants->setCurrentRow(0);
+    if (editing())
+        return; // Undo Edit brings the buttons back as the list is then
     ChangeButton->setEnabled(any);
     ChangeAllButton->setEnabled(any && (status == srUnknownWord || status == srChangeOnce));
     Variants->setEnabled(any);
     Label2->setEnabled(any);
-    ShowIfHidden();
+}
+
+void TSpellerDialog2::suggestionsArrived(quint64 Ticket, const QStringList &List, const QString &Error)
+{
+    if (Ticket == 0 || Ticket != m_suggestTicket || !m_checker)
+        return; // for an error no longer shown
+    m_suggestTicket = 0;
+    const QString changeWord = std::exchange(m_pendingChangeWord, QString());
+    if (!Error.isEmpty()) {
+        MsgBox::error(Error, this);
+        return;
+    }
+    Variants->clear();
+    Variants->addItems(List);
+    offerSuggestions();
+    PutChangeWordOnTop(changeWord);
 }
 
 void TSpellerDialog2::PutChangeWordOnTop(const QString &Word)
 {
+    if (m_suggestTicket != 0) {
+        // Put on top of the suggestions once they are there.
+        m_pendingChangeWord = Word;
+        return;
+    }
     if (Word.isEmpty() || !Variants->findItems(Word, Qt::MatchFixedString | Qt::MatchCaseSensitive).isEmpty())
         return;
     Variants->insertItem(0, Word);
     // The engine's replacement is the one offered.
     Variants->setCurrentRow(0);
+    if (editing())
+        return;
     ChangeButton->setEnabled(true);
     ChangeAllButton->setEnabled(true);
     Variants->setEnabled(true);
@@ -563,6 +611,8 @@ void TSpellerDialog2::FormDeactivate()
     // The user may have changed the document: Undo Edit would bring back buttons that act
     // on stale positions, so only Cancel stays until the next error is shown.
     CancelEdit->setEnabled(false);
+    m_suggestTicket = 0;
+    m_pendingChangeWord.clear();
     Variants->clear();
     Misspelling->Updating = true;
     Misspelling->SetContext(QString(), QString(), QString());

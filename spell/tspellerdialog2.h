@@ -124,7 +124,17 @@ private:
     // Runs a button's action; an ESpellError goes to the error box.
     void act(const std::function<void()> &action);
     void fillSuggestions();
+    // Offers the suggestions in the list as ShowError does (the first chosen).
+    void offerSuggestions();
+    // The suggestions the checker computed away from the window arrived.
+    void suggestionsArrived(quint64 Ticket, const QStringList &List, const QString &Error);
+    // While the user edits the error, the list and the buttons stay as the edit set them.
+    bool editing() const;
 
     QPointer<TSpellChecker> m_checker;
     bool m_placed = false;
+    // The checker's request whose answer the list waits for (0: none), and the engine's
+    // replacement to put on top of it then.
+    quint64 m_suggestTicket = 0;
+    QString m_pendingChangeWord;
 };

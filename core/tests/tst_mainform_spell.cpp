@@ -46,9 +46,26 @@ private:
     void pickSuggestion(const QString &word)
     {
         QListWidget *list = dialog()->Variants;
-        const auto found = list->findItems(word, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(word));
-        list->setCurrentItem(found.first());
+        // The suggestions arrive from the engine's thread.
+        QTRY_VERIFY2(!list->findItems(word, Qt::MatchExactly).isEmpty(), qPrintable(word));
+        list->setCurrentItem(list->findItems(word, Qt::MatchExactly).first());
+    }
+
+    // A run of its own, started with the large-dictionary fixtures' documents (the checked one
+    // holding `text`) and their dictionary in place, at `dict`.
+    LargeDictionary::Program startWithLargeDictionary(const QString &text, QString &dict)
+    {
+        m_form = nullptr;
+        m_session.reset();
+        m_session = std::make_unique<OrvaneSession>();
+        m_session->writeIni();
+        dict = TestEnv::writeFile(CustomDictFixtures::dictionaryPath(m_session->env()), LargeDictionary::dictionary());
+        m_form = m_session->start(LargeDictionary::documents(m_session->env().root(), text));
+        const QPointer<TMainForm> form = m_form;
+        return {[form] { return form ? form->Speller() : nullptr; },
+                [form] { return form ? form->ActiveEditor() : nullptr; },
+                [this](const QString &name) { return m_session->chooseMenuItem(name); },
+                [form] { return form && form->isVisible(); }};
     }
 
 private slots:
@@ -169,22 +186,27 @@ private slots:
     void largeCustomDictionary()
     {
         QFETCH(QString, during);
-        // A run of its own, started with the document's file and the dictionary in place.
-        m_form = nullptr;
-        m_session.reset();
-        m_session = std::make_unique<OrvaneSession>();
-        m_session->writeIni();
-        const QString dict = TestEnv::writeFile(CustomDictFixtures::dictionaryPath(m_session->env()),
-                                                LargeDictionary::dictionary());
-        const QStringList files = LargeDictionary::documents(m_session->env().root());
-        m_form = m_session->start(files);
+        QString dict;
+        const LargeDictionary::Program program = startWithLargeDictionary(LargeDictionary::text(), dict);
         QVERIFY(m_form);
         const QPointer<TMainForm> form = m_form;
-        LargeDictionary::run({[form] { return form ? form->Speller() : nullptr; },
-                              [form] { return form ? form->ActiveEditor() : nullptr; },
-                              [this](const QString &name) { return m_session->chooseMenuItem(name); },
-                              [form] { return form && form->isVisible(); }},
-                             during, dict);
+        LargeDictionary::run(program, during, dict);
+        if (!form)
+            m_form = nullptr;
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));
+    }
+
+    // A word whose suggestions take long: the dialog shows it at once and the window answers
+    // while they come.
+    void slowSuggestions_data() { LargeDictionary::addSuggestionRows(); }
+    void slowSuggestions()
+    {
+        QFETCH(QString, action);
+        QString dict;
+        const LargeDictionary::Program program = startWithLargeDictionary(LargeDictionary::slowText(), dict);
+        QVERIFY(m_form);
+        const QPointer<TMainForm> form = m_form;
+        LargeDictionary::runSuggestions(program, action);
         if (!form)
             m_form = nullptr;
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.value(0).text));

@@ -31,6 +31,8 @@ private slots:
     void refusedCustomDictionaryStaysAsItIs();
     void largeCustomDictionary_data() { LargeDictionary::addRows(); }
     void largeCustomDictionary();
+    void slowSuggestions_data() { LargeDictionary::addSuggestionRows(); }
+    void slowSuggestions();
 };
 
 void TestLumoSpell::f7ChecksTheDocument()
@@ -193,6 +195,18 @@ void TestLumoSpell::refusedCustomDictionaryStaysAsItIs()
         QCOMPARE(TestEnv::readFile(dict).left(64), before);
 }
 
+namespace {
+
+// The window as the large-dictionary fixtures reach it.
+LargeDictionary::Program largeDictionaryProgram(const QPointer<TMainForm> &w)
+{
+    return {[w] { return w ? w->Speller() : nullptr; }, [w] { return w ? w->ActiveEditor() : nullptr; },
+            [w](const QString &name) { return LumoUser::chooseMenuItem(w, name); },
+            [w] { return w && w->isVisible(); }};
+}
+
+} // namespace
+
 // F7 with a custom dictionary of a million words: the window answers while it loads.
 void TestLumoSpell::largeCustomDictionary()
 {
@@ -205,11 +219,23 @@ void TestLumoSpell::largeCustomDictionary()
         LargeDictionary::documents(files.path()));
     const QPointer<TMainForm> w = run.window();
     QVERIFY(w);
-    LargeDictionary::run({[w] { return w ? w->Speller() : nullptr; },
-                          [w] { return w ? w->ActiveEditor() : nullptr; },
-                          [w](const QString &name) { return LumoUser::chooseMenuItem(w, name); },
-                          [w] { return w && w->isVisible(); }},
-                         during, dict);
+    LargeDictionary::run(largeDictionaryProgram(w), during, dict);
+    QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
+}
+
+// A word whose suggestions take long: the dialog shows it at once and the window answers
+// while they come.
+void TestLumoSpell::slowSuggestions()
+{
+    QFETCH(QString, action);
+    QTemporaryDir files;
+    Boxes boxes;
+    LumoStart run(
+        [&](TestEnv &env) { TestEnv::writeFile(CustomDictFixtures::dictionaryPath(env), LargeDictionary::dictionary()); },
+        LargeDictionary::documents(files.path(), LargeDictionary::slowText()));
+    const QPointer<TMainForm> w = run.window();
+    QVERIFY(w);
+    LargeDictionary::runSuggestions(largeDictionaryProgram(w), action);
     QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
 }
 

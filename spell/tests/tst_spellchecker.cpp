@@ -175,6 +175,20 @@ private slots:
         QCOMPARE(f->enabledControls(), enabled);
         QCOMPARE(f->shownControls(), shown);
         QCOMPARE(f->dialog()->windowTitle(), QStringLiteral("Pravopis")); // Caption is empty
+
+        // Suggestions computed away from the window end in the same list and controls once
+        // they are in.
+        f->checker->Finish();
+        f->checker->SuggestInBackground = true;
+        f->check(QStringLiteral("Tady slovo je."));
+        QVERIFY(f->dialog()->isVisible());
+        QCOMPARE(f->dialog()->InfoMsg->text(), info);
+        QTRY_VERIFY(!f->checker->Suggesting());
+        QCOMPARE(f->suggestions(), list);
+        if (!list.isEmpty())
+            QCOMPARE(f->dialog()->Variants->currentRow(), 0);
+        QCOMPARE(f->enabledControls(), enabled);
+        QCOMPARE(f->shownControls(), shown);
     }
 
     void statusActions_data()

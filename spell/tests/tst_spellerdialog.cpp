@@ -168,6 +168,33 @@ private slots:
         QCOMPARE(f->edit->Text(), QStringLiteral("Tady slova je."));
     }
 
+    // Suggestions computed away from the window that come while the user edits the error
+    // leave the edit's buttons as they are; Undo Edit then offers them.
+    void suggestionsComeDuringAnEdit()
+    {
+        const QString gate = f->env->root() + QStringLiteral("/gate");
+        f->useFake("error\t1\tslovo\nsuggest\tslovo\tslova|slovy\ngate\t" + QFile::encodeName(gate) + "\n");
+        f->checker->SuggestInBackground = true;
+        f->check(QStringLiteral("Tady slovo je."));
+        QVERIFY(f->dialog()->isVisible());
+        QVERIFY(f->checker->Suggesting());
+        QCOMPARE(f->suggestions(), QStringList());
+        QCOMPARE(f->enabledControls(), (QStringList{"SkipButton", "SkipAllButton", "AddButton", "CancelButton"}));
+        placeCursor(10, -1);
+        QTest::keyClicks(f->dialog()->Misspelling, QStringLiteral("xyz"));
+        const QStringList editing = f->enabledControls();
+        TestEnv::writeFile(gate, QByteArray());
+        QTRY_VERIFY(!f->checker->Suggesting());
+        QCOMPARE(f->suggestions(), (QStringList{"slova", "slovy"}));
+        QCOMPARE(f->enabledControls(), editing);
+        f->dialog()->CancelEdit->click();
+        QCOMPARE(f->enabledControls(), (QStringList{"ChangeButton", "ChangeAllButton", "SkipButton", "SkipAllButton",
+                                                    "AddButton", "CancelButton", "Variants"}));
+        QCOMPARE(f->dialog()->Variants->currentRow(), 0);
+        f->dialog()->ChangeButton->click();
+        QCOMPARE(f->edit->Text(), QStringLiteral("Tady slova je."));
+    }
+
     void doubleClickIsChange()
     {
         startUnknownWord();

@@ -8,6 +8,8 @@
 //   suggest <word>    <a|b|c>  <d|e> ...       suggestions for <word>, one field per batch
 //   fail    <entry point>  <status word>       that entry point returns the status word
 //   log     <path>                             every call is appended to this file, one line
+//   gate    <path>                             SPL_CMD_SUGGEST waits until this file exists
+//                                              (10 s at most), as a slow engine would
 //
 // A check reports the earliest match in the buffer. Words added to the ignore-always list
 // or to a user dictionary no longer match; a word added to the change-always list is
@@ -17,7 +19,9 @@
 #include "spellengineapi.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QList>
 #include <QMap>
 
@@ -36,6 +40,7 @@ struct Fake {
     QMap<QByteArray, QList<QList<QByteArray>>> suggestions;
     QMap<QByteArray, uint32_t> failures;
     QByteArray logPath;
+    QByteArray gatePath;
     QList<QByteArray> passed;                 // ignore-always and user dictionary words
     QList<QPair<QByteArray, QByteArray>> once, always;
     QList<QList<QByteArray>> pendingBatches;  // of the last SPL_CMD_SUGGEST
@@ -107,6 +112,8 @@ bool readScript(const QByteArray &path)
             fresh.failures.insert(f[1], f[2].toUInt());
         else if (f[0] == "log" && f.size() >= 2)
             fresh.logPath = f[1];
+        else if (f[0] == "gate" && f.size() >= 2)
+            fresh.gatePath = f[1];
     }
     fresh.open = true;
     g_fake = fresh;
@@ -165,6 +172,12 @@ SPL_EXPORT SplSec SpellCheck(SplId, uint16_t command, const SplInput *input, Spl
     if (command == SPL_CMD_SUGGEST || command == SPL_CMD_SUGGEST_MORE) {
         if (command == SPL_CMD_SUGGEST) {
             const QByteArray word(input->text, input->textLength);
+            if (!g_fake.gatePath.isEmpty()) {
+                QElapsedTimer waited;
+                waited.start();
+                while (!QFile::exists(QString::fromLocal8Bit(g_fake.gatePath)) && waited.elapsed() < 10000)
+                    QThread::msleep(5);
+            }
             log("SpellCheck suggest " + word);
             g_fake.pendingBatches = g_fake.suggestions.value(word);
             g_fake.nextBatch = 0;
