@@ -204,8 +204,9 @@ public:
     TTabSheet *tabNAHLED() const { return m_pages.tabNAHLED; }
     TTabSheet *tabFTP() const { return m_pages.tabFTP; }
     TPreviewArea *Preview() const { return m_pages.Preview; }
-    TFtpPanel *FtpPanel() const { return m_pages.FtpPanel; }
-    TStarFtp *Ftp1() const { return m_pages.Ftp1; }
+    // The FTP page's panel is made when the page is first shown or the panel first asked for.
+    TFtpPanel *FtpPanel() const;
+    TStarFtp *Ftp1() const;
 
     // The editor page: the tag tool pages with the colour strip and the quick find, the
     // document tabs, the special characters.
@@ -276,7 +277,9 @@ private:
     void ShowSplash();                 // splash screen (closes at the first idle)
     void ChoosePreviewFileName();
     void SetupFilePanel();             // local file panel: the page, its hooks and buttons
-    void SetupFtpPanel();              // FTP page: the panel, its client, the local panel it uses
+    void SetupFtpPanel();              // FTP page: the panel, its client, the local panel it uses, made on first show
+    TFtpPanel *MakeFtpPanel();
+    int FtpPaneHeight(const char *name) const; // designed height of a pane of the FTP panel
     void BindFormStorage();            // form storage of section "Global", recent files, tool bar
     // Language menu under mmJAZYK: one item per translation module beside the program.
     void BuildLanguageMenu()

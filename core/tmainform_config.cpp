@@ -9,6 +9,7 @@
 #include "startupconfig.h"
 #include "tfilepanel.h"
 #include "tformstorage.h"
+#include "tftppanel.h"
 #include "tmrumanager.h"
 #include "tspeedbar.h"
 #include "tspeedbarstorage.h"
@@ -166,8 +167,15 @@ void TMainForm::BindFormStorage()
                 box->addItems(items);
             }
         });
-    extent("pnl_FTPlog", "Height", Qt::Vertical);
-    extent("pnlDIRFTP", "Height", Qt::Vertical);
+    // The FTP panel is made on its page's first show: until then its panes keep the heights
+    // read, and with none read are written as the panel would lay them out.
+    for (const char *name : {"pnl_FTPlog", "pnlDIRFTP"})
+        m_storage.FormStorage1->addExtent(
+            QLatin1String(name) + QStringLiteral("_Height"),
+            [this, name]() -> QWidget * {
+                return m_pages.FtpPanel ? m_pages.FtpPanel->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+            },
+            Qt::Vertical, {}, [this, name] { return FtpPaneHeight(name); });
     m_storage.FormStorage1->addString(
         QStringLiteral("lblIndent_Caption"),
         [this] { return m_hidden.lblIndent ? m_hidden.lblIndent->text() : QString(); },

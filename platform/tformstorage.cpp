@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -645,8 +646,11 @@ void TFormStorage::addExtent(const QString &key, std::function<QWidget *()> pane
     };
     auto text = [state, pane, along, splitterOf, unshown] {
         QWidget *w = pane();
-        if (!w)
-            return QString::number(0);
+        if (!w) {
+            // Not made yet: as read, or as it would be made.
+            const int kept = state->stored > 0 ? state->stored : unshown ? unshown() : 0;
+            return QString::number(kept > 0 ? kept : 0);
+        }
         if (!splitterOf(w))
             return QString::number(along(w->size()));
         if (state->stored > 0 && !state->moved)
@@ -659,17 +663,16 @@ void TFormStorage::addExtent(const QString &key, std::function<QWidget *()> pane
         }
         return QString::number(along(w->size()));
     };
-    addScalar(key, text, [key, state, pane, o, splitterOf, stored](TStorageTarget &t) {
+    // Gives the pane the value read; false while the pane is not made.
+    auto give = [key, state, pane, o, splitterOf]() {
         QWidget *w = pane();
         if (!w)
-            return;
-        bool ok = false;
-        const int v = t.read(key, QString()).toInt(&ok);
+            return false;
         QSplitter *splitter = splitterOf(w);
         if (!splitter) {
-            if (ok && v > 0)
-                w->resize(o == Qt::Horizontal ? QSize(v, w->height()) : QSize(w->width(), v));
-            return;
+            if (state->stored > 0)
+                w->resize(o == Qt::Horizontal ? QSize(state->stored, w->height()) : QSize(w->width(), state->stored));
+            return true;
         }
         auto *watch = static_cast<ExtentWatch *>(
             w->findChild<QObject *>(QStringLiteral("storedExtent_") + key, Qt::FindDirectChildrenOnly));
@@ -677,11 +680,27 @@ void TFormStorage::addExtent(const QString &key, std::function<QWidget *()> pane
             watch = new ExtentWatch(w, splitter, state);
             watch->setObjectName(QStringLiteral("storedExtent_") + key);
         }
+        watch->tryApply();
+        return true;
+    };
+    addScalar(key, text, [this, key, state, stored, give](TStorageTarget &t) {
+        bool ok = false;
+        const int v = t.read(key, QString()).toInt(&ok);
         state->moved = false;
         state->applied = false;
         state->stored = ok && v > 0 ? v : 0;
         if (state->stored > 0 && stored)
             stored(state->stored);
-        watch->tryApply();
+        if (!give())
+            m_unmadePanes.append(give);
     });
+}
+
+void TFormStorage::PanesMade()
+{
+    // Taken first: giving a value may make another pane, which calls this again.
+    const QList<std::function<bool()>> unmade = std::exchange(m_unmadePanes, {});
+    for (const std::function<bool()> &give : unmade)
+        if (!give())
+            m_unmadePanes.append(give);
 }

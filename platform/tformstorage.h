@@ -155,9 +155,13 @@ public:
     // back as stored until the user moves the splitter: layouts that resize the window or show
     // a page never change it. `stored` is told the value read. With none stored, a pane never
     // laid out shown is written with `unshown` (its size hint when that is not given). A pane
-    // outside a splitter is resized.
+    // outside a splitter is resized. A pane that is not made yet when the value is read (a page
+    // built on its first show) is written as read, or with `unshown` when none was read; it
+    // takes the value read once PanesMade() is called after it is made.
     void addExtent(const QString &key, std::function<QWidget *()> pane, Qt::Orientation o,
                    std::function<void(int)> stored = {}, std::function<int()> unshown = {});
+    // Panes of addExtent() made since the values were read take them now.
+    void PanesMade();
 
 protected:
     void loadProperties(TStorageTarget &target) override;
@@ -175,6 +179,8 @@ private:
     };
     void addScalar(const QString &key, std::function<QString()> text, std::function<void(TStorageTarget &)> load);
     QList<Item> m_items;
+    // For each pane read before it was made: gives it its value; false while it is not made.
+    QList<std::function<bool()>> m_unmadePanes;
 };
 
 // "True"/"False" as the settings store Booleans; reading accepts any letter case.

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -81,6 +82,8 @@ private slots:
     void refusedFileLeftAsItWas();
     void fiveStartsLeaveTheFileAsItWas_data();
     void fiveStartsLeaveTheFileAsItWas();
+    void ftpHeightsWaitForTheirPage_data();
+    void ftpHeightsWaitForTheirPage();
 };
 
 void tst_StoredFiles::refusedFileLeftAsItWas_data()
@@ -204,6 +207,60 @@ void tst_StoredFiles::fiveStartsLeaveTheFileAsItWas()
         }
         QVERIFY2(now == first, qPrintable(QStringLiteral("close %1 changed orvane.ini:\n").arg(run + 1) + ChangedLines(first, now).join(u'\n')));
     }
+}
+
+void tst_StoredFiles::ftpHeightsWaitForTheirPage_data()
+{
+    QTest::addColumn<QByteArrayList>("stored"); // [Global] lines of the FTP panel's heights
+    QTest::addColumn<int>("log");               // pnl_FTPlog's height once shown; 0: its own
+    QTest::addColumn<int>("folders");           // pnlDIRFTP's height once shown; 0: its own
+    QTest::newRow("both stored") << QByteArrayList{"pnl_FTPlog_Height=90", "pnlDIRFTP_Height=140"} << 90 << 140;
+    // The height not stored is written as the panel lays it out, as when it was made at start.
+    QTest::newRow("one stored") << QByteArrayList{"pnlDIRFTP_Height=150"} << 0 << 150;
+}
+
+// The FTP page is not seen at start, so its panel is made when the page is first shown. Its
+// stored heights stay in orvane.ini as they were through a run that never shows the page,
+// and the panes take them when the page is shown in the next run.
+void tst_StoredFiles::ftpHeightsWaitForTheirPage()
+{
+    QFETCH(QByteArrayList, stored);
+    QFETCH(int, log);
+    QFETCH(int, folders);
+    OrvaneSession s;
+    const QString ini = s.appDir() + QStringLiteral("orvane.ini");
+    s.writeIni("[Global]\r\nNormPos=10,10,1210,810\r\n" + stored.join("\r\n") + "\r\n");
+    auto closeWindow = [&s] {
+        QPointer<TMainForm> window(s.window());
+        QVERIFY(s.chooseMenuItem(QStringLiteral("mmExit")));
+        QTRY_VERIFY(!window || !window->isVisible());
+        s.end();
+    };
+    auto keptAsStored = [&ini, &stored] {
+        const QByteArray now = TestEnv::readFile(ini);
+        for (const QByteArray &line : stored)
+            QVERIFY2(now.contains(line + "\r\n"), line.constData());
+    };
+
+    TMainForm *w = s.start();
+    QVERIFY(w);
+    QVERIFY2(!w->findChild<QWidget *>(QStringLiteral("pnlDIRFTP")), "the FTP panel was made at start");
+    closeWindow();
+    keptAsStored();
+
+    w = s.start();
+    QVERIFY(w);
+    QVERIFY(s.chooseMenuItem(QStringLiteral("FTPklient1")));
+    auto *logPane = w->findChild<QWidget *>(QStringLiteral("pnl_FTPlog"));
+    auto *folderPane = w->findChild<QWidget *>(QStringLiteral("pnlDIRFTP"));
+    QVERIFY(logPane && folderPane);
+    QTRY_VERIFY(logPane->isVisible() && folderPane->isVisible());
+    if (log > 0)
+        QTRY_COMPARE(logPane->height(), log);
+    if (folders > 0)
+        QTRY_COMPARE(folderPane->height(), folders);
+    closeWindow();
+    keptAsStored();
 }
 
 ORVANE_TEST_MAIN(tst_StoredFiles)

@@ -134,9 +134,12 @@ void TstWalk::everyMenuAndDialog()
         problems << windowsOpenedBy([&s, item] { s.chooseMenuItem(item); }, what);
     }
     // The windows that buttons of the main window open: the rollover image of the DHTML tab
-    // and the FTP page's server list, each button shown by a click on its tab first.
+    // and the FTP page's server list, each button shown by a click on its tab first (the FTP
+    // page's panel is made when the page is first shown).
     for (const char *name : {"ToolButton13", "btnCONNECT"}) {
         OrvaneSession::closeMenus();
+        if (qstrcmp(name, "btnCONNECT") == 0)
+            showPagesOf(w->tabFTP());
         auto *button = w->findChild<QAbstractButton *>(QLatin1String(name));
         QVERIFY2(button, name);
         showPagesOf(button);

@@ -569,12 +569,8 @@ void TestFtpPanel::mainWindowPage()
     ScriptedBoxes boxes;
     TMainForm *form = s.start();
     QVERIFY(form);
-    auto *page = form->findChild<TFtpPanel *>();
-    QVERIFY(page);
-    QCOMPARE(page->parentWidget(), static_cast<QWidget *>(form->tabFTP()));
-    QCOMPARE(form->FtpPanel(), page);
-    QCOMPARE(form->Ftp1(), page->Ftp1);
-    QCOMPARE(page->LocalFolder(), form->FilePanel()->Folder());
+    // Not seen at start, the panel is made when its page is first shown.
+    QVERIFY(!form->findChild<TFtpPanel *>());
 
     // "&Nástroje" -> "&FTP klient" shows the page.
     QAction *item = form->Command(QStringLiteral("FTPklient1"));
@@ -586,6 +582,12 @@ void TestFtpPanel::mainWindowPage()
     QVERIFY(form->pgMAIN()->ActivePage() != form->tabFTP());
     QVERIFY(s.chooseMenuItem(item));
     QCOMPARE(form->pgMAIN()->ActivePage(), form->tabFTP());
+    auto *page = form->findChild<TFtpPanel *>();
+    QVERIFY(page);
+    QCOMPARE(page->parentWidget(), static_cast<QWidget *>(form->tabFTP()));
+    QCOMPARE(form->FtpPanel(), page);
+    QCOMPARE(form->Ftp1(), page->Ftp1);
+    QCOMPARE(page->LocalFolder(), form->FilePanel()->Folder());
     QVERIFY(page->isVisible());
     QVERIFY(page->btnCONNECT->isEnabled());
     QVERIFY(!page->btnDISCONNECT->isEnabled());
