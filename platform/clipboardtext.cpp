@@ -1,6 +1,7 @@
 #include "clipboardtext.h"
 
 #include "guarded.h"
+#include "joinedthread.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -196,18 +197,11 @@ struct ClipboardTextReader::Job {
     Job() = default;
     Job(const Job &) = delete;
     Job &operator=(const Job &) = delete;
-    ~Job()
-    {
-        stop = true;
-        if (thread) {
-            thread->wait();
-            delete thread;
-        }
-    }
+    ~Job() { stop = true; } // then the thread, the last member, is waited for
     std::atomic<bool> stop{false};
     Outcome outcome = Outcome::Failed;
     QString text;
-    QThread *thread = nullptr;
+    JoinedThread thread;
 };
 
 ClipboardTextReader::ClipboardTextReader(QObject *parent) : QObject(parent) {}

@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "guarded.h"
+#include "joinedthread.h"
 #include "langs.h"
 #include "msgbox.h"
 #include "spellres.h"
@@ -117,38 +118,6 @@ TSpellChecker::TSpellChecker(QObject *owner)
       Options{spoSuggestFromUserDict, spoIgnoreAllCaps, spoIgnoreMixedDigits, spoIgnoreRomanNumerals}
 {
 }
-
-namespace {
-
-// A thread of the checker's own, waited for before it goes. Declared as the last member of
-// the work it runs, so that the work's data stays until the thread has ended: closing the
-// window or the program meanwhile leaves nothing running.
-class JoinedThread
-{
-public:
-    JoinedThread() = default;
-    JoinedThread(const JoinedThread &) = delete;
-    JoinedThread &operator=(const JoinedThread &) = delete;
-    ~JoinedThread()
-    {
-        if (m_thread) {
-            m_thread->wait();
-            delete m_thread;
-        }
-    }
-    JoinedThread &operator=(QThread *thread)
-    {
-        m_thread = thread;
-        return *this;
-    }
-    operator QThread *() const { return m_thread; }
-    QThread *operator->() const { return m_thread; }
-
-private:
-    QThread *m_thread = nullptr;
-};
-
-} // namespace
 
 // A speller being built.
 struct TSpellChecker::Load {
