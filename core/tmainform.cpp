@@ -1,4 +1,5 @@
 #include "tmainform.h"
+#include "vclvalues.h"
 
 #include "iconcache.h"
 #include "rollovertools.h"
@@ -293,10 +294,13 @@ void TMainForm::buildHiddenControls()
     m_hidden.editvzor2 = new TRxRichEdit(this);
     m_hidden.editvzor2->setObjectName(QStringLiteral("editvzor2"));
     m_hidden.editvzor2->hide();
-    QFont courier(DefaultEditorFontFamily());
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPixelSize(11);
-    m_hidden.editvzor2->setFont(courier);
+    // The built-in font as the stored one reads back (11 pixels, 8 points: the points win),
+    // so that restoring it at start is no change and the font is loaded once.
+    TFontRecord courier;
+    courier.Name = DefaultEditorFontFamily();
+    courier.Height = -11;
+    courier.Size = 8;
+    m_hidden.editvzor2->setFont(FontFromRecord(courier));
     m_hidden.editvzor2->SetHideSelection(false);
     m_hidden.editvzor2->SetPlainText(true);
     m_hidden.editvzor2->SetWantTabs(true);
