@@ -141,8 +141,36 @@ void TDirectoryListBox::entryActivated(QListWidgetItem *item)
 
 // TFileListView ------------------------------------------------------------------------------
 
+namespace {
+
+// A header whose captions are measured in its own font. The toolkit's header measures them
+// in bold, for sections it would highlight (this view highlights none), and so loads a bold
+// font at start-up for a header that never shows one.
+class PlainCaptionHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.section = logicalIndex;
+        if (QAbstractItemModel *m = model()) {
+            opt.text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+            opt.textAlignment = Qt::Alignment(m->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole).toInt());
+        }
+        opt.fontMetrics = fontMetrics();
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this);
+    }
+};
+
+} // namespace
+
 TFileListView::TFileListView(QWidget *parent) : QTreeWidget(parent)
 {
+    setHeader(new PlainCaptionHeader(Qt::Horizontal, this));
     setObjectName(QStringLiteral("lstSoubory"));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -304,22 +332,9 @@ void TFilePanel::setcolumnforfiles()
     for (int c = 0; c < 4; ++c)
         header->setTextAlignment(c, (c == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     lstSoubory->setHeaderItem(header);
-    QHeaderView *view = lstSoubory->header();
-    view->setStretchLastSection(false);
-    // Each column as wide as its caption in the header's own font. (The view's own sizing to
-    // contents measures captions in bold, which would load a bold font while the program
-    // starts, for captions that are never shown bold here.)
-    for (int c = 0; c < 4; ++c) {
-        QStyleOptionHeader opt;
-        opt.initFrom(view);
-        opt.orientation = Qt::Horizontal;
-        opt.section = c;
-        opt.text = header->text(c);
-        opt.textAlignment = Qt::Alignment(header->textAlignment(c));
-        opt.fontMetrics = view->fontMetrics();
-        const QSize size = view->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), view);
-        view->resizeSection(c, qMax(size.width(), view->minimumSectionSize()));
-    }
+    lstSoubory->header()->setStretchLastSection(false);
+    for (int c = 0; c < 4; ++c)
+        lstSoubory->resizeColumnToContents(c);
 }
 
 bool TFilePanel::Start(const QString &openFolder, QString *error)
