@@ -256,6 +256,7 @@ void TstTagTools::toolPageButtonsWhenShown()
         QVERIFY2(w->x() > right, qPrintable(what + " out of order"));
         right = w->geometry().right();
         made << w;
+        QCOMPARE(w->inherits("QToolBarSeparator"), a->isSeparator());
         auto *button = qobject_cast<QToolButton *>(w);
         QCOMPARE(button != nullptr, !a->isSeparator());
         if (!button)
