@@ -279,7 +279,9 @@ std::span<const CommandDef> mainFormCommands()
 
 QList<QKeySequence> CommandShortcuts(const char *shortcut)
 {
-    const QKeySequence key(QString::fromLatin1(shortcut));
+    // The table's keys are written in the portable form ("Ctrl+S"); reading them so spares
+    // looking every key name up in the interface language.
+    const QKeySequence key = QKeySequence::fromString(QString::fromLatin1(shortcut), QKeySequence::PortableText);
     QList<QKeySequence> keys{key};
     if (key.count() == 1 && key[0].key() == Qt::Key_Return)
         keys.append(QKeySequence(QKeyCombination(key[0].keyboardModifiers(), Qt::Key_Enter)));
@@ -290,7 +292,7 @@ QAction *SameShortcutAction(const QHash<QString, QAction *> &commands, const cha
 {
     if (!shortcut)
         return nullptr;
-    const QKeySequence key(QString::fromLatin1(shortcut));
+    const QKeySequence key = QKeySequence::fromString(QString::fromLatin1(shortcut), QKeySequence::PortableText);
     for (QAction *a : commands)
         if (a->shortcut() == key)
             return a;

@@ -19,8 +19,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QTableWidget>
 
 THtmlTools *InstallHtmlTools(TMainForm *form)
 {
@@ -55,8 +53,6 @@ TSpecialChars *InstallSpecialChars(TMainForm *form)
     if (!sc) {
         sc = new TSpecialChars(form->scrbSPEC(), [form] { return form->ActiveEditor(); }, form);
         sc->setObjectName(QStringLiteral("SpecialChars"));
-        if (form->scrbSPEC())
-            form->scrbSPEC()->setFixedHeight(66);
         QAction *item = form->Command(QStringLiteral("itemSPEC"));
         QAction *button = form->Command(QStringLiteral("specButton"));
         if (button)
@@ -73,12 +69,6 @@ TSpecialChars *InstallSpecialChars(TMainForm *form)
     const QString refusal = sc->LoadSpecialChars(AppDir::findNoCase(GetAppDir(), QStringLiteral("special.dat")));
     if (!refusal.isEmpty())
         MsgBox::error(refusal, form);
-    if (form->scrbSPEC()) {
-        // 66 pixels, or what the two rows and the grid's scroll bar need with this font.
-        QTableWidget *grid = sc->strGrid;
-        const int rows = grid->rowHeight(0) + grid->rowHeight(1) + grid->horizontalScrollBar()->sizeHint().height();
-        form->scrbSPEC()->setFixedHeight(qMax(66, rows + 2 * form->scrbSPEC()->frameWidth()));
-    }
     return sc;
 }
 

@@ -13,8 +13,10 @@ class TSpecialChars;
 // (for tests).
 THtmlTools *InstallHtmlTools(TMainForm *form);
 
-// The special characters panel in scrbSPEC, filled from "special.dat"; the speed-bar button
-// follows the check mark of the "Sp&eciální znaky" item. Runs as the window's creation step.
+// The special characters panel in scrbSPEC: "special.dat" is read (and a file that is there
+// but not read reported) at every call, the grid made when the panel is first shown; the
+// speed-bar button follows the check mark of the "Sp&eciální znaky" item. Runs as the window's
+// creation step.
 TSpecialChars *InstallSpecialChars(TMainForm *form);
 // The handlers of "Sp&eciální znaky" (its check mark just turned) and of its speed-bar
 // button (the panel's visibility turns): the panel, the item and the button show the new

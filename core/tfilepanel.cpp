@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QMimeDatabase>
 #include <QSplitter>
+#include <QStyleOptionHeader>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -303,9 +304,22 @@ void TFilePanel::setcolumnforfiles()
     for (int c = 0; c < 4; ++c)
         header->setTextAlignment(c, (c == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     lstSoubory->setHeaderItem(header);
-    lstSoubory->header()->setStretchLastSection(false);
-    for (int c = 0; c < 4; ++c)
-        lstSoubory->resizeColumnToContents(c);
+    QHeaderView *view = lstSoubory->header();
+    view->setStretchLastSection(false);
+    // Each column as wide as its caption in the header's own font. (The view's own sizing to
+    // contents measures captions in bold, which would load a bold font while the program
+    // starts, for captions that are never shown bold here.)
+    for (int c = 0; c < 4; ++c) {
+        QStyleOptionHeader opt;
+        opt.initFrom(view);
+        opt.orientation = Qt::Horizontal;
+        opt.section = c;
+        opt.text = header->text(c);
+        opt.textAlignment = Qt::Alignment(header->textAlignment(c));
+        opt.fontMetrics = view->fontMetrics();
+        const QSize size = view->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), view);
+        view->resizeSection(c, qMax(size.width(), view->minimumSectionSize()));
+    }
 }
 
 bool TFilePanel::Start(const QString &openFolder, QString *error)

@@ -1,4 +1,5 @@
 #include "tmainform.h"
+#include "vclvalues.h"
 
 #include "iconcache.h"
 #include "rollovertools.h"
@@ -293,10 +294,8 @@ void TMainForm::buildHiddenControls()
     m_hidden.editvzor2 = new TRxRichEdit(this);
     m_hidden.editvzor2->setObjectName(QStringLiteral("editvzor2"));
     m_hidden.editvzor2->hide();
-    QFont courier(DefaultEditorFontFamily());
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPixelSize(11);
-    m_hidden.editvzor2->setFont(courier);
+    // Its font is the stored one, restored at the first show, else the built-in one
+    // (SettleTemplateFont): finding the built-in family costs a font of its own.
     m_hidden.editvzor2->SetHideSelection(false);
     m_hidden.editvzor2->SetPlainText(true);
     m_hidden.editvzor2->SetWantTabs(true);
@@ -559,6 +558,7 @@ void TMainForm::showEvent(QShowEvent *e)
     QMainWindow::showEvent(e);
     if (e->spontaneous())
         return;
+    SettleTemplateFont();
     FormShow();
     if (!m_start.afterFirstShowQueued) {
         m_start.afterFirstShowQueued = true;
@@ -571,6 +571,19 @@ void TMainForm::AfterFirstShow()
     // One part of the file panel per turn of the event loop.
     if (m_side.FilePanel && m_side.FilePanel->ReleaseListingStep())
         whenExposed([this] { AfterFirstShow(); });
+}
+
+void TMainForm::SettleTemplateFont()
+{
+    if (!m_hidden.editvzor2 || m_hidden.fontSettled)
+        return;
+    m_hidden.fontSettled = true;
+    // The built-in font as the stored one reads back (11 pixels, 8 points: the points win).
+    TFontRecord courier;
+    courier.Name = DefaultEditorFontFamily();
+    courier.Height = -11;
+    courier.Size = 8;
+    m_hidden.editvzor2->setFont(FontFromRecord(courier));
 }
 
 void TMainForm::FormShow()

@@ -262,6 +262,7 @@ protected:
 
 private:
     void FormCreate();
+    void SettleTemplateFont(); // the built-in font of editvzor2 unless one was restored
     void FormShow();
     // What the first screen does not need, once the window is on the screen: the file
     // panel's listing.
@@ -375,6 +376,7 @@ private:
     // settings from, and holders of texts and lists.
     struct HiddenControls {
         TRxRichEdit *editvzor2 = nullptr;
+        bool fontSettled = false; // editvzor2 has its stored or built-in font
         QListWidget *lv_1 = nullptr;
         QTreeWidget *TreeVzor = nullptr;
         QLabel *Label1 = nullptr;

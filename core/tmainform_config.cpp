@@ -151,6 +151,7 @@ void TMainForm::BindFormStorage()
                 return;
             m_hidden.editvzor2->setProperty("TFontColor", int(f.Color));
             m_hidden.editvzor2->setFont(FontFromRecord(f));
+            m_hidden.fontSettled = true;
         });
     m_storage.FormStorage1->addStrings(
         QStringLiteral("edtQuickFind_Items"),

@@ -12,7 +12,6 @@
 #include "tmainform.h"
 #include "tmrumanager.h"
 #include "trxrichedit.h"
-#include "tspecialchars.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,10 +99,10 @@ void TstHtmlToolsMain::aliasesAndSpecialCharacters()
     QVERIFY(m_session->chooseMenuItem(item));
     QVERIFY(!m_form->scrbSPEC()->isHidden());
     QVERIFY(item->isChecked() && button->isChecked());
-    auto *sc = m_form->findChild<TSpecialChars *>();
-    QCOMPARE(sc->strGrid->item(0, 0)->text(), QStringLiteral("&"));
+    auto *grid = m_form->findChild<QTableWidget *>(QStringLiteral("strGrid"));
+    QVERIFY(grid);
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("&"));
     e = documentWith(QStringLiteral("a"));
-    QTableWidget *grid = sc->strGrid;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
     QCOMPARE(e->Text(), QStringLiteral("a&amp;"));
     QVERIFY(m_session->putOnToolBar({QStringLiteral("specButton")}));

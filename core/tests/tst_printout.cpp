@@ -32,8 +32,8 @@ private:
 
 namespace {
 
-// The editor's font as a fresh start gives it: 11 pixels, seen at 96 dpi.
-constexpr double kEditorPoints = 11 * 72.0 / 96.0;
+// The editor's font as a fresh start gives it: 8 points (its stored form: 11 pixels, 8 points).
+constexpr double kEditorPoints = 8;
 
 } // namespace
 

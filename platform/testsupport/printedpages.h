@@ -34,9 +34,13 @@ struct PrintedLine {
 // size (about 1.1 to 1.4, by the font that stands in for the one asked for).
 inline double fontExtentPerPoint(const QFont &font)
 {
-    const QFontMetricsF metrics(font);
-    const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-    return (metrics.ascent() + metrics.descent()) / size;
+    // Measured where a pixel is a point's 72/96, so that a size in pixels and one in points
+    // give the same ratio.
+    QFont measured(font);
+    if (font.pixelSize() <= 0)
+        measured.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0));
+    const QFontMetricsF metrics(measured);
+    return (metrics.ascent() + metrics.descent()) / measured.pixelSize();
 }
 
 struct PrintedPages {
