@@ -3,11 +3,11 @@
 #include "guarded.h"
 #include "mainroutines.h"
 #include "tagtools.h"
+#include "tdeferredtoolbar.h"
 #include "tmainform.h"
 #include "trollovercommands.h"
 
 #include <QCoreApplication>
-#include <QToolBar>
 
 void InstallRollover(TMainForm *form)
 {
@@ -22,7 +22,7 @@ void InstallRollover(TMainForm *form)
     auto *commands = new TRolloverCommands(ctx, form);
     commands->setObjectName(QStringLiteral("RolloverCommands"));
 
-    QToolBar *bar = TagPageBar(form, "tabDHTML");
+    TDeferredToolBar *bar = TagPageBar(form, "tabDHTML");
     if (!bar)
         return;
     const struct {
@@ -39,8 +39,9 @@ void InstallRollover(TMainForm *form)
         a->setObjectName(QString::fromLatin1(b.name));
         a->setToolTip(hint);
         a->setStatusTip(hint);
-        // The button itself carries the name too, so it is found as the user sees it.
-        bar->widgetForAction(a)->setObjectName(QString::fromLatin1(b.name));
+        // The button itself carries the name too (once the page is shown and the button made),
+        // so it is found as the user sees it.
+        bar->NameButtonAfterAction(a);
         QObject::connect(a, &QAction::triggered, commands, Guarded(commands, b.handler));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "guarded.h"
 #include "mainroutines.h"
+#include "tdeferredtoolbar.h"
 #include "tcolorgrid.h"
 #include "tfilepanel.h"
 #include "tmainform.h"
@@ -152,15 +153,15 @@ QString FilePanelFolder(TMainForm *form)
     return f;
 }
 
-QToolBar *TagPageBar(TMainForm *form, const char *page)
+TDeferredToolBar *TagPageBar(TMainForm *form, const char *page)
 {
     QWidget *sheet = form->PageHTML() ? form->PageHTML()->findChild<QWidget *>(QString::fromLatin1(page)) : nullptr;
     if (!sheet)
         return nullptr;
     const QString barName = QStringLiteral("tb_") + QString::fromLatin1(page);
-    if (auto *bar = sheet->findChild<QToolBar *>(barName))
+    if (auto *bar = sheet->findChild<TDeferredToolBar *>(barName))
         return bar;
-    auto *bar = new QToolBar(sheet);
+    auto *bar = new TDeferredToolBar(sheet);
     bar->setObjectName(barName);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *lay = qobject_cast<QBoxLayout *>(sheet->layout());

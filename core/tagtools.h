@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QToolBar;
+class TDeferredToolBar;
 class TMainForm;
 class TTagCommands;
 
@@ -13,8 +13,9 @@ class TTagCommands;
 TTagCommands *InstallTagCommands(TMainForm *form);
 
 // The tool bar of the tag page named `page` ("tabDHTML"), made on first use; nullptr when the
-// window has no such page.
-QToolBar *TagPageBar(TMainForm *form, const char *page);
+// window has no such page. Only the page seen is needed at start, so the bar makes its buttons
+// when it is first shown; its actions are there at once.
+TDeferredToolBar *TagPageBar(TMainForm *form, const char *page);
 
 // The file panel's folder, ending in "/" (empty without a panel): the base of relative links.
 QString FilePanelFolder(TMainForm *form);

@@ -4,10 +4,13 @@
 #include "guarded.h"
 #include "msgbox.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSocketNotifier>
+#include <QStyleOption>
 #include <QThread>
 #include <QTimer>
 
@@ -29,7 +32,7 @@ void onSignal(int)
 // The application's style with room around a push button's caption: the style itself sizes a
 // button to its text plus a few pixels, so a caption such as "Zaměnit vše" reaches the button's
 // border. A button is at least as wide as its caption with a clear margin at each side, in
-// either language; everything else is the style's own.
+// either language. Everything else is the style's own; its standard icons are read once.
 class ButtonCaptionStyle : public QProxyStyle
 {
 public:
@@ -47,6 +50,25 @@ public:
         }
         return size;
     }
+
+    // The style reads a standard icon from its image files each time it is asked for one, and
+    // every tool bar asks for its extension button's icon when it is made, shown or not: each
+    // icon is read once. Of a plain option (a widget's state, palette and direction) the icon
+    // depends on the direction only; a particular option is left to the style every time.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (option && option->type != QStyleOption::SO_Default)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const bool rtl = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        const QString key = QString::number(icon) + (rtl ? u'<' : u'>') + QIcon::themeName();
+        auto it = m_icons.constFind(key);
+        if (it == m_icons.cend())
+            it = m_icons.insert(key, QProxyStyle::standardIcon(icon, option, widget));
+        return *it;
+    }
+
+private:
+    mutable QHash<QString, QIcon> m_icons;
 };
 
 } // namespace

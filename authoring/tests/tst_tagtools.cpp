@@ -23,7 +23,9 @@
 #include <QTest>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 class TstTagTools : public QObject
@@ -39,6 +41,8 @@ private slots:
     void commandsInTheWindow();
     void definitionButtonsWrap_data();
     void definitionButtonsWrap();
+    void toolPageButtonsWhenShown_data();
+    void toolPageButtonsWhenShown();
     void tagDialogTakesTypedText_data();
     void tagDialogTakesTypedText();
     void fontListsHoldFamilyNames();
@@ -192,6 +196,81 @@ void TstTagTools::definitionButtonsWrap()
     QTEST(editor->Text(), "text");
     QCOMPARE(editor->SelStart(), 4);
     QCOMPARE(editor->SelLength(), 4);
+}
+
+// A tag tool page makes its buttons when it is first shown, however it is shown: its actions
+// are there from the start, its buttons only once the page is seen, and then, before the page
+// is painted, one button or separator per action in the order of the actions, each button
+// with its action's text, hints and state. The page seen at start has them at once.
+void TstTagTools::toolPageButtonsWhenShown_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QKeySequence>("key"); // empty: the page's tab is clicked
+    for (const char *page : {"tabZakladni", "tabFonty", "tabTabulky", "tabFormulare", "tabSeznamy", "tabRamy", "tabASP",
+                             "tabDHTML"})
+        QTest::newRow(page) << QString::fromLatin1(page) << QKeySequence();
+    // The next and the previous page (wrapping round from the first) by their keys.
+    QTest::newRow("tabFonty, Ctrl+F7") << "tabFonty" << QKeySequence(QStringLiteral("Ctrl+F7"));
+    QTest::newRow("tabDHTML, Ctrl+Shift+F7") << "tabDHTML" << QKeySequence(QStringLiteral("Ctrl+Shift+F7"));
+}
+
+void TstTagTools::toolPageButtonsWhenShown()
+{
+    QFETCH(QString, page);
+    QFETCH(QKeySequence, key);
+    OrvaneSession s;
+    TMainForm *f = startWithText(s, QStringLiteral("word"));
+    QVERIFY(f);
+    TPageControl *pages = f->PageHTML();
+    auto *sheet = pages->findChild<QWidget *>(page);
+    QVERIFY(sheet);
+    auto *bar = sheet->findChild<QToolBar *>(QStringLiteral("tb_") + page);
+    QVERIFY(bar);
+    const QList<QAction *> actions = bar->actions();
+    QVERIFY(std::any_of(actions.begin(), actions.end(), [](QAction *a) { return !a->isSeparator(); }));
+
+    const bool seenAtStart = pages->currentWidget() == sheet;
+    QCOMPARE(seenAtStart, page == QLatin1String("tabZakladni"));
+    if (!seenAtStart) {
+        for (QAction *a : actions)
+            QVERIFY2(!bar->widgetForAction(a), qPrintable(a->objectName() + " has a button before its page is seen"));
+        for (auto *b : bar->findChildren<QToolButton *>())
+            QVERIFY(!actions.contains(b->defaultAction()));
+        if (key.isEmpty()) {
+            QTabBar *tabs = pages->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(pages->indexOf(sheet)).center());
+        } else {
+            QTest::keyClick(s.focused(), key[0].key(), key[0].keyboardModifiers());
+        }
+        QCOMPARE(pages->currentWidget(), sheet);
+    }
+
+    // Checked before the event loop turns again, that is before the page is painted.
+    QList<QWidget *> made;
+    int right = -1;
+    for (QAction *a : actions) {
+        const QString what = a->isSeparator() ? QStringLiteral("separator") : a->objectName();
+        QWidget *w = bar->widgetForAction(a);
+        QVERIFY2(w && w->isVisible(), qPrintable(what + " not shown"));
+        QVERIFY2(bar->rect().contains(w->geometry()), qPrintable(what + " outside its bar"));
+        QVERIFY2(w->x() > right, qPrintable(what + " out of order"));
+        right = w->geometry().right();
+        made << w;
+        QCOMPARE(w->inherits("QToolBarSeparator"), a->isSeparator());
+        auto *button = qobject_cast<QToolButton *>(w);
+        QCOMPARE(button != nullptr, !a->isSeparator());
+        if (!button)
+            continue;
+        QCOMPARE(button->defaultAction(), a);
+        QCOMPARE(button->text(), a->text());
+        QCOMPARE(button->toolTip(), a->toolTip());
+        QCOMPARE(button->statusTip(), a->statusTip());
+        QCOMPARE(button->isEnabled(), a->isEnabled());
+    }
+    // No button twice, none without its action.
+    for (auto *b : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (b->isVisible())
+            QVERIFY2(made.contains(b), qPrintable(b->text() + " is not the button of an action"));
 }
 
 // Ctrl+Shift+A opens "Odkaz" with the focus in its first field, the address: what the user

@@ -77,6 +77,8 @@ private:
     void start(const QString &text = QString(), const QByteArray &ini = "[Options]\r\n");
     // The caret moved with keys to `pos`, then `length` characters selected with Shift+Right.
     void select(int pos, int length = 0);
+    // The user chooses the "DHTML" tab (its buttons are made when it is first shown).
+    void showDhtml();
     // The user chooses the "DHTML" tab and clicks one of its buttons.
     void clickDhtml(const char *button);
     QString folderFile(const QString &name) const { return QDir(m_folder->path()).absoluteFilePath(name); }
@@ -125,7 +127,7 @@ void tst_Rollover::select(int pos, int length)
     QCOMPARE(m_form->ActiveEditor()->SelLength(), length);
 }
 
-void tst_Rollover::clickDhtml(const char *button)
+void tst_Rollover::showDhtml()
 {
     QTabBar *tabs = m_form->PageHTML()->tabBar();
     int index = -1;
@@ -136,7 +138,14 @@ void tst_Rollover::clickDhtml(const char *button)
     QCOMPARE(m_form->PageHTML()->Pages(index)->Caption(), QStringLiteral("DHTML"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     QCOMPARE(m_form->PageHTML()->ActivePageIndex(), index);
-    auto *b = m_form->PageHTML()->Pages(index)->findChild<QToolButton *>(QString::fromLatin1(button));
+}
+
+void tst_Rollover::clickDhtml(const char *button)
+{
+    showDhtml();
+    if (QTest::currentTestFailed())
+        return;
+    auto *b = m_form->PageHTML()->ActivePage()->findChild<QToolButton *>(QString::fromLatin1(button));
     QVERIFY(b);
     QVERIFY(b->isVisible());
     QTest::mouseClick(b, Qt::LeftButton);
@@ -148,6 +157,7 @@ void tst_Rollover::dialogNamesAndOk()
     TRxRichEdit *editor = m_form->ActiveEditor();
     m_s->key(Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(editor->SelStart(), 6);
+    showDhtml();
     auto *b13 = m_form->PageHTML()->findChild<QToolButton *>(QStringLiteral("ToolButton13"));
     QVERIFY(b13);
     QCOMPARE(b13->toolTip(), QStringLiteral("Dynamický obrázek"));

@@ -135,11 +135,13 @@ void TstWalk::everyMenuAndDialog()
     }
     // The windows that buttons of the main window open: the rollover image of the DHTML tab
     // and the FTP page's server list, each button shown by a click on its tab first (the FTP
-    // page's panel is made when the page is first shown).
+    // page's panel and the DHTML page's buttons are made when the page is first shown).
     for (const char *name : {"ToolButton13", "btnCONNECT"}) {
         OrvaneSession::closeMenus();
         if (qstrcmp(name, "btnCONNECT") == 0)
             showPagesOf(w->tabFTP());
+        else
+            showPagesOf(w->PageHTML()->findChild<QWidget *>(QStringLiteral("tabDHTML")));
         auto *button = w->findChild<QAbstractButton *>(QLatin1String(name));
         QVERIFY2(button, name);
         showPagesOf(button);
