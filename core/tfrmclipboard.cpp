@@ -63,28 +63,15 @@ TfrmClipBoard::TfrmClipBoard(TMainForm *mainForm, QWidget *parent) : QDialog(par
     // Text from another program arrives while the window answers; the view shows it then.
     m_reader = new ClipboardTextReader(this);
     connect(m_reader, &ClipboardTextReader::TextRead, this, Guarded(this, &TfrmClipBoard::ShowText));
+    connect(m_reader, &ClipboardTextReader::ImageOffered, this, Guarded(this, &TfrmClipBoard::ShowPicture));
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, Guarded(this, &TfrmClipBoard::Refresh));
     Refresh();
 }
 
 void TfrmClipBoard::Refresh()
 {
-    const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (data && data->hasImage()) {
-        m_reader->Cancel();
-        TextView->viewport()->unsetCursor();
-        Picture->setPixmap(QPixmap::fromImage(qvariant_cast<QImage>(data->imageData())));
-        TextView->setText(QString());
-        ClipboardViewer1->setCurrentWidget(PictureArea);
-        return;
-    }
-    Picture->setPixmap(QPixmap());
-    ClipboardViewer1->setCurrentWidget(TextView);
-    if (!data || !data->hasText()) {
-        m_reader->Cancel();
-        ShowText(QString());
-        return;
-    }
+    // What the clipboard holds is asked by the reader too: another program may take its
+    // time to say it.
     TextView->viewport()->setCursor(Qt::BusyCursor);
     m_reader->Read();
 }
@@ -92,7 +79,18 @@ void TfrmClipBoard::Refresh()
 void TfrmClipBoard::ShowText(const QString &text)
 {
     TextView->viewport()->unsetCursor();
+    Picture->setPixmap(QPixmap());
+    ClipboardViewer1->setCurrentWidget(TextView);
     TextView->setText(text);
+}
+
+void TfrmClipBoard::ShowPicture()
+{
+    TextView->viewport()->unsetCursor();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    Picture->setPixmap(data ? QPixmap::fromImage(qvariant_cast<QImage>(data->imageData())) : QPixmap());
+    TextView->setText(QString());
+    ClipboardViewer1->setCurrentWidget(PictureArea);
 }
 
 void Prohleschrnky1Click(TMainForm *form)

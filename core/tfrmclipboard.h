@@ -34,6 +34,7 @@ public:
 
 private:
     void ShowText(const QString &text);
+    void ShowPicture(); // the picture on the clipboard
 
     ClipboardTextReader *m_reader = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QThread>
 
 #include <atomic>
@@ -26,6 +27,7 @@ namespace {
 
 enum class Outcome {
     Text,    // the text was read
+    Image,   // the owner offers a picture: the toolkit reads it (the owner has answered)
     Toolkit, // no connection of our own, or the owner has no UTF-8 text: ask the toolkit
     Failed,  // the owner stopped answering, or the read was stopped
 };
@@ -78,23 +80,39 @@ public:
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
-        const xcb_atom_t clipboard = atom("CLIPBOARD");
+        m_clipboard = atom("CLIPBOARD");
         const xcb_atom_t utf8 = atom("UTF8_STRING");
+        const xcb_atom_t targets = atom("TARGETS");
         m_incr = atom("INCR");
         m_property = atom("ORVANE_CLIPBOARD_TEXT");
-        if (!clipboard || !utf8 || !m_incr || !m_property)
+        if (!m_clipboard || !utf8 || !targets || !m_incr || !m_property)
             return Outcome::Toolkit;
 
-        xcb_convert_selection(m_conn, m_window, clipboard, utf8, m_property, XCB_CURRENT_TIME);
-        xcb_flush(m_conn);
-        xcb_generic_event_t *event = waitFor([this](const xcb_generic_event_t *e) {
-            return (e->response_type & 0x7F) == XCB_SELECTION_NOTIFY
-                   && reinterpret_cast<const xcb_selection_notify_event_t *>(e)->requestor == m_window;
-        });
-        if (!event)
+        // First the forms the owner offers (as the toolkit asks them, but here, where a
+        // silent owner holds up nobody): a picture goes before text, as the viewer shows it.
+        bool converted = false;
+        if (!convert(targets, converted))
             return Outcome::Failed;
-        const bool converted = reinterpret_cast<xcb_selection_notify_event_t *>(event)->property != XCB_NONE;
-        std::free(event);
+        if (converted) {
+            bool incremental = false;
+            QByteArray list;
+            if (!take(incremental, list))
+                return Outcome::Failed;
+            if (incremental)
+                return Outcome::Toolkit; // a list of forms in pieces: left to the toolkit
+            const auto *atoms = reinterpret_cast<const xcb_atom_t *>(list.constData());
+            const qsizetype count = list.size() / qsizetype(sizeof(xcb_atom_t));
+            bool text = false;
+            for (qsizetype i = 0; i < count; ++i)
+                text = text || atoms[i] == utf8;
+            if (offersPicture(atoms, count))
+                return Outcome::Image;
+            if (!text)
+                return Outcome::Toolkit;
+        }
+
+        if (!convert(utf8, converted))
+            return Outcome::Failed;
         if (!converted)
             return Outcome::Toolkit;
 
@@ -109,7 +127,7 @@ public:
         }
         out.clear();
         for (;;) {
-            event = waitFor([this](const xcb_generic_event_t *e) {
+            xcb_generic_event_t *event = waitFor([this](const xcb_generic_event_t *e) {
                 if ((e->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
                     return false;
                 const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
@@ -127,6 +145,41 @@ public:
     }
 
 private:
+    // Asks the owner for the selection in form `target` into our property; false when it
+    // stopped answering (or the read was stopped), else `converted` says whether it did.
+    bool convert(xcb_atom_t target, bool &converted)
+    {
+        xcb_convert_selection(m_conn, m_window, m_clipboard, target, m_property, XCB_CURRENT_TIME);
+        xcb_flush(m_conn);
+        xcb_generic_event_t *event = waitFor([this](const xcb_generic_event_t *e) {
+            return (e->response_type & 0x7F) == XCB_SELECTION_NOTIFY
+                   && reinterpret_cast<const xcb_selection_notify_event_t *>(e)->requestor == m_window;
+        });
+        if (!event)
+            return false;
+        converted = reinterpret_cast<xcb_selection_notify_event_t *>(event)->property != XCB_NONE;
+        std::free(event);
+        return true;
+    }
+
+    // Whether one of the forms is a picture: a MIME type "image/...", or an X pixmap.
+    bool offersPicture(const xcb_atom_t *atoms, qsizetype count)
+    {
+        QList<xcb_get_atom_name_cookie_t> cookies;
+        for (qsizetype i = 0; i < count; ++i)
+            cookies.append(xcb_get_atom_name(m_conn, atoms[i]));
+        bool picture = false;
+        for (const xcb_get_atom_name_cookie_t &c : cookies) {
+            xcb_get_atom_name_reply_t *reply = xcb_get_atom_name_reply(m_conn, c, nullptr);
+            if (!reply)
+                continue;
+            const QByteArray name(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+            std::free(reply);
+            picture = picture || name.startsWith("image/") || name == "PIXMAP";
+        }
+        return picture;
+    }
+
     xcb_atom_t atom(const char *name)
     {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
@@ -175,6 +228,7 @@ private:
     const std::atomic<bool> &m_stop;
     xcb_connection_t *m_conn = nullptr;
     xcb_window_t m_window = 0;
+    xcb_atom_t m_clipboard = XCB_ATOM_NONE;
     xcb_atom_t m_incr = XCB_ATOM_NONE;
     xcb_atom_t m_property = XCB_ATOM_NONE;
 };
@@ -212,7 +266,7 @@ void ClipboardTextReader::Read()
 {
     Cancel();
     if (readAtOnce()) {
-        emit TextRead(QGuiApplication::clipboard()->text());
+        toolkitRead();
         return;
     }
 #ifdef ORVANE_HAVE_XCB
@@ -250,13 +304,25 @@ void ClipboardTextReader::finished()
     case Outcome::Text:
         emit TextRead(job->text);
         break;
+    case Outcome::Image:
+        emit ImageOffered();
+        break;
     case Outcome::Toolkit:
         // Another form of text (or none), or no X connection of our own: the toolkit's
         // own read, on this thread.
-        emit TextRead(QGuiApplication::clipboard()->text());
+        toolkitRead();
         break;
     case Outcome::Failed:
         emit TextRead(QString());
         break;
     }
+}
+
+void ClipboardTextReader::toolkitRead()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasImage())
+        emit ImageOffered();
+    else
+        emit TextRead(data && data->hasText() ? data->text() : QString());
 }

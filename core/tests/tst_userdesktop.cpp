@@ -17,9 +17,12 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QtGui/qguiapplication_platform.h>
@@ -50,7 +53,8 @@ QWidget *trayIconWindow()
 }
 
 // A program busy when it is first asked for its text: its answer to the request for the text
-// itself (not to the question which forms it offers) starts `ms` late.
+// itself (or, with `targets` XCB_ATOM_NONE, to the first question, which is the one which
+// forms it offers) starts `ms` late.
 class SlowTextAnswer : public QAbstractNativeEventFilter
 {
 public:
@@ -59,7 +63,8 @@ public:
     {
         const auto *e = static_cast<const xcb_generic_event_t *>(message);
         if (type == "xcb_generic_event_t" && !m_done && (e->response_type & 0x7F) == XCB_SELECTION_REQUEST
-            && reinterpret_cast<const xcb_selection_request_event_t *>(e)->target != m_targets) {
+            && (m_targets == XCB_ATOM_NONE
+                || reinterpret_cast<const xcb_selection_request_event_t *>(e)->target != m_targets)) {
             m_done = true;
             QThread::msleep(m_ms);
         }
@@ -73,8 +78,10 @@ private:
 };
 
 // "Another program" that copies text: this test started again with the name of a UTF-8 file
-// in ORVANE_CLIPBOARD_OWNER. It puts the file's text on the clipboard, says "ready" and
-// serves the text until it is ended; ORVANE_CLIPBOARD_OWNER_BUSY_MS makes its first answer late.
+// in ORVANE_CLIPBOARD_OWNER. It puts the file's text on the clipboard (or, with
+// ORVANE_CLIPBOARD_OWNER_PICTURE set, a picture of that size in pixels), says "ready" and
+// serves it until it is ended; ORVANE_CLIPBOARD_OWNER_BUSY_MS makes its answer to the text
+// late, and with ORVANE_CLIPBOARD_OWNER_BUSY_FIRST its first answer, to the list of forms.
 int ownClipboard(const QByteArray &file)
 {
     int argc = 1;
@@ -89,24 +96,42 @@ int ownClipboard(const QByteArray &file)
         auto *x11 = app.nativeInterface<QNativeInterface::QX11Application>();
         if (!x11)
             return 3;
-        slow = std::make_unique<SlowTextAnswer>(busy, XInternAtom(x11->display(), "TARGETS", False));
+        const bool first = qEnvironmentVariableIsSet("ORVANE_CLIPBOARD_OWNER_BUSY_FIRST");
+        slow = std::make_unique<SlowTextAnswer>(busy, first ? xcb_atom_t(XCB_ATOM_NONE)
+                                                            : XInternAtom(x11->display(), "TARGETS", False));
         app.installNativeEventFilter(slow.get());
     }
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(in.readAll()));
+    if (const int side = qEnvironmentVariableIntValue("ORVANE_CLIPBOARD_OWNER_PICTURE")) {
+        QImage picture(side, side / 2, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QGuiApplication::clipboard()->setImage(picture);
+    } else {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(in.readAll()));
+    }
     std::fputs("ready\n", stdout);
     std::fflush(stdout);
     return app.exec();
 }
 
-// Starts the clipboard's owner with this text (its first answer `busyMs` late); false when it
-// did not take the clipboard.
-bool copyInAnotherProgram(QProcess &owner, const QString &file, const QString &text, int busyMs = 0)
+// How the other program answers: its text, or a picture; which answer is late.
+struct OwnerAnswers {
+    int busyMs = 0;           // the answer to the request for the text starts this late
+    bool listLate = false;    // the late answer is the first one, to the list of forms
+    int picture = 0;          // a picture this wide instead of the text
+};
+
+// Starts the clipboard's owner with this text; false when it did not take the clipboard.
+bool copyInAnotherProgram(QProcess &owner, const QString &file, const QString &text, OwnerAnswers answers = {})
 {
     TestEnv::writeFile(file, text.toUtf8());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ORVANE_CLIPBOARD_OWNER"), file);
-    if (busyMs > 0)
-        env.insert(QStringLiteral("ORVANE_CLIPBOARD_OWNER_BUSY_MS"), QString::number(busyMs));
+    if (answers.busyMs > 0)
+        env.insert(QStringLiteral("ORVANE_CLIPBOARD_OWNER_BUSY_MS"), QString::number(answers.busyMs));
+    if (answers.listLate)
+        env.insert(QStringLiteral("ORVANE_CLIPBOARD_OWNER_BUSY_FIRST"), QStringLiteral("1"));
+    if (answers.picture > 0)
+        env.insert(QStringLiteral("ORVANE_CLIPBOARD_OWNER_PICTURE"), QString::number(answers.picture));
     QGuiApplication::clipboard()->setText(QString()); // ours until the other program takes it
     if (!WmSession::current()->startProgram(owner, QCoreApplication::applicationFilePath(), {}, env))
         return false;
@@ -213,7 +238,9 @@ public:
 private slots:
     void windowMappedBeforeErrorBox();
     void trayIconDoubleClickRestores();
+    void clipboardViewerShowsLargeText_data();
     void clipboardViewerShowsLargeText();
+    void clipboardViewerShowsPictureOfAnotherProgram();
     void tagDialogOnMissingFile_data();
     void tagDialogOnMissingFile();
     void helpFromSettingsAboveTheDialog();
@@ -282,8 +309,16 @@ void TstUserDesktop::trayIconDoubleClickRestores()
 // follows when the other program copies again; the program answers all the while (a view that
 // laid out the whole text left it deaf for many seconds, a read on the window's thread for as
 // long as the other program made it wait). Text copied in the program itself shows too.
+void TstUserDesktop::clipboardViewerShowsLargeText_data()
+{
+    QTest::addColumn<bool>("listLate");
+    QTest::newRow("the text comes late") << false;
+    QTest::newRow("the list of forms comes late") << true;
+}
+
 void TstUserDesktop::clipboardViewerShowsLargeText()
 {
+    QFETCH(bool, listLate);
     ORVANE_REQUIRE_WM();
     OrvaneSession s;
     s.writeIni();
@@ -293,7 +328,10 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
     const QString text = numberedText(250000, QStringLiteral("první"), lines);
     QVERIFY(text.toUtf8().size() > 20 * 1000 * 1000);
     QProcess owner;
-    QVERIFY2(copyInAnotherProgram(owner, s.env().root() + "/copied.txt", text, 1000), qPrintable(owner.readAll()));
+    OwnerAnswers late;
+    late.busyMs = 1000;
+    late.listLate = listLate;
+    QVERIFY2(copyInAnotherProgram(owner, s.env().root() + "/copied.txt", text, late), qPrintable(owner.readAll()));
 
     QStringList firstShown, lastShown, changedShown;
     QProcess secondOwner;
@@ -354,6 +392,40 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
     QVERIFY(s.chooseMenuItem(QStringLiteral("Prohleschrnky1")));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY2(ownShown.contains(QStringLiteral("vlastni text")), qPrintable(ownShown));
+}
+
+// A picture copied in another program shows as a picture, its list of forms read off the
+// window's thread like its text.
+void TstUserDesktop::clipboardViewerShowsPictureOfAnotherProgram()
+{
+    ORVANE_REQUIRE_WM();
+    OrvaneSession s;
+    s.writeIni();
+    QVERIFY(s.start());
+    QProcess owner;
+    OwnerAnswers picture;
+    picture.picture = 120;
+    picture.busyMs = 1000;
+    picture.listLate = true;
+    QVERIFY2(copyInAnotherProgram(owner, s.env().root() + "/picture.txt", QString(), picture), qPrintable(owner.readAll()));
+    QSize shown;
+    bool pictureShown = false;
+    std::unique_ptr<LongestGap> gap;
+    s.answerNextDialog([&](QWidget *dialog) {
+        if (auto *viewer = qobject_cast<TfrmClipBoard *>(dialog)) {
+            pictureShown = QTest::qWaitFor([&] { return viewer->ClipboardViewer1->currentWidget() == viewer->PictureArea; }, 10000);
+            shown = viewer->Picture->pixmap().size();
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    gap = std::make_unique<LongestGap>();
+    QVERIFY(s.chooseMenuItem(QStringLiteral("Prohleschrnky1")));
+    const qint64 deaf = gap->ms();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    endProgram(owner);
+    QVERIFY(pictureShown);
+    QCOMPARE(shown, QSize(120, 60));
+    QVERIFY2(deaf < LongestLoopGapMs, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(deaf)));
 }
 
 void TstUserDesktop::tagDialogOnMissingFile_data()
