@@ -173,6 +173,17 @@ private:
     qint64 m_longest = 0;
 };
 
+// "Obsah schránky" chosen in the menu, its scripted answer run; the longest time the program
+// did not answer meanwhile, or -1 when the menu item could not be chosen or the viewer stayed.
+qint64 openClipboardViewer(OrvaneSession &s)
+{
+    LongestGap gap;
+    if (!s.chooseMenuItem(QStringLiteral("Prohleschrnky1")))
+        return -1;
+    const qint64 deaf = gap.ms();
+    return QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000) ? deaf : -1;
+}
+
 // A text of `lines` numbered lines with Czech letters, and the lines.
 QString numberedText(int lines, const QString &word, QStringList &out)
 {
@@ -339,7 +350,6 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
     numberedText(1000, QStringLiteral("druhý"), second);
     bool copiedAgain = false;
     bool arrived = false;
-    std::unique_ptr<LongestGap> gap;
     s.answerNextDialog([&](QWidget *dialog) {
         auto *viewer = qobject_cast<TfrmClipBoard *>(dialog);
         if (viewer) {
@@ -356,10 +366,8 @@ void TstUserDesktop::clipboardViewerShowsLargeText()
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    gap = std::make_unique<LongestGap>();
-    QVERIFY(s.chooseMenuItem(QStringLiteral("Prohleschrnky1")));
-    const qint64 deaf = gap->ms();
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const qint64 deaf = openClipboardViewer(s);
+    QVERIFY(deaf >= 0);
     endProgram(owner);
     endProgram(secondOwner);
 
@@ -410,7 +418,6 @@ void TstUserDesktop::clipboardViewerShowsPictureOfAnotherProgram()
     QVERIFY2(copyInAnotherProgram(owner, s.env().root() + "/picture.txt", QString(), picture), qPrintable(owner.readAll()));
     QSize shown;
     bool pictureShown = false;
-    std::unique_ptr<LongestGap> gap;
     s.answerNextDialog([&](QWidget *dialog) {
         if (auto *viewer = qobject_cast<TfrmClipBoard *>(dialog)) {
             pictureShown = QTest::qWaitFor([&] { return viewer->ClipboardViewer1->currentWidget() == viewer->PictureArea; }, 10000);
@@ -418,10 +425,8 @@ void TstUserDesktop::clipboardViewerShowsPictureOfAnotherProgram()
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    gap = std::make_unique<LongestGap>();
-    QVERIFY(s.chooseMenuItem(QStringLiteral("Prohleschrnky1")));
-    const qint64 deaf = gap->ms();
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const qint64 deaf = openClipboardViewer(s);
+    QVERIFY(deaf >= 0);
     endProgram(owner);
     QVERIFY(pictureShown);
     QCOMPARE(shown, QSize(120, 60));
