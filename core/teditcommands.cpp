@@ -1,4 +1,5 @@
 #include "teditcommands.h"
+#include "clipboardtext.h"
 
 #include "edittext.h"
 #include "guarded.h"
@@ -97,8 +98,7 @@ void TEditCommands::mmEditClick()
     if (!e)
         return;
     e->setFocus();
-    const QMimeData *clip = QApplication::clipboard()->mimeData();
-    m_form->Command(QStringLiteral("mmPaste"))->setEnabled(clip && clip->hasText());
+    m_form->Command(QStringLiteral("mmPaste"))->setEnabled(ClipboardOffers::Instance().HasText());
     m_form->Command(QStringLiteral("mmUndo"))->setEnabled(e->CanUndo());
     const bool selected = e->SelLength() > 0;
     m_form->Command(QStringLiteral("mmCut"))->setEnabled(selected);
@@ -135,8 +135,7 @@ void TEditCommands::mmPasteClick()
     TRxRichEdit *e = m_form->ActiveEditor();
     if (!e)
         return;
-    const QMimeData *clip = QApplication::clipboard()->mimeData();
-    if (clip && clip->hasText())
+    if (ClipboardOffers::Instance().HasText())
         e->PasteFromClipboard();
     else
         QApplication::beep();

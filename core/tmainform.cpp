@@ -1,4 +1,5 @@
 #include "tmainform.h"
+#include "clipboardtext.h"
 #include "vclvalues.h"
 
 #include "iconcache.h"
@@ -492,6 +493,11 @@ void TMainForm::FormCreate()
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(0);
     connect(&m_idleTimer, &QTimer::timeout, this, Guarded(this, &TMainForm::AppIdle));
+    // The paste item follows the clipboard once its owner has said what it holds.
+    connect(&ClipboardOffers::Instance(), &ClipboardOffers::Changed, this, Guarded([this] {
+                if (TRxRichEdit *editor = ActiveEditor())
+                    NewRichEditSelectionChange(editor);
+            }));
     runStep(&TMainForm::LoadImages);
     runStep(&TMainForm::SetToolBarFont);
     runStep(&TMainForm::SetProgramNames);

@@ -1,6 +1,7 @@
 // The documents of the main window: each is a tab of PageControl1 holding one editor.
 // There is no other list of documents: the tabs are the list.
 #include "tmainform.h"
+#include "clipboardtext.h"
 
 #include "guarded.h"
 #include "msgbox.h"
@@ -234,6 +235,5 @@ void TMainForm::NewRichEditSelectionChange(TRxRichEdit *sender)
     const bool selected = sender->SelLength() > 0;
     for (const char *name : {"VelkeButton", "MaleButton", "InvertButton", "ZpetOdsadButton", "KonvTabButton", "itmCUT", "itmCOPY"})
         Command(QString::fromLatin1(name))->setEnabled(selected);
-    const QMimeData *clip = QApplication::clipboard()->mimeData();
-    Command(QStringLiteral("itmPASTE"))->setEnabled(clip && clip->hasText());
+    Command(QStringLiteral("itmPASTE"))->setEnabled(ClipboardOffers::Instance().HasText());
 }

@@ -1,6 +1,7 @@
 // The companion editor's editing, view and status commands, its stored settings and the
 // user tags.
 #include "lumomainform.h"
+#include "clipboardtext.h"
 
 #include "guarded.h"
 #include "tfrmkonverze.h"
@@ -92,8 +93,7 @@ void TMainForm::mmEditClick()
     if (!editor)
         return;
     editor->setFocus();
-    const QMimeData *clip = QApplication::clipboard()->mimeData();
-    Action(QStringLiteral("mmPaste"))->setEnabled(clip && clip->hasText());
+    Action(QStringLiteral("mmPaste"))->setEnabled(ClipboardOffers::Instance().HasText());
     Action(QStringLiteral("mmUndo"))->setEnabled(editor->CanUndo());
     Action(QStringLiteral("mmCut"))->setEnabled(editor->SelLength() > 0);
     Action(QStringLiteral("mmCopy"))->setEnabled(editor->SelLength() > 0);

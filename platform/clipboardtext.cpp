@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QMimeData>
 #include <QThread>
 
@@ -64,54 +66,34 @@ public:
     SelectionRead(const SelectionRead &) = delete;
     SelectionRead &operator=(const SelectionRead &) = delete;
 
+    // The names of the forms the owner offers (Text); Toolkit when it cannot say or there is
+    // no connection of our own, Failed when it stopped answering or the read was stopped.
+    Outcome forms(const QByteArray &display, QList<QByteArray> &names)
+    {
+        const Outcome opened = open(display);
+        return opened == Outcome::Text ? listForms(names) : opened;
+    }
+
     Outcome run(const QByteArray &display, QByteArray &out)
     {
-        int screenNo = 0;
-        m_conn = xcb_connect(display.constData(), &screenNo);
-        if (xcb_connection_has_error(m_conn))
-            return Outcome::Toolkit;
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
-        for (int i = 0; i < screenNo && screens.rem; ++i)
-            xcb_screen_next(&screens);
-        if (!screens.rem)
-            return Outcome::Toolkit;
-        const xcb_screen_t *screen = screens.data;
-        m_window = xcb_generate_id(m_conn);
-        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
-        m_clipboard = atom("CLIPBOARD");
-        const xcb_atom_t utf8 = atom("UTF8_STRING");
-        const xcb_atom_t targets = atom("TARGETS");
-        m_incr = atom("INCR");
-        m_property = atom("ORVANE_CLIPBOARD_TEXT");
-        if (!m_clipboard || !utf8 || !targets || !m_incr || !m_property)
-            return Outcome::Toolkit;
-
+        const Outcome opened = open(display);
+        if (opened != Outcome::Text)
+            return opened;
         // First the forms the owner offers (as the toolkit asks them, but here, where a
         // silent owner holds up nobody): a picture goes before text, as the viewer shows it.
-        bool converted = false;
-        if (!convert(targets, converted))
-            return Outcome::Failed;
-        if (converted) {
-            bool incremental = false;
-            QByteArray list;
-            if (!take(incremental, list))
-                return Outcome::Failed;
-            if (incremental)
-                return Outcome::Toolkit; // a list of forms in pieces: left to the toolkit
-            const auto *atoms = reinterpret_cast<const xcb_atom_t *>(list.constData());
-            const qsizetype count = list.size() / qsizetype(sizeof(xcb_atom_t));
-            bool text = false;
-            for (qsizetype i = 0; i < count; ++i)
-                text = text || atoms[i] == utf8;
-            if (offersPicture(atoms, count))
+        QList<QByteArray> names;
+        const Outcome listed = listForms(names);
+        if (listed == Outcome::Failed)
+            return listed;
+        if (listed == Outcome::Text) {
+            if (OffersPicture(names))
                 return Outcome::Image;
-            if (!text)
+            if (!names.contains("UTF8_STRING"))
                 return Outcome::Toolkit;
         }
 
-        if (!convert(utf8, converted))
+        bool converted = false;
+        if (!convert(m_utf8, converted))
             return Outcome::Failed;
         if (!converted)
             return Outcome::Toolkit;
@@ -144,7 +126,72 @@ public:
         }
     }
 
+    static bool OffersPicture(const QList<QByteArray> &names)
+    {
+        for (const QByteArray &name : names)
+            if (name.startsWith("image/") || name == "PIXMAP")
+                return true;
+        return false;
+    }
+
+    static bool OffersText(const QList<QByteArray> &names)
+    {
+        for (const QByteArray &name : names)
+            if (name == "UTF8_STRING" || name == "STRING" || name == "TEXT" || name == "COMPOUND_TEXT"
+                || name.startsWith("text/plain"))
+                return true;
+        return false;
+    }
+
 private:
+    // The names of the forms the owner offers (Text), or Toolkit / Failed as for forms().
+    Outcome listForms(QList<QByteArray> &names)
+    {
+        bool converted = false;
+        if (!convert(m_targets, converted))
+            return Outcome::Failed;
+        if (!converted)
+            return Outcome::Toolkit;
+        bool incremental = false;
+        QByteArray list;
+        if (!take(incremental, list))
+            return Outcome::Failed;
+        if (incremental)
+            return Outcome::Toolkit; // a list of forms in pieces: left to the toolkit
+        names = atomNames(reinterpret_cast<const xcb_atom_t *>(list.constData()), list.size() / qsizetype(sizeof(xcb_atom_t)));
+        return Outcome::Text;
+    }
+
+    // Our connection and requestor window: Text when they are there, else Toolkit.
+    Outcome open(const QByteArray &display)
+    {
+        int screenNo = 0;
+        m_conn = xcb_connect(display.constData(), &screenNo);
+        if (xcb_connection_has_error(m_conn)) {
+            xcb_disconnect(m_conn);
+            m_conn = nullptr;
+            return Outcome::Toolkit;
+        }
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
+        for (int i = 0; i < screenNo && screens.rem; ++i)
+            xcb_screen_next(&screens);
+        if (!screens.rem)
+            return Outcome::Toolkit;
+        const xcb_screen_t *screen = screens.data;
+        m_window = xcb_generate_id(m_conn);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
+        m_clipboard = atom("CLIPBOARD");
+        m_utf8 = atom("UTF8_STRING");
+        m_targets = atom("TARGETS");
+        m_incr = atom("INCR");
+        m_property = atom("ORVANE_CLIPBOARD_TEXT");
+        if (!m_clipboard || !m_utf8 || !m_targets || !m_incr || !m_property)
+            return Outcome::Toolkit;
+        return Outcome::Text;
+    }
+
     // Asks the owner for the selection in form `target` into our property; false when it
     // stopped answering (or the read was stopped), else `converted` says whether it did.
     bool convert(xcb_atom_t target, bool &converted)
@@ -162,22 +209,19 @@ private:
         return true;
     }
 
-    // Whether one of the forms is a picture: a MIME type "image/...", or an X pixmap.
-    bool offersPicture(const xcb_atom_t *atoms, qsizetype count)
+    QList<QByteArray> atomNames(const xcb_atom_t *atoms, qsizetype count)
     {
         QList<xcb_get_atom_name_cookie_t> cookies;
         for (qsizetype i = 0; i < count; ++i)
             cookies.append(xcb_get_atom_name(m_conn, atoms[i]));
-        bool picture = false;
+        QList<QByteArray> names;
         for (const xcb_get_atom_name_cookie_t &c : cookies) {
-            xcb_get_atom_name_reply_t *reply = xcb_get_atom_name_reply(m_conn, c, nullptr);
-            if (!reply)
-                continue;
-            const QByteArray name(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
-            std::free(reply);
-            picture = picture || name.startsWith("image/") || name == "PIXMAP";
+            if (xcb_get_atom_name_reply_t *reply = xcb_get_atom_name_reply(m_conn, c, nullptr)) {
+                names.append(QByteArray(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply)));
+                std::free(reply);
+            }
         }
-        return picture;
+        return names;
     }
 
     xcb_atom_t atom(const char *name)
@@ -229,6 +273,8 @@ private:
     xcb_connection_t *m_conn = nullptr;
     xcb_window_t m_window = 0;
     xcb_atom_t m_clipboard = XCB_ATOM_NONE;
+    xcb_atom_t m_utf8 = XCB_ATOM_NONE;
+    xcb_atom_t m_targets = XCB_ATOM_NONE;
     xcb_atom_t m_incr = XCB_ATOM_NONE;
     xcb_atom_t m_property = XCB_ATOM_NONE;
 };
@@ -325,4 +371,77 @@ void ClipboardTextReader::toolkitRead()
         emit ImageOffered();
     else
         emit TextRead(data && data->hasText() ? data->text() : QString());
+}
+
+struct ClipboardOffers::Job {
+    Job() = default;
+    Job(const Job &) = delete;
+    Job &operator=(const Job &) = delete;
+    ~Job() { stop = true; } // then the thread, the last member, is waited for
+    std::atomic<bool> stop{false};
+    Outcome outcome = Outcome::Failed;
+    QList<QByteArray> names;
+    JoinedThread thread;
+};
+
+ClipboardOffers &ClipboardOffers::Instance()
+{
+    static QPointer<ClipboardOffers> instance;
+    if (!instance)
+        instance = new ClipboardOffers;
+    return *instance;
+}
+
+ClipboardOffers::ClipboardOffers() : QObject(QCoreApplication::instance())
+{
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, Guarded(this, &ClipboardOffers::refresh));
+    refresh();
+}
+
+ClipboardOffers::~ClipboardOffers() = default;
+
+void ClipboardOffers::refresh()
+{
+    m_job.reset();
+    if (readAtOnce()) {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        settle(data && data->hasText());
+        return;
+    }
+#ifdef ORVANE_HAVE_XCB
+    auto job = std::make_unique<Job>();
+    Job *j = job.get();
+    j->thread = QThread::create([j, display = x11DisplayName()] {
+        SelectionRead read(j->stop);
+        j->outcome = read.forms(display, j->names);
+    });
+    j->thread->setObjectName(QStringLiteral("ClipboardForms"));
+    connect(j->thread, &QThread::finished, this, Guarded([this, j] {
+                if (m_job.get() != j)
+                    return; // a later change asks again
+                const std::unique_ptr<Job> done = std::move(m_job);
+                done->thread->wait();
+                switch (done->outcome) {
+                case Outcome::Text:
+                    settle(SelectionRead::OffersText(done->names));
+                    break;
+                case Outcome::Failed:
+                    settle(false); // an owner that does not answer gives nothing to paste
+                    break;
+                default:
+                    settle(true); // it cannot say: a paste asks it then
+                    break;
+                }
+            }));
+    m_job = std::move(job);
+    j->thread->start();
+#endif
+}
+
+void ClipboardOffers::settle(bool hasText)
+{
+    if (hasText == m_hasText)
+        return;
+    m_hasText = hasText;
+    emit Changed();
 }

@@ -42,3 +42,30 @@ private:
 
     std::unique_ptr<Job> m_job;
 };
+
+// Whether the clipboard holds text, known without waiting on its owner: what enables the
+// paste commands, asked at every move of the caret. The toolkit's own answer asks another
+// program on the window's thread (again and again while that program does not answer), so
+// on X11 another program's list of forms is asked on a thread of our own whenever the
+// clipboard changes; until it has answered, text counts as there. Changed comes when the
+// answer differs from the one before.
+class ClipboardOffers : public QObject
+{
+    Q_OBJECT
+public:
+    static ClipboardOffers &Instance();
+    bool HasText() const { return m_hasText; }
+
+signals:
+    void Changed();
+
+private:
+    ClipboardOffers();
+    ~ClipboardOffers() override;
+    void refresh();
+    void settle(bool hasText);
+
+    struct Job;
+    std::unique_ptr<Job> m_job;
+    bool m_hasText = true;
+};

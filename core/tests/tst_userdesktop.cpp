@@ -252,6 +252,8 @@ private slots:
     void clipboardViewerShowsLargeText_data();
     void clipboardViewerShowsLargeText();
     void clipboardViewerShowsPictureOfAnotherProgram();
+    void pasteCommandsDoNotWaitForTheOwner_data();
+    void pasteCommandsDoNotWaitForTheOwner();
     void tagDialogOnMissingFile_data();
     void tagDialogOnMissingFile();
     void helpFromSettingsAboveTheDialog();
@@ -431,6 +433,50 @@ void TstUserDesktop::clipboardViewerShowsPictureOfAnotherProgram()
     QVERIFY(pictureShown);
     QCOMPARE(shown, QSize(120, 60));
     QVERIFY2(deaf < LongestLoopGapMs, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(deaf)));
+}
+
+void TstUserDesktop::pasteCommandsDoNotWaitForTheOwner_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("the caret moves") << false;
+    QTest::newRow("the Edit menu opens") << true;
+}
+
+// Whether "Vložit" can be used is known without waiting on another program that is slow to
+// say what it copied; once it has said, the text pastes.
+void TstUserDesktop::pasteCommandsDoNotWaitForTheOwner()
+{
+    QFETCH(bool, menu);
+    ORVANE_REQUIRE_WM();
+    OrvaneSession s;
+    s.writeIni();
+    TMainForm *f = s.start();
+    QVERIFY(f && f->ActiveEditor());
+    s.type(QStringLiteral("abc"));
+    QProcess owner;
+    OwnerAnswers late;
+    late.busyMs = 1000;
+    late.listLate = true;
+    QVERIFY2(copyInAnotherProgram(owner, s.env().root() + "/copied.txt", QStringLiteral("zkopírováno"), late),
+             qPrintable(owner.readAll()));
+    qint64 deaf = 0;
+    {
+        LongestGap gap;
+        if (menu) {
+            QVERIFY(s.openMenu(f->Menu(QStringLiteral("mmEdit"))));
+            OrvaneSession::settle();
+            OrvaneSession::closeMenus();
+        } else {
+            s.key(Qt::Key_Left);
+            s.key(Qt::Key_Right);
+        }
+        deaf = gap.ms();
+    }
+    QVERIFY2(deaf < LongestLoopGapMs, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(deaf)));
+    QTRY_VERIFY_WITH_TIMEOUT(f->Command(QStringLiteral("itmPASTE"))->isEnabled(), 10000);
+    s.key(Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY2(f->ActiveEditor()->Text().startsWith(QStringLiteral("abczkopírováno")), qPrintable(f->ActiveEditor()->Text()));
+    endProgram(owner);
 }
 
 void TstUserDesktop::tagDialogOnMissingFile_data()
