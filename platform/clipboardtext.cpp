@@ -92,17 +92,12 @@ public:
                 return Outcome::Toolkit;
         }
 
-        bool converted = false;
-        if (!convert(m_utf8, converted))
-            return Outcome::Failed;
-        if (!converted)
-            return Outcome::Toolkit;
-
         bool incremental = false;
         QByteArray piece;
         // Deleting the property as we read it tells an INCR owner to send the first piece.
-        if (!take(incremental, piece))
-            return Outcome::Failed;
+        const Outcome fetched = fetch(m_utf8, incremental, piece);
+        if (fetched != Outcome::Text)
+            return fetched;
         if (!incremental) {
             out = piece;
             return Outcome::Text;
@@ -147,15 +142,11 @@ private:
     // The names of the forms the owner offers (Text), or Toolkit / Failed as for forms().
     Outcome listForms(QList<QByteArray> &names)
     {
-        bool converted = false;
-        if (!convert(m_targets, converted))
-            return Outcome::Failed;
-        if (!converted)
-            return Outcome::Toolkit;
         bool incremental = false;
         QByteArray list;
-        if (!take(incremental, list))
-            return Outcome::Failed;
+        const Outcome fetched = fetch(m_targets, incremental, list);
+        if (fetched != Outcome::Text)
+            return fetched;
         if (incremental)
             return Outcome::Toolkit; // a list of forms in pieces: left to the toolkit
         names = atomNames(reinterpret_cast<const xcb_atom_t *>(list.constData()), list.size() / qsizetype(sizeof(xcb_atom_t)));
@@ -190,6 +181,18 @@ private:
         if (!m_clipboard || !m_utf8 || !m_targets || !m_incr || !m_property)
             return Outcome::Toolkit;
         return Outcome::Text;
+    }
+
+    // The selection in form `target`, or its first piece (Text); Toolkit when the owner does
+    // not give it in that form, Failed when it stopped answering.
+    Outcome fetch(xcb_atom_t target, bool &incremental, QByteArray &value)
+    {
+        bool converted = false;
+        if (!convert(target, converted))
+            return Outcome::Failed;
+        if (!converted)
+            return Outcome::Toolkit;
+        return take(incremental, value) ? Outcome::Text : Outcome::Failed;
     }
 
     // Asks the owner for the selection in form `target` into our property; false when it
@@ -293,15 +296,25 @@ bool readAtOnce()
 
 } // namespace
 
-struct ClipboardTextReader::Job {
-    Job() = default;
-    Job(const Job &) = delete;
-    Job &operator=(const Job &) = delete;
-    ~Job() { stop = true; } // then the thread, the last member, is waited for
+namespace {
+
+// One read on a worker thread: what it gives, and the thread, stopped and waited for when
+// the read is dropped.
+template<typename Result>
+struct WorkerJob {
+    WorkerJob() = default;
+    WorkerJob(const WorkerJob &) = delete;
+    WorkerJob &operator=(const WorkerJob &) = delete;
+    ~WorkerJob() { stop = true; } // then the thread, the last member, is waited for
     std::atomic<bool> stop{false};
     Outcome outcome = Outcome::Failed;
-    QString text;
+    Result result;
     JoinedThread thread;
+};
+
+} // namespace
+
+struct ClipboardTextReader::Job : WorkerJob<QString> {
 };
 
 ClipboardTextReader::ClipboardTextReader(QObject *parent) : QObject(parent) {}
@@ -323,7 +336,7 @@ void ClipboardTextReader::Read()
         SelectionRead read(j->stop);
         j->outcome = read.run(display, bytes);
         if (j->outcome == Outcome::Text)
-            j->text = QString::fromUtf8(bytes);
+            j->result = QString::fromUtf8(bytes);
     });
     j->thread->setObjectName(QStringLiteral("Clipboard"));
     // Queued: the thread ends on itself; the text is handed over on ours. A read dropped
@@ -348,7 +361,7 @@ void ClipboardTextReader::finished()
     job->thread->wait();
     switch (job->outcome) {
     case Outcome::Text:
-        emit TextRead(job->text);
+        emit TextRead(job->result);
         break;
     case Outcome::Image:
         emit ImageOffered();
@@ -373,15 +386,7 @@ void ClipboardTextReader::toolkitRead()
         emit TextRead(data && data->hasText() ? data->text() : QString());
 }
 
-struct ClipboardOffers::Job {
-    Job() = default;
-    Job(const Job &) = delete;
-    Job &operator=(const Job &) = delete;
-    ~Job() { stop = true; } // then the thread, the last member, is waited for
-    std::atomic<bool> stop{false};
-    Outcome outcome = Outcome::Failed;
-    QList<QByteArray> names;
-    JoinedThread thread;
+struct ClipboardOffers::Job : WorkerJob<QList<QByteArray>> {
 };
 
 ClipboardOffers &ClipboardOffers::Instance()
@@ -413,7 +418,7 @@ void ClipboardOffers::refresh()
     Job *j = job.get();
     j->thread = QThread::create([j, display = x11DisplayName()] {
         SelectionRead read(j->stop);
-        j->outcome = read.forms(display, j->names);
+        j->outcome = read.forms(display, j->result);
     });
     j->thread->setObjectName(QStringLiteral("ClipboardForms"));
     connect(j->thread, &QThread::finished, this, Guarded([this, j] {
@@ -423,7 +428,7 @@ void ClipboardOffers::refresh()
                 done->thread->wait();
                 switch (done->outcome) {
                 case Outcome::Text:
-                    settle(SelectionRead::OffersText(done->names));
+                    settle(SelectionRead::OffersText(done->result));
                     break;
                 case Outcome::Failed:
                     settle(false); // an owner that does not answer gives nothing to paste
