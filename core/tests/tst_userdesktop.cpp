@@ -54,38 +54,14 @@ QWidget *trayIconWindow()
     return nullptr;
 }
 
-// The longest time between two ticks of a 10 ms timer of the event loop, from its start:
-// the longest time the program could not answer.
-class LongestGap : public QObject
-{
-public:
-    LongestGap()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_longest = qMax(m_longest, m_clock.elapsed() - m_last);
-            m_last = m_clock.elapsed();
-        });
-        m_clock.start();
-        m_timer.start(10);
-    }
-    qint64 ms() const { return qMax(m_longest, m_clock.elapsed() - m_last); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
 // "Obsah schránky" chosen in the menu, its scripted answer run; the longest time the program
 // did not answer meanwhile, or -1 when the menu item could not be chosen or the viewer stayed.
 qint64 openClipboardViewer(OrvaneSession &s)
 {
-    LongestGap gap;
+    LoopTurns gap;
     if (!s.chooseMenuItem(QStringLiteral("Prohleschrnky1")))
         return -1;
-    const qint64 deaf = gap.ms();
+    const qint64 deaf = gap.longestGapMs();
     return QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000) ? deaf : -1;
 }
 
@@ -362,7 +338,7 @@ void TstUserDesktop::pasteCommandsDoNotWaitForTheOwner()
              qPrintable(owner.readAll()));
     qint64 deaf = 0;
     {
-        LongestGap gap;
+        LoopTurns gap;
         if (menu) {
             QVERIFY(s.openMenu(f->Menu(QStringLiteral("mmEdit"))));
             OrvaneSession::settle();
@@ -371,7 +347,7 @@ void TstUserDesktop::pasteCommandsDoNotWaitForTheOwner()
             s.key(Qt::Key_Left);
             s.key(Qt::Key_Right);
         }
-        deaf = gap.ms();
+        deaf = gap.longestGapMs();
     }
     QVERIFY2(deaf < LongestLoopGapMs, qPrintable(QStringLiteral("the program did not answer for %1 ms").arg(deaf)));
     QTRY_VERIFY_WITH_TIMEOUT(f->Command(QStringLiteral("itmPASTE"))->isEnabled(), 10000);
